@@ -1,0 +1,67 @@
+include(GoogleTest)
+
+# Lists the sources under the given files and folders, which are relative to the calling CMakeLists.txt.
+function(tandor_find_sources result)
+    set(found)
+    foreach(path IN LISTS ARGN)
+        cmake_path(ABSOLUTE_PATH path NORMALIZE)
+        if(IS_DIRECTORY ${path})
+            file(GLOB_RECURSE path CONFIGURE_DEPENDS ${path}/*.cpp)
+        endif()
+        list(APPEND found ${path})
+    endforeach()
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# tandor_library(<name> [HOT] SOURCES <path>... [EXCLUDE <regex>] [PUBLIC <library>...] [PRIVATE <library>...])
+#
+# HOT marks code that runs on every frame or tick. It is optimised in the sanitizer build too, where
+# everything else is left unoptimised because that compiles several times faster.
+function(tandor_library name)
+    cmake_parse_arguments(arg "HOT" "EXCLUDE" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+    tandor_find_sources(sources ${arg_SOURCES})
+    if(arg_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    if(arg_HOT)
+        target_compile_options(${name} PRIVATE $<$<CONFIG:Check>:-O1>)
+    endif()
+endfunction()
+
+# tandor_program(<name> SOURCES <path>... LINK <library>... [NEEDS <target>...])
+#
+# NEEDS names what the program uses when it runs: content, or other programs.
+function(tandor_program name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LINK;NEEDS" ${ARGN})
+    tandor_find_sources(sources ${arg_SOURCES})
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${arg_LINK})
+    if(arg_NEEDS)
+        add_dependencies(${name} ${arg_NEEDS})
+    endif()
+endfunction()
+
+# A GoogleTest program. ctest runs each of its cases in a process of its own.
+function(tandor_test name)
+    tandor_program(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE tandor_test_main)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+endfunction()
+
+# A program for `./check bench`, `soak`, `fuzz` or `shots`. The command builds the target all_<kind> and
+# then runs every program in the folder <kind> of the build tree.
+function(tandor_exercise kind name)
+    tandor_program(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${kind})
+    add_dependencies(all_${kind} ${name})
+    if(kind STREQUAL "fuzz")
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    endif()
+endfunction()
+
+foreach(kind bench soak fuzz shots)
+    add_custom_target(all_${kind})
+endforeach()
