@@ -71,6 +71,27 @@ Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = UP);
 Quat Slerp(Quat from, Quat to, float t);
 
+/// An upright rectangle, from its lower left corner to its upper right.
+struct Rect {
+    Vec2 min{0};
+    Vec2 max{0};
+
+    static Rect FromSize(Vec2 corner, Vec2 size) { return {corner, corner + size}; }
+
+    Vec2 Size() const { return max - min; }
+    Vec2 Center() const { return (min + max) / 2.0f; }
+    Rect Grown(float margin) const { return {min - margin, max + margin}; }
+
+    bool Contains(Vec2 point) const {
+        return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
+    }
+    bool Overlaps(Rect other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+
+    bool operator==(const Rect&) const = default;
+};
+
 /// A colour as it shows on screen, with straight alpha; each channel from 0 to 1.
 struct Color {
     float r = 1;
