@@ -4,16 +4,39 @@
 #include <utility>
 
 #include "platform/base/time.h"
+#include "platform/engine/input/input.h"
 #include "platform/engine/objects/world.h"
+#include "platform/engine/render/renderer.h"
+#include "platform/engine/window/window.h"
 
 namespace tandor {
 namespace {
 
 Engine* current = nullptr;
 
+void OpenDisplay(const EngineOptions& options) {
+    Window::Resize(options.width, options.height);
+    if (options.display == DisplayMode::Headless) return;
+    Window::Open(options.display == DisplayMode::Window ? Window::Kind::OnScreen : Window::Kind::Offscreen,
+                 options.title);
+}
+
+void HearFromWindow(Engine& engine) {
+    for (const WindowNotice notice : Window::PumpEvents()) {
+        switch (notice) {
+            case WindowNotice::Minimised: engine.SetPaused(true); break;
+            case WindowNotice::Restored: engine.SetPaused(false); break;
+            case WindowNotice::FocusGained: engine.SetFocus(true); break;
+            case WindowNotice::FocusLost: engine.SetFocus(false); break;
+            case WindowNotice::CloseRequested: engine.Quit(); break;
+        }
+    }
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options) : _options(std::move(options)), _scheduler(std::in_place, *_options.clock) {
+    OpenDisplay(_options);
     current = this;
 }
 
@@ -46,6 +69,8 @@ int Engine::Run() {
 void Engine::Step() {
     World& world = World::Current();
     _scheduler->BeginFrame();
+    HearFromWindow(*this);
+    Input::BeginFrame();
 
     world.RunStarts();
     world.RunPhysicsSteps(Time::Delta());
@@ -56,6 +81,7 @@ void Engine::Step() {
     world.RunLateUpdates();
     world.RunDestructions();
 
+    if (!_paused) gfx::Renderer::DrawFrame();
     _scheduler->Resume(Scheduler::Phase::EndOfFrame);
 }
 

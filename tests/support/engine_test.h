@@ -18,6 +18,12 @@ protected:
         }
     }
 
+    /// Starts a new run that draws for real.
+    void RestartOffscreen(int width = 1280, int height = 720) {
+        engine.emplace(
+            EngineOptions{.display = DisplayMode::Offscreen, .width = width, .height = height, .clock = &clock});
+    }
+
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds * FRAMES_PER_SECOND + 0.5)); }
 
     ManualClock clock;
