@@ -1,0 +1,30 @@
+#include "client/screens/events/event_bus.h"
+
+#include "platform/base/log.h"
+#include "platform/base/run_local.h"
+
+namespace tandor {
+
+Subscription EventBus::Add(std::type_index type, Callback<const void*> handler) {
+    const Subscription subscription;
+    LiveSubscribers(type).push_back({subscription, std::move(handler)});
+    return subscription;
+}
+
+void EventBus::Deliver(std::type_index type, const void* event) {
+    const std::vector<Subscriber> snapshot = LiveSubscribers(type);
+    for (const Subscriber& subscriber : snapshot) Guarded([&] { subscriber.handler(event); });
+}
+
+std::vector<EventBus::Subscriber>& EventBus::LiveSubscribers(std::type_index type) {
+    std::vector<Subscriber>& subscribers = _subscriptions[type];
+    std::erase_if(subscribers, [](const Subscriber& each) { return each.subscription.IsDisposed() || !each.handler; });
+    return subscribers;
+}
+
+EventBus& EventStreams::UserInterface() {
+    static RunLocal<EventBus> bus;
+    return *bus;
+}
+
+}  // namespace tandor
