@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 using Sources = std::map<std::string, std::string>;
 
 const std::string SANDBOX_FOLDER = "sandbox";
+const std::string SERVED_FOLDER = "served";
 
 std::string ReadSource(const std::string& file) {
     auto bytes = ReadFile(file);
@@ -37,6 +38,13 @@ Sources Take(Sources& sources, const std::vector<std::string>& folders) {
         while (source != sources.end() && source->first.starts_with(prefix)) taken.insert(sources.extract(source++));
     }
     return taken;
+}
+
+/// The same for one folder, with paths that start below it.
+Sources TakeContents(Sources& sources, const std::string& folder) {
+    Sources contents;
+    for (const auto& [path, source] : Take(sources, {folder})) contents[path.substr(folder.size() + 1)] = source;
+    return contents;
 }
 
 void AddFolder(Sources& sources, const std::string& folder) {
@@ -58,9 +66,7 @@ void RemoveAllBut(const std::string& folder, const auto& kept) {
     }
 }
 
-void Mirror(const Sources& sources, const std::string& folder) {
-    fs::create_directories(folder);
-    RemoveAllBut(folder, sources);
+void CopyChanged(const Sources& sources, const std::string& folder) {
     for (const auto& [path, source] : sources) {
         const fs::path copy = fs::path(folder) / path;
         if (fs::is_regular_file(copy) && Stamp(copy) == Stamp(source)) continue;
@@ -69,6 +75,12 @@ void Mirror(const Sources& sources, const std::string& folder) {
         fs::copy_file(source, copy);
         fs::last_write_time(copy, fs::last_write_time(source));
     }
+}
+
+void Mirror(const Sources& sources, const std::string& folder) {
+    fs::create_directories(folder);
+    RemoveAllBut(folder, sources);
+    CopyChanged(sources, folder);
 }
 
 void WriteIfChanged(const std::string& file, const std::string& bytes) {
@@ -119,14 +131,17 @@ public:
         _catalogue.bundles.push_back(std::move(bundle));
     }
 
-    void Finish() const {
+    /// The loose files are served beside the bundles, as they are.
+    void Finish(const Sources& looseFiles) const {
         CheckNames(_catalogue);
         WriteIfChanged(_served + "/" + Catalogue::FILE_NAME, WriteJson(_catalogue));
         WriteIfChanged(_stateFile, _current.ToString());
 
         std::set<std::string> kept{Catalogue::FILE_NAME};
         for (const Bundle& bundle : _catalogue.bundles) kept.insert(bundle.FileName());
+        for (const auto& [path, source] : looseFiles) kept.insert(path);
         RemoveAllBut(_served, kept);
+        CopyChanged(looseFiles, _served);
     }
 
 private:
@@ -157,15 +172,11 @@ void Pack(const std::string& assets, const std::vector<std::string>& generated, 
     Take(sources, manifest.sourceFolders);
     for (const std::string& folder : generated) AddFolder(sources, folder);
 
-    Sources seeds;
-    for (const auto& [path, source] : Take(sources, {SANDBOX_FOLDER})) {
-        seeds[path.substr(SANDBOX_FOLDER.size() + 1)] = source;
-    }
-    Mirror(seeds, output + "/sandbox-data");
+    Mirror(TakeContents(sources, SANDBOX_FOLDER), output + "/sandbox-data");
 
     BundleWriter bundles(output);
     for (const BundleRule& rule : manifest.bundles) bundles.Add(rule, Take(sources, rule.folders));
-    bundles.Finish();
+    bundles.Finish(TakeContents(sources, SERVED_FOLDER));
 
     Mirror(sources, output + "/data");
 }
