@@ -97,8 +97,10 @@ Signal RenderLayer(const Layer& layer, float pitchHertz, float heldSeconds) {
         if (layer.detune > 0) {
             sample = (sample + Sample{left.Next(hertz / spread, fmDepth), right.Next(hertz * spread, fmDepth)}) * 0.7f;
         }
-        if (layer.lowpass > 0) sample = tone.Process(sample).low;
-        else if (layer.bandpass > 0) sample = tone.Process(sample).band;
+        if (layer.lowpass > 0)
+            sample = tone.Process(sample).low;
+        else if (layer.bandpass > 0)
+            sample = tone.Process(sample).band;
         if (layer.drive > 0) sample = {std::tanh(sample.left * layer.drive), std::tanh(sample.right * layer.drive)};
         if (layer.highpass > 0) sample = lowCut.Process(sample).high;
 

@@ -23,7 +23,7 @@ void WriteWave(const std::string& path, const Signal& signal) {
     bytes += "WAVEfmt ";
     const std::pair<uint32_t, int> format[] = {
         {FORMAT_BYTES, 4}, {PCM, 2}, {CHANNELS, 2}, {SAMPLE_RATE, 4}, {SAMPLE_RATE * FRAME_BYTES, 4},
-        {FRAME_BYTES, 2}, {BITS, 2}};
+        {FRAME_BYTES, 2},  {BITS, 2}};
     for (const auto& [value, size] : format) AppendLittleEndian(bytes, value, size);
     bytes += "data";
     AppendLittleEndian(bytes, dataBytes, 4);
