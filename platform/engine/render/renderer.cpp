@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/base/run_local.h"
-#include "platform/engine/render/gl/render_target.h"
+#include "platform/engine/render/passes/camera_pass.h"
 #include "platform/engine/window/window.h"
 
 namespace tandor::gfx {
@@ -11,6 +11,9 @@ namespace {
 
 struct RendererState {
     Overlay overlay;
+    Quality quality = Quality::Medium;
+    ScreenGrab grab;
+    CameraPass screenPass;
     /// Stands in for the screen offscreen, where the system's surface cannot be resized.
     gl::RenderTarget offscreen;
     int drawCalls = 0;
@@ -24,18 +27,23 @@ void BindScreen() {
     glViewport(0, 0, Window::Width(), Window::Height());
 }
 
-void ResetState() {
-    for (GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_BLEND}) glDisable(feature);
+void ClearScreen() {
+    gl::ResetState();
+    BindScreen();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Draw() {
     const Overlay& overlay = state->overlay;
-    if (overlay.coversScreen) overlay.coversScreen();
+    const bool covered = overlay.coversScreen && overlay.coversScreen();
 
-    ResetState();
-    BindScreen();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    for (Camera* camera : Camera::Running()) camera->DrawOnce();
+    if (const Ref<Camera> camera = Camera::Main(); camera && !covered) {
+        state->screenPass.DrawToScreen(*camera, BindScreen);
+    } else {
+        ClearScreen();
+    }
     if (overlay.draw) overlay.draw();
     state->drawCalls = gl::TakeDrawCalls();
 }
@@ -44,6 +52,23 @@ void Draw() {
 
 void Renderer::SetOverlay(Overlay overlay) {
     state->overlay = std::move(overlay);
+}
+
+Quality Renderer::GetQuality() {
+    return state->quality;
+}
+
+void Renderer::SetQuality(Quality quality) {
+    if (quality < Quality::Low || quality > Quality::High) throw std::out_of_range("There is no such quality level.");
+    state->quality = quality;
+}
+
+const ScreenGrab& Renderer::GetScreenGrab() {
+    return state->grab;
+}
+
+void Renderer::SetScreenGrab(ScreenGrab grab) {
+    state->grab = std::move(grab);
 }
 
 void Renderer::DrawFrame() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/engine/render/picture.h"
 
@@ -14,10 +16,28 @@ struct Overlay {
     std::function<void()> draw;
 };
 
+/// `Low` draws 3D at 540 rows at most, without post-processing. `Medium` adds bloom and smooths edges afterwards;
+/// `High` samples each pixel four times instead.
+enum class Quality { Low, Medium, High };
+
+/// Has the meshes on some layers drawn last, when the picture so far is the global texture property of this name.
+/// A shading reads it at `gl_FragCoord.xy / uPixels`. No copy is made while no such mesh is in sight.
+struct ScreenGrab {
+    std::string textureName;
+    std::uint32_t layers = 0;
+};
+
 /// Draws a frame: the cameras, then post-processing, then the overlay.
 class Renderer {
 public:
     static void SetOverlay(Overlay overlay);
+
+    static Quality GetQuality();
+    /// Throws `std::out_of_range` for a value that is no level.
+    static void SetQuality(Quality quality);
+
+    static const ScreenGrab& GetScreenGrab();
+    static void SetScreenGrab(ScreenGrab grab);
 
     /// Draws and shows the frame; without a window it does nothing. The engine calls it.
     static void DrawFrame();

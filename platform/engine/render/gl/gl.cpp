@@ -48,6 +48,10 @@ void SetBlending(Blending blending) {
                         GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void ResetState() {
+    for (GLenum feature : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_BLEND}) glDisable(feature);
+}
+
 int TakeDrawCalls() {
     return std::exchange(drawCalls, 0);
 }

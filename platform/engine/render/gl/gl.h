@@ -38,6 +38,9 @@ enum class Blending { Off, Alpha, Premultiplied };
 
 void SetBlending(Blending blending);
 
+/// Switches off the depth test, culling, the scissor and blending.
+void ResetState();
+
 /// Draw calls made since the last call.
 int TakeDrawCalls();
 void CountDrawCall();

@@ -18,12 +18,6 @@ void RenderTarget::Bind(const Texture& texture) {
     _framebuffer = Name(glGenFramebuffers, glDeleteFramebuffers);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _image.GlName(), 0);
-    if (_depthKind == Depth::Without) return;
-
-    _depth = Name(glGenRenderbuffers, glDeleteRenderbuffers);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, _image.Width(), _image.Height());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
 }
 
 }  // namespace tandor::gfx::gl
