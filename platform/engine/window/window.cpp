@@ -208,3 +208,10 @@ void Window::Present() {
 }
 
 }  // namespace tandor
+
+#if __has_feature(address_sanitizer)
+// The system's message bus library leaks a message when the video layer finds no bus to talk to.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
