@@ -7,6 +7,8 @@
 #include "platform/engine/input/input.h"
 #include "platform/engine/objects/world.h"
 #include "platform/engine/render/renderer.h"
+#include "platform/engine/ui/drawing/stage_renderer.h"
+#include "platform/engine/ui/pointer/pointers.h"
 #include "platform/engine/window/window.h"
 
 namespace tandor {
@@ -19,6 +21,7 @@ void OpenDisplay(const EngineOptions& options) {
     if (options.display == DisplayMode::Headless) return;
     Window::Open(options.display == DisplayMode::Window ? Window::Kind::OnScreen : Window::Kind::Offscreen,
                  options.title);
+    ui::InstallStageRenderer();
 }
 
 void HearFromWindow(Engine& engine) {
@@ -73,6 +76,7 @@ void Engine::Step() {
     Input::BeginFrame();
 
     world.RunStarts();
+    ui::Pointers::Dispatch();
     world.RunPhysicsSteps(Time::Delta());
     world.RunUpdates();
     _scheduler->Resume(Scheduler::Phase::Update);

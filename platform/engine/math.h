@@ -81,6 +81,8 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) / 2.0f; }
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
+    /// Inside out where the two do not overlap, and then it contains no point.
+    Rect Intersection(Rect other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;

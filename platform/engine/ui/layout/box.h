@@ -80,6 +80,9 @@ class Widget : public Component {
 public:
     Box& GetBox() const { return Box::Of(*this); }
 
+    /// Where things that are built in this widget go.
+    virtual Object& Inside() const { return GetObject(); }
+
 protected:
     void OnAttach() override { GetBox(); }
 };

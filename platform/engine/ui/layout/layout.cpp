@@ -88,6 +88,11 @@ void Stack::Arrange(Boxes children, Rect area) {
     }
 }
 
+float Stack::FlexOf(const Box& child) const {
+    const bool isFixed = (axis == Axis::Horizontal ? child.width : child.height).has_value();
+    return even && !isFixed && child.flex == 0 ? 1 : child.flex;
+}
+
 float Stack::Gaps(Boxes children) const {
     return children.empty() ? 0 : spacing * (children.size() - 1);
 }
@@ -97,14 +102,14 @@ std::vector<float> Stack::Lengths(Boxes children, Vec2 room) const {
     std::vector<float> lengths;
     float shares = 0;
     for (Box* child : children) {
-        shares += child->flex;
-        lengths.push_back(child->flex > 0 ? 0 : isRow ? child->WantedWidth() : child->WantedHeight(WidthInColumn(*child, room.x)));
+        shares += FlexOf(*child);
+        lengths.push_back(FlexOf(*child) > 0 ? 0 : isRow ? child->WantedWidth() : child->WantedHeight(WidthInColumn(*child, room.x)));
     }
 
     const float spare = (isRow ? room.x : room.y) - Sum(lengths) - Gaps(children);
     if (isRow && spare < -0.01f) Squeeze(children, lengths, -spare);
     for (std::size_t i = 0; i < children.size() && spare > 0; ++i) {
-        if (children[i]->flex > 0) lengths[i] = spare * children[i]->flex / shares;
+        if (FlexOf(*children[i]) > 0) lengths[i] = spare * FlexOf(*children[i]) / shares;
     }
     return lengths;
 }

@@ -37,19 +37,22 @@ public:
     Align align = Align::Stretch;
     /// Along the stack, when no child is flexible.
     Align justify = Align::Start;
+    /// Makes every child flexible whose length is not fixed.
+    bool even = false;
 
     float MeasureWidth(Boxes children) override;
     float MeasureHeight(Boxes children, float width) override;
     void Arrange(Boxes children, Rect area) override;
-    bool TakeChange() override { return Renew(_seen, std::tuple{padding, axis, spacing, align, justify}); }
+    bool TakeChange() override { return Renew(_seen, std::tuple{padding, axis, spacing, align, justify, even}); }
 
 private:
+    float FlexOf(const Box& child) const;
     float Gaps(Boxes children) const;
     std::vector<float> Lengths(Boxes children, Vec2 room) const;
     float WidthInColumn(Box& child, float room) const;
     Align AlignOf(const Box& child) const;
 
-    std::tuple<Insets, Axis, float, Align, Align> _seen;
+    std::tuple<Insets, Axis, float, Align, Align, bool> _seen;
 };
 
 /// Equal cells, row by row from the top left.

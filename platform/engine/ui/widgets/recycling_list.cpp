@@ -47,6 +47,7 @@ void RecyclingList::ShowRow(int index) {
     _spare.pop_back();
 
     Box& box = Box::Of(*row);
+    box.floating = true;
     box.anchorMin = Anchor::TopLeft;
     box.anchorMax = Anchor::TopRight;
     box.pivot = Anchor::Top;

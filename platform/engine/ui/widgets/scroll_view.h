@@ -15,6 +15,7 @@ public:
 
     explicit ScrollView(Axis axis = Axis::Vertical) : _axis(axis) {}
 
+    Object& Inside() const override { return content->GetObject(); }
     Axis ScrollAxis() const { return _axis; }
 
     /// Canvas units from the top, or from the left.
