@@ -39,6 +39,16 @@ bool BelongsToAnotherControl(const Object& object, const Object& other) {
 
 }  // namespace
 
+bool ShownBox::HidesScreen() const {
+    if (graphics.size() != 1 || alpha < 1 || !toCanvas.IsUpright()) return false;
+    const Graphic& graphic = *graphics.front();
+    const Material effects = material.With(graphic.material);
+    if (!graphic.IsEnabled() || graphic.alpha < 1 || effects.dissolve > 0 || effects.additive) return false;
+
+    const Rect area = Bounds().Intersection(clip).Grown(0.1f);
+    return graphic.IsOpaque() && area.Contains({0, 0}) && area.Contains(Stage::Size());
+}
+
 Vec2 Stage::Size() {
     return FromPixels(Window::Size());
 }
@@ -62,9 +72,9 @@ std::vector<ShownBox> Stage::Shown() {
         if (!canvas->IsActiveAndEnabled() || !IsOutermost(*canvas)) continue;
         Box& box = canvas->GetBox();
         box.Refresh();
-        Collect(box, {.clip = {{0, 0}, Size()}, .sortingOrder = canvas->sortingOrder}, shown);
+        Collect(box, {.clip = {{0, 0}, Size()}, .depth = {canvas->sortingOrder, 0}}, shown);
     }
-    if (!std::ranges::is_sorted(shown, {}, &ShownBox::sortingOrder)) std::ranges::stable_sort(shown, {}, &ShownBox::sortingOrder);
+    if (!std::ranges::is_sorted(shown, {}, &ShownBox::depth)) std::ranges::sort(shown, {}, &ShownBox::depth);
     return shown;
 }
 
@@ -89,7 +99,7 @@ void Stage::Collect(Box& box, ShownBox inherited, std::vector<ShownBox>& shown) 
     if (const Canvas* canvas = box._canvas) {
         if (!canvas->IsEnabled()) return;
         if (canvas->overridesSorting) {
-            inherited.sortingOrder = canvas->sortingOrder;
+            inherited.depth.first = canvas->sortingOrder;
             inherited.clip = {{0, 0}, Size()};
         }
     }
@@ -100,6 +110,7 @@ void Stage::Collect(Box& box, ShownBox inherited, std::vector<ShownBox>& shown) 
     }
 
     inherited.box = &box;
+    inherited.depth.second = shown.size();
     inherited.graphics = box._graphics;
     inherited.size = box._rect.Size();
     inherited.toCanvas = inherited.toCanvas * box.ToOuter();

@@ -16,11 +16,13 @@ struct ShownBox {
     Rect clip;
     float alpha = 1;
     Material material;
-    int sortingOrder = 0;
+    std::pair<int, std::size_t> depth;  ///< Its sorting order, then its place in the tree.
     bool blocksPointer = true;
     bool handlesPointer = false;
 
     Rect Bounds() const { return toCanvas.Bounds({{0, 0}, size}); }
+    /// Whether nothing behind it can be seen anywhere.
+    bool HidesScreen() const;
 };
 
 /// The screen as the UI sees it. Canvas units run from its lower left corner, and at least `REFERENCE_SIZE` of them

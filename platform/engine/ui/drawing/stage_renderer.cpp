@@ -20,7 +20,7 @@ public:
     /// Tells whether the UI hides the whole screen.
     bool Prepare() {
         const std::vector<ShownBox> all = Stage::Shown();
-        const auto cover = std::find_if(all.rbegin(), all.rend(), HidesScreen);
+        const auto cover = std::find_if(all.rbegin(), all.rend(), std::mem_fn(&ShownBox::HidesScreen));
         const bool isCovered = cover != all.rend();
 
         _list.Clear();
@@ -33,16 +33,6 @@ public:
     void Draw() { _renderer.Draw(_list, _glyphs, Window::Size()); }
 
 private:
-    static bool HidesScreen(const ShownBox& shown) {
-        if (shown.graphics.size() != 1 || shown.alpha < 1 || !shown.toCanvas.IsUpright()) return false;
-        const Graphic& graphic = *shown.graphics.front();
-        const Material material = shown.material.With(graphic.material);
-        if (!graphic.IsEnabled() || graphic.alpha < 1 || material.dissolve > 0 || material.additive) return false;
-
-        const Rect area = shown.Bounds().Intersection(shown.clip).Grown(0.1f);
-        return graphic.IsOpaque() && area.Contains({0, 0}) && area.Contains(Stage::Size());
-    }
-
     static void Paint(Painter& painter, const ShownBox& shown, bool opaque) {
         if (shown.graphics.empty() || shown.alpha <= 0 || !shown.Bounds().Grown(OVERHANG).Overlaps(shown.clip)) return;
         for (Graphic* graphic : shown.graphics) {
