@@ -46,6 +46,13 @@ struct TextLook {
     TextAlign align = TextAlign::Left;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
 
+    template <class Field>
+    constexpr TextLook With(Field TextLook::* field, Field value) const {
+        TextLook look = *this;
+        look.*field = value;
+        return look;
+    }
+
     constexpr TextLook In(Color other) const { return With(&TextLook::color, other); }
     constexpr TextLook Sized(float other) const { return With(&TextLook::size, other); }
     constexpr TextLook Centered() const { return With(&TextLook::align, TextAlign::Center); }
@@ -53,13 +60,6 @@ struct TextLook {
     constexpr TextLook Top() const { return With(&TextLook::verticalAlign, TextVerticalAlign::Top); }
     constexpr TextLook Wrapped() const { return With(&TextLook::wraps, true); }
     constexpr TextLook OneLine() const { return With(&TextLook::wraps, false); }
-
-    template <class Field>
-    constexpr TextLook With(Field TextLook::* field, Field value) const {
-        TextLook look = *this;
-        look.*field = value;
-        return look;
-    }
 };
 
 inline constexpr TextLook Display{FontFace::BlackItalic, 96};
