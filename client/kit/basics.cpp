@@ -22,7 +22,9 @@ TextStyle StyleOf(const theme::TextLook& look) {
 class BadgeLabel final : public ui::Label {
 public:
     BadgeLabel(std::string text, Color fill, float height)
-        : Label(std::move(text), StyleOf(theme::Strong.Sized(height * 0.58f).Centered())), _fill(fill), _height(height) {
+        : Label(std::move(text), StyleOf(theme::Strong.Sized(height * 0.58f).Centered())),
+          _fill(fill),
+          _height(height) {
         const bool isBright = fill.r * 0.3f + fill.g * 0.59f + fill.b * 0.11f > 0.6f;
         color = isBright ? theme::Night : theme::Text;
     }
@@ -56,7 +58,9 @@ public:
 /// An arc that turns.
 class SpinnerArc final : public ui::Graphic {
 public:
-    void Paint(ui::Painter& painter, Vec2 size) override { PaintSpinner(painter, size / 2.0f, std::min(size.x, size.y), color); }
+    void Paint(ui::Painter& painter, Vec2 size) override {
+        PaintSpinner(painter, size / 2.0f, std::min(size.x, size.y), color);
+    }
 };
 
 }  // namespace
@@ -116,7 +120,9 @@ Node<ui::Label> Logo(Parent parent, float size) {
 }
 
 Node<ui::Label> Badge(Parent parent, std::string text, Color fill, float height) {
-    return ui::Add<BadgeLabel>(parent, "Badge", std::move(text), fill, height).Height(height).AlignSelf(ui::Align::Center);
+    return ui::Add<BadgeLabel>(parent, "Badge", std::move(text), fill, height)
+        .Height(height)
+        .AlignSelf(ui::Align::Center);
 }
 
 Node<ui::Shape> ProgressBar(Parent parent, Color fill, float height) {
@@ -140,7 +146,8 @@ void PaintSpinner(ui::Painter& painter, Vec2 center, float diameter, Color color
     painter.Transformed(ui::Affine::Moving(center) * ui::Affine::Turning(degrees), [&] {
         drawRing(color.WithAlpha(color.a * 0.2f));
         painter.Filled(ring, ui::FillFrom::Clockwise, 0.25f, [&] { drawRing(color); });
-        for (Vec2 end : {Vec2{0, 1}, Vec2{1, 0}}) painter.DrawCircle(end * (diameter - thickness) / 2.0f, thickness / 2, {color});
+        for (Vec2 end : {Vec2{0, 1}, Vec2{1, 0}})
+            painter.DrawCircle(end * (diameter - thickness) / 2.0f, thickness / 2, {color});
     });
 }
 
@@ -151,7 +158,9 @@ Node<ui::RadarChart> Radar(Parent parent, const std::vector<std::string>& spokes
     chart->values.resize(spokes.size());
     for (std::size_t i = 0; i < spokes.size(); ++i) {
         const Vec2 spoke = ui::RadarChart::Spoke(i, spokes.size());
-        Text(chart, spokes[i], theme::Caption.Sized(20)).At(0.5f + spoke / 2.0f, spoke * 6.0f).Pivot(0.5f - spoke / 2.0f);
+        Text(chart, spokes[i], theme::Caption.Sized(20))
+            .At(0.5f + spoke / 2.0f, spoke * 6.0f)
+            .Pivot(0.5f - spoke / 2.0f);
     }
     return chart;
 }

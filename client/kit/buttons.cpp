@@ -19,7 +19,8 @@ Color Coated(Color base, Color coat, float amount) {
 
 }  // namespace
 
-ButtonFace::ButtonFace(ui::Control& control, const theme::ButtonStyle& style) : Shape(style.face), _control(control), _style(style) {}
+ButtonFace::ButtonFace(ui::Control& control, const theme::ButtonStyle& style)
+    : Shape(style.face), _control(control), _style(style) {}
 
 void ButtonFace::Paint(ui::Painter& painter, Vec2 size) {
     ui::ShapeStyle face = Face();
@@ -53,7 +54,8 @@ void ButtonFace::OnLateUpdate() {
 ButtonFace::Look ButtonFace::CurrentLook() const {
     const auto toggle = _control.As<ui::Toggle>();
     const bool disabled = !_control->Interactable();
-    if (_style.selectedFace && (toggle ? toggle->IsOn() : selected || (disabled && selectedWhenDisabled))) return Look::Selected;
+    if (_style.selectedFace && (toggle ? toggle->IsOn() : selected || (disabled && selectedWhenDisabled)))
+        return Look::Selected;
     return disabled && !_loading ? Look::Disabled : Look::Normal;
 }
 
@@ -68,15 +70,22 @@ Color ButtonFace::Ink() const {
 
 ui::ShapeStyle ButtonFace::Face() const {
     if (_look == Look::Selected) return *_style.selectedFace;
-    if (_look == Look::Disabled && color.a > 0) return {.color = DISABLED_FILL, .radius = radius, .border = {DISABLED_LINE, 2}};
+    if (_look == Look::Disabled && color.a > 0)
+        return {.color = DISABLED_FILL, .radius = radius, .border = {DISABLED_LINE, 2}};
     return Style();
 }
 
 void Dress(ui::Control& control, const theme::ButtonStyle& style, const std::string& caption, const std::string& icon) {
     const float iconSize = caption.empty() ? style.height * 0.56f : style.text.size * 1.2f;
-    AddFace(control, style).Height(style.height).MinWidth(style.minWidth).AsRow(12).Pad({style.sidePadding, 0}).Justify(ui::Align::Center);
+    AddFace(control, style)
+        .Height(style.height)
+        .MinWidth(style.minWidth)
+        .AsRow(12)
+        .Pad({style.sidePadding, 0})
+        .Justify(ui::Align::Center);
     if (!icon.empty()) control.icon = Icon(control, icon, iconSize, style.text.color);
-    if (!caption.empty() || icon.empty()) control.caption = Text(control, caption, style.text.Centered()).Named("Caption");
+    if (!caption.empty() || icon.empty())
+        control.caption = Text(control, caption, style.text.Centered()).Named("Caption");
 }
 
 Node<ButtonFace> AddFace(ui::Control& control, const theme::ButtonStyle& style) {

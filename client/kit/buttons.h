@@ -39,12 +39,14 @@ private:
 };
 
 /// Gives a control that exists already, such as the root of a template, the face and contents of a button.
-void Dress(ui::Control& control, const theme::ButtonStyle& style, const std::string& caption, const std::string& icon = {});
+void Dress(ui::Control& control, const theme::ButtonStyle& style, const std::string& caption,
+           const std::string& icon = {});
 /// Gives it a face alone, and leaves its size and contents to the caller.
 Node<ButtonFace> AddFace(ui::Control& control, const theme::ButtonStyle& style = theme::Tile);
 
 template <class T = ui::Button>
-Node<T> Button(Parent parent, const theme::ButtonStyle& style, const std::string& caption, const std::string& icon = {}) {
+Node<T> Button(Parent parent, const theme::ButtonStyle& style, const std::string& caption,
+               const std::string& icon = {}) {
     const auto button = ui::Add<T>(parent, caption.empty() ? icon : caption);
     Dress(*button, style, caption, icon);
     return button;

@@ -24,11 +24,13 @@ public:
     void Paint(ui::Painter& painter, Vec2 size) override {
         const Color rim = Lerp(_toggle->IsHovered() ? theme::Muted : theme::Line, theme::Cyan, _on);
         const float radius = _kind == Kind::Switch ? ui::ROUND : 12;
-        painter.DrawShape({{0, 0}, size}, {.color = Lerp(theme::Night, theme::Cyan, _on), .radius = radius, .border = {rim, 3}});
+        painter.DrawShape({{0, 0}, size},
+                          {.color = Lerp(theme::Night, theme::Cyan, _on), .radius = radius, .border = {rim, 3}});
 
         if (_kind == Kind::Switch) {
             const float half = size.y / 2;
-            painter.DrawCircle({Lerp(half, size.x - half, _on), half}, half - 8, {Lerp(theme::Muted, theme::Night, _on)});
+            painter.DrawCircle({Lerp(half, size.x - half, _on), half}, half - 8,
+                               {Lerp(theme::Muted, theme::Night, _on)});
         } else {
             const Vec2 tick[]{size * Vec2{0.26f, 0.5f}, size * Vec2{0.43f, 0.32f}, size * Vec2{0.74f, 0.68f}};
             painter.DrawPath(tick, {theme::Night.WithAlpha(_on), 6});
@@ -56,7 +58,9 @@ protected:
         Object& object = GetObject();
         object.GetOrAdd<ui::Group>()->alpha = object.Get<ui::Control>()->Interactable() ? 1 : DISABLED_ALPHA;
         if (const Ref<ui::TextInput> input = object.Get<ui::TextInput>()) {
-            object.Get<ui::Shape>()->border.color = input->IsFocused() ? theme::Cyan : input->IsHovered() ? theme::Muted : theme::Line;
+            object.Get<ui::Shape>()->border.color = input->IsFocused()   ? theme::Cyan
+                                                    : input->IsHovered() ? theme::Muted
+                                                                         : theme::Line;
         }
     }
 };
@@ -90,7 +94,8 @@ Node<ui::Slider> Slider(Parent parent, Color fill) {
 }
 
 Node<ui::TextInput> TextField(Parent parent, const std::string& placeholder, const std::string& icon) {
-    const auto input = ui::Add<ui::TextInput>(parent, placeholder).Height(FIELD_HEIGHT).MinWidth(FIELD_WIDTH).AsRow(12).Pad({22, 0});
+    const auto input =
+        ui::Add<ui::TextInput>(parent, placeholder).Height(FIELD_HEIGHT).MinWidth(FIELD_WIDTH).AsRow(12).Pad({22, 0});
     input.With<ui::Shape>()->SetStyle(theme::Sunken);
     input.With<FieldLook>();
 
@@ -125,14 +130,18 @@ std::string DropdownList::SelectedText() const {
 }
 
 void DropdownList::OnPointerClick(const ui::PointerEvent&) {
-    if (AcceptsInput() && !_options.empty()) _list = GetObject().AddChild("Options", [this](Object& root) { BuildList(root); });
+    if (AcceptsInput() && !_options.empty())
+        _list = GetObject().AddChild("Options", [this](Object& root) { BuildList(root); });
 }
 
 void DropdownList::BuildList(Object& root) {
     const Rect field = GetBox().Bounds();
     const Vec2 screen = ui::Stage::Size();
     ui::Edit(root).Fill().With<ui::Canvas>()->sortingOrder = OPEN_LIST_ORDER;
-    ui::Add<ui::PointerArea>(root, "Outside").At(ui::Anchor::BottomLeft, -field.min).Size(screen.x, screen.y).OnClick(*this, &DropdownList::Close);
+    ui::Add<ui::PointerArea>(root, "Outside")
+        .At(ui::Anchor::BottomLeft, -field.min)
+        .Size(screen.x, screen.y)
+        .OnClick(*this, &DropdownList::Close);
 
     // It opens towards the side with more room.
     const float height = std::min(_options.size() * OPTION_HEIGHT + 2 * theme::SmallGap, 424.0f);
@@ -140,7 +149,8 @@ void DropdownList::BuildList(Object& root) {
     const auto panel = Panel(root).Pad(theme::SmallGap).At(ui::Anchor::BottomLeft, {0, y}).Size(field.Size().x, height);
     const auto list = ScrollList(panel, 0);
     for (int index = 0; index < static_cast<int>(_options.size()); ++index) {
-        const auto option = Button(list, theme::Plain, "").Named(_options[index]).Height(OPTION_HEIGHT).Justify(ui::Align::Start);
+        const auto option =
+            Button(list, theme::Plain, "").Named(_options[index]).Height(OPTION_HEIGHT).Justify(ui::Align::Start);
         option->caption->SetLiteralText(_options[index]);
         option.GetObject().Get<ButtonFace>()->selected = index == _value;
         option.OnClick(*this, [this, index] {
@@ -155,7 +165,8 @@ void DropdownList::Close() {
 }
 
 Node<DropdownList> Dropdown(Parent parent, std::vector<std::string> options) {
-    const auto dropdown = ui::Add<DropdownList>(parent, "Dropdown").Height(FIELD_HEIGHT).MinWidth(FIELD_WIDTH).AsRow(12).Pad({22, 0});
+    const auto dropdown =
+        ui::Add<DropdownList>(parent, "Dropdown").Height(FIELD_HEIGHT).MinWidth(FIELD_WIDTH).AsRow(12).Pad({22, 0});
     AddFace(*dropdown, {.face = theme::Sunken});
     dropdown->caption = Text(dropdown, theme::Strong).Flex();
     dropdown->icon = Icon(dropdown, "chevron-down", 40);

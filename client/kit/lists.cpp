@@ -24,8 +24,10 @@ Node<ListView> Frame(Parent parent, ui::Axis axis) {
     // The bar lies just outside the list, in the padding around it, so that the items line up with their neighbours.
     const bool vertical = axis == ui::Axis::Vertical;
     list->view = ui::Add<ui::ScrollView>(frame, "View", axis).Fill();
-    const auto bar = ui::Add<ui::ScrollBar>(frame, "ScrollBar").Dock(vertical ? ui::Edge::Right : ui::Edge::Bottom, BAR_THICKNESS);
-    bar.Tint(theme::Muted).GetBox().position = (vertical ? Vec2{1, 0} : Vec2{0, -1}) * (BAR_THICKNESS + theme::SmallGap);
+    const auto bar =
+        ui::Add<ui::ScrollBar>(frame, "ScrollBar").Dock(vertical ? ui::Edge::Right : ui::Edge::Bottom, BAR_THICKNESS);
+    bar.Tint(theme::Muted).GetBox().position =
+        (vertical ? Vec2{1, 0} : Vec2{0, -1}) * (BAR_THICKNESS + theme::SmallGap);
     bar->trackColor = theme::Line;
     bar->view = list->view;
 
@@ -48,7 +50,9 @@ void ListView::Show(State state) {
     loadingNotice->SetActive(state == State::Loading);
     errorNotice->SetActive(state == State::Error);
 
-    const auto hasItems = [&] { return std::ranges::any_of(Inside().Children(), [](auto& item) { return item->IsActiveSelf(); }); };
+    const auto hasItems = [&] {
+        return std::ranges::any_of(Inside().Children(), [](auto& item) { return item->IsActiveSelf(); });
+    };
     emptyNotice->SetText(emptyText);
     emptyNotice->SetActive(state == State::Items && !emptyText.empty() && !hasItems());
 }

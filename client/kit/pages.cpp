@@ -57,7 +57,8 @@ Node<ui::Box> Bar(Parent parent, ui::Edge edge, float height) {
 PageBody Page(Parent parent, std::string title, Scenery scenery) {
     Backdrop(parent, scenery);
     const auto safeArea = ui::AddBox(parent, "SafeArea").InSafeArea();
-    PageBody page{Column(safeArea, 24).Named("Body").Fill({theme::Margin, theme::HeaderHeight + 28, theme::Margin, 40})};
+    PageBody page{
+        Column(safeArea, 24).Named("Body").Fill({theme::Margin, theme::HeaderHeight + 28, theme::Margin, 40})};
     page.header = Bar(parent).Named("Header").Pad({28, 0, theme::Margin, 0});
     page.back = IconButton(page.header, "chevron-left").Named("Back");
     Node(page.back->icon).Size(68);
@@ -72,7 +73,12 @@ DialogBody Dialog(Parent parent, std::string title, float width) {
                                    .glow = {theme::Violet.WithAlpha(0.35f), 48},
                                    .shade = Color::Hex(0x141236)};
     const auto dimmer = Dimmer(parent);
-    DialogBody dialog{Panel(parent, SHEET).Named("Dialog").At(ui::Anchor::Center).Width(width).Pad(theme::Margin).Gap(theme::LargeGap)};
+    DialogBody dialog{Panel(parent, SHEET)
+                          .Named("Dialog")
+                          .At(ui::Anchor::Center)
+                          .Width(width)
+                          .Pad(theme::Margin)
+                          .Gap(theme::LargeGap)};
     dialog.dimmer = dimmer;
 
     const bool hasTitle = !title.empty();

@@ -118,7 +118,13 @@ inline constexpr ButtonStyle Secondary{{.color = Panel, .radius = 20, .border = 
 inline constexpr ButtonStyle Danger{{.color = Deep(Red), .radius = 20, .border = {Red, 3}}};
 inline constexpr ButtonStyle Pill{Round(Panel, {Line, 2}), Strong.Sized(26), 64, 160, 28, Round(Cyan)};
 /// No face until the pointer is over it.
-inline constexpr ButtonStyle Plain{{.color = CLEAR, .radius = 20}, Strong.Sized(28), TouchSize, TouchSize, 16, ui::ShapeStyle{.color = CLEAR, .radius = 20}, Cyan};
+inline constexpr ButtonStyle Plain{{.color = CLEAR, .radius = 20},
+                                   Strong.Sized(28),
+                                   TouchSize,
+                                   TouchSize,
+                                   16,
+                                   ui::ShapeStyle{.color = CLEAR, .radius = 20},
+                                   Cyan};
 /// A card or a row that is pressed as a whole.
 inline constexpr ButtonStyle Tile{.face = Raised, .selectedFace = Glowing(Cyan), .selectedInk = Text};
 

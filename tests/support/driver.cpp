@@ -224,7 +224,8 @@ void Driver::Fill(const std::string& field, const std::string& text) {
 
 void Driver::Screenshot(const std::string& name) {
     const char* folder = std::getenv("TANDOR_SHOTS");
-    if (folder && !Engine::Current().IsHeadless()) gfx::Renderer::Screenshot().SavePng(Format("{0}/{1}.png", std::string(folder), name));
+    if (folder && !Engine::Current().IsHeadless())
+        gfx::Renderer::Screenshot().SavePng(Format("{0}/{1}.png", std::string(folder), name));
 }
 
 /// From the front to the back.
@@ -232,7 +233,8 @@ std::vector<Ref<Object>> Driver::Matches(const std::string& widget) const {
     const auto named = [all = InFront()](const std::string& name) {
         std::vector<Ref<Object>> found;
         for (auto shown = all.rbegin(); shown != all.rend(); ++shown) {
-            if (shown->box->GetObject().name == name || TextIn(*shown) == name) found.emplace_back(shown->box->GetObject());
+            if (shown->box->GetObject().name == name || TextIn(*shown) == name)
+                found.emplace_back(shown->box->GetObject());
         }
         return found;
     };
@@ -243,7 +245,8 @@ std::vector<Ref<Object>> Driver::Matches(const std::string& widget) const {
 
     const std::vector<Ref<Object>> scopes = Matches(widget.substr(0, slash));
     for (const Ref<Object>& match : named(widget.substr(slash + 1))) {
-        if (std::ranges::any_of(scopes, [&](const auto& scope) { return match->IsWithin(*scope); })) matches.push_back(match);
+        if (std::ranges::any_of(scopes, [&](const auto& scope) { return match->IsWithin(*scope); }))
+            matches.push_back(match);
     }
     return matches;
 }

@@ -38,7 +38,8 @@ public:
 
     /// Steps until the condition holds, for at most this much game time. The game's clock stands still while a request
     /// is on its way, so a slow machine causes no time-out.
-    void WaitUntil(const std::function<bool()>& condition, const std::string& what = "a condition", double seconds = 30);
+    void WaitUntil(const std::function<bool()>& condition, const std::string& what = "a condition",
+                   double seconds = 30);
     void WaitForText(const std::string& text, double seconds = 30);
     void WaitUntilGone(const std::string& widget, double seconds = 30);
 

@@ -51,8 +51,14 @@ public:
 
     // Its size.
 
-    Node Width(float width) const { placing::SetLength(GetBox(), Axis::Horizontal, width); return *this; }
-    Node Height(float height) const { placing::SetLength(GetBox(), Axis::Vertical, height); return *this; }
+    Node Width(float width) const {
+        placing::SetLength(GetBox(), Axis::Horizontal, width);
+        return *this;
+    }
+    Node Height(float height) const {
+        placing::SetLength(GetBox(), Axis::Vertical, height);
+        return *this;
+    }
     Node Size(float width, float height) const { return Width(width).Height(height); }
     Node Size(float side) const { return Size(side, side); }
     Node MinWidth(float width) const { return Set(&Box::minWidth, width); }
@@ -73,44 +79,85 @@ public:
     }
     Node Pivot(Vec2 pivot) const { return Set(&Box::pivot, pivot); }
     /// Stretches between two points of the parent, given as fractions of its size.
-    Node Span(Vec2 from, Vec2 to) const { placing::Pin(GetBox(), from, to, Anchor::Center); return *this; }
+    Node Span(Vec2 from, Vec2 to) const {
+        placing::Pin(GetBox(), from, to, Anchor::Center);
+        return *this;
+    }
     Node Fill(Insets margin = {}) const { return Span({0, 0}, {1, 1}).Margin(margin); }
     /// Runs along one edge of the parent.
-    Node Dock(Edge edge, float thickness) const { placing::Dock(GetBox(), edge, thickness); return *this; }
+    Node Dock(Edge edge, float thickness) const {
+        placing::Dock(GetBox(), edge, thickness);
+        return *this;
+    }
     Node InSafeArea() const { return Fill().Set(&Box::keepsToSafeArea, true); }
 
     // How it lays out its children.
 
-    Node AsRow(float gap = 0) const { placing::StackOf(GetBox()).axis = Axis::Horizontal; return Gap(gap); }
-    Node AsColumn(float gap = 0) const { placing::StackOf(GetBox()).axis = Axis::Vertical; return Gap(gap); }
-    Node Gap(float gap) const { placing::StackOf(GetBox()).spacing = gap; return *this; }
-    Node Pad(Insets padding) const { placing::LayoutOf(GetBox()).padding = padding; return *this; }
+    Node AsRow(float gap = 0) const {
+        placing::StackOf(GetBox()).axis = Axis::Horizontal;
+        return Gap(gap);
+    }
+    Node AsColumn(float gap = 0) const {
+        placing::StackOf(GetBox()).axis = Axis::Vertical;
+        return Gap(gap);
+    }
+    Node Gap(float gap) const {
+        placing::StackOf(GetBox()).spacing = gap;
+        return *this;
+    }
+    Node Pad(Insets padding) const {
+        placing::LayoutOf(GetBox()).padding = padding;
+        return *this;
+    }
     /// Across the row or column.
-    Node AlignItems(Align align) const { placing::StackOf(GetBox()).align = align; return *this; }
+    Node AlignItems(Align align) const {
+        placing::StackOf(GetBox()).align = align;
+        return *this;
+    }
     /// Along it.
-    Node Justify(Align justify) const { placing::StackOf(GetBox()).justify = justify; return *this; }
+    Node Justify(Align justify) const {
+        placing::StackOf(GetBox()).justify = justify;
+        return *this;
+    }
     Node CenterItems() const { return AlignItems(Align::Center).Justify(Align::Center); }
     /// The children share its length equally.
-    Node Even() const { placing::StackOf(GetBox()).even = true; return *this; }
+    Node Even() const {
+        placing::StackOf(GetBox()).even = true;
+        return *this;
+    }
     Node Clipped() const { return Set(&Box::clipsChildren, true); }
 
     // The rest.
 
     /// The name by which tests find it.
-    Node Named(std::string name) const { GetObject().name = std::move(name); return *this; }
-    Node Hidden() const { GetObject().SetActive(false); return *this; }
-    Node Tint(Color color) const { (*this)->color = color; return *this; }
+    Node Named(std::string name) const {
+        GetObject().name = std::move(name);
+        return *this;
+    }
+    Node Hidden() const {
+        GetObject().SetActive(false);
+        return *this;
+    }
+    Node Tint(Color color) const {
+        (*this)->color = color;
+        return *this;
+    }
     /// The pointer ignores it and all inside it.
-    Node PassThrough() const { With<Group>()->blocksPointer = false; return *this; }
+    Node PassThrough() const {
+        With<Group>()->blocksPointer = false;
+        return *this;
+    }
 
     template <class Owner, class Handler>
     Node OnClick(Owner&& owner, Handler handler) const {
-        (*this)->Clicked.Subscribe(owner, std::move(handler)); return *this;
+        (*this)->Clicked.Subscribe(owner, std::move(handler));
+        return *this;
     }
 
     template <class Owner, class Handler>
     Node OnChange(Owner&& owner, Handler handler) const {
-        (*this)->ValueChanged.Subscribe(owner, std::move(handler)); return *this;
+        (*this)->ValueChanged.Subscribe(owner, std::move(handler));
+        return *this;
     }
 
     /// The component of that class on the same object, which is added if there is none.
@@ -122,7 +169,8 @@ public:
 private:
     template <class Field, class Value>
     Node Set(Field field, Value value) const {
-        GetBox().*field = value; return *this;
+        GetBox().*field = value;
+        return *this;
     }
 };
 

@@ -72,7 +72,8 @@ TEST_F(KitTest, ATextFieldEditsWholeCharactersAndEndsBeforeTheNextClick) {
 }
 
 TEST_F(KitTest, ADropdownOpensOverItsNeighbours) {
-    const auto dropdown = kit::Dropdown(page, {"First", "Second"}).OnChange(canvas, [&](int index) { heard += std::to_string(index); });
+    const auto dropdown =
+        kit::Dropdown(page, {"First", "Second"}).OnChange(canvas, [&](int index) { heard += std::to_string(index); });
     kit::PrimaryButton(page, "BELOW");
     driver.Tap("Dropdown");
     EXPECT_FALSE(driver.CanTap("BELOW"));
@@ -85,7 +86,8 @@ TEST_F(KitTest, ALongListKeepsFewRowsAndShowsItsStates) {
     const auto list = kit::ScrollList(page);
     list->emptyText = "Nobody";
     const auto rows = kit::Recycle(list, 100, [](Object& row) { kit::Text(row, theme::Body); });
-    rows->FillRow.Subscribe(canvas, [](int index, Object& row) { row.GetInChildren<ui::Label>()->SetText(Format("#{0}", index)); });
+    rows->FillRow.Subscribe(
+        canvas, [](int index, Object& row) { row.GetInChildren<ui::Label>()->SetText(Format("#{0}", index)); });
 
     list->ShowLoading();
     EXPECT_THAT(driver.Texts(), ElementsAre("Loading...", "PAGE"));

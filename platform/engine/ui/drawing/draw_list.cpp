@@ -36,7 +36,9 @@ DrawList::Batch& DrawList::BatchFor(const BatchKey& key, Rect bounds) {
     Batch* earliest = nullptr;
     for (auto batch = _batches.rbegin(); batch != _batches.rend(); ++batch) {
         if (batch->key == key) earliest = &*batch;
-        if (std::any_of(batch->pieces.rbegin(), batch->pieces.rend(), [&](Rect piece) { return piece.Overlaps(bounds); })) break;
+        if (std::any_of(batch->pieces.rbegin(), batch->pieces.rend(),
+                        [&](Rect piece) { return piece.Overlaps(bounds); }))
+            break;
     }
     return earliest ? *earliest : _batches.emplace_back(key);
 }

@@ -49,7 +49,8 @@ const char* BodyOf(Shading shading) {
                 vec4 texel = texture(picture, uv);
                 texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), effects.y);
                 result = vec4(texel.rgb, 1.0) * texel.a * color;)";
-        case Shading::Glyph: return "result = color * clamp((texture(picture, uv).r - form.y) * form.x + 0.5, 0.0, 1.0);";
+        case Shading::Glyph:
+            return "result = color * clamp((texture(picture, uv).r - form.y) * form.x + 0.5, 0.0, 1.0);";
     }
     return "";
 }
@@ -74,7 +75,8 @@ DrawListRenderer::DrawListRenderer()
 void DrawListRenderer::Draw(const DrawList& list, GlyphAtlas& glyphs, Vec2 screenPixels) {
     UploadNewGlyphs(glyphs);
     _indices.clear();
-    for (const auto& batch : list.Batches()) _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
+    for (const auto& batch : list.Batches())
+        _indices.insert(_indices.end(), batch.indices.begin(), batch.indices.end());
     if (_indices.empty()) return;
     _geometry.Upload(std::as_bytes(std::span(list.Vertices())), _indices);
 
@@ -93,14 +95,16 @@ void DrawListRenderer::Draw(const DrawList& list, GlyphAtlas& glyphs, Vec2 scree
 void DrawListRenderer::UploadNewGlyphs(GlyphAtlas& glyphs) {
     constexpr int WIDTH = GlyphAtlas::SIZE;
     if (const auto rows = glyphs.TakeChangedRows()) {
-        _glyphTexture.Update(0, rows->first, WIDTH, rows->count, glyphs.Pixels().subspan(rows->first * WIDTH, rows->count * WIDTH));
+        _glyphTexture.Update(0, rows->first, WIDTH, rows->count,
+                             glyphs.Pixels().subspan(rows->first * WIDTH, rows->count * WIDTH));
     }
 }
 
 gfx::gl::Shader& DrawListRenderer::ShaderFor(const BatchKey& key) {
     const std::pair variant{key.shading, key.dissolves};
     if (!_shaders.contains(variant)) {
-        const std::string source = std::string(FRAGMENT_START) + BodyOf(key.shading) + (key.dissolves ? DISSOLVE : "") + "}";
+        const std::string source =
+            std::string(FRAGMENT_START) + BodyOf(key.shading) + (key.dissolves ? DISSOLVE : "") + "}";
         _shaders.try_emplace(variant, VERTEX_SHADER, source);
     }
     return _shaders.at(variant);

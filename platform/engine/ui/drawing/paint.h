@@ -6,7 +6,6 @@
 
 namespace tandor::ui {
 
-
 /// A corner radius that makes a pill of a rectangle and a circle of a square.
 inline constexpr float ROUND = 10'000;
 

@@ -5,7 +5,9 @@
 namespace tandor::ui {
 namespace {
 
-Vec2 LeftOf(Vec2 direction) { return {-direction.y, direction.x}; }
+Vec2 LeftOf(Vec2 direction) {
+    return {-direction.y, direction.x};
+}
 
 Vertex Between(Vertex from, const Vertex& to, float t) {
     from.position = glm::mix(from.position, to.position, t);
@@ -88,7 +90,8 @@ void Painter::AddPolygon(std::span<Vertex> corners) {
         const auto depth = [&](const Vertex& corner) {
             return (corner.position.x - cut.point.x) * cut.normal.x + (corner.position.y - cut.point.y) * cut.normal.y;
         };
-        if (std::all_of(corners.begin(), corners.end(), [&](const Vertex& corner) { return depth(corner) >= 0; })) continue;
+        if (std::all_of(corners.begin(), corners.end(), [&](const Vertex& corner) { return depth(corner) >= 0; }))
+            continue;
 
         _uncut.assign(corners.begin(), corners.end());
         _kept.clear();
@@ -96,7 +99,8 @@ void Painter::AddPolygon(std::span<Vertex> corners) {
             const Vertex& from = _uncut[i];
             const Vertex& to = _uncut[(i + 1) % _uncut.size()];
             if (depth(from) >= 0) _kept.push_back(from);
-            if ((depth(from) >= 0) != (depth(to) >= 0)) _kept.push_back(Between(from, to, depth(from) / (depth(from) - depth(to))));
+            if ((depth(from) >= 0) != (depth(to) >= 0))
+                _kept.push_back(Between(from, to, depth(from) / (depth(from) - depth(to))));
         }
         corners = _kept;
     }

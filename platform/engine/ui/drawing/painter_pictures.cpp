@@ -21,7 +21,8 @@ std::vector<Vec2> RoundedOutline(Rect rect, float radius) {
     std::vector<Vec2> outline;
     for (std::size_t corner = 0; corner < centers.size(); ++corner) {
         for (int step = 0; step <= STEPS_PER_CORNER; ++step) {
-            outline.push_back(centers[corner] + Affine::Turning(90.0f * corner + 90.0f * step / STEPS_PER_CORNER)({radius, 0}));
+            outline.push_back(centers[corner] +
+                              Affine::Turning(90.0f * corner + 90.0f * step / STEPS_PER_CORNER)({radius, 0}));
         }
     }
     return outline;

@@ -84,7 +84,8 @@ void Painter::AddBandPart(const Band& band, Rect part) {
     vertex.effects.z = 1 / band.edgePixels;
 
     const auto corner = [&](float x, float y) {
-        const float shade = band.shadeAxis == Axis::Vertical ? (band.rect.max.y - y) / size.y : (x - band.rect.min.x) / size.x;
+        const float shade =
+            band.shadeAxis == Axis::Vertical ? (band.rect.max.y - y) / size.y : (x - band.rect.min.x) / size.x;
         vertex.position = {x, y};
         vertex.uv = (vertex.position - band.rect.Center()) * scale;
         vertex.color = glm::mix(band.firstColor, band.lastColor, std::clamp(shade, 0.0f, 1.0f));

@@ -124,8 +124,12 @@ struct Sprite::Library {
 
 Sprite::Sprite(Data data) : _data(std::make_shared<Data>(std::move(data))) {}
 
-Sprite Sprite::Load(const std::string& assetPath) { return Library::Find(Data::Kind::File, assetPath, {}); }
-Sprite Sprite::FromIcon(const std::string& name) { return Library::Find(Data::Kind::Icon, name, ICON_SIZE); }
+Sprite Sprite::Load(const std::string& assetPath) {
+    return Library::Find(Data::Kind::File, assetPath, {});
+}
+Sprite Sprite::FromIcon(const std::string& name) {
+    return Library::Find(Data::Kind::Icon, name, ICON_SIZE);
+}
 
 Sprite Sprite::FromSvg(std::string svg, std::string name) {
     return Sprite({.kind = Data::Kind::Svg, .name = std::move(name), .svg = std::move(svg)});
@@ -148,7 +152,9 @@ const std::string& Sprite::Name() const {
     return _data ? _data->name : NONE;
 }
 
-bool Sprite::IsIcon() const { return _data && _data->kind == Data::Kind::Icon; }
+bool Sprite::IsIcon() const {
+    return _data && _data->kind == Data::Kind::Icon;
+}
 
 Vec2 Sprite::Size() const {
     if (!_data) return {};

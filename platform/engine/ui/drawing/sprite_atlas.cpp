@@ -16,7 +16,8 @@ gfx::Picture WithBorder(const gfx::Picture& picture) {
     gfx::Picture framed(picture.Width() + 2, picture.Height() + 2);
     for (int y = 0; y < framed.Height(); ++y) {
         for (int x = 0; x < framed.Width(); ++x) {
-            framed.At(x, y) = picture.At(std::clamp(x - 1, 0, picture.Width() - 1), std::clamp(y - 1, 0, picture.Height() - 1));
+            framed.At(x, y) =
+                picture.At(std::clamp(x - 1, 0, picture.Width() - 1), std::clamp(y - 1, 0, picture.Height() - 1));
         }
     }
     return framed;
@@ -33,7 +34,8 @@ public:
         const Vec2 topLeft{shelf.x + 1, shelf.y + 1};
         shelf.x += framed.Width();
         const float texel = 1.0f / PAGE_SIZE;
-        return {_texture, {(topLeft + Vec2{0, picture.Height()}) * texel, (topLeft + Vec2{picture.Width(), 0}) * texel}};
+        return {_texture,
+                {(topLeft + Vec2{0, picture.Height()}) * texel, (topLeft + Vec2{picture.Width(), 0}) * texel}};
     }
 
 private:

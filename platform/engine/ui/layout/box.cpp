@@ -109,7 +109,8 @@ void Box::NoteComponents() {
         if (auto* layout = dynamic_cast<Layout*>(component)) _layout = layout;
         if (auto* group = dynamic_cast<Group*>(component)) _group = group;
         if (auto* canvas = dynamic_cast<Canvas*>(component)) _canvas = canvas;
-        if (dynamic_cast<PointerHandler*>(component) || dynamic_cast<DragHandler*>(component)) _pointerHandlers.push_back(component);
+        if (dynamic_cast<PointerHandler*>(component) || dynamic_cast<DragHandler*>(component))
+            _pointerHandlers.push_back(component);
     }
 }
 
@@ -145,7 +146,8 @@ void Box::PlaceByAnchors(Vec2 outerSize) {
 
 float Box::ContentWidth() {
     if (!_contentWidth) {
-        float widest = _layout ? _layout->MeasureWidth(_flowing) + _layout->padding.Total().x : Layout::Widest(_flowing);
+        float widest =
+            _layout ? _layout->MeasureWidth(_flowing) + _layout->padding.Total().x : Layout::Widest(_flowing);
         for (Graphic* graphic : _graphics) widest = std::max(widest, graphic->PreferredWidth());
         _contentWidth = widest;
     }
@@ -155,7 +157,8 @@ float Box::ContentWidth() {
 float Box::ContentHeight(float ownWidth) {
     if (!_contentHeightAtWidth || _contentHeightAtWidth->x != ownWidth) {
         const Vec2 padding = _layout ? _layout->padding.Total() : Vec2{};
-        float tallest = _layout ? _layout->MeasureHeight(_flowing, ownWidth - padding.x) + padding.y : Layout::Tallest(_flowing, ownWidth);
+        float tallest = _layout ? _layout->MeasureHeight(_flowing, ownWidth - padding.x) + padding.y
+                                : Layout::Tallest(_flowing, ownWidth);
         for (Graphic* graphic : _graphics) tallest = std::max(tallest, graphic->PreferredHeight(ownWidth));
         _contentHeightAtWidth = {ownWidth, tallest};
     }

@@ -27,7 +27,8 @@ void Squeeze(Boxes children, std::vector<float>& widths, float excess) {
     }
     std::ranges::sort(soft, [](const float* a, const float* b) { return *a < *b; });
 
-    float room = std::accumulate(soft.begin(), soft.end(), -excess, [](float sum, const float* width) { return sum + *width; });
+    float room =
+        std::accumulate(soft.begin(), soft.end(), -excess, [](float sum, const float* width) { return sum + *width; });
     for (std::size_t i = 0; i < soft.size(); ++i) {
         *soft[i] = std::min(*soft[i], std::max(room, 0.0f) / (soft.size() - i));
         room -= *soft[i];
@@ -44,7 +45,8 @@ float Layout::Widest(Boxes children) {
 
 float Layout::Tallest(Boxes children, float width) {
     float tallest = 0;
-    for (Box* child : children) tallest = std::max(tallest, child->WantedHeight(child->width ? child->WantedWidth() : width));
+    for (Box* child : children)
+        tallest = std::max(tallest, child->WantedHeight(child->width ? child->WantedWidth() : width));
     return tallest;
 }
 
@@ -103,7 +105,9 @@ std::vector<float> Stack::Lengths(Boxes children, Vec2 room) const {
     float shares = 0;
     for (Box* child : children) {
         shares += FlexOf(*child);
-        lengths.push_back(FlexOf(*child) > 0 ? 0 : isRow ? child->WantedWidth() : child->WantedHeight(WidthInColumn(*child, room.x)));
+        lengths.push_back(FlexOf(*child) > 0 ? 0
+                          : isRow            ? child->WantedWidth()
+                                             : child->WantedHeight(WidthInColumn(*child, room.x)));
     }
 
     const float spare = (isRow ? room.x : room.y) - Sum(lengths) - Gaps(children);
@@ -147,7 +151,8 @@ int Grid::ColumnsIn(float width) const {
 }
 
 Vec2 Grid::CellIn(Boxes children, float width) const {
-    const float cellWidth = columns > 0 && cellSize.x > 0 ? cellSize.x : (width + spacing.x) / ColumnsIn(width) - spacing.x;
+    const float cellWidth =
+        columns > 0 && cellSize.x > 0 ? cellSize.x : (width + spacing.x) / ColumnsIn(width) - spacing.x;
     return {cellWidth, cellSize.y > 0 ? cellSize.y : Tallest(children, cellWidth)};
 }
 

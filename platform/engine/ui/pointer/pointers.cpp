@@ -92,7 +92,8 @@ public:
     }
 
     void Turn(Vec2 notches) {
-        Guarded([&] { Innermost<DragHandler>(_hovered, [&](const auto& handler) { return handler->OnWheel(notches); }); });
+        Guarded(
+            [&] { Innermost<DragHandler>(_hovered, [&](const auto& handler) { return handler->OnWheel(notches); }); });
     }
 
     void Hover(Path path) {

@@ -20,16 +20,19 @@ void Image::Paint(Painter& painter, Vec2 size) {
     Rect rect{{0, 0}, size};
     Rect part = uv;
     const Vec2 stretch = size / ownSize;
-    if (sliceBorder == 0 && fit == Fit::Contain) rect = ScaledAboutCenter(rect, std::min(stretch.x, stretch.y) / stretch);
+    if (sliceBorder == 0 && fit == Fit::Contain)
+        rect = ScaledAboutCenter(rect, std::min(stretch.x, stretch.y) / stretch);
     if (fit == Fit::Cover) part = ScaledAboutCenter(part, stretch / std::max(stretch.x, stretch.y));
 
     painter.Filled(rect, fillFrom, fillAmount, [&] {
-        sliceBorder > 0 ? painter.DrawSliced(rect, shown, color, sliceBorder) : painter.DrawSprite(rect, shown, color, part, radius);
+        sliceBorder > 0 ? painter.DrawSliced(rect, shown, color, sliceBorder)
+                        : painter.DrawSprite(rect, shown, color, part, radius);
     });
 }
 
 bool Image::IsOpaque() const {
-    return opaque && fit != Fit::Contain && color.a >= 1 && radius == 0 && fillAmount >= 1 && ShownSprite().Size().x > 0;
+    return opaque && fit != Fit::Contain && color.a >= 1 && radius == 0 && fillAmount >= 1 &&
+           ShownSprite().Size().x > 0;
 }
 
 // A picture that adapts to its box asks for no room of its own.

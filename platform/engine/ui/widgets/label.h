@@ -13,7 +13,8 @@ public:
     TextStyle style;
     Stroke outline;
 
-    explicit Label(std::string text = {}, TextStyle textStyle = {}) : style(std::move(textStyle)), _text(std::move(text)) {}
+    explicit Label(std::string text = {}, TextStyle textStyle = {})
+        : style(std::move(textStyle)), _text(std::move(text)) {}
 
     const std::string& Text() const { return _text; }
     void SetText(std::string text);

@@ -14,7 +14,8 @@ void RadarChart::Paint(Painter& painter, Vec2 size) {
     const float radius = std::min(center.x, center.y);
     const auto outline = [&](auto reachOf) {
         std::vector<Vec2> points;
-        for (std::size_t i = 0; i < values.size(); ++i) points.push_back(center + Spoke(i, values.size()) * radius * reachOf(i));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            points.push_back(center + Spoke(i, values.size()) * radius * reachOf(i));
         return points;
     };
 

@@ -10,7 +10,8 @@ void RecyclingList::OnAttach() {
 void RecyclingList::SetCount(int count) {
     RecycleOutside(0, 0);
     _tops = {0};
-    for (int index = 0; index < count; ++index) _tops.push_back(_tops.back() + (heightOf ? heightOf(index) : rowHeight) + spacing);
+    for (int index = 0; index < count; ++index)
+        _tops.push_back(_tops.back() + (heightOf ? heightOf(index) : rowHeight) + spacing);
     _view->content->height = std::max(_tops.back() - spacing, 0.0f);
     _view->SetOffset(_view->Offset());
     ShowRowsInSight();
@@ -23,7 +24,9 @@ std::vector<Ref<Object>> RecyclingList::LiveRows() const {
 }
 
 void RecyclingList::ShowRowsInSight() {
-    const auto rowAt = [&](float offset) { return static_cast<int>(std::ranges::upper_bound(_tops, offset) - _tops.begin()) - 1; };
+    const auto rowAt = [&](float offset) {
+        return static_cast<int>(std::ranges::upper_bound(_tops, offset) - _tops.begin()) - 1;
+    };
     const int first = rowAt(_view->Offset());
     const int end = rowAt(_view->Offset() + GetBox().Size().y) + 1;
     RecycleOutside(first, end);

@@ -80,7 +80,8 @@ void ScrollBar::Paint(Painter& painter, Vec2 size) {
     if (!view || view->MaxOffset() < 1) return;
     const float start = view->Offset() / view->MaxOffset() * (1 - ThumbShare());
     const float end = start + ThumbShare();
-    const Rect thumb = view->ScrollAxis() == Axis::Vertical ? Rect{{0, 1 - end}, {1, 1 - start}} : Rect{{start, 0}, {end, 1}};
+    const Rect thumb =
+        view->ScrollAxis() == Axis::Vertical ? Rect{{0, 1 - end}, {1, 1 - start}} : Rect{{start, 0}, {end, 1}};
     painter.DrawShape({{0, 0}, size}, {.color = trackColor, .radius = ROUND});
     painter.DrawShape({thumb.min * size, thumb.max * size}, {.color = color, .radius = ROUND});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/ui/widgets/graphic.h"
 #include "platform/engine/ui/pointer/pointer_handler.h"
+#include "platform/engine/ui/widgets/graphic.h"
 
 namespace tandor::ui {
 

@@ -23,13 +23,15 @@ void Shape::Paint(Painter& painter, Vec2 size) {
         case FillFrom::Right: rect.min.x = size.x - filled.x; break;
         case FillFrom::Bottom: rect.max.y = filled.y; break;
         case FillFrom::Top: rect.min.y = size.y - filled.y; break;
-        case FillFrom::Clockwise: return painter.Filled(rect, fillFrom, fillAmount, [&] { painter.DrawShape(rect, Style()); });
+        case FillFrom::Clockwise:
+            return painter.Filled(rect, fillFrom, fillAmount, [&] { painter.DrawShape(rect, Style()); });
     }
     painter.DrawShape(rect, Style());
 }
 
 bool Shape::IsOpaque() const {
-    return color.a >= 1 && shade.value_or(color).a >= 1 && radius == 0 && border.width == 0 && glow.width == 0 && fillAmount >= 1;
+    return color.a >= 1 && shade.value_or(color).a >= 1 && radius == 0 && border.width == 0 && glow.width == 0 &&
+           fillAmount >= 1;
 }
 
 }  // namespace tandor::ui

@@ -17,7 +17,9 @@ bool ContinuesCharacter(char byte) {
 }
 
 bool IsShortcutHeld() {
-    return std::ranges::any_of(std::initializer_list<Key>{Key::LeftControl, Key::RightControl, Key::LeftCommand, Key::RightCommand}, Input::KeyHeld);
+    return std::ranges::any_of(
+        std::initializer_list<Key>{Key::LeftControl, Key::RightControl, Key::LeftCommand, Key::RightCommand},
+        Input::KeyHeld);
 }
 
 }  // namespace
@@ -99,9 +101,7 @@ void TextInput::OnKey(Key key) {
         case Key::Escape: return EndEdit();
         case Key::V: return Insert(IsShortcutHeld() ? Window::Clipboard() : "");
         case Key::Return:
-        case Key::KeypadEnter:
-            EndEdit();
-            return Submitted.Raise(std::string(_text));
+        case Key::KeypadEnter: EndEdit(); return Submitted.Raise(std::string(_text));
         default: return;
     }
 }

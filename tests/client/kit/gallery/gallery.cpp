@@ -11,8 +11,8 @@ struct Card {
 };
 
 constexpr Card CARDS[] = {
-    {"ANTIVIRUS", "security", "2", theme::Cyan},  {"BASS BOMB", "speaker", "4", theme::Red},
-    {"DEAD WEIGHT", "weight", "3", theme::Violet}, {"DISRUPTOR", "radar", "3", theme::Red},
+    {"ANTIVIRUS", "security", "2", theme::Cyan},     {"BASS BOMB", "speaker", "4", theme::Red},
+    {"DEAD WEIGHT", "weight", "3", theme::Violet},   {"DISRUPTOR", "radar", "3", theme::Red},
     {"HYPER WINGS", "airplane", "5", theme::Violet}, {"LIFE BEAT", "heart", "3", theme::Cyan},
     {"POWER", "crown", "4", theme::Amber},
 };
@@ -47,10 +47,12 @@ ui::Node<ui::Button> AddCard(ui::Parent grid, const Card& card) {
     const auto tile = kit::Tile(grid, theme::Accented(card.accent)).Named(card.name).Pad({6, 28, 6, 6}).Gap(10);
     const auto disc = kit::Surface(tile, theme::Round(card.accent.WithAlpha(0.22f))).Size(130);
     kit::Icon(disc, card.icon, 96);
-    const auto plate = kit::Panel(tile, {.color = theme::Night.WithAlpha(0.65f), .radius = 12}).Pad(6).Gap(2).Flex().CenterItems();
+    const auto plate =
+        kit::Panel(tile, {.color = theme::Night.WithAlpha(0.65f), .radius = 12}).Pad(6).Gap(2).Flex().CenterItems();
     kit::Text(plate, card.name, theme::Subheading.Sized(22));
     kit::Icon(plate, "sword", 24, card.accent);
-    const auto cost = kit::Surface(tile, theme::Round(theme::Amber, {theme::Night, 4})).At(Anchor::TopLeft, {-10, 10}).Size(54);
+    const auto cost =
+        kit::Surface(tile, theme::Round(theme::Amber, {theme::Night, 4})).At(Anchor::TopLeft, {-10, 10}).Size(54);
     kit::Text(cost, card.cost, theme::Subheading.In(theme::Night).Centered());
     return tile;
 }
@@ -115,7 +117,8 @@ Ref<ui::Button> BuildCityPage(ui::Parent root) {
     kit::Text(side, "OPENS IN <color=white>02h : 14m", theme::Caption.Centered());
 
     const auto tabs = kit::Bar(root, Edge::Bottom, 128).Justify(Align::Center).With<ui::ToggleGroup>();
-    for (const auto& [caption, icon] : {std::pair{"HOME", "home"}, {"RACERS", "account"}, {"DECKS", "cards"}, {"ARENAS", "flag-checkered"}}) {
+    for (const auto& [caption, icon] :
+         {std::pair{"HOME", "home"}, {"RACERS", "account"}, {"DECKS", "cards"}, {"ARENAS", "flag-checkered"}}) {
         const auto tab = kit::Button<ui::Toggle>(tabs, theme::Plain, caption, icon).AsColumn(4).Size(224, 112);
         ui::Node(tab->icon).Size(52);
         tab->caption->style.size = 22;
@@ -162,7 +165,10 @@ void BuildDialog(ui::Parent root) {
     const auto dialog = kit::Dialog(root, "ENTRY FEE");
     dialog.OnClose(dialog, [] {});
     kit::Icon(dialog, "coin", 112, theme::Amber);
-    kit::Text(dialog, "Entering this arena costs <b><color=#FFC53D>250 tokens</color></b>. You keep racing until you have lost three times.", theme::Body.Centered());
+    kit::Text(dialog,
+              "Entering this arena costs <b><color=#FFC53D>250 tokens</color></b>. You keep racing until you have lost "
+              "three times.",
+              theme::Body.Centered());
     const auto buttons = kit::ButtonRow(dialog);
     kit::SecondaryButton(buttons, "CANCEL");
     kit::PrimaryButton(buttons, "PAY");

@@ -9,7 +9,8 @@ constexpr Color RED{1, 0, 0};
 constexpr Color GREEN{0, 1, 0};
 
 /// Red above, blue below.
-constexpr const char* FLAG = R"(<svg viewBox="0 0 10 10"><path d="M0 0h10v5H0z" fill="#f00"/><path d="M0 5h10v5H0z" fill="#00f"/></svg>)";
+constexpr const char* FLAG =
+    R"(<svg viewBox="0 0 10 10"><path d="M0 0h10v5H0z" fill="#f00"/><path d="M0 5h10v5H0z" fill="#00f"/></svg>)";
 
 class DrawingTest : public test::UiTest {
 protected:
@@ -46,7 +47,11 @@ TEST_F(DrawingTest, ShapesAreRoundedBorderedClippedAndFilled) {
 
     const auto image = Square<Image>(canvas, {600, 0}, Sprite::FromSvg(FLAG));
     image->fillAmount = 0.3f;
-    const std::pair<FillFrom, const char*> cases[] = {{FillFrom::Left, "r..b"}, {FillFrom::Right, ".rb."}, {FillFrom::Top, "rr.."}, {FillFrom::Bottom, "..bb"}, {FillFrom::Clockwise, ".r.."}};
+    const std::pair<FillFrom, const char*> cases[] = {{FillFrom::Left, "r..b"},
+                                                      {FillFrom::Right, ".rb."},
+                                                      {FillFrom::Top, "rr.."},
+                                                      {FillFrom::Bottom, "..bb"},
+                                                      {FillFrom::Clockwise, ".r.."}};
     for (const auto& [from, expected] : cases) {
         image->fillFrom = from;
         EXPECT_EQ(Seen({{620, 180}, {780, 180}, {780, 20}, {620, 20}}), expected);

@@ -10,7 +10,8 @@ using LayoutTest = test::UiTest;
 template <class T>
 std::vector<long> Place(const Node<T>& node) {
     const Rect bounds = node.GetBox().Bounds();
-    return {std::lround(bounds.min.x), std::lround(bounds.min.y), std::lround(bounds.Size().x), std::lround(bounds.Size().y)};
+    return {std::lround(bounds.min.x), std::lround(bounds.min.y), std::lround(bounds.Size().x),
+            std::lround(bounds.Size().y)};
 }
 
 using testing::ElementsAre;

@@ -7,7 +7,9 @@ namespace {
 class PointerTest : public test::UiTest {
 protected:
     Node<Button> AddButton(Parent parent, const std::string& name) {
-        return Add<Button>(parent, name).At(Anchor::Center).Size(200).OnClick(canvas, [this, name] { heard += name + " "; });
+        return Add<Button>(parent, name).At(Anchor::Center).Size(200).OnClick(canvas, [this, name] {
+            heard += name + " ";
+        });
     }
 
     void Finger(int id, TouchPhase phase, Vec2 point) {
@@ -72,7 +74,11 @@ TEST_F(PointerTest, ASmallControlTakesNearMissesButNotFromItsNeighbour) {
 TEST_F(PointerTest, APressThatEndsElsewhereIsNoClick) {
     const auto area = Add<PointerArea>(canvas, "Area").Size(200);
     Add<Shape>(area, "Face");
-    for (const auto& [event, word] : {std::pair{&area->Entered, "enter "}, {&area->Down, "down "}, {&area->Exited, "exit "}, {&area->Up, "up "}, {&area->Clicked, "click "}}) {
+    for (const auto& [event, word] : {std::pair{&area->Entered, "enter "},
+                                      {&area->Down, "down "},
+                                      {&area->Exited, "exit "},
+                                      {&area->Up, "up "},
+                                      {&area->Clicked, "click "}}) {
         event->Subscribe(canvas, [this, word] { heard += word; });
     }
     driver.Press(MIDDLE);
