@@ -29,7 +29,8 @@ Clip& Clip::Move(Bone bone, Curve<Vec3> offset) {
 }
 
 Clip& Clip::Turn(Bone bone, Curve<Vec3> degrees) {
-    _poseTracks.push_back({std::move(bone), [degrees](BonePose& pose, float time) { pose.degrees += degrees.At(time); }});
+    _poseTracks.push_back(
+        {std::move(bone), [degrees](BonePose& pose, float time) { pose.degrees += degrees.At(time); }});
     return *this;
 }
 

@@ -30,7 +30,8 @@ void Playback::Seek(float normalizedTime) {
 void Playback::Sample() {
     // A clip that has ended lets go of its properties, so that other code can change them.
     if (_settled) return;
-    const float weight = Eased(Ease::InOutSine, _blendTime < _timing.blendSeconds ? _blendTime / _timing.blendSeconds : 1);
+    const float weight =
+        Eased(Ease::InOutSine, _blendTime < _timing.blendSeconds ? _blendTime / _timing.blendSeconds : 1);
     _settled = IsOver() && weight == 1;
 
     Stance own;

@@ -39,7 +39,8 @@ Tween Turn(const Animated& animated, Vec3 degrees, float seconds) {
 Tween Shake(const Animated& animated, float strength, float seconds) {
     const auto shake = [object = animated.object, strength, seconds, last = Vec3(0)](float progress) mutable {
         const float time = progress * seconds;
-        const Vec3 offset = Vec3{Wave(time, SHAKE_PERIODS.x), Wave(time, SHAKE_PERIODS.y), 0} * strength * (1 - progress);
+        const Vec3 offset =
+            Vec3{Wave(time, SHAKE_PERIODS.x), Wave(time, SHAKE_PERIODS.y), 0} * strength * (1 - progress);
         object->transform.localPosition += offset - std::exchange(last, offset);
     };
     return Value(animated.target, 0.0f, 1.0f, seconds, shake).SetEase(Ease::Linear);

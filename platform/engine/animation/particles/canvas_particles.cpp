@@ -24,8 +24,9 @@ public:
             const Vec2 streak = Vec2(particle.velocity) * _system.style.streak;
             const float degrees = streak == Vec2(0) ? particle.degrees : Degrees(std::atan2(streak.y, streak.x));
             const Vec2 half = (Vec2{glm::length(streak), 0} + _system.SizeOf(particle)) / 2.0f;
-            painter.Transformed(ui::Affine::Moving(size / 2.0f + Vec2(particle.position)) * ui::Affine::Turning(degrees),
-                                [&] { painter.DrawSprite({-half, half}, sprite, _system.ColorOf(particle) * color); });
+            painter.Transformed(
+                ui::Affine::Moving(size / 2.0f + Vec2(particle.position)) * ui::Affine::Turning(degrees),
+                [&] { painter.DrawSprite({-half, half}, sprite, _system.ColorOf(particle) * color); });
         }
     }
 

@@ -38,8 +38,8 @@ struct ParticleStyle {
 
     ParticleShape shape = ParticleShape::Glow;
     Spread size = 1;
-    Spread spin = 0;       ///< Degrees a second.
-    float streak = 0;      ///< Each is drawn out along the way that it travels in so many seconds.
+    Spread spin = 0;        ///< Degrees a second.
+    float streak = 0;       ///< Each is drawn out along the way that it travels in so many seconds.
     bool liesFlat = false;  ///< In the world, they face along the emitter's y axis instead of the camera.
     bool additive = true;
 

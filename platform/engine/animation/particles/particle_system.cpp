@@ -20,7 +20,8 @@ float Draw(Spread spread) {
 
 /// Evenly over the cone, or on the canvas over the fan, around a direction.
 Vec3 DrawDirection(Vec3 direction, float coneDegrees, ParticleSystem::Space space) {
-    if (space == ParticleSystem::Space::Canvas) return AngleAxis(Draw({-coneDegrees, coneDegrees}), FORWARD) * direction;
+    if (space == ParticleSystem::Space::Canvas)
+        return AngleAxis(Draw({-coneDegrees, coneDegrees}), FORWARD) * direction;
 
     const float along = Draw({std::cos(Radians(coneDegrees)), 1});
     const float across = std::sqrt(std::max(1 - along * along, 0.0f));

@@ -17,7 +17,8 @@ float Opacity(ParticleShape shape, Vec2 point) {
     switch (shape) {
         case ParticleShape::Glow: return std::pow(Clamp01(1 - radius * radius), 3.0f);
         case ParticleShape::Disc: return InverseLerp(1, 0.9f, radius);
-        case ParticleShape::Ring: return InverseLerp(1, 0.96f, radius) * std::pow(InverseLerp(0.7f, 0.96f, radius), 2.0f);
+        case ParticleShape::Ring:
+            return InverseLerp(1, 0.96f, radius) * std::pow(InverseLerp(0.7f, 0.96f, radius), 2.0f);
         case ParticleShape::Square: return InverseLerp(1, 0.9f, std::max(std::abs(point.x), std::abs(point.y)));
     }
     return 0;

@@ -42,12 +42,16 @@ TEST(TextLayout, BreaksLinesAtBlanksAndOnlyThenInsideWords) {
 }
 
 TEST(TextLayout, CentresCapitalsAndIconsInTheBox) {
-    for (const char* text : {"H", "H  ", "<sprite name=checkbox-blank>"}) {
+    for (const char* text : {"H", "H  "}) {
         const TextLayout layout = LayOutText(text, {.size = 50, .align = TextAlign::Center}, {200, 100});
         ASSERT_EQ(layout.quads.size(), 1U);
         EXPECT_NEAR(layout.quads[0].rect.Center().x, 100, 0.5) << text;
         EXPECT_NEAR(layout.quads[0].rect.Center().y, 50, 0.5) << text;
     }
+
+    // This icon is a square of three quarters of an em.
+    const Rect square = LayOutIcon("checkbox-blank", {{0, 0}, {200, 80}}).value().rect.Grown(-GLYPH_SPREAD * 80);
+    EXPECT_EQ(square.max, (Vec2{130, 70}));
 }
 
 TEST(TextLayout, ShrinksBeforeItCutsShort) {
