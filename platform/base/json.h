@@ -19,7 +19,7 @@
 //
 // A template or a nested record says BOOST_DESCRIBE_CLASS(Name, (bases), (fields), (), ()) inside its body instead.
 // Fields may be numbers, booleans, texts, described enumerations, records, optionals, shared pointers, vectors, arrays,
-// maps (OrderedMap keeps the order of the keys), time points, GUIDs and free-form Json values.
+// maps (OrderedMap keeps the order of the keys), DateTime, Guid and free-form Json values.
 namespace tandor {
 
 template <class T>

@@ -125,10 +125,7 @@ concept Map = !Record<T> && requires { typename T::mapped_type; };
 template <class T>
 concept SharedPointer = requires { typename T::weak_type; };
 
-template <class T>
-concept TimePoint = requires(T time) { time.time_since_epoch(); };
-
-/// A value with a text form that it can read back, such as a Guid.
+/// A value with a text form that it can read back, such as a Guid or a DateTime.
 template <class T>
 concept Parsable = !Record<T> && requires(const T value) {
     { T::Parse(value.ToString()) } -> std::same_as<std::optional<T>>;
@@ -252,26 +249,6 @@ struct JsonCodec<T> {
             members.push_back({JsonInput(keyValue, JsonReading::Lenient).Text(), json_detail::Write(value, unset)});
         }
         return Json::Object(std::move(members));
-    }
-};
-
-/// A point on the system clock as ISO 8601 text. A date beyond the type's range becomes its `min()` or `max()`.
-template <json_detail::TimePoint T>
-struct JsonCodec<T> {
-    static constexpr long double TICKS_PER_SECOND = static_cast<long double>(T::period::den) / T::period::num;
-
-    static void Read(const JsonInput& input, T& time) {
-        const long double ticks = input.UnixMicroseconds() * TICKS_PER_SECOND / 1e6L;
-        if (ticks <= T::duration::min().count()) {
-            time = T::min();
-        } else if (ticks >= T::duration::max().count()) {
-            time = T::max();
-        } else {
-            time = T(typename T::duration(static_cast<typename T::rep>(ticks)));
-        }
-    }
-    static Json Write(const T& time, JsonUnset) {
-        return JsonDateTime(static_cast<std::int64_t>(time.time_since_epoch().count() * 1e6L / TICKS_PER_SECOND));
     }
 };
 

@@ -1,25 +1,17 @@
 #include "platform/base/json/input.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include <fmt/core.h>
+
+#include "platform/base/text.h"
 
 namespace tandor {
 namespace {
 
 using Kind = Json::Kind;
-
-constexpr std::int64_t MICROSECONDS_PER_SECOND = 1'000'000;
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 bool Lists(std::span<const std::string_view> keys, std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -46,37 +38,14 @@ const char* KindName(Kind kind) {
     return "";
 }
 
-/// Reads the fraction of a second at the cursor, if there is one, and moves past it.
-std::int64_t TakeMicroseconds(const char*& cursor) {
-    if (*cursor != '.') return 0;
-    std::int64_t microseconds = 0;
-    std::int64_t weight = MICROSECONDS_PER_SECOND;
-    for (++cursor; *cursor >= '0' && *cursor <= '9'; ++cursor) microseconds += (*cursor - '0') * (weight /= 10);
-    return microseconds;
-}
-
-std::optional<std::int64_t> ParseDateTime(const std::string& text) {
-    using namespace std::chrono;
-    std::tm parts{};
-    std::tm zone{};
-    const char* cursor = strptime(text.c_str(), "%Y-%m-%d", &parts);
-    if (cursor && (*cursor == 'T' || *cursor == ' ')) cursor = strptime(cursor + 1, "%H:%M:%S", &parts);
-    if (!cursor) return std::nullopt;
-    const std::int64_t fraction = TakeMicroseconds(cursor);
-    if (*cursor != '\0') cursor = strptime(cursor, "%z", &zone);
-    if (cursor != text.c_str() + text.size()) return std::nullopt;
-    if (!(year(parts.tm_year + 1900) / (parts.tm_mon + 1) / parts.tm_mday).ok()) return std::nullopt;
-    return (timegm(&parts) - zone.tm_gmtoff) * MICROSECONDS_PER_SECOND + fraction;
-}
-
 }  // namespace
 
 bool JsonInput::Bool() const {
     if (_value->IsBool()) return _value->_integer != 0;
     if (!IsStrict()) {
         if (_value->_kind == Kind::Integer) return _value->_integer != 0;
-        if (SameLetters(_value->_text, "true")) return true;
-        if (SameLetters(_value->_text, "false")) return false;
+        if (EqualsIgnoreCase(_value->_text, "true")) return true;
+        if (EqualsIgnoreCase(_value->_text, "false")) return false;
     }
     Expected("true or false");
 }
@@ -123,19 +92,13 @@ std::int64_t JsonInput::Enumerator(std::span<const JsonEnumerator> enumerators, 
     }
     if (!IsStrict()) {
         for (const auto& [name, value] : enumerators) {
-            if (SameLetters(name, text)) return value;
+            if (EqualsIgnoreCase(name, text)) return value;
         }
         if (TryReal()) return Integer(min, max);
     }
     std::string names;
     for (const auto& enumerator : enumerators) names.append(names.empty() ? "" : ", ").append(enumerator.name);
     Expected("one of " + names);
-}
-
-std::int64_t JsonInput::UnixMicroseconds() const {
-    const auto instant = ParseDateTime(_value->_text);
-    if (!instant) Expected("a date and time");
-    return *instant;
 }
 
 std::size_t JsonInput::ItemCount() const {
@@ -178,7 +141,7 @@ void JsonInput::RequireRecord(std::span<const std::string_view> keys) const {
 std::optional<JsonInput> JsonInput::Field(std::string_view key, std::span<const std::string_view> keys) const {
     if (const Json* exact = _value->Find(key)) return Child(*exact, key, 0);
     for (const JsonMember& member : _value->Members()) {
-        if (SameLetters(member.key, key) && !Lists(keys, member.key)) return Child(member.value, key, 0);
+        if (EqualsIgnoreCase(member.key, key) && !Lists(keys, member.key)) return Child(member.value, key, 0);
     }
     return std::nullopt;
 }
@@ -201,18 +164,6 @@ std::string JsonInput::Path() const {
     const std::string above = _parent->Path();
     if (_name.empty()) return fmt::format("{}[{}]", above, _index);
     return fmt::format("{}{}{}", above, above.empty() ? "" : ".", _name);
-}
-
-std::string JsonDateTime(std::int64_t unixMicroseconds) {
-    using namespace std::chrono;
-    const sys_time<microseconds> instant{microseconds(unixMicroseconds)};
-    const year_month_day date(floor<days>(instant));
-    const hh_mm_ss time(instant - floor<days>(instant));
-    const auto fraction = time.subseconds().count();
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}Z", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
-                       time.minutes().count(), time.seconds().count(),
-                       fraction == 0 ? "" : fmt::format(".{:06}", fraction));
 }
 
 }  // namespace tandor

@@ -39,8 +39,6 @@ public:
     double Real(double largest) const;
     std::string Text() const;
     std::int64_t Enumerator(std::span<const JsonEnumerator> enumerators, std::int64_t min, std::int64_t max) const;
-    /// An ISO 8601 date and time as microseconds since 1970, UTC unless it carries an offset.
-    std::int64_t UnixMicroseconds() const;
 
     std::size_t ItemCount() const;
     JsonInput Item(std::size_t index) const;
@@ -70,8 +68,5 @@ private:
     std::string_view _name;
     std::size_t _index = 0;
 };
-
-/// The ISO 8601 text of an instant, such as "2024-02-01T10:30:00Z".
-std::string JsonDateTime(std::int64_t unixMicroseconds);
 
 }  // namespace tandor

@@ -1,10 +1,10 @@
 #include "platform/base/json.h"
 
-#include <chrono>
 #include <map>
 
 #include <gmock/gmock.h>
 
+#include "platform/base/date_time.h"
 #include "platform/base/guid.h"
 
 namespace tandor {
@@ -113,22 +113,9 @@ TEST(Json, ValuesOfEveryOtherKindComeBackAsTheyWent) {
     EXPECT_TRUE(roundTrip(std::array{16777215.0f, 1e-9f, -7.3f}));
     EXPECT_TRUE(roundTrip(std::map<int, std::vector<bool>>{{-3, {true, false}}}));
     EXPECT_TRUE(roundTrip(Guid::New()));
+    EXPECT_TRUE(roundTrip(DateTime::FromUnixSeconds(1e9)));
     EXPECT_TRUE(roundTrip(Json::Object({{"b", Json::Array({1, "x", nullptr})}, {"a", 0.5}})));
     EXPECT_EQ(ReadJson<std::shared_ptr<Deck>>(R"({"slots": 2})")->slots, 2);
-}
-
-TEST(Json, DatesAreReadAsUtc) {
-    using namespace std::chrono;
-    using Instant = system_clock::time_point;
-    const Instant noon = sys_days(2024y / February / 29) + 12h;
-    EXPECT_EQ(Json("2024-02-29T12:00:00").As<Instant>(), noon);
-    EXPECT_EQ(Json("2024-02-29T14:30:00.25+02:30").As<Instant>(), noon + 250ms);
-    EXPECT_EQ(Json("2024-02-29").As<Instant>(), noon - 12h);
-    EXPECT_EQ(Json("0001-01-01T00:00:00Z").As<Instant>(), Instant::min());
-    EXPECT_EQ(WriteJson(noon), R"("2024-02-29T12:00:00Z")");
-    for (const char* bad : {"2023-02-29", "2024-02-29T12", "2024-02-29T12:00:00 pm", ""}) {
-        EXPECT_THROW(Json(bad).As<Instant>(), JsonError) << bad;
-    }
 }
 
 TEST(Json, AValueCanBeReplacedByItsOwnMember) {
