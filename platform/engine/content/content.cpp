@@ -97,10 +97,14 @@ Task<> DownloadBundles(Names names, Progress progress) {
     co_await WhenAll(std::move(downloads));
 }
 
+bool IsSelfContained(const std::string& key) {
+    return registry->contains(key) && registry->at(key).bundles.empty() &&
+           std::ranges::none_of(store->Bundles(), [&key](const Bundle& bundle) { return HasKey(bundle, key); });
+}
+
 Task<LoadedContent> LoadItem(std::string key, Progress progress) {
     // The popups that tell of a missing connection must load without one, so they cannot wait for the catalogue.
-    const bool isSelfContained = registry->contains(key) && registry->at(key).bundles.empty();
-    if (!isSelfContained) co_await DownloadBundles({key}, progress);
+    if (!IsSelfContained(key)) co_await DownloadBundles({key}, progress);
 
     if (registry->contains(key)) co_return LoadedContent(key, registry->at(key).build);
     for (const Bundle& bundle : store->Bundles()) {

@@ -37,7 +37,8 @@ private:
 /// or a label. Each operation fetches the catalogue first if it needs it, and fails with a ContentError.
 class Content {
 public:
-    /// Offers a template or scene under a key. One that names no bundles loads at once, even without a connection.
+    /// Offers a template or scene under a key. It needs the named bundles, and the one that the catalogue lists the key
+    /// in. One that names no bundles does not wait for the catalogue, so it loads even without a connection.
     static void Register(std::string key, Template build, std::vector<std::string> bundles = {});
 
     /// Where the catalogue and the bundles are served.
