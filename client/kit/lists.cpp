@@ -7,9 +7,9 @@ constexpr float BAR_THICKNESS = 8;
 constexpr float NOTICE_ICON = 80;
 
 Node<ui::Label> Notice(Parent parent, std::string text) {
-    return Text(parent, std::move(text), theme::Body.In(theme::Muted).Centered())
-        .At(ui::Anchor::Center, {0, -NOTICE_ICON / 2 - theme::SmallGap})
-        .MaxWidth(560);
+    const auto notice = Text(parent, std::move(text), theme::Body.In(theme::Muted).Centered());
+    notice.Span(ui::Anchor::Left, ui::Anchor::Right).Margin({theme::Gap, 0}).GetBox().position.y = -NOTICE_ICON / 2;
+    return notice;
 }
 
 template <class T>

@@ -57,9 +57,9 @@ const char* BodyOf(Shading shading) {
 
 /// Square crumbs go in random order, and each flares just before it does.
 constexpr const char* DISSOLVE = R"(
-    vec2 crumb = floor(gl_FragCoord.xy * 120.0 / screen.y);
+    vec2 crumb = floor(gl_FragCoord.xy * 180.0 / screen.y);
     float life = fract(sin(dot(crumb, vec2(12.9898, 78.233))) * 437.585) * 0.999 - effects.x;
-    result.rgb += result.a * 0.6 * step(life, min(effects.x, 0.12));
+    result.rgb += result.a * 0.4 * step(life, min(effects.x, 0.08));
     result *= step(0.0, life);)";
 
 }  // namespace

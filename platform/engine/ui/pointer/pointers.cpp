@@ -121,6 +121,7 @@ private:
 
     template <class Handler>
     void Send(const Ref<Object>& object, void (Handler::*notice)(const PointerEvent&)) const {
+        const Pin pin = object ? object->TakePin() : nullptr;
         for (const Ref<Handler>& handler : HandlersOn<Handler>(object)) {
             if (handler) Guarded([&] { ((*handler).*notice)(_event); });
         }

@@ -49,7 +49,8 @@ TEST_F(PointerTest, TheDriverRefusesWhatAPlayerCouldNotTap) {
     button.Hidden();
     refused("hidden");
     button->SetActive(true);
-    screen.Size(10).Clipped().GetBox().position = {-50, 0};
+    screen.At(Anchor::Center, {-150, 0}).Size(200).Clipped();
+    button.At(Anchor::Center, {250, 0});
     refused("out of reach");
     EXPECT_EQ(heard, "");
 }
