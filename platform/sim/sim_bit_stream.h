@@ -103,18 +103,18 @@ private:
 };
 
 /// The byte form of anything that has `Serialize(SimBitStream&)`.
-template <class Record>
-Bytes Encode(Record record) {
+template <class T>
+Bytes Encode(T record) {
     SimBitStream stream;
     record.Serialize(stream);
     return stream.Written();
 }
 
 /// Throws `CorruptData`.
-template <class Record>
-Record Decode(ByteSpan bytes) {
+template <class T>
+T Decode(ByteSpan bytes) {
     SimBitStream stream(bytes);
-    Record record;
+    T record;
     record.Serialize(stream);
     return record;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "platform/sim/values/record.h"
 
 // The small values by which records refer to other things. All of them mean "none" when they are zero.
 
@@ -48,15 +51,23 @@ struct alignas(8) EntityHandle {
 using AssetId = std::int64_t;
 
 /// The identifier of the asset at a path (its FNV-1a hash, kept positive).
-constexpr AssetId AssetIdOf(std::string_view path) {
+constexpr AssetId AssetIdOf(std::initializer_list<std::string_view> pathPieces) {
     std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char letter : path) hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+    for (const std::string_view piece : pathPieces) {
+        for (const char letter : piece) hash = (hash ^ static_cast<unsigned char>(letter)) * 0x100000001b3;
+    }
     return static_cast<AssetId>(hash >> 1);
+}
+
+constexpr AssetId AssetIdOf(std::string_view path) {
+    return AssetIdOf(std::initializer_list{path});
 }
 
 /// Names an asset of one type.
 template <class Asset>
 struct AssetHandle {
+    using AssetType = Asset;
+
     AssetId Id = 0;
 
     static constexpr AssetHandle Of(const Asset* asset) { return {asset ? asset->Guid : 0}; }
@@ -82,6 +93,8 @@ template <class K, class V>
 struct DictionaryEntry {
     K Key;
     V Value;
+
+    SIM_FIELDS(Key, Value)
 };
 
 /// A dictionary on the frame's heap: a list of pairs, in the order in which their keys were added.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 /// Lists a type's fields for the generic walks: writing, reading, hashing, dumping and building from a prototype.
 ///
@@ -30,6 +31,14 @@ namespace tandor::sim {
 
 template <class... Types>
 struct TypeList {};
+
+/// The place of a type in a list that holds it.
+template <class T, class... Types>
+constexpr int IndexOf(TypeList<Types...>) {
+    int index = 0;
+    (void)((!std::is_same_v<T, Types> && ++index > 0) && ...);
+    return index;
+}
 
 /// What makes a record a component: it declares one of these as `COMPONENT`.
 struct ComponentId {
