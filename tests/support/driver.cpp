@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/engine/http/http.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/ui/ui.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr double PATIENCE_SECONDS = 120;
 /// What each frame of a wait leaves to other threads and processes.
 constexpr double BREATH_SECONDS = 0.0005;
+/// How long a frame of a wait holds still for the network.
+constexpr double REPLY_SECONDS = 0.25;
 constexpr int DRAG_FRAMES = 10;
 
 /// The boxes that are neither faded out nor behind a backdrop, from the back to the front.
@@ -101,6 +104,7 @@ void Driver::WaitUntil(const std::function<bool()>& condition, const std::string
     const double realDeadline = Clock::System().Seconds() + PATIENCE_SECONDS + seconds;
     while (!condition()) {
         if (_clock.Seconds() > deadline || Clock::System().Seconds() > realDeadline) Fail("Waited in vain for " + what);
+        Http::WaitForReplies(REPLY_SECONDS);
         Step();
         Clock::System().Sleep(BREATH_SECONDS);
     }

@@ -36,7 +36,7 @@ public:
     void Step(int frames = 1);
     void Wait(double seconds);
 
-    /// Steps until the condition holds, for at most this much game time. The game's clock stands still while a request
+    /// Steps until the condition holds, for at most this much game time. The game's clock barely moves while a request
     /// is on its way, so a slow machine causes no time-out.
     void WaitUntil(const std::function<bool()>& condition, const std::string& what = "a condition",
                    double seconds = 30);

@@ -55,6 +55,15 @@ TEST_F(PointerTest, TheDriverRefusesWhatAPlayerCouldNotTap) {
     EXPECT_EQ(heard, "");
 }
 
+TEST_F(PointerTest, TheDriverWaitsForAButtonButNotForEver) {
+    const auto cover = Add<Canvas>(canvas, "Cover", 1).With<PointerArea>();
+    AddButton(canvas, "Go");
+    cover.GetObject().Destroy(3);
+    EXPECT_THROW(driver.TapWhenReady("Go", 1), test::DriverError);
+    driver.TapWhenReady("Go");
+    EXPECT_EQ(heard, "Go ");
+}
+
 TEST_F(PointerTest, SortingOrderBeatsTreeOrder) {
     const auto popup = Add<Canvas>(canvas, "Popup", 5);
     AddButton(popup, "Upper");
