@@ -26,7 +26,7 @@ void ButtonFace::Paint(ui::Painter& painter, Vec2 size) {
     ui::ShapeStyle face = Face();
     const auto react = [&](Color rest) {
         const float light = rest.g > 0.6f ? 0.22f : 0.08f;
-        return Coated(Coated(rest, WHITE, light * _hover), theme::Night, 0.22f * _press);
+        return Coated(Coated(rest, WHITE, light * _hover * (1 - _press)), theme::Night, 0.16f * _press);
     };
     face.color = react(face.color);
     if (face.shade) face.shade = react(*face.shade);

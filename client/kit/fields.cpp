@@ -147,6 +147,7 @@ void DropdownList::BuildList(Object& root) {
     const float height = std::min(_options.size() * OPTION_HEIGHT + 2 * theme::SmallGap, 424.0f);
     const float y = field.Center().y > screen.y / 2 ? -height - theme::SmallGap : field.Size().y + theme::SmallGap;
     const auto panel = Panel(root).Pad(theme::SmallGap).At(ui::Anchor::BottomLeft, {0, y}).Size(field.Size().x, height);
+    panel.With<ui::PointerArea>();  // A tap between the options must not reach the field and open a second list.
     const auto list = ScrollList(panel, 0);
     for (int index = 0; index < static_cast<int>(_options.size()); ++index) {
         const auto option =

@@ -4,6 +4,8 @@ namespace tandor::kit {
 namespace {
 
 constexpr float BAR_THICKNESS = 8;
+/// Across a list, where nothing scrolls away, the glow of an item may reach this far outside it.
+constexpr float GLOW_ROOM = 32;
 constexpr float NOTICE_ICON = 80;
 
 Node<ui::Label> Notice(Parent parent, std::string text) {
@@ -24,6 +26,7 @@ Node<ListView> Frame(Parent parent, ui::Axis axis) {
     // The bar lies just outside the list, in the padding around it, so that the items line up with their neighbours.
     const bool vertical = axis == ui::Axis::Vertical;
     list->view = ui::Add<ui::ScrollView>(frame, "View", axis).Fill();
+    list->view->GetBox().clipOverhang = vertical ? Vec2{GLOW_ROOM, 0} : Vec2{0, GLOW_ROOM};
     const auto bar =
         ui::Add<ui::ScrollBar>(frame, "ScrollBar").Dock(vertical ? ui::Edge::Right : ui::Edge::Bottom, BAR_THICKNESS);
     bar.Tint(theme::Muted).GetBox().position =

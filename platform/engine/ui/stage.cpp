@@ -117,7 +117,10 @@ void Stage::Collect(Box& box, ShownBox inherited, std::vector<ShownBox>& shown) 
     inherited.handlesPointer = std::ranges::any_of(box._pointerHandlers, &Component::IsEnabled);
     shown.push_back(inherited);
 
-    if (box.clipsChildren) inherited.clip = inherited.clip.Intersection(inherited.Bounds());
+    if (box.clipsChildren) {
+        const Rect window = inherited.toCanvas.Bounds({-box.clipOverhang, inherited.size + box.clipOverhang});
+        inherited.clip = inherited.clip.Intersection(window);
+    }
     for (Box* child : box._children) Collect(*child, inherited, shown);
 }
 

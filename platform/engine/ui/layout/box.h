@@ -21,6 +21,8 @@ class Box final : public Component, public Placement {
 public:
     /// What is inside shows, and takes the pointer, only within this box.
     bool clipsChildren = false;
+    /// How far beyond the box the clipping lies, to the sides and at the top and bottom.
+    Vec2 clipOverhang{0};
     /// The margin follows the screen's notches. For a box whose parent covers the screen.
     bool keepsToSafeArea = false;
 
