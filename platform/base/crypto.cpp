@@ -34,6 +34,16 @@ int Base64Variant(Base64Alphabet alphabet, bool padded) {
     return padded ? sodium_base64_VARIANT_ORIGINAL : sodium_base64_VARIANT_ORIGINAL_NO_PADDING;
 }
 
+/// The private key followed by its public key, as libsodium signs with it.
+std::string ExpandEd25519Key(std::string_view privateKey) {
+    RequireSodium();
+    if (privateKey.size() != ED25519_KEY_BYTES) throw std::invalid_argument("An Ed25519 key has 32 bytes");
+    std::string publicKey(crypto_sign_PUBLICKEYBYTES, '\0');
+    std::string expanded(crypto_sign_SECRETKEYBYTES, '\0');
+    crypto_sign_seed_keypair(Out(publicKey), Out(expanded), In(privateKey));
+    return expanded;
+}
+
 }  // namespace
 
 std::string Sha256(std::string_view bytes) {
@@ -110,6 +120,22 @@ std::optional<std::string> OpenSecretBox(std::string_view key, std::string_view 
     std::string bytes(sealed.size() - crypto_secretbox_MACBYTES, '\0');
     if (crypto_secretbox_open_easy(Out(bytes), In(sealed), sealed.size(), In(box), In(key)) != 0) return std::nullopt;
     return bytes;
+}
+
+std::string Ed25519PublicKey(std::string_view privateKey) {
+    return ExpandEd25519Key(privateKey).substr(ED25519_KEY_BYTES);
+}
+
+std::string SignEd25519(std::string_view privateKey, std::string_view message) {
+    std::string signature(ED25519_SIGNATURE_BYTES, '\0');
+    crypto_sign_detached(Out(signature), nullptr, In(message), message.size(), In(ExpandEd25519Key(privateKey)));
+    return signature;
+}
+
+bool VerifyEd25519(std::string_view publicKey, std::string_view message, std::string_view signature) {
+    RequireSodium();
+    return publicKey.size() == ED25519_KEY_BYTES && signature.size() == ED25519_SIGNATURE_BYTES &&
+           crypto_sign_verify_detached(In(signature), In(message), message.size(), In(publicKey)) == 0;
 }
 
 }  // namespace tandor

@@ -38,4 +38,13 @@ std::string SealSecretBox(std::string_view key, std::string_view bytes);
 /// None when the key is not the one it was sealed with, or the box was altered.
 std::optional<std::string> OpenSecretBox(std::string_view key, std::string_view box);
 
+inline constexpr std::size_t ED25519_KEY_BYTES = 32;
+inline constexpr std::size_t ED25519_SIGNATURE_BYTES = 64;
+
+/// A private key is any ED25519_KEY_BYTES secret bytes. These two throw for one of another length.
+std::string Ed25519PublicKey(std::string_view privateKey);
+std::string SignEd25519(std::string_view privateKey, std::string_view message);
+/// False, too, for a key or a signature of the wrong length.
+bool VerifyEd25519(std::string_view publicKey, std::string_view message, std::string_view signature);
+
 }  // namespace tandor
