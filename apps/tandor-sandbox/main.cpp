@@ -1,0 +1,71 @@
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+
+#include "sandbox/sandbox.h"
+
+namespace tandor::sandbox {
+namespace {
+
+std::string DefaultStateFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && *state) return std::string{state} + "/tandor/sandbox";
+    const char* home = std::getenv("HOME");
+    return std::string{home ? home : "."} + "/.local/state/tandor/sandbox";
+}
+
+/// Names the route rather than the path, and never shows a request, as either may hold a key.
+void PrintExchange(const Exchange& exchange, bool verbose) {
+    const Response& response = exchange.response;
+    const bool refused = response.status >= 400 || response.errorCode != 0;
+    if (!verbose && response.status != 400 && response.status < 500) return;
+    std::fprintf(stderr, "%s %d %s\n", exchange.route.empty() ? "(no route)" : exchange.route.c_str(), response.status,
+                 refused ? response.body.c_str() : "");
+}
+
+/// Must come before any thread starts, so that they all leave these signals to `sigwait`.
+sigset_t BlockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+int Run(int argc, char** argv) {
+    Options options{.stateFolder = DefaultStateFolder()};
+    std::optional<int> liveEventInSeconds;
+    bool verbose = false;
+
+    CLI::App app{"Stands in, on this computer, for the services that Tandor talks to."};
+    app.add_option("--port", options.port, "0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    app.add_option("--state", options.stateFolder, "The folder for accounts, keys and results")->capture_default_str();
+    app.add_option("--live-event", liveEventInSeconds, "Schedule a live event that opens in this many seconds");
+    app.add_flag("--verbose", verbose, "Print a line for every request");
+    CLI11_PARSE(app, argc, argv);
+    options.observe = [verbose](const Exchange& exchange) { PrintExchange(exchange, verbose); };
+
+    const sigset_t stopSignals = BlockStopSignals();
+    Sandbox sandbox{options};
+    if (liveEventInSeconds) sandbox.ScheduleLiveEvent(*liveEventInSeconds);
+    std::printf("Listening on %s\nEnvironment: %s\n", sandbox.Url().c_str(), sandbox.EnvironmentFile().c_str());
+    std::fflush(stdout);
+
+    int received = 0;
+    return sigwait(&stopSignals, &received);
+}
+
+}  // namespace
+}  // namespace tandor::sandbox
+
+int main(int argc, char** argv) {
+    try {
+        return tandor::sandbox::Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "The sandbox cannot start: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,64 @@
+#include "sandbox/backend/api.h"
+#include "sandbox/routes.h"
+
+namespace tandor::sandbox {
+namespace {
+
+Json ReadDeck(const Fields& deck) {
+    Json cards = Json::array();
+    for (const Json& card : deck.List("cards")) cards.push_back({{"id", Fields{card}.FilledText("id")}});
+    return {
+        {"id", deck.Text("id")},
+        {"deckName", deck.Text("deckName")},
+        {"iconId", deck.Text("iconId")},
+        {"factionId", deck.Text("factionId")},
+        {"cards", cards},
+    };
+}
+
+Row OwnDeck(const Call& call) {
+    return Found(call.world.db.First("SELECT * FROM decks WHERE id = ? AND playerId = ?",
+                                     {call.body.Text("deckId"), call.player.id}),
+                 ErrorCode::NotFound, "You have no such deck.");
+}
+
+Json SubmitDeck(Call& call) {
+    Json deck = ReadDeck(call.body.Object("deckDataObject"));
+    const std::string sentId = call.body.Text("deckId");
+    if (deck["id"] != sentId) throw HttpError(400, "The request and its deck have different ids.");
+
+    const std::string id = sentId.empty() ? call.world.NewId("deck") : OwnDeck(call).Text("id");
+    deck["id"] = id;
+    call.world.db.Run("INSERT INTO decks VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET document = ?3",
+                      {id, call.player.id, deck.dump()});
+    return deck;
+}
+
+Json GetDecks(Call& call) {
+    Json decks = Json::array();
+    for (const Row& row :
+         call.world.db.All("SELECT * FROM decks WHERE playerId = ? ORDER BY rowid", {call.player.id})) {
+        decks.push_back(ParseJson(row.Text("document")));
+    }
+    return {{"items", decks}};
+}
+
+Json GetDeck(Call& call) {
+    return ParseJson(OwnDeck(call).Text("document"));
+}
+
+Json DeleteDeck(Call& call) {
+    call.world.db.Run("DELETE FROM decks WHERE id = ?", {OwnDeck(call).Text("id")});
+    return Json::object();
+}
+
+}  // namespace
+
+void AddDeckOperations(Api& api) {
+    api.Post("submitDeck", Access::Player, SubmitDeck);
+    api.Post("getDecks", Access::Player, GetDecks);
+    api.Post("getDeck", Access::Player, GetDeck);
+    api.Post("deleteDeck", Access::Player, DeleteDeck);
+}
+
+}  // namespace tandor::sandbox

@@ -1,0 +1,64 @@
+#include "sandbox/backend/shop.h"
+
+#include "sandbox/backend/api.h"
+#include "sandbox/backend/rewards.h"
+#include "sandbox/routes.h"
+#include "sandbox/services/store.h"
+
+namespace tandor::sandbox {
+namespace {
+
+void RequireOfReceipt(bool condition, const std::string& description) {
+    Require(condition, ErrorCode::BadStoreReceipt, description);
+}
+
+/// Gives a store transaction its pod, once, however often it is asked.
+Json CompletePurchase(Call& call) {
+    World& world = call.world;
+    const Row purchase = Found(VerifyStoreReceipt(world, call.body.Text("receipt")), ErrorCode::BadStoreReceipt,
+                               "The store does not know this receipt.");
+    const Json* product = world.FindSeed("/shop", purchase.Text("sku"), "sku");
+    RequireOfReceipt(product && product->at("serverSku") == call.body.Text("serverSku"),
+                     "The receipt is for another product.");
+    RequireOfReceipt(purchase.Text("accountTag") == call.player.walletAddress, "Another account made this purchase.");
+    RequireOfReceipt(purchase.Text("state") != "deferred", "The purchase has not been paid yet.");
+
+    std::string receiptId = purchase.Text("receiptId");
+    if (receiptId.empty()) {
+        receiptId = GrantPod(world, call.player.id, product->at("pod"), "purchase");
+        RecordDelivery(world, purchase, receiptId);
+    }
+    return {{"receiptId", receiptId}};
+}
+
+}  // namespace
+
+Json ShopConfig(const World& world) {
+    Json items = Json::array();
+    for (const Json& product : world.Seed("/shop")) {
+        const Json& pod = PodOf(world, product.at("pod"));
+        const std::string glims = pod.at("glims").dump();
+        const std::string stickers =
+            pod.at("stickers").dump() + " " + pod.at("rarity").get<std::string>() + " stickers";
+        items.push_back({
+            {"Enabled", product.at("enabled")},
+            {"PaymentMethods", Json::array({"apple"})},
+            {"Order", items.size()},
+            {"Sku", product.at("sku")},
+            {"ServerSku", product.at("serverSku")},
+            {"SupplyPodId", pod.at("id")},
+            {"Name", pod.at("name")},
+            {"Rarity", pod.at("rarity")},
+            {"GlimsValue", glims},
+            {"DropChances", glims + " GLIM$ and " + stickers + ", each as likely as the others"},
+            {"DropChancesHeader", "Always inside"},
+        });
+    }
+    return {{"Header", "Vexel Pods"}, {"Description", "GLIM$ and stickers in every pod"}, {"ShopItems", items}};
+}
+
+void AddShopOperations(Api& api) {
+    api.Post("completePurchaseEndPoint", Access::Player, CompletePurchase);
+}
+
+}  // namespace tandor::sandbox

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/base/clock.h"
+#include "sandbox/http/message.h"
+
+namespace tandor::sandbox {
+
+constexpr int DEFAULT_PORT = 47800;
+
+/// What a ghost opponent must be started with.
+struct GhostOrder {
+    std::string tandorId;
+    std::string arenaId;
+    std::string apiKey;
+};
+
+/// How a sandbox is set up. Its clock and functions are used on the server's threads.
+struct Options {
+    std::string stateFolder;
+    std::string buildFolder;  ///< Holds data/, served/ and sandbox-data/. Left empty, it is found from the program.
+    int port = DEFAULT_PORT;  ///< 0 takes a free one.
+
+    const Clock* clock = &Clock::System();
+
+    /// Called while the state is locked, so it must not call back. Left empty, ghost requests are refused.
+    std::function<void(const GhostOrder&)> launchGhost;
+
+    /// Sees every request, after its work is done and before its answer leaves.
+    std::function<void(const Exchange&)> observe;
+};
+
+}  // namespace tandor::sandbox

@@ -1,0 +1,117 @@
+#include "sandbox/services/pictures.h"
+
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "sandbox/routes.h"
+#include "sandbox/state/world.h"
+
+namespace tandor::sandbox {
+namespace {
+
+/// Builds an SVG picture out of the named pieces of a sheet in sandbox-data/art/.
+class Collage {
+public:
+    Collage(const World& world, const std::string& sheet)
+        : _world(world),
+          _sheet(ReadFile(world.options.buildFolder + "/sandbox-data/art/" + sheet + ".pieces").value()) {}
+
+    /// A piece runs from its line "== name" to the next such line. "$light" and the like take the paint's colours.
+    void Add(const std::string& name, const std::string& paint) {
+        const std::string heading = "\n== " + name + "\n";
+        const size_t found = _sheet.find(heading);
+        if (found == std::string::npos) throw std::runtime_error("the art has no piece " + name);
+        const size_t start = found + heading.size();
+        const std::string piece = _sheet.substr(start, _sheet.find("\n== ", start) - start);
+
+        // Each piece gets a gradient of its own, since each may have another paint.
+        std::string svg = Replace(PIECE_OPENING + Mirrored(piece) + "</g>", "$id", std::to_string(++_pieces));
+        for (const auto& colour : _world.Seed("/paints/" + paint).items()) {
+            svg = Replace(svg, "$" + colour.key(), colour.value().get<std::string>());
+        }
+        _content += svg;
+    }
+
+    Response Finish() const {
+        constexpr const char* OPENING =
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">)"
+            R"svg(<g transform="translate(256 0)" stroke-linejoin="round" stroke-linecap="round">)svg";
+        return {.contentType = "image/svg+xml", .body = OPENING + _content + "</g></svg>"};
+    }
+
+private:
+    /// Unless it says otherwise, a shape is shaded in the paint and outlined in ink.
+    static constexpr const char* PIECE_OPENING =
+        R"(<linearGradient id="paint$id" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="$light"/>)"
+        R"(<stop offset="0.45" stop-color="$main"/><stop offset="1" stop-color="$dark"/></linearGradient>)"
+        R"svg(<g fill="url(#paint$id)" stroke="#0B0A22" stroke-width="5">)svg";
+
+    /// What follows a line "-- mirrored" is drawn on both sides of the middle, which is at x = 0.
+    static std::string Mirrored(const std::string& piece) {
+        constexpr std::string_view MARK = "-- mirrored\n";
+        const size_t mark = piece.find(MARK);
+        if (mark == std::string::npos) return piece;
+        const std::string half = piece.substr(mark + MARK.size());
+        return piece.substr(0, mark) + half + "<g transform=\"scale(-1 1)\">" + half + "</g>";
+    }
+
+    const World& _world;
+    std::string _sheet;
+    std::string _content;
+    int _pieces = 0;
+};
+
+const Json& Entry(const World& world, const std::string& list, const std::string& id) {
+    const Json* entry = world.FindSeed(list, id);
+    if (!entry) throw HttpError(404, "There is no such item.");
+    return *entry;
+}
+
+Response DrawMask(World& world, const Request&, const std::string& id) {
+    const Json& mask = Entry(world, "/masks", id);
+    Collage picture{world, "masks"};
+    picture.Add("backdrop", mask.at("glow"));
+    picture.Add(mask.at("shape"), mask.at("paint"));
+    picture.Add(mask.at("eyes"), mask.at("glow"));
+    return picture.Finish();
+}
+
+Response DrawRacer(World& world, const Request&, const std::string& id) {
+    const Json& racer = Entry(world, "/racers", id);
+    Collage picture{world, "racers"};
+    picture.Add("backdrop", racer.at("faction"));
+    for (const char* part : RACER_PARTS) {
+        picture.Add(racer.at(part).at(0).get<std::string>() + "_" + part, racer.at(part).at(1));
+    }
+    return picture.Finish();
+}
+
+Response DrawSticker(World& world, const Request&, const std::string& id) {
+    const Json& sticker = Entry(world, "/stickers", id);
+    Collage picture{world, "stickers"};
+    picture.Add(sticker.at("rarity"), sticker.at("rarity"));
+    picture.Add(sticker.at("emblem"), sticker.at("rarity"));
+    return picture.Finish();
+}
+
+Response DescribeMask(World& world, const Request&, const std::string& id) {
+    return JsonResponse({{"name", Entry(world, "/masks", id).at("name")}, {"image", PictureUrl(world, "masks", id)}});
+}
+
+}  // namespace
+
+std::string PictureUrl(const World& world, const std::string& list, const std::string& id) {
+    return world.url + "/pictures/" + list + "/" + id + ".svg";
+}
+
+std::string MaskMetadataUrl(const World& world, const std::string& id) {
+    return world.url + "/metadata/masks/" + id + ".json";
+}
+
+void AddPictureRoutes(Router& router) {
+    router.Add({"maskPicture", "GET", "/pictures/masks/{0}.svg", DrawMask});
+    router.Add({"racerPicture", "GET", "/pictures/racers/{0}.svg", DrawRacer});
+    router.Add({"stickerPicture", "GET", "/pictures/stickers/{0}.svg", DrawSticker});
+    router.Add({"maskMetadata", "GET", "/metadata/masks/{0}.json", DescribeMask});
+}
+
+}  // namespace tandor::sandbox

@@ -1,0 +1,159 @@
+#include "tests/sandbox/sandbox_test.h"
+
+namespace tandor::test {
+namespace {
+
+class Matches : public SandboxTest {
+protected:
+    void SetUp() override {
+        for (const SandboxPlayer& player : {ann, bob}) box.StartTournament(player.id, FREE_ARENA);
+    }
+
+    /// The odd spacing shows whether the text comes back unchanged.
+    std::string DataObject(const SandboxPlayer& player) const {
+        return R"({ "pi":")" + player.id + R"(",  "regions":[{"region":"eu","latency":)" +
+               (player.id == ann.id ? "10" : "200") + R"(},{"region":"us","latency":90}]})";
+    }
+
+    static Json Matching(Json fields) {
+        fields["QueueName"] = "arena_02_queue";
+        return {{"arenaId", FREE_ARENA}, {"matchingData", fields}};
+    }
+
+    Json NewTicket(const SandboxPlayer& member) const {
+        const Json entry = {{"Entity", {{"Id", member.entityId}, {"TypeString", "title_player_account"}}},
+                            {"Attributes", {{"EscapedDataObject", DataObject(member)}}}};
+        return Matching({{"Members", Json::array({entry})}, {"GiveUpAfterSeconds", 120}});
+    }
+
+    Json Queue(const SandboxPlayer& player) { return Matching(Ok(player, "createTicket", NewTicket(player))["data"]); }
+    Json Poll(const SandboxPlayer& player, const Json& ticket) { return Ok(player, "getTicket", ticket)["data"]; }
+
+    std::string Pair() {
+        Queue(ann);
+        return Poll(bob, Queue(bob))["MatchId"];
+    }
+
+    Json Race(const SandboxPlayer& player, const std::string& matchId) {
+        return {{"initRaceTimestamp", "1"},
+                {"raceId", matchId},
+                {"tournamentId", box.Tournaments(player.id).at(0).id},
+                {"trackId", "7"},
+                {"drivon", ""},
+                {"arenaId", FREE_ARENA},
+                {"regionCode", "us"},
+                {"customData", {{"maskName", player.handle}}}};
+    }
+
+    std::string StartRace() {
+        const std::string id = Pair();
+        for (const SandboxPlayer& player : {ann, bob}) Ok(player, "joinRaceEndPoint", Race(player, id));
+        return id;
+    }
+
+    Json ActiveEvent() { return Read(Send("getActiveLiveEvent", Json::object())); }
+};
+
+TEST_F(Matches, TwoDifferentPlayersArePairedInTheRegionThatSuitsBoth) {
+    EXPECT_EQ(Refused(bob, "createTicket", NewTicket(ann)), ErrorCode::BadTicket);
+    const Json replaced = Queue(ann);
+    const Json ticket = Queue(ann);
+    EXPECT_EQ(Poll(ann, replaced)["Status"], "Canceled");
+    EXPECT_EQ(Poll(ann, ticket)["Status"], "WaitingForMatch");
+
+    Queue(bob);
+    Json match = Ok(bob, "getMatch", Matching({{"MatchId", Poll(ann, ticket)["MatchId"]}}))["data"];
+    EXPECT_EQ(match["RegionPreferences"][0], "us");
+    EXPECT_EQ(match["Members"][0]["Attributes"]["EscapedDataObject"], DataObject(ann));
+    EXPECT_EQ(match["Members"][1]["Entity"]["Id"], bob.entityId);
+    EXPECT_EQ(Refused(ann, "cancelTicket", ticket), ErrorCode::BadTicket);
+    EXPECT_EQ(Refused(box.AddPlayer(), "getMatch", Matching({{"MatchId", match["MatchId"]}})), ErrorCode::NoRace);
+}
+
+TEST_F(Matches, CancelledAndForsakenTicketsMatchNobody) {
+    Ok(ann, "cancelTicket", Queue(ann));
+    const Json forsaken = Queue(bob);
+    box.Advance(119);
+    EXPECT_EQ(Poll(ann, Queue(ann))["Status"], "WaitingForMatch");
+    box.Advance(1);
+    EXPECT_EQ(Poll(bob, forsaken)["CancellationReasonString"], "Timeout");
+}
+
+TEST_F(Matches, AWaitingPlayerGetsOneGhost) {
+    const Json arena = {{"arenaId", FREE_ARENA}};
+    EXPECT_EQ(Refused(ann, "requestAGhostUrl", arena), ErrorCode::NotAllowed);
+    Queue(ann);
+    EXPECT_EQ(Refused(ann, "requestAGhostUrl", {{"arenaId", "arena_02; reboot"}}), ErrorCode::NotFound);
+    Ok(ann, "requestAGhostUrl", arena);
+    EXPECT_EQ(Refused(ann, "requestAGhostUrl", arena), ErrorCode::NotAllowed);
+    ASSERT_EQ(box.GhostOrders().size(), 1u);
+    EXPECT_EQ(box.GhostOrders()[0].apiKey, box.Setting("GhostApiKey"));
+}
+
+TEST_F(Matches, OnlyTheRefereeDecidesAndOnlyOnce) {
+    const std::string id = StartRace();
+    const Json race = {{"raceId", id}, {"raceData", {{"racePosition", 1}}}};
+    EXPECT_EQ(Ok(ann, "getRaceEndPoint", race)["status"], "in_progress");
+    EXPECT_EQ(Refused(bob, "submitRaceResult", race), ErrorCode::NotAllowed);
+    EXPECT_EQ(Refused(bob, "quitRaceEndpoint", race), ErrorCode::NotAllowed);
+
+    EXPECT_FALSE(box.Server().ReportMatchResult(id, "stranger"));
+    EXPECT_TRUE(box.Server().ReportMatchResult(id, ann.id));
+    EXPECT_FALSE(box.Server().ReportMatchResult(id, bob.id));
+    EXPECT_EQ(Ok(ann, "getRaceEndPoint", race)["rewardPackage"]["receiptId"], box.Pods(ann.id).back().receiptId);
+    EXPECT_EQ(Ok(bob, "getRaceEndPoint", race)["rewardPackage"], nullptr);
+    EXPECT_EQ(box.Tournaments(ann.id).at(0).wins, 1);
+    EXPECT_EQ(box.Tournaments(bob.id).at(0).losses, 1);
+    EXPECT_EQ(Ok(bob, "getProfileEndPoint")["mmr"][FREE_ARENA], 985);
+}
+
+TEST_F(Matches, ARaceThatNeverStartsCostsNothingAndATimeOutCostsBoth) {
+    const std::string lonely = Pair();
+    Ok(ann, "joinRaceEndPoint", Race(ann, lonely));
+    EXPECT_EQ(Ok(ann, "getRaceEndPoint", {{"raceId", lonely}})["status"], "pending");
+    EXPECT_EQ(Ok(bob, "getRaceEndPoint", {{"raceId", lonely}})["status"], "pending");
+    box.Advance(45);
+    EXPECT_TRUE(box.Server().CancelMatch(StartRace()));
+    EXPECT_EQ(box.Tournaments(ann.id).at(0).dnf, 0);
+
+    EXPECT_TRUE(box.Server().ReportMatchResult(StartRace(), std::nullopt));
+    EXPECT_EQ(box.Tournaments(ann.id).at(0).dnf, 1);
+    EXPECT_EQ(box.Tournaments(bob.id).at(0).dnf, 1);
+}
+
+TEST_F(Matches, ALiveEventGoesThroughItsPhasesAndPaysTheWinnerWhatItPromised) {
+    const std::string id = StartRace();
+    EXPECT_EQ(Call(ann, "joinLiveEvent", Race(ann, id))["errorCode"], 134);
+    const Json event = {{"liveEventId", box.Server().ScheduleLiveEvent(4)}};
+    EXPECT_EQ(Call(ann, "joinLiveEvent", Race(ann, id))["errorCode"], 136);
+    box.Advance(4);
+    EXPECT_EQ(Ok(ann, "joinLiveEvent", Race(ann, id))["phase"], "pending");
+    EXPECT_EQ(Ok(bob, "joinLiveEvent", Race(bob, id))["phase"], "prerace");
+    EXPECT_EQ(ActiveEvent()["data"]["participantsPreRaceData"][1]["customData"]["maskName"], "Bob");
+
+    box.Advance(15);
+    EXPECT_EQ(ActiveEvent()["data"]["phase"], "racing");
+    const Json roundId = Ok(ann, "getBettingRound", event)["id"];
+    const int staked = Ok(ann, "getBettingSummary", {{"bettingRoundId", roundId}})[bob.id]["amount"];
+    ASSERT_GT(staked, 0);
+
+    box.Server().ReportMatchResult(id, ann.id);
+    EXPECT_EQ(ActiveEvent()["data"]["phase"], "postrace");
+    Json round = Ok(ann, "getBettingRound", event);
+    EXPECT_EQ(round["bettingRoundState"], "executed");
+    EXPECT_EQ(round["rewardBreakdown"][ann.id]["raceWinner"], staked / 10);
+    EXPECT_EQ(box.Balance(ann.id), WELCOME_GLIMS + 10 + staked / 10);
+    box.Advance(20);
+    EXPECT_EQ(ActiveEvent()["errorCode"], 134);
+}
+
+TEST_F(Matches, ALiveEventGivesUpOnAMissingRacer) {
+    box.Server().ScheduleLiveEvent(0);
+    Ok(ann, "joinLiveEvent", Race(ann, Pair()));
+    EXPECT_EQ(Refused(bob, "joinLiveEvent", Race(bob, Pair())), ErrorCode::LiveEventTaken);
+    box.Advance(20);
+    EXPECT_EQ(ActiveEvent()["errorCode"], 134);
+}
+
+}  // namespace
+}  // namespace tandor::test

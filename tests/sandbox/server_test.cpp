@@ -1,0 +1,146 @@
+#include <filesystem>
+#include <future>
+#include <set>
+
+#include "platform/base/files.h"
+#include "tests/sandbox/sandbox_test.h"
+
+namespace tandor::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Server = SandboxTest;
+
+Json Shipped(const std::string& path) {
+    return Json::parse(ReadFile(ExecutableFolder() + "/../" + path).value());
+}
+
+TEST_F(Server, EveryEndpointIsServedAndOnlyThePublicOnesWithoutASession) {
+    const std::set<std::string> open = {"nonceEndPoint",   "signInEndPoint",           "alphaTestWindowEndPoint",
+                                        "getCurrentTime",  "getPvpOpenWindowEndPoint", "minVersionUrl",
+                                        "getLiveEvent",    "getActiveLiveEvent",       "getLiveEventWindows",
+                                        "getBettingRound", "getBettingSummary"};
+    const Json endpoints = Shipped("data/settings/endpoints.json");
+    for (const auto& endpoint : endpoints.items()) {
+        const std::string& name = endpoint.key();
+        const Response anonymous = Send(name.c_str(), Json::object(), {{"Cookie", "tnd_session=guess"}});
+        const bool turnedAway = anonymous.status == 200 && Read(anonymous)["errorCode"] == ErrorCode::NotSignedIn;
+        EXPECT_EQ(turnedAway, !open.contains(name)) << name;
+        EXPECT_LT(Send(name.c_str(), Json::object(), {{"Cookie", ann.cookie}}).status, 404) << name;
+    }
+}
+
+TEST_F(Server, ForeignIdentitiesAndMalformedRequestsAreCaught) {
+    EXPECT_EQ(Refused(ann, "getProfileEndPoint", {{"playerId", bob.id}}), ErrorCode::WrongPlayer);
+    EXPECT_EQ(Refused(ann, "getProfileEndPoint", {{"walletAddress", bob.walletAddress}}), ErrorCode::WrongPlayer);
+    const Headers foreignKey = {{"Cookie", ann.cookie}, {"x-tnd-pubkey", bob.walletAddress}};
+    EXPECT_EQ(Read(Send("getCurrentSeason", Json::object(), foreignKey))["errorCode"], ErrorCode::WrongPlayer);
+
+    const Headers headers = {{"Cookie", ann.cookie}, {"Content-Type", "application/json"}};
+    for (const std::string& body : {std::string{"{"}, std::string{"[]"}, std::string{R"({"playerId":null})"},
+                                    std::string(100000, '[') + std::string(100000, ']')}) {
+        EXPECT_EQ(box.Send({"POST", "/api/deck/v1/get-decks", "", headers, body}).status, 400);
+    }
+    EXPECT_EQ(Get("/api/deck/v1/get-decks").status, 404);
+    EXPECT_EQ(box.Mistakes().size(), 8u);
+}
+
+TEST_F(Server, DecksKeepAnyTextAndBelongToTheirOwner) {
+    const auto submission = [](const Json& id, const char* name) {
+        const Json deck = {{"id", id},
+                           {"deckName", name},
+                           {"iconId", "custom1"},
+                           {"factionId", ""},
+                           {"cards", Json::array({{{"id", "nitro"}}})}};
+        return Json{{"deckId", id}, {"deckDataObject", deck}};
+    };
+    const Json id = Ok(ann, "submitDeck", submission("", "First"))["id"];
+    const Json edit = submission(id, "'); DROP TABLE decks; -- \u00e9");
+    Ok(ann, "submitDeck", edit);
+    for (const char* route : {"submitDeck", "getDeck", "deleteDeck"}) {
+        EXPECT_EQ(Refused(bob, route, edit), ErrorCode::NotFound) << route;
+    }
+    EXPECT_EQ(Ok(ann, "getDecks")["items"], Json::array({edit.at("deckDataObject")}));
+    Ok(ann, "deleteDeck", edit);
+    EXPECT_EQ(Ok(ann, "getDecks")["items"], Json::array());
+}
+
+TEST_F(Server, AnalyticsTakesWholeSignedBatchesOfBoundedSize) {
+    std::string secret = FromBase64(box.Setting("GameAnalyticsSecretKey")).value();
+    std::ranges::reverse(secret);
+    const auto send = [&](const std::string& key, size_t count) {
+        const Json events(count, Json{{"category", "design"}});
+        const Headers signature = {{"Authorization", ToBase64(HmacSha256(key, events.dump()))}};
+        return Send("analyticsEvents", events, signature, box.Setting("GameAnalyticsGameKey")).status;
+    };
+    box.SetSeed("/rules/analyticsMaxBytes", "50");
+    EXPECT_EQ(send("guess", 1), 401);
+    EXPECT_EQ(send(secret, 3), 413);
+    EXPECT_EQ(send(secret, 2), 200);
+    EXPECT_EQ(box.AnalyticsEvents().size(), 2u);
+}
+
+TEST_F(Server, ContentIsServedVerbatimAndNothingOutsideIt) {
+    const std::string build = ExecutableFolder() + "/../";
+    const std::string file = ListFiles(build + "served").at(0);
+    EXPECT_TRUE(Get("/content/" + file).body == ReadFile(build + "served/" + file));
+    for (const fs::path name : ListFiles(build + "data/balancing")) {
+        const std::string target = "/content/alpha/data/race/0.2.88/" + name.stem().string() + ".txt";
+        EXPECT_TRUE(Get(target).body == ReadFile(build + "data/balancing/" + name.string())) << name;
+    }
+    for (const std::string& path :
+         {std::string{"../build.ninja"}, std::string{"%2e%2e%2fbuild.ninja"}, box.EnvironmentFile(),
+          std::string{"alpha/data/race/1/../settings/endpoints.txt"}}) {
+        EXPECT_EQ(Get("/content/" + path).status, 404) << path;
+    }
+}
+
+TEST_F(Server, EverySeededItemHasAFinishedPicture) {
+    for (const std::string list : {"masks", "racers", "stickers"}) {
+        for (const Json& item : Shipped("sandbox-data/" + list + ".json")) {
+            const Response picture = Get("/pictures/" + list + "/" + item.at("id").get<std::string>() + ".svg");
+            EXPECT_EQ(picture.status, 200) << item << picture.body;
+            EXPECT_EQ(picture.body.find('$'), std::string::npos) << item;
+        }
+    }
+    const std::string metadata = Ok(ann, "getUserNFTsEndPoint")["masks"][0]["data"]["uri"];
+    EXPECT_EQ(Read(Get(metadata.substr(box.Url().size())))["image"], Ok(ann, "getProfileEndPoint")["maskUrl"]);
+}
+
+TEST_F(Server, FaultsStrikeAsScripted) {
+    box.Fail("health", Fault::Status(503).After(1).Times(2));
+    box.Fail("/probe", Fault::Drop());
+    for (const int status : {200, 503, 503, 200}) EXPECT_EQ(Get("/health").status, status);
+    for (const int status : {0, 200}) EXPECT_EQ(Get("/probe").status, status);
+
+    box.Fail("health", Fault::Delay(30));
+    auto answeredAt = std::async(std::launch::async, [&] {
+        Get("/health");
+        return box.Now();
+    });
+    while (box.CountRequests("health") < 5) std::this_thread::yield();
+    EXPECT_EQ(Get("/probe").status, 200);
+    box.Advance(30);
+    EXPECT_EQ(answeredAt.get(), box.Now());
+}
+
+TEST_F(Server, ItsKeysArePrivateAndLastAndItsPortAndStateAreItsOwn) {
+    const std::string key = box.Setting("RaceKeySecret");
+    const fs::path folder = fs::path{box.EnvironmentFile()}.parent_path();
+    EXPECT_THROW(sandbox::Sandbox({.stateFolder = folder / "second", .port = box.Server().Port()}), std::exception);
+    EXPECT_THROW(sandbox::Sandbox({.stateFolder = folder, .port = 0}), std::exception);
+    for (const std::string& file : ListFiles(folder)) {
+        EXPECT_EQ(fs::status(folder / file).permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+    }
+
+    box.Stop();
+    EXPECT_EQ(ReadFile(folder / "sandbox.sqlite")->find(ann.cookie.substr(ann.cookie.find('=') + 1)),
+              std::string::npos);
+    EXPECT_EQ(Get("/health").status, 0);
+    box.Start();
+    EXPECT_EQ(box.Setting("RaceKeySecret"), key);
+    EXPECT_NE(TestSandbox{}.Setting("RaceKeySecret"), key);
+}
+
+}  // namespace
+}  // namespace tandor::test
