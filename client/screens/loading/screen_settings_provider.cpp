@@ -1,0 +1,23 @@
+#include "client/screens/loading/screen_settings_provider.h"
+
+#include <algorithm>
+
+#include "platform/engine/content/content.h"
+
+namespace tandor {
+
+std::optional<ScreenSettings> ScreenSettingsProvider::Get(ScreenTypeId id) const {
+    const auto found = std::ranges::find(_screens, id, &AssetReferenceScreen::ScreenId);
+    if (found != _screens.end()) return ScreenSettings{*found, found->Name};
+
+    Log::Error("AssetReferenceScreen for screen '{0}' wasn't found! Please check ScreenSettingsProvider.",
+               ScreenTypeProvider::ClassNameOf(id));
+    return std::nullopt;
+}
+
+void ScreenSettingsProvider::AddScreen(ScreenTypeId id, Template build, std::vector<std::string> bundles) {
+    _screens.push_back({id, ScreenTypeProvider::ClassNameOf(id)});
+    Content::Register(_screens.back().Name, std::move(build), std::move(bundles));
+}
+
+}  // namespace tandor

@@ -1,0 +1,91 @@
+#include "client/screens/tandor_screen_manager.h"
+
+#include <algorithm>
+
+#include "client/app/service_locator.h"
+#include "client/screens/framework/screen_manager.h"
+#include "client/screens/loading/addressable_screen_loader.h"
+
+namespace tandor {
+
+void TandorScreenManager::Initialize() {
+    GetObject().MakePersistent();
+    auto loader = std::make_unique<AddressableScreenLoader>(*mobileScreens, GetObject());
+    _screenManager = std::make_shared<ScreenManager>(std::move(loader), *mobileScreens, *this);
+}
+
+Ref<ScreenSettingsProvider> TandorScreenManager::GetScreenSettingsProvider() const {
+    return mobileScreens.get();
+}
+
+void TandorScreenManager::GatherDebugData(ScreenManagerDebugData& debugData) const {
+    _screenManager->GatherDebugData(debugData);
+}
+
+void TandorScreenManager::Close(ScreenTypeId id) {
+    GetScreenManager().Close(id);
+}
+
+void TandorScreenManager::Close(Guid guid) {
+    GetScreenManager().Close(guid);
+}
+
+void TandorScreenManager::CloseAll(bool instantly, bool cleanQueue) {
+    GetScreenManager().CloseAll(instantly, cleanQueue);
+}
+
+void TandorScreenManager::Back() {
+    GetScreenManager().Back();
+}
+
+ScreenList TandorScreenManager::GetOpenedScreens() {
+    return GetScreenManager().OpenedScreens();
+}
+
+ScreenTypeId TandorScreenManager::GetTopScreen() {
+    return GetScreenManager().TopScreen();
+}
+
+Task<> TandorScreenManager::WaitUntilHidden(Guid guid) {
+    return GetScreenManager().WaitUntilHidden(guid);
+}
+
+Task<> TandorScreenManager::WaitUntilStartsHiding(Guid guid) {
+    return GetScreenManager().WaitUntilStartsHiding(guid);
+}
+
+ScreenManager& TandorScreenManager::GetScreenManager() {
+    return *ServiceLocator::Get<TandorScreenManager>()->_screenManager;
+}
+
+Task<Guid> TandorScreenManager::OpenScreen(ScreenTypeId id, ScreenContext context, OpenOptions options) {
+    return GetScreenManager().Open({id, std::move(context), options.hidePreviousScreens, options.showLoadingIndicator},
+                                   options.replaceExisting);
+}
+
+void TandorScreenManager::SwitchToScreen(ScreenTypeId id, ScreenContext context, SwitchMode switchMode) {
+    const ScreenList previous = GetOpenedScreens();
+    OpenScreen(id, std::move(context), {.replaceExisting = true});
+    for (const ScreenData& screen : previous) {
+        Close(screen.ScreenGuid);
+        if (switchMode == SwitchMode::CloseLast) break;
+    }
+}
+
+void TandorScreenManager::EnqueueScreen(ScreenTypeId id, ScreenContext context, std::optional<ScreenTypeId> parentScreen) {
+    GetScreenManager().Queue().Enqueue({{id, std::move(context), false}}, parentScreen.value_or(GetTopScreen()));
+}
+
+void TandorScreenManager::BackTo(ScreenTypeId id) {
+    IsOpened(id) ? GetScreenManager().BackTo(id) : SwitchToScreen(id, {}, SwitchMode::CloseAllPrevious);
+}
+
+bool TandorScreenManager::IsOpened(ScreenTypeId id) {
+    return std::ranges::count(GetScreenManager().OpenedScreens(), id, &ScreenData::Id) > 0;
+}
+
+bool TandorScreenManager::IsPlanned(ScreenTypeId id) {
+    return GetScreenManager().Queue().IsPlanned(id);
+}
+
+}  // namespace tandor

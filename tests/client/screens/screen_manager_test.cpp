@@ -1,0 +1,215 @@
+#include "client/screens/framework/screen_manager.h"
+
+#include <map>
+
+#include "client/screens/appearing/appearing_behaviours.h"
+#include "client/screens/events/screen_events.h"
+#include "client/screens/ui_screen.h"
+#include "platform/engine/objects/scenes.h"
+#include "tests/support/engine_test.h"
+
+namespace tandor {
+namespace {
+
+constexpr ScreenTypeId LOBBY{'L'};
+constexpr ScreenTypeId SHOP{'S'};
+constexpr ScreenTypeId POPUP{'P'};
+constexpr ScreenTypeId MISSING{'M'};
+constexpr ScreenTypeId FAULTY{'F'};
+
+/// Fades, and writes "+L" and "-L" into a diary as it shows and hides.
+class FadingScreen : public UIScreen<int> {
+public:
+    explicit FadingScreen(std::string& diary) : _diary(diary) {}
+
+    int initializations = 0;
+
+private:
+    Task<> Initialize(std::shared_ptr<int>) override { return ++initializations, Task<>(); }
+    Task<> OnShown() override { return Note('+'); }
+    Task<> OnHidden() override { return Note('-'); }
+
+    Task<> Note(char sign) {
+        if (Id() == FAULTY) throw std::runtime_error("faulty screen");
+        _diary += {sign, static_cast<char>(Id().Id)};
+        return {};
+    }
+
+    std::string& _diary;
+};
+
+struct ScriptedLoader : IScreenLoadingStrategy {
+    std::string diary;
+    std::map<ScreenTypeId, double> loadSeconds;
+
+    Task<> LoadAsync(ScreenTypeId id) override {
+        if (loadSeconds.contains(id)) co_await Delay(loadSeconds[id]);
+        if (id == MISSING) co_return FailedLoad.Raise(id);
+
+        const Ref<Object> instance = Object::Create("Screen", [this](Object& root) {
+            root.Add<FadingScreen>(diary);
+            root.Add<CanvasGroupAppearingBehaviour>();
+        });
+        instance->SetActive(false);
+        Loaded.Raise(instance->Get<IScreen>(), id);
+    }
+
+    Task<> UnloadAsync(Ref<IScreen> screen) override { return screen.As<Component>()->GetObject().Destroy(), Task<>(); }
+};
+
+class ScreenManagerTest : public test::EngineTest, public Tracked {
+protected:
+    ScreenManagerTest() : loader(new ScriptedLoader), manager(std::unique_ptr<ScriptedLoader>(loader), {}, {}) {}
+
+    Task<Guid> Open(ScreenTypeId id, bool hidePrevious = false, ScreenContext context = {}) {
+        return manager.Open({id, std::move(context), hidePrevious}, false);
+    }
+
+    std::string Settle() {
+        StepSeconds(5);
+        return std::exchange(loader->diary, {});
+    }
+
+    std::string Stack() const {
+        std::string names;
+        for (const ScreenData& screen : manager.OpenedScreens()) names += static_cast<char>(screen.Id.Id);
+        return names;
+    }
+
+    static std::vector<Ref<FadingScreen>> Instances() { return Scenes::FindAll<FadingScreen>(Search::All); }
+
+    ScriptedLoader* loader;
+    ScreenManager manager;
+};
+
+TEST(ScreenTypeId, IsTheHashOfTheClassName) {
+    EXPECT_EQ(ScreenTypeId::FromClassName("").Id, 371857150);
+    EXPECT_EQ(ScreenTypeId::FromClassName("abc").Id, 1099313834);
+    EXPECT_EQ(ScreenTypeProvider::Get<FadingScreen>(), ScreenTypeId::FromClassName("FadingScreen"));
+}
+
+TEST_F(ScreenManagerTest, CallsWithinOneFrameShowInCallOrderHoweverSlowTheLoads) {
+    loader->loadSeconds = {{LOBBY, 1.0}, {SHOP, 0.5}};
+    const Task<Guid> lobby = Open(LOBBY);
+    Open(SHOP, true);
+    manager.Back();
+    Open(POPUP);
+    manager.Close(LOBBY);
+    EXPECT_EQ(Stack(), "P");
+    EXPECT_EQ(manager.OpenedScreens().front().DrawingOrder, 2);
+    EXPECT_FALSE(lobby.IsDone());
+
+    EXPECT_EQ(Settle(), "+L-L+S-S+L+P-L");
+    EXPECT_TRUE(lobby.HasSucceeded());
+    EXPECT_EQ(Instances().size(), 1u);
+}
+
+TEST_F(ScreenManagerTest, UncoveringStopsAtTheNextCoverAndKeepsItsContext) {
+    Open(LOBBY);
+    Open(SHOP, true, ScreenContext(std::make_shared<int>(7)));
+    Open(POPUP, true);
+    Settle();
+
+    manager.Back();
+    EXPECT_EQ(Settle(), "-P+S");
+    EXPECT_EQ(Scenes::Find<FadingScreen>()->initializations, 1);
+
+    manager.BackTo(LOBBY);
+    EXPECT_EQ(Settle(), "-S+L");
+    EXPECT_EQ(Scenes::Find<FadingScreen>()->initializations, 2);
+}
+
+TEST_F(ScreenManagerTest, AScreenThatCannotLoadBlocksNothing) {
+    Open(LOBBY);
+    Settle();
+
+    for (const bool slow : {false, true}) {
+        for (const bool closedFirst : {false, true}) {
+            if (slow) loader->loadSeconds[MISSING] = 1;
+            const Task<Guid> missing = Open(MISSING, true);
+            if (closedFirst) manager.Close(MISSING);
+            Open(POPUP);
+
+            EXPECT_TRUE(Contains(Settle(), "+P")) << slow << closedFirst;
+            EXPECT_TRUE(missing.HasSucceeded());
+            EXPECT_EQ(Stack(), "PL");
+            EXPECT_EQ(Scenes::FindAll<FadingScreen>().size(), 2u);
+            manager.Back();
+            Settle();
+        }
+    }
+}
+
+TEST_F(ScreenManagerTest, AScreenThatFailsToShowGivesWayToTheOneBelow) {
+    std::string failure;
+    EventStreams::UserInterface().Subscribe<FailedOpenScreenEvent>(
+        *this, [&](const FailedOpenScreenEvent& event) { failure = ExceptionText(event.Exception); });
+    Open(LOBBY);
+    Open(FAULTY, true);
+    EXPECT_EQ(Settle(), "+L-L+L");
+    EXPECT_EQ(Stack(), "L");
+    EXPECT_EQ(failure, "faulty screen");
+}
+
+TEST_F(ScreenManagerTest, ClosingAllInMidFadeEndsEveryWaitAndUnloadsEverything) {
+    loader->loadSeconds[SHOP] = 1;
+    const Task<> waits = WhenAll({Open(LOBBY), Open(SHOP), manager.WaitUntilHidden(manager.OpenedScreens()[1].ScreenGuid)});
+    Step(3);
+    manager.CloseAll();
+    EXPECT_EQ(Settle(), "");
+    EXPECT_TRUE(waits.HasSucceeded());
+    EXPECT_TRUE(Instances().empty());
+
+    Open(SHOP);
+    EXPECT_EQ(Settle(), "+S");
+}
+
+TEST_F(ScreenManagerTest, WaitsEndOnHidingAndOnReplacement) {
+    const Task<Guid> first = Open(LOBBY);
+    Settle();
+    const Task<> replaced = WhenAll({manager.WaitUntilStartsHiding(first.Result()), manager.WaitUntilHidden(first.Result())});
+    const Task<Guid> second = manager.Open({LOBBY, {}, false}, true);
+    EXPECT_TRUE(replaced.HasSucceeded());
+    EXPECT_EQ(Settle(), "");
+
+    const Task<> leaving = manager.WaitUntilStartsHiding(second.Result());
+    manager.Close(second.Result());
+    const Task<> hidden = manager.WaitUntilHidden(second.Result());
+    EXPECT_TRUE(leaving.IsDone());
+    EXPECT_FALSE(hidden.IsDone());
+    Settle();
+    EXPECT_TRUE(hidden.HasSucceeded());
+}
+
+TEST_F(ScreenManagerTest, QueuedScreensOpenByPriorityWhileTheirParentIsOnTop) {
+    bool ready = false;
+    const auto whenReady = std::make_shared<DelegateScreenCondition>([&] { return ready; });
+    const ScreenCondition soon = ScreenConditionsFactory::IsExpired(Time::Utc().AddSeconds(1));
+    manager.Queue().Enqueue({.ScreenData = {POPUP, {}, false}}, LOBBY);
+    manager.Queue().Enqueue({.ScreenData = {FAULTY, {}, false}, .ExpireConditions = soon}, LOBBY);
+    manager.Queue().Enqueue({.ScreenData = {SHOP, {}, false}, .IsBlockingQueue = true, .ShowConditions = whenReady, .Priority = 5}, LOBBY);
+    EXPECT_EQ(Settle(), "");
+
+    Open(LOBBY);
+    EXPECT_EQ(Settle(), "+L");
+    EXPECT_FALSE(manager.Queue().IsPlanned(FAULTY));
+
+    ready = true;
+    EXPECT_EQ(Settle(), "+S");
+    manager.Back();
+    EXPECT_EQ(Settle(), "-S+P");
+}
+
+TEST_F(ScreenManagerTest, TheBusDeliversToThoseWhoWereSubscribedWhenItBegan) {
+    EventBus& bus = EventStreams::UserInterface();
+    CompositeDisposable subscriptions;
+    int heard = 0;
+    subscriptions.Add(bus.Subscribe<ClosingAllScreensEvent>(*this, [&] { subscriptions.Dispose(); }));
+    subscriptions.Add(bus.Subscribe<ClosingAllScreensEvent>(*this, [&] { ++heard; }));
+    manager.CloseAll();
+    manager.CloseAll();
+    EXPECT_EQ(heard, 1);
+}
+
+}  // namespace
+}  // namespace tandor

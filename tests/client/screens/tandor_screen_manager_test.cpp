@@ -1,0 +1,93 @@
+#include "client/screens/tandor_screen_manager.h"
+
+#include "client/app/service_locator.h"
+#include "client/screens/loading/screen_settings_provider.h"
+#include "client/screens/navigation_buttons.h"
+#include "client/screens/ui_screen.h"
+#include "platform/engine/objects/scenes.h"
+#include "platform/engine/ui/ui.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/main/log_capture.h"
+
+namespace tandor {
+namespace {
+
+struct NoteContext {
+    std::string text;
+};
+
+struct NotePopup : UIScreen<NoteContext> {
+    std::string text;
+    Ref<ui::Button> closeButton;
+
+    Task<> Initialize(std::shared_ptr<NoteContext> context) override {
+        text = context ? context->text : "none";
+        return {};
+    }
+};
+
+struct HomeScreen : UIScreen<> {};
+struct GarageScreen : UIScreen<> {};
+struct UnlistedScreen : UIScreen<> {};
+
+void BuildLayout(UIScreen<>&) {}
+
+void BuildLayout(NotePopup& popup) {
+    popup.closeButton = ui::Add<ui::Button>(popup, "Close");
+    popup.closeButton->GetObject().Add<CloseScreenButton>();
+}
+
+class TandorScreenManagerTest : public test::EngineTest {
+protected:
+    TandorScreenManagerTest() {
+        const Ref<TandorScreenManager> screens = Object::Create("Screens")->Add<TandorScreenManager>();
+        screens->mobileScreens = std::make_shared<ScreenSettingsProvider>("initial");
+        screens->mobileScreens->AddShipped<HomeScreen, GarageScreen, NotePopup>();
+        screens->Initialize();
+        ServiceLocator::Register(screens);
+    }
+
+    std::string Showing() {
+        Step(3);
+        std::vector<std::string> names;
+        for (const Ref<IScreen>& screen : Scenes::FindAll<IScreen>()) names.push_back(screen->Id().ToString());
+        return Join(names, " ");
+    }
+};
+
+TEST_F(TandorScreenManagerTest, SwitchingAndGoingBackCloseTheRightScreens) {
+    TandorScreenManager::Open<HomeScreen>();
+    TandorScreenManager::Open<GarageScreen>();
+    TandorScreenManager::SwitchTo<NotePopup>(SwitchMode::CloseLast);
+    EXPECT_EQ(Showing(), "HomeScreen NotePopup");
+    EXPECT_EQ(Scenes::Find<NotePopup>()->text, "none");
+
+    TandorScreenManager::BackTo<HomeScreen>();
+    EXPECT_EQ(Showing(), "HomeScreen");
+    TandorScreenManager::BackTo<GarageScreen>();
+    EXPECT_EQ(Showing(), "GarageScreen");
+}
+
+TEST_F(TandorScreenManagerTest, AQueuedPopupGetsItsContextAndClosesItself) {
+    TandorScreenManager::Open<HomeScreen>();
+    TandorScreenManager::Enqueue<NotePopup>(NoteContext{"Hello"});
+    EXPECT_TRUE(TandorScreenManager::IsPlanned<NotePopup>());
+    EXPECT_EQ(Showing(), "HomeScreen NotePopup");
+
+    const Ref<NotePopup> popup = Scenes::Find<NotePopup>();
+    EXPECT_EQ(popup->text, "Hello");
+    popup->closeButton->Clicked.Raise();
+    EXPECT_EQ(Showing(), "HomeScreen");
+    EXPECT_FALSE(popup);
+}
+
+TEST_F(TandorScreenManagerTest, AScreenOutsideTheCatalogueIsReportedAndPassedOver) {
+    const test::LogCapture log;
+    TandorScreenManager::Open<UnlistedScreen>();
+    TandorScreenManager::Open<HomeScreen>();
+    EXPECT_EQ(Showing(), "HomeScreen");
+    EXPECT_GT(log.Count("AssetReferenceScreen for screen 'UnlistedScreen' wasn't found!"), 0);
+}
+
+}  // namespace
+}  // namespace tandor
