@@ -1,0 +1,29 @@
+#include "client/app/account/interaction.h"
+
+#include "client/accounts/auth_and_payment_service.h"
+#include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/settings/application_settings.h"
+#include "platform/engine/http/system_browser.h"
+
+namespace tandor {
+
+std::string MobileInteraction::GetWindowTandor() {
+    Log::Error("GetWindowTandor - NOT IMPLEMENTED ON MOBILE. Returnbing null");
+    return {};
+}
+
+void MobileInteraction::EndAlphaPreview() {
+    Log::Info("[EditorInteraction] Alpha is not available anymore :(");
+}
+
+void MobileInteraction::LogOutUserFromWallet() {
+    Log::Info("[MobileInteraction] Logging Out user from wallet...");
+    AuthAndPaymentService::Logout();
+    CustodialWalletServicesManager::RemoveCustodialWallet();
+}
+
+void MobileInteraction::UpdateVersion() {
+    SystemBrowser::Open(ApplicationSettings::Get().links.webSite);
+}
+
+}  // namespace tandor

@@ -1,0 +1,50 @@
+#include "client/app/databases/sprite_database.h"
+
+#include <filesystem>
+
+#include "platform/engine/content/asset_files.h"
+
+namespace tandor {
+namespace {
+
+template <class T>
+T FoundOrEmpty(const T* picture, std::string_view id) {
+    if (picture) return *picture;
+    Log::Error("There no item in SpriteDatabase with id {0}", id);
+    return {};
+}
+
+}  // namespace
+
+SpriteDatabase SpriteDatabase::FromAssets() {
+    SpriteDatabase database;
+    for (const std::filesystem::path file : AssetFiles::List("art/sprites")) {
+        const std::string name = file.parent_path().filename();
+        if (!FindItem(database.collection, name)) database.collection.push_back({name, {}});
+        database.collection.back().item.push_back({file.stem(), ui::Sprite::Load(file)});
+    }
+    for (const std::filesystem::path file : AssetFiles::List("art/textures")) {
+        const gfx::Picture picture = gfx::Picture::FromSvg(AssetFiles::Read(file.string()));
+        database.textureCollection.push_back({file.stem(), gfx::Texture(picture, {.mipmaps = true})});
+    }
+    return database;
+}
+
+ui::Sprite SpriteDatabase::GetSprite(std::string_view id) const {
+    return FoundOrEmpty(FindInCollections(collection, id), id);
+}
+
+ui::Sprite SpriteDatabase::GetSpriteInCollection(std::string_view id, std::string_view collectionId) const {
+    const auto* sprites = FindItem(collection, collectionId);
+    const ui::Sprite* sprite = sprites ? FindItem(*sprites, id) : nullptr;
+    if (sprite && *sprite) return *sprite;
+
+    Log::Error("There no item in SpriteDatabase with id {0} in collection {1}", id, collectionId);
+    return GetSprite(id);
+}
+
+gfx::Texture SpriteDatabase::GetTexture(std::string_view id) const {
+    return FoundOrEmpty(FindItem(textureCollection, id), id);
+}
+
+}  // namespace tandor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "client/app/databases/template_database.h"
+#include "platform/engine/ui/drawing/sprite.h"
+
+namespace tandor {
+
+/// The client's fixed pictures by id. A missing one is logged as an error, and comes back empty.
+struct SpriteDatabase {
+    std::vector<ItemCollectionData<ui::Sprite>> collection;
+    std::vector<DatabaseItem<gfx::Texture>> textureCollection;
+
+    /// Takes every art/sprites/<collection>/<id>.svg, the collections in alphabetical order, and every
+    /// art/textures/<id>.svg. So adding a picture is adding a file.
+    static SpriteDatabase FromAssets();
+
+    /// From the first collection that has the id.
+    ui::Sprite GetSprite(std::string_view id) const;
+
+    /// Falls back to `GetSprite`, after logging that the collection lacks it.
+    ui::Sprite GetSpriteInCollection(std::string_view id, std::string_view collectionId) const;
+
+    gfx::Texture GetTexture(std::string_view id) const;
+};
+
+}  // namespace tandor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include <boost/describe/class.hpp>
+
+namespace tandor {
+
+/// The addresses and keys of an environment that belong to the build: no remote configuration replaces them.
+/// The keys are never committed; a local run gets them from its overlay.
+struct OutsideServices {
+    /// The page whose answer at start-up shows that the internet is there.
+    std::string ProbeUrl;
+    std::string GameAnalyticsUrl;
+    std::string RaceKeySecret;
+    std::string GhostApiKey;
+    std::string SocialSignInUrl;
+    std::string CloudAuthUrl;
+    std::string FractalAuthUrl;
+    std::string FractalApiUrl;
+    std::string FractalClientId;
+    std::string PhantomSessionPassword;
+    std::string StoreUrl;
+};
+BOOST_DESCRIBE_STRUCT(OutsideServices, (),
+                      (ProbeUrl, GameAnalyticsUrl, RaceKeySecret, GhostApiKey, SocialSignInUrl, CloudAuthUrl,
+                       FractalAuthUrl, FractalApiUrl, FractalClientId, PhantomSessionPassword, StoreUrl))
+
+}  // namespace tandor

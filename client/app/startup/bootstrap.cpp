@@ -1,0 +1,117 @@
+#include "client/app/startup/bootstrap.h"
+
+#include "client/app/connectivity/internet_checker.h"
+#include "client/app/content/addressable_manager.h"
+#include "client/app/remote_config/remote_configs.h"
+#include "client/app/startup/internet_required_service.h"
+#include "client/race/game_manager.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "platform/engine/http/http.h"
+#include "platform/engine/storage/device.h"
+#include "platform/engine/window/window.h"
+
+namespace tandor {
+namespace {
+
+constexpr double PROBE_TIMEOUT_SECONDS = 5;
+
+template <class T, class... Args>
+Ref<T> RegisterNew(Args&&... arguments) {
+    return ServiceLocator::Register(std::make_shared<T>(std::forward<Args>(arguments)...));
+}
+
+}  // namespace
+
+void Bootstrap::Initialize() {
+    GetObject().MakePersistent();
+    Window::SetScreenMaySleep(false);
+    RegisterAllServices();
+
+    if (webglLoader) webglLoader->SetActive(false);
+    if (mobileLoader) mobileLoader->SetActive(true);
+    StartApp();
+}
+
+// The order is fixed: screens, environment, remote configuration, internet checker, shop offers, the scene's services,
+// shop, quality settings, analytics.
+void Bootstrap::RegisterAllServices() {
+    if (screenManager) {
+        screenManager->Initialize();
+        ServiceLocator::Register(screenManager);
+    }
+    _environmentSettingsProvider = RegisterNew<EnvironmentSettingsProvider>();
+    _remoteConfigService = RegisterNew<RemoteConfigService>(RemoteConfigRestAPI(*_environmentSettingsProvider));
+    _internetChecker = RegisterNew<InternetChecker>(_environmentSettingsProvider);
+
+    RegisterSceneServices();
+}
+
+// The order is fixed: players data, game manager, tournaments, backend services, matchmaking, relay room, regions,
+// payments.
+void Bootstrap::RegisterSceneServices() {
+    ServiceLocator::Register(gameManager);
+}
+
+Task<> Bootstrap::StartApp() {
+    if (!co_await IsInternetAvailable()) {
+        if (noInternetPopup) noInternetPopup->SetActive(true);
+        Log::Error("[Bootstrap]There's no internet connection.");
+        co_return;
+    }
+
+    co_await AwakeAsync();
+    addressableManager->SetActive(true);
+    addressableManager->StartOnceThereIsInternet();
+    InitializeServicesThatRequireInternet();
+}
+
+Task<bool> Bootstrap::IsInternetAvailable() {
+    if (Device::Reachability() == NetworkReachability::NotReachable) co_return false;
+
+    const std::string url = ServiceLocator::Get<EnvironmentSettingsProvider>()->Services().ProbeUrl;
+    try {
+        co_return (co_await Http::Send({.url = url, .timeoutSeconds = PROBE_TIMEOUT_SECONDS})).Succeeded();
+    } catch (const std::invalid_argument& error) {
+        Log::Error("[Bootstrap]ProbeUrl cannot be used: {0}", error.what());
+        co_return false;
+    }
+}
+
+// The order is fixed: remote configuration, the services that read it, the wait for the game, deep links.
+Task<> Bootstrap::AwakeAsync() {
+    co_await _remoteConfigService->InitializeAsync();
+    co_await InitializeServicesWhenRemoteConfigsReady();
+    StartRoutine(WaitGameInitializationToStartLoadingUI());
+}
+
+// The order is fixed: shop, purchasing, environment, log switch, inactivity relogin.
+Task<> Bootstrap::InitializeServicesWhenRemoteConfigsReady() {
+    TryUpdateEnvironmentConfig();
+    UpdateLogsState();
+    co_return;
+}
+
+void Bootstrap::TryUpdateEnvironmentConfig() {
+    const auto remote = RemoteConfigs::Get<EnvironmentConfig>();
+    if (remote.Environment != EnvironmentKind::None) _environmentSettingsProvider->SetEnvironment(remote);
+}
+
+void Bootstrap::UpdateLogsState() {
+    Log::SetEnabled(RemoteConfigs::Get<GeneralSettings>().LogsEnabled);
+}
+
+Routine Bootstrap::WaitGameInitializationToStartLoadingUI() {
+    Log::Info("WaitGameInitializationToStartLoadingUI");
+    co_await WaitUntil([this] { return gameManager->GameInitialized(); });
+    Log::Info("Game Initialized, load menu");
+}
+
+void Bootstrap::InitializeServicesThatRequireInternet() {
+    for (const Ref<Object>& object : servicesToInit) {
+        const auto service = object->Get<IInternetRequiredService>();
+        object->SetActive(true);
+        if (service) service->OnInternetStatusUpdate(true);
+    }
+}
+
+}  // namespace tandor

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/objects/object.h"
+
+namespace tandor {
+
+class AddressableManager;
+class EnvironmentSettingsProvider;
+class GameManager;
+class InternetChecker;
+class RemoteConfigService;
+class TandorScreenManager;
+
+/// The entry of the client: registers the long-lived services in their fixed order, and runs the start sequence.
+class Bootstrap : public Component {
+public:
+    /// Activated once the internet is known to be reachable; the list in its order.
+    Ref<AddressableManager> addressableManager;
+    std::vector<Ref<Object>> servicesToInit;
+
+    // These four are optional.
+    Ref<Object> noInternetPopup;
+    Ref<Object> webglLoader;
+    Ref<Object> mobileLoader;
+    Ref<TandorScreenManager> screenManager;
+
+    // The scene's services, in the order in which they are registered.
+    Ref<GameManager> gameManager;
+
+    /// Without internet it shows `noInternetPopup` and does nothing else, so it may then be called again.
+    Task<> StartApp();
+
+    static Task<bool> IsInternetAvailable();
+
+protected:
+    void OnCreate() override { Initialize(); }
+
+    virtual void Initialize();
+    virtual Task<> InitializeServicesWhenRemoteConfigsReady();
+    virtual Routine WaitGameInitializationToStartLoadingUI();
+
+    void RegisterAllServices();
+    void TryUpdateEnvironmentConfig();
+    void UpdateLogsState();
+    void InitializeServicesThatRequireInternet();
+
+    Ref<RemoteConfigService> _remoteConfigService;
+
+private:
+    void RegisterSceneServices();
+    Task<> AwakeAsync();
+
+    Ref<EnvironmentSettingsProvider> _environmentSettingsProvider;
+    Ref<InternetChecker> _internetChecker;
+};
+
+}  // namespace tandor

@@ -1,0 +1,22 @@
+#include "client/app/startup/screen_catalogue.h"
+
+#include "client/lobby/loading_feedback/loading_feedback_screen.h"
+#include "client/screens/alerts/error_popup.h"
+#include "client/screens/alerts/generic_two_buttons_popup.h"
+#include "client/screens/loading/screen_settings_provider.h"
+
+namespace tandor {
+
+std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
+    auto screens = std::make_shared<ScreenSettingsProvider>("initial");
+
+    // It reports failures from before the download.
+    screens->AddShipped<ErrorPopup>();
+
+    // One a line, in alphabetical order.
+    screens->Add<GenericTwoButtonsPopup>();
+    screens->Add<LoadingFeedbackScreen>();
+    return screens;
+}
+
+}  // namespace tandor

@@ -1,0 +1,72 @@
+#include "client/app/startup/start_scene.h"
+
+#include "client/app/audio/audio_manager.h"
+#include "client/app/content/addressable_manager.h"
+#include "client/app/content/addressables_loader_ui_manager.h"
+#include "client/app/startup/no_internet_popup.h"
+#include "client/app/startup/screen_catalogue.h"
+#include "client/lobby/menu_assets_loader_manager.h"
+#include "client/race/game_manager.h"
+#include "client/screens/alerts/global_alert_controller.h"
+#include "client/screens/buttons/cursor_manager.h"
+#include "client/screens/tandor_screen_manager.h"
+
+namespace tandor {
+namespace {
+
+/// A component on an object of its own, which is named after it.
+template <class T>
+Ref<T> AddService(Object& scene) {
+    return scene.AddChild(ClassName(typeid(T)))->Add<T>();
+}
+
+/// The same, inactive until the internet is known to be reachable. They wake in the order in which they are added.
+template <class T>
+Ref<T> AddInternetService(Object& scene, Bootstrap& bootstrap) {
+    const Ref<T> service = AddService<T>(scene);
+    service->SetActive(false);
+    bootstrap.servicesToInit.push_back(service->GetObject());
+    return service;
+}
+
+}  // namespace
+
+void BuildStartScene(Object& scene) {
+    Bootstrap& bootstrap = *AddService<Bootstrap>(scene);
+    AddScreenServices(scene, bootstrap);
+    AddGameServices(scene, bootstrap);
+    AddLoadingView(scene, bootstrap);
+}
+
+void AddScreenServices(Object& scene, Bootstrap& bootstrap) {
+    bootstrap.screenManager = AddService<TandorScreenManager>(scene);
+    bootstrap.screenManager->mobileScreens = MakeScreenCatalogue();
+
+    BuildLayout(*AddService<GlobalAlertController>(scene));
+    AddService<CursorManager>(scene);
+    AddService<AudioManager>(scene);
+    AddService<MenuAssetsLoaderManager>(scene);
+}
+
+void AddGameServices(Object& scene, Bootstrap& bootstrap) {
+    bootstrap.addressableManager = AddService<AddressableManager>(scene);
+    bootstrap.addressableManager->SetActive(false);
+
+    // Whatever loads the balancing has to wake before the game manager.
+    bootstrap.gameManager = AddInternetService<GameManager>(scene, bootstrap);
+}
+
+void AddLoadingView(Object& scene, Bootstrap& bootstrap) {
+    const auto loader = AddService<AddressablesLoaderUIManager>(scene);
+    loader->addressableManager = bootstrap.addressableManager;
+    BuildLayout(*loader);
+    bootstrap.mobileLoader = loader->GetObject();
+
+    const auto popup = AddService<NoInternetPopup>(scene);
+    popup->bootstrap = bootstrap;
+    popup->SetActive(false);
+    BuildLayout(*popup);
+    bootstrap.noInternetPopup = popup->GetObject();
+}
+
+}  // namespace tandor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/app/remote_config/config_entry.h"
+#include "platform/base/task.h"
+
+namespace tandor {
+
+class EnvironmentSettingsProvider;
+
+/// Reads all remote configuration entries in one request.
+class RemoteConfigRestAPI {
+public:
+    static constexpr const char* GET_ALL_CONFIGS_ENDPOINT = "game-client-config/v1/client-configs";
+
+    /// Keeps the base address that the environment has now.
+    explicit RemoteConfigRestAPI(const EnvironmentSettingsProvider& environmentSettingsProvider);
+
+    /// None when nothing could be read. The reply's error code is not examined.
+    Task<std::optional<std::vector<ConfigEntry>>> GetAllConfigs() const;
+
+private:
+    std::string _apiUrl;
+};
+
+}  // namespace tandor

@@ -1,0 +1,55 @@
+#include <filesystem>
+
+#include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/account/interaction.h"
+#include "platform/base/files.h"
+#include "platform/engine/objects/object.h"
+#include "platform/engine/storage/preferences.h"
+#include "platform/engine/storage/profile.h"
+#include "tests/support/client_test.h"
+
+namespace tandor::test {
+namespace {
+
+constexpr const char* TOKEN = "session=very-secret";
+
+class Account : public ClientTest {
+protected:
+    static std::string StoredToken(LoginService service) {
+        return CustodialWalletServicesManager::WalletForLoginService(service)->TndToken();
+    }
+
+    void ExpectTokenNowhereInTheClear() const {
+        EXPECT_EQ(log.Count("very-secret"), 0);
+        for (const std::string& file : ListFiles(Profile::DataFolder())) {
+            EXPECT_FALSE(Contains(*ReadFile(Profile::DataFolder() + "/" + file), "very-secret")) << file;
+        }
+    }
+};
+
+TEST_F(Account, ASessionSurvivesARestartForItsOwnProviderUntilSignOut) {
+    CustodialWallet(LoginService::Fractal).SetTndToken(TOKEN);
+
+    Restart();
+    EXPECT_EQ(StoredToken(LoginService::Fractal), TOKEN);
+    EXPECT_EQ(CustodialWallet(LoginService::Phantom, "", "", "", "", "", "", 0, "", "given").TndToken(), "");
+    ExpectTokenNowhereInTheClear();
+
+    Object::Create("Host")->Add<MobileInteraction>()->LogOutUserFromWallet();
+    Restart();
+    EXPECT_EQ(StoredToken(LoginService::Fractal), "");
+}
+
+TEST_F(Account, ASessionInThePlainPreferencesIsMovedToTheProtectedStore) {
+    Preferences::SetString(CustodialWallet::TND_TOKEN_KEY, TOKEN);
+    Preferences::SetString(CustodialWallet::TND_TOKEN_SERVICE_KEY, "Firebase");
+    Restart();
+    EXPECT_EQ(StoredToken(LoginService::Firebase), TOKEN);
+    ExpectTokenNowhereInTheClear();
+
+    Restart();
+    EXPECT_EQ(StoredToken(LoginService::Firebase), TOKEN);
+}
+
+}  // namespace
+}  // namespace tandor::test

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/backend/transport/base_rest_api.h"
+#include "platform/engine/objects/object.h"
+#include "tests/support/client_test.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Transport : public BackendTest {
+protected:
+    /// Those of the last request, without the ones that HTTP itself needs.
+    std::vector<std::string> SentHeaders() const {
+        std::vector<std::string> lines;
+        const ReceivedRequest request = server.Requests().back();
+        for (const auto& [name, value] : request.headers) {
+            if (!Contains("Host Accept Accept-Encoding User-Agent Content-Length", name)) lines.push_back(name + ": " + value);
+        }
+        return lines;
+    }
+
+    Ref<BaseRestAPI> client = Object::Create("Backend")->Add<BaseRestAPI>();
+};
+
+TEST_F(Transport, HeadersFollowTheStyleAndTheAccount) {
+    server.On("/echo", {R"({"Data":7})"});
+    EXPECT_EQ(Await(client->RequestQuietly<int>("echo")).data, 7);
+    EXPECT_THAT(SentHeaders(), ElementsAre("Content-Type: application/json", "credentials: include"));
+
+    CustodialWalletServicesManager::CustodialWallet()->SetPrimaryPubKey("key");
+    CustodialWalletServicesManager::CustodialWallet()->SetTndToken("session=1");
+    EXPECT_TRUE(Await(BaseRestAPI::Request<int>("echo", "{}")).ToResponse().Success);
+    EXPECT_THAT(SentHeaders(), ElementsAre("Content-Type: application/json", "x-tnd-pubkey: key", "Cookie: session=1",
+                                           "credentials: include", "Cache-Control: no-cache"));
+    EXPECT_EQ(server.Requests().back().body, "{}");
+}
+
+TEST_F(Transport, NoFailureLooksLikeASuccessOrPutsTheReplyInTheLog) {
+    struct Case {
+        ScriptedReply reply;
+        bool delivered;
+        int errorCode;
+    };
+    const Case cases[] = {
+        {{R"({"errorCode":0,"data":1,"description":"secret"})", 500}, false, -1},
+        {{.fault = ScriptedReply::Fault::HangUp}, false, -1},
+        {{R"({"data":"secret"})"}, true, -1},
+        {{"secret"}, true, -1},
+        {{"null"}, true, -1},
+        {{""}, true, -1},
+        {{R"({"errorCode":91,"data":1})"}, true, 91},
+        {{"{}"}, true, 0},
+    };
+    for (const auto& [scripted, delivered, errorCode] : cases) {
+        server.On("/fail", scripted);
+        const auto reply = Await(BaseRestAPI::Request<int>("fail"));
+        EXPECT_EQ(reply.delivered, delivered) << scripted.body;
+        EXPECT_EQ(reply.errorCode, errorCode) << scripted.body;
+        EXPECT_EQ(reply.transportError.empty(), delivered);
+        EXPECT_FALSE(reply.ToResponse().Success);
+    }
+    EXPECT_EQ(log.Count("secret"), 0);
+}
+
+TEST_F(Transport, TheCallbackStyleKeepsTheAddressThatItStartedWithAndCallsOneListener) {
+    Step();
+    environment->SetEnvironment(EnvironmentConfig{.ApiUrl = server.Url("/moved/")});
+    server.On("/call", {"fine"}).On("/call", {.status = 404});
+
+    std::vector<std::string> heard;
+    for (int call = 0; call < 2; ++call) {
+        const RoutineHandle routine = client->StartRoutine(
+            client->CallAPI("", "call", "GET", {client, [&](const std::string& text) { heard.push_back(text); }},
+                            {client, [&] { heard.push_back("failed"); }}));
+        Await(WaitUntil([&] { return !routine.IsRunning(); }));
+    }
+    EXPECT_THAT(heard, ElementsAre("fine", "failed"));
+}
+
+}  // namespace
+}  // namespace tandor::test
