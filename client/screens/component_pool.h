@@ -44,7 +44,8 @@ public:
     /// Taking items again afterwards gives them in their order on screen.
     void ReleaseAll() {
         Release(_usedItems);
-        std::ranges::sort(_notUsedItems, std::greater(), [](const Ref<T>& item) { return item->GetObject().SiblingIndex(); });
+        std::ranges::sort(_notUsedItems, std::greater(),
+                          [](const Ref<T>& item) { return item->GetObject().SiblingIndex(); });
     }
 
 private:

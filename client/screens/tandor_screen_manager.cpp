@@ -72,7 +72,8 @@ void TandorScreenManager::SwitchToScreen(ScreenTypeId id, ScreenContext context,
     }
 }
 
-void TandorScreenManager::EnqueueScreen(ScreenTypeId id, ScreenContext context, std::optional<ScreenTypeId> parentScreen) {
+void TandorScreenManager::EnqueueScreen(ScreenTypeId id, ScreenContext context,
+                                        std::optional<ScreenTypeId> parentScreen) {
     GetScreenManager().Queue().Enqueue({{id, std::move(context), false}}, parentScreen.value_or(GetTopScreen()));
 }
 

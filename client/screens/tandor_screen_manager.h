@@ -32,8 +32,8 @@ struct OpenOptions {
 /// A context is given as a record, or as a shared pointer when the caller wants to keep using the same one.
 class TandorScreenManager : public Component {
     template <class Given, class T>
-    static constexpr bool IS_CONTEXT_OF =
-        std::is_same_v<Given, typename T::ContextType> || std::is_same_v<Given, std::shared_ptr<typename T::ContextType>>;
+    static constexpr bool IS_CONTEXT_OF = std::is_same_v<Given, typename T::ContextType> ||
+                                          std::is_same_v<Given, std::shared_ptr<typename T::ContextType>>;
 
 public:
     Ref<ui::Canvas> canvas;

@@ -85,7 +85,7 @@ void Engine::Step() {
     world.RunLateUpdates();
     world.RunDestructions();
 
-    if (!_paused) gfx::Renderer::DrawFrame();
+    if (!_paused && _options.drawsEveryFrame) gfx::Renderer::DrawFrame();
     _scheduler->Resume(Scheduler::Phase::EndOfFrame);
 }
 

@@ -20,6 +20,9 @@ struct EngineOptions {
     int width = 1280;
     int height = 720;
 
+    /// When false, nothing is drawn but screenshots, which lets frames pass as fast as in a headless run.
+    bool drawsEveryFrame = true;
+
     /// Must outlive the engine.
     Clock* clock = &Clock::System();
 };

@@ -36,7 +36,8 @@ protected:
                                      .BaseUrl = server.Url()});
     }
 
-    Ref<EnvironmentSettingsProvider> environment = ServiceLocator::Register(std::make_shared<EnvironmentSettingsProvider>());
+    Ref<EnvironmentSettingsProvider> environment =
+        ServiceLocator::Register(std::make_shared<EnvironmentSettingsProvider>());
 };
 
 }  // namespace tandor::test

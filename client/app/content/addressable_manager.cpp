@@ -79,18 +79,19 @@ Task<> AddressableManager::DownloadMissingArenaAsset(std::string sceneKey) {
         co_return;
     }
 
-    Log::Info("[AddressableManager]::DownloadArenaAsset():: {0} is being downloaded:: size:{1}", sceneKey, BToMB(bytes));
+    Log::Info("[AddressableManager]::DownloadArenaAsset():: {0} is being downloaded:: size:{1}", sceneKey,
+              BToMB(bytes));
     co_await Content::Download({sceneKey});
     Log::Info("[AddressableManager]::DownloadArenaAsset():: {0} has finished downloading", sceneKey);
 }
 
-AddressableManager::SceneLoad AddressableManager::LoadSceneASyncWithSceneName(const std::string& sceneKey,
-                                                                              Callback<float> progressCallback,
-                                                                              Callback<> successCallback,
-                                                                              Callback<const std::string&> failCallback) {
+AddressableManager::SceneLoad AddressableManager::LoadSceneASyncWithSceneName(
+    const std::string& sceneKey, Callback<float> progressCallback, Callback<> successCallback,
+    Callback<const std::string&> failCallback) {
     const SceneLoad load = Content::Load(sceneKey);
     _sceneLoadOpHandle = load;
-    StartRoutine(OnSceneLoadAsyncCallbacks(load, std::move(progressCallback), std::move(successCallback), std::move(failCallback)));
+    StartRoutine(OnSceneLoadAsyncCallbacks(load, std::move(progressCallback), std::move(successCallback),
+                                           std::move(failCallback)));
     return load;
 }
 

@@ -42,7 +42,8 @@ public:
     Task<bool> DownloadArenaAsset(std::string sceneKey);
 
     SceneLoad LoadSceneASyncWithSceneName(const std::string& sceneKey, Callback<float> progressCallback = {},
-                                          Callback<> successCallback = {}, Callback<const std::string&> failCallback = {});
+                                          Callback<> successCallback = {},
+                                          Callback<const std::string&> failCallback = {});
 
     /// Unloads the scene of the last load.
     Routine UnloadSceneAsync(Callback<> doneCallback = {});

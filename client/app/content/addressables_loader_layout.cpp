@@ -27,7 +27,8 @@ void BuildLayout(AddressablesLoaderUIManager& loader) {
     kit::Logo(brand, 232);
     kit::Text(brand, "RACE.  PLAY.  WRECK.", theme::Heading.Centered());
 
-    const auto panel = kit::Panel(area, theme::Glass).At(ui::Anchor::Bottom, {0, 64}).Width(1120).Pad({theme::Margin, 36});
+    const auto panel =
+        kit::Panel(area, theme::Glass).At(ui::Anchor::Bottom, {0, 64}).Width(1120).Pad({theme::Margin, 36});
     AddHints(panel);
     loader.slider = kit::ProgressBar(panel, theme::Cyan, 24).Margin({0, theme::Gap, 0, 0});
     loader.loadText = kit::Text(panel, theme::Caption.Sized(26).Centered()).Named("Status");

@@ -18,7 +18,9 @@ public:
 
     static Color GetColorByRarity(std::string_view name) { return GetColorByRarity(Named(name)); }
     static ui::Sprite GetBigPodIconByRarity(std::string_view name) { return GetBigPodIconByRarity(Named(name)); }
-    static ui::Sprite GetPodIconWithGlowByRarity(std::string_view name) { return GetPodIconWithGlowByRarity(Named(name)); }
+    static ui::Sprite GetPodIconWithGlowByRarity(std::string_view name) {
+        return GetPodIconWithGlowByRarity(Named(name));
+    }
 
 private:
     static VexelPodRarity Named(std::string_view name);

@@ -66,7 +66,8 @@ struct GameTimersConfig {
 };
 BOOST_DESCRIBE_STRUCT(GameTimersConfig, (),
                       (TimeToDisconnectFromJoinedRoom, GameOutOfFocusTimerDuringMatchmaking,
-                       TryToDownloadOpponentsDrivonsTimer, FindingOpponentsTimeout, WaitTimeWhenEveryoneLoadedRaceScene))
+                       TryToDownloadOpponentsDrivonsTimer, FindingOpponentsTimeout,
+                       WaitTimeWhenEveryoneLoadedRaceScene))
 
 /// One product of the app stores.
 struct InAppPurchase {

@@ -31,6 +31,10 @@ struct BalancingDatabase {
     /// Read once a run. Throws, naming the file and the field, when it is malformed.
     static const BalancingDatabase& Get();
 };
-BOOST_DESCRIBE_STRUCT(BalancingDatabase, (), (cardsBalancing, cardEffectsBalancing, decksBalancing, initialEffectsBalancing, constantsBalancing, cardPriorityBalancing, slipstreamBalancing, drivonsAttributes, CardsFileName, CardEffectsFileName, DecksFileName, InitialEffectsFileName, ConstantsFileName, AICardPriorityFileName, SlipstreamFileName, DrivonsAttributesFileName))
+BOOST_DESCRIBE_STRUCT(BalancingDatabase, (),
+                      (cardsBalancing, cardEffectsBalancing, decksBalancing, initialEffectsBalancing,
+                       constantsBalancing, cardPriorityBalancing, slipstreamBalancing, drivonsAttributes, CardsFileName,
+                       CardEffectsFileName, DecksFileName, InitialEffectsFileName, ConstantsFileName,
+                       AICardPriorityFileName, SlipstreamFileName, DrivonsAttributesFileName))
 
 }  // namespace tandor

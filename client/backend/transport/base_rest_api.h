@@ -28,7 +28,8 @@ public:
 
     /// Calls one of the two listeners, with the reply's text or the error's. Start it with `StartRoutine`.
     Routine CallAPI(std::string payload, std::string endPointPath, std::string httpMethod,
-                    Callback<const std::string&> listenerMethodSuccess, Callback<const std::string&> listenerMethodFail);
+                    Callback<const std::string&> listenerMethodSuccess,
+                    Callback<const std::string&> listenerMethodFail);
 
     /// The awaitable style, with the envelope read: a short time-out, and a popup when the transport fails.
     template <class T>

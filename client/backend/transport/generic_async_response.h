@@ -10,8 +10,10 @@ namespace detail {
 /// A payload in a log line. Texts and records are only named, because they may hold a token.
 template <class T>
 std::string DescribeData([[maybe_unused]] const T& data) {
-    if constexpr (std::is_arithmetic_v<T>) return ToText(data);
-    else return std::is_same_v<T, std::string> ? "text" : ClassName(typeid(T));
+    if constexpr (std::is_arithmetic_v<T>)
+        return ToText(data);
+    else
+        return std::is_same_v<T, std::string> ? "text" : ClassName(typeid(T));
 }
 
 }  // namespace detail

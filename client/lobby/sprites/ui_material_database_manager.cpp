@@ -10,7 +10,8 @@ namespace {
 /// Every UI material can be masked, so the backgrounds of all card types use the plain one.
 ItemCollectionData<ui::Material> CardBackgrounds() {
     ItemCollectionData<ui::Material> backgrounds{"CardBackgrounds"};
-    for (const auto& type : Enumerators<sim::ECardTypes>()) backgrounds.item.push_back({Format("maskable-{0}", type.name)});
+    for (const auto& type : Enumerators<sim::ECardTypes>())
+        backgrounds.item.push_back({Format("maskable-{0}", type.name)});
     return backgrounds;
 }
 

@@ -16,12 +16,13 @@ void ErrorPopup::Show(Text title, Text description, Text rightButtonTitle, Callb
          std::move(rightButtonCallback), state, hideOnClick);
 }
 
-void ErrorPopup::Show(Text title, Text description, std::string leftTitle, Callback<> onLeftClick, Text rightButtonTitle,
-                      Callback<> onRightClick, IconStates state, bool hideOnClick, int autoHideSeconds,
-                      Callback<> onAutoHide) {
-    TandorScreenManager::Open<ErrorPopup>(ErrorPopupContext{
-        std::move(title), std::move(description), std::move(leftTitle), std::move(onLeftClick),
-        std::move(rightButtonTitle), std::move(onRightClick), state, hideOnClick, autoHideSeconds, std::move(onAutoHide)});
+void ErrorPopup::Show(Text title, Text description, std::string leftTitle, Callback<> onLeftClick,
+                      Text rightButtonTitle, Callback<> onRightClick, IconStates state, bool hideOnClick,
+                      int autoHideSeconds, Callback<> onAutoHide) {
+    TandorScreenManager::Open<ErrorPopup>(ErrorPopupContext{std::move(title), std::move(description),
+                                                            std::move(leftTitle), std::move(onLeftClick),
+                                                            std::move(rightButtonTitle), std::move(onRightClick), state,
+                                                            hideOnClick, autoHideSeconds, std::move(onAutoHide)});
 }
 
 Task<> ErrorPopup::Initialize(std::shared_ptr<ErrorPopupContext> context) {
@@ -42,7 +43,9 @@ Task<> ErrorPopup::Initialize(std::shared_ptr<ErrorPopupContext> context) {
 }
 
 void ErrorPopup::UpdateIconState(IconStates state) {
-    icon->overrideSprite = state == IconStates::Info ? infoIcon : state == IconStates::Warning ? warningIcon : errorIcon;
+    icon->overrideSprite = state == IconStates::Info      ? infoIcon
+                           : state == IconStates::Warning ? warningIcon
+                                                          : errorIcon;
 }
 
 void ErrorPopup::SetAutoHide(int seconds, Callback<> onAutoHide) {

@@ -47,7 +47,8 @@ void GlobalAlertController::HideInstant() {
     globalAlert->HideInstant();
 }
 
-void GlobalAlertController::ShowPopup(std::string title, std::string message, Callback<> onClick, IconStates iconStates) {
+void GlobalAlertController::ShowPopup(std::string title, std::string message, Callback<> onClick,
+                                      IconStates iconStates) {
     TandorScreenManager::Close<ErrorPopup>();
     ErrorPopup::Show(std::move(title), std::move(message), CONTINUE, std::move(onClick), iconStates);
 }

@@ -14,7 +14,8 @@ void BuildLayout(GlobalAlertController& controller) {
     alert->hideRect = ui::AddBox(area, "Hidden").At({0.5f, 1.1f});
     alert->animDuration = 0.3f;
 
-    const auto banner = kit::Panel(area, theme::Glowing(theme::Amber)).Named("Alert").At(ui::Anchor::Top);
+    const auto banner =
+        kit::Panel(area, theme::Glowing(theme::Amber)).Tint(theme::Panel).Named("Alert").At(ui::Anchor::Top);
     banner.AsRow(24).Pad({40, 24}).MinWidth(560).MaxWidth(1440).Justify(ui::Align::Center);
     kit::Icon(banner, "alert", 56, theme::Amber);
     alert->alertText = kit::Text(banner, theme::Strong.Wrapped()).Named("AlertText");

@@ -19,7 +19,8 @@ Task<> AddressableScreenLoader::LoadAsync(ScreenTypeId id) {
 Task<> AddressableScreenLoader::UnloadAsync(Ref<IScreen> screen) {
     if (const Ref<Component> component = screen.As<Component>()) {
         component->GetObject().Destroy();
-        if (const auto held = _loadedScreens.find(screen->Id()); held != _loadedScreens.end()) _loadedScreens.erase(held);
+        if (const auto held = _loadedScreens.find(screen->Id()); held != _loadedScreens.end())
+            _loadedScreens.erase(held);
     }
     return {};
 }

@@ -11,7 +11,8 @@ namespace {
 std::string Decimal(sim::Fixed value) {
     constexpr int SIGNIFICANT_DIGITS = 7;
     char text[32];
-    return {text, std::to_chars(text, std::end(text), value.AsFloat(), std::chars_format::general, SIGNIFICANT_DIGITS).ptr};
+    return {text,
+            std::to_chars(text, std::end(text), value.AsFloat(), std::chars_format::general, SIGNIFICANT_DIGITS).ptr};
 }
 
 std::optional<std::string> ValueText(const sim::CardEffectData& effect) {

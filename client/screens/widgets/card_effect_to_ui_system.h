@@ -25,7 +25,8 @@ public:
     static std::vector<CardEffectToUIItem> GetEffectForUI(std::span<const sim::CardEffectData> effects);
 
     /// None for an effect without a description, or of a type that has no number to show.
-    static std::optional<CardEffectToUIItem> GetItem(const sim::CardEffectData& effect, const SpriteDatabaseManager& sprites);
+    static std::optional<CardEffectToUIItem> GetItem(const sim::CardEffectData& effect,
+                                                     const SpriteDatabaseManager& sprites);
 
     /// A whole number for a value that is just above one, and one decimal otherwise.
     static std::string FormatFP(float value);

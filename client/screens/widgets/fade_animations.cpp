@@ -5,7 +5,8 @@
 namespace tandor {
 namespace {
 
-Tween Pulse(const Component& owner, const Ref<ui::Graphic>& graphic, float alpha, float fadeSeconds, float holdSeconds) {
+Tween Pulse(const Component& owner, const Ref<ui::Graphic>& graphic, float alpha, float fadeSeconds,
+            float holdSeconds) {
     graphic->color.a = 1;
     const Tween fade = tween::Tint(graphic, graphic->color.WithAlpha(alpha), fadeSeconds);
     return Sequence(owner).Then(fade).Wait(holdSeconds).Yoyo();

@@ -47,7 +47,8 @@ TEST_F(Images, ALaterRunUsesTheCacheUnlessItIsDamaged) {
 
 TEST_F(Images, AFailureGivesNoHandleAndLeavesNothingBehind) {
     server.On("/text", {"no picture"});
-    for (const std::string& bad : {server.Url("/missing"), server.Url("/text"), std::string("file:///etc/passwd"), {}}) {
+    for (const std::string& bad :
+         {server.Url("/missing"), server.Url("/text"), std::string("file:///etc/passwd"), {}}) {
         EXPECT_FALSE(Load(bad)) << bad;
         EXPECT_FALSE(ImageCacheService::HasTexture(bad));
     }

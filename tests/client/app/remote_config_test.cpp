@@ -13,7 +13,9 @@ protected:
         Await(ServiceLocator::Register(service)->InitializeAsync());
     }
 
-    void ReceiveEntries(const std::string& entries) { Receive({R"({"errorCode":5,"data":{"configs":[)" + entries + "]}}"}); }
+    void ReceiveEntries(const std::string& entries) {
+        Receive({R"({"errorCode":5,"data":{"configs":[)" + entries + "]}}"});
+    }
 
     static std::string Timers(int timeout, const std::string& members = R"("Enabled":true)") {
         return Format(R"({"Key":"game_timers_config","Data":{"findingopponentstimeout":{0}},{1}})", timeout, members);
@@ -41,9 +43,10 @@ TEST_F(RemoteConfig, AnEntryAppliesFromItsLowerBoundsUpToItsUpperOnes) {
 
 TEST_F(RemoteConfig, TheBestEntryOfAKeyThatCanBeReadWins) {
     const std::string unreadable = R"({"Key":"game_timers_config","Data":{"FindingOpponentsTimeout":[]}})";
-    const std::vector<std::string> losers = {
-        Timers(1, R"("MinVersion":"0.2.0","From":"2026-01-01")"), Timers(1, R"("MinVersion":"0.2.80","From":"2024-01-01")"),
-        Timers(1, R"("MinVersion":"0.2.88","Enabled":false)"), R"({"Key":"unknown","Data":{}})"};
+    const std::vector<std::string> losers = {Timers(1, R"("MinVersion":"0.2.0","From":"2026-01-01")"),
+                                             Timers(1, R"("MinVersion":"0.2.80","From":"2024-01-01")"),
+                                             Timers(1, R"("MinVersion":"0.2.88","Enabled":false)"),
+                                             R"({"Key":"unknown","Data":{}})"};
     for (const std::string& loser : losers) {
         ReceiveEntries(loser + "," + Timers(45, R"("MinVersion":"0.2.80","From":"2024-02-01")"));
         EXPECT_EQ(RemoteConfigs::Get<GameTimersConfig>().FindingOpponentsTimeout, 45) << loser;

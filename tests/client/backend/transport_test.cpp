@@ -17,7 +17,8 @@ protected:
         std::vector<std::string> lines;
         const ReceivedRequest request = server.Requests().back();
         for (const auto& [name, value] : request.headers) {
-            if (!Contains("Host Accept Accept-Encoding User-Agent Content-Length", name)) lines.push_back(name + ": " + value);
+            if (!Contains("Host Accept Accept-Encoding User-Agent Content-Length", name))
+                lines.push_back(name + ": " + value);
         }
         return lines;
     }

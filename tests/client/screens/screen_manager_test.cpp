@@ -153,7 +153,8 @@ TEST_F(ScreenManagerTest, AScreenThatFailsToShowGivesWayToTheOneBelow) {
 
 TEST_F(ScreenManagerTest, ClosingAllInMidFadeEndsEveryWaitAndUnloadsEverything) {
     loader->loadSeconds[SHOP] = 1;
-    const Task<> waits = WhenAll({Open(LOBBY), Open(SHOP), manager.WaitUntilHidden(manager.OpenedScreens()[1].ScreenGuid)});
+    const Task<> waits =
+        WhenAll({Open(LOBBY), Open(SHOP), manager.WaitUntilHidden(manager.OpenedScreens()[1].ScreenGuid)});
     Step(3);
     manager.CloseAll();
     EXPECT_EQ(Settle(), "");
@@ -167,7 +168,8 @@ TEST_F(ScreenManagerTest, ClosingAllInMidFadeEndsEveryWaitAndUnloadsEverything) 
 TEST_F(ScreenManagerTest, WaitsEndOnHidingAndOnReplacement) {
     const Task<Guid> first = Open(LOBBY);
     Settle();
-    const Task<> replaced = WhenAll({manager.WaitUntilStartsHiding(first.Result()), manager.WaitUntilHidden(first.Result())});
+    const Task<> replaced =
+        WhenAll({manager.WaitUntilStartsHiding(first.Result()), manager.WaitUntilHidden(first.Result())});
     const Task<Guid> second = manager.Open({LOBBY, {}, false}, true);
     EXPECT_TRUE(replaced.HasSucceeded());
     EXPECT_EQ(Settle(), "");
@@ -187,7 +189,8 @@ TEST_F(ScreenManagerTest, QueuedScreensOpenByPriorityWhileTheirParentIsOnTop) {
     const ScreenCondition soon = ScreenConditionsFactory::IsExpired(Time::Utc().AddSeconds(1));
     manager.Queue().Enqueue({.ScreenData = {POPUP, {}, false}}, LOBBY);
     manager.Queue().Enqueue({.ScreenData = {FAULTY, {}, false}, .ExpireConditions = soon}, LOBBY);
-    manager.Queue().Enqueue({.ScreenData = {SHOP, {}, false}, .IsBlockingQueue = true, .ShowConditions = whenReady, .Priority = 5}, LOBBY);
+    manager.Queue().Enqueue(
+        {.ScreenData = {SHOP, {}, false}, .IsBlockingQueue = true, .ShowConditions = whenReady, .Priority = 5}, LOBBY);
     EXPECT_EQ(Settle(), "");
 
     Open(LOBBY);

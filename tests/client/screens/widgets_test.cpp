@@ -73,7 +73,8 @@ TEST_F(Widgets, PagingStopsAtBothEndsEvenWithNothingToShow) {
 
 TEST_F(Widgets, AFlexibleGridFitsItsCellsAndSurvivesBeingEmpty) {
     const auto grid = ui::Add<FlexibleGridWithVerticalFitter>(canvas, "Grid").At(ui::Anchor::TopLeft).Width(320);
-    for (const auto type : {FlexibleGrid::FitType::Uniform, FlexibleGrid::FitType::FixedRows, FlexibleGrid::FitType::FixedColumns}) {
+    for (const auto type :
+         {FlexibleGrid::FitType::Uniform, FlexibleGrid::FitType::FixedRows, FlexibleGrid::FitType::FixedColumns}) {
         grid->fitType = type;
         grid->rows = grid->columns = 0;
         EXPECT_EQ(grid.GetBox().Size().y, 0);
@@ -116,7 +117,7 @@ TEST_F(Widgets, CardEffectsShowTheNumberThatTheirTypeIsAbout) {
         float seconds;
         std::string text;
     };
-    const Case cases[] = {{Damage, 12.5f, 0, "12.5"}, {Burn, 2, 3, "6"},         {Stun, 0, 1.5f, "1.5s"},
+    const Case cases[] = {{Damage, 12.5f, 0, "12.5"}, {Burn, 2, 3, "6"},           {Stun, 0, 1.5f, "1.5s"},
                           {Stun, 0, 3.02f, "3s"},     {SpeedUp, 0, 1.97f, "2.0s"}, {PulsesUp, 2, 0, "+2"}};
 
     SpriteDatabaseManager sprites;

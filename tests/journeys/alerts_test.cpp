@@ -1,0 +1,96 @@
+#include "client/lobby/loading_feedback/loading_feedback_screen.h"
+#include "client/screens/alerts/error_popup.h"
+#include "client/screens/alerts/generic_two_buttons_popup.h"
+#include "client/screens/alerts/global_alert_controller.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "tests/support/journey.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::ElementsAre;
+using Icon = LoadingFeedbackUI::FeedbackUISprite;
+
+class Alerts : public Journey {
+protected:
+    void SetUp() override { StartToMenu(); }
+
+    Callback<> Note(std::string what) {
+        return Callback<>::Unowned([this, what] { heard.push_back(what); });
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(Alerts, AnErrorPopupHasDefaultTextsAndAnswersOnceHoweverFastItIsTapped) {
+    ErrorPopup::Show({}, {}, "RETRY", Note("left"), {}, Note("right"), IconStates::Warning);
+    driver.WaitForText("SOMETHING WENT WRONG");
+    EXPECT_EQ(driver.TextOf("ErrorPopup"), "SOMETHING WENT WRONG Please try again RETRY CLOSE");
+    Shot("ErrorPopup_choice");
+
+    const Vec2 retry = ui::Box::Of(*driver.Find("ErrorPopup/Left")).Bounds().Center();
+    driver.TapAt(retry);
+    driver.TapAt(retry);
+    EXPECT_THAT(heard, ElementsAre("left"));
+
+    ErrorPopup::Show("", "Stays", "OK", Note("kept"), IconStates::Info, false);
+    driver.TapWhenReady("ErrorPopup/OK");
+    EXPECT_EQ(driver.TextOf("ErrorPopup"), "Stays OK");
+    EXPECT_THAT(heard, ElementsAre("left", "kept"));
+}
+
+TEST_F(Alerts, ALaterPopupReplacesAnEarlierOneAndItsTimer) {
+    const auto alerts = GlobalAlertController::Instance();
+    alerts->ShowPopupWithAutoHide("FIRST", "", Note("first"), IconStates::Info);
+    driver.Wait(6);
+    alerts->ShowPopupWithAutoHide("SECOND", "", Note("second"), IconStates::Info);
+    driver.Wait(9);
+    EXPECT_TRUE(driver.Shows("SECOND"));
+    driver.Wait(2);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<ErrorPopup>());
+
+    alerts->ShowPopupWithAutoHide("THIRD", "", Note("third"), IconStates::Info);
+    driver.TapWhenReady("ErrorPopup/Continue");
+    driver.Wait(11);
+    EXPECT_THAT(heard, ElementsAre("second", "third"));
+}
+
+TEST_F(Alerts, AnEarlierToastsTimerHidesALaterOne) {
+    GlobalAlertController::Instance()->Show("One");
+    driver.Wait(4);
+    GlobalAlertController::Instance()->Show("Two");
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.Shows("Two"));
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Shows("Two"));
+}
+
+TEST_F(Alerts, LoadingFeedbackCanBeClosedAfterAWhileAndOnlyThatCallsBack) {
+    TandorScreenManager::Open<LoadingFeedbackScreen>(
+        LoadingFeedbackScreenContext{"Success!", Icon::Success, Note("opener")});
+    driver.Wait(11);
+    Shot("LoadingFeedbackScreen_success");
+    TandorScreenManager::Close<LoadingFeedbackScreen>();
+
+    TandorScreenManager::Open<LoadingFeedbackScreen>(
+        LoadingFeedbackScreenContext{"Getting profile and NFT data...", Icon::None, Note("player")});
+    driver.Wait(9);
+    Shot("LoadingFeedbackScreen");
+    EXPECT_TRUE(driver.Find("LoadingFeedbackScreen/Spinner"));
+    EXPECT_FALSE(driver.CanTap("LoadingFeedbackScreen/Close"));
+
+    driver.TapWhenReady("LoadingFeedbackScreen/Close", 2);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<LoadingFeedbackScreen>());
+    EXPECT_THAT(heard, ElementsAre("player"));
+}
+
+TEST_F(Alerts, TheGenericPopupStaysUntilItIsClosed) {
+    TandorScreenManager::Open<GenericTwoButtonsPopup>();
+    driver.TapWhenReady("YES");
+    Shot("GenericTwoButtonsPopup");
+    driver.Tap("GenericTwoButtonsPopup/Close");
+    EXPECT_FALSE(TandorScreenManager::IsOpened<GenericTwoButtonsPopup>());
+}
+
+}  // namespace
+}  // namespace tandor::test

@@ -1,0 +1,158 @@
+#include <algorithm>
+
+#include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/audio/audio_manager.h"
+#include "client/app/content/addressable_manager.h"
+#include "client/app/remote_config/remote_configs.h"
+#include "client/app/settings/environment_settings_provider.h"
+#include "platform/base/files.h"
+#include "platform/engine/storage/preferences.h"
+#include "platform/engine/storage/profile.h"
+#include "tests/support/journey.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* CONFIGS = "/api/game-client-config/v1/client-configs";
+
+class StartUp : public Journey {
+protected:
+    int BundlesServed() const {
+        return static_cast<int>(std::ranges::count_if(sandbox.Requests("content"), [](const Exchange& exchange) {
+            return exchange.request.path.ends_with(".bundle");
+        }));
+    }
+};
+
+TEST_F(StartUp, AColdStartShowsTheDownloadAdvancingAndAWarmOneDownloadsNothing) {
+    sandbox.Fail("content", Fault::Hold().After(1));
+    Start();
+    driver.WaitForText("0.00 MB /");
+    EXPECT_THAT(driver.TextOf("Status"), testing::MatchesRegex(R"(0\.00 MB /[0-9]+\.[0-9]{2} MB)"));
+
+    Tracked watcher;
+    std::vector<float> progress;
+    AddressableManager::Instance()->OnInitialAssetsDownloadProgress.Subscribe(
+        watcher, [&](float fraction, const std::string&) { progress.push_back(fraction); });
+    Shot("AddressablesLoaderUIManager");
+    sandbox.ClearFaults();
+    WaitForMenu();
+
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_EQ(progress.front(), 0);
+    EXPECT_EQ(progress.back(), 1);
+    EXPECT_GT(BundlesServed(), 0);
+    EXPECT_TRUE(RemoteConfigs::Get<GeneralSettings>().DrivonsEnabled);
+
+    Quit();
+    sandbox.ForgetRequests();
+    StartToMenu();
+    EXPECT_EQ(BundlesServed(), 0);
+}
+
+TEST_F(StartUp, WithTheProbeDownOnlyTheNoInternetPopupShowsUntilATrySucceeds) {
+    sandbox.Fail("probe", Fault::Status(503).Times(2));
+    Start();
+    driver.WaitForText("NO CONNECTION");
+    driver.Wait(91);
+    Shot("NoInternetPopup");
+    EXPECT_THAT(driver.Texts(), ElementsAre("NO CONNECTION", testing::_, "TRY AGAIN"));
+    EXPECT_EQ(sandbox.CountRequests("/"), 1);
+    EXPECT_FALSE(AddressableManager::Instance());
+
+    driver.Tap("TRY AGAIN");
+    driver.TapWhenReady("TRY AGAIN");
+    WaitForMenu();
+}
+
+TEST_F(StartUp, WithoutAConfigurationItSaysSoAndGoesOnWithTheLogOff) {
+    sandbox.Fail(CONFIGS, Fault::Status(500));
+    StartToMenu();
+    EXPECT_TRUE(driver.Shows("Please restart application. Cause:HTTP"));
+    EXPECT_FALSE(Log::IsEnabled());
+    Shot("ErrorPopup");
+
+    driver.Tap("Continue");
+    driver.WaitUntilGone("ERROR!");
+}
+
+TEST_F(StartUp, ARemoteEnvironmentReplacesTheBuildsUnlessItNamesNone) {
+    sandbox.SetSeed("/configs/environment_config", R"({"InviteUrl":"https://elsewhere.example/"})");
+    StartToMenu();
+    EXPECT_EQ(ServiceLocator::Get<EnvironmentSettingsProvider>()->GetInviteUrl(), sandbox.Setting("InviteUrl"));
+    Quit();
+
+    sandbox.SetSeed("/configs/environment_config", Format(R"({"Environment":"PROD","ApiUrl":"{0}","CdnUrl":"{1}"})",
+                                                          sandbox.ApiUrl(), sandbox.Setting("CdnUrl")));
+    StartToMenu();
+    EXPECT_TRUE(ServiceLocator::Get<EnvironmentSettingsProvider>()->IsProduction());
+    EXPECT_EQ(ServiceLocator::Get<EnvironmentSettingsProvider>()->GetInviteUrl(), "");
+}
+
+TEST_F(StartUp, AFailedDownloadNeverReachesTheMenuAndCanBeTriedAgain) {
+    // The catalogue is refused, then a bundle arrives damaged, and then one is cut off.
+    sandbox.Fail("content", Fault::Status(500));
+    Start();
+    for (const Fault& next : {Fault::Garbage().After(1).Always(), Fault::Drop().Always()}) {
+        driver.WaitForText("The download failed.");
+        sandbox.ClearFaults();
+        sandbox.Fail("content", next);
+        driver.Tap("TRY AGAIN");
+    }
+    driver.WaitForText("The download failed.");
+    Shot("AddressablesLoaderUIManager_failed");
+    EXPECT_FALSE(Scenes::IsLoaded("Menu"));
+    EXPECT_FALSE(AddressableManager::Instance()->InitialAssetsDownloaded());
+
+    sandbox.ClearFaults();
+    driver.Tap("TRY AGAIN");
+    WaitForMenu();
+}
+
+TEST_F(StartUp, ADownloadThatDragsOnRaisesTheConnectionAlert) {
+    sandbox.Fail("content", Fault::Hold().After(1));
+    Start();
+    driver.WaitForText("0.00 MB /");
+    driver.Wait(85);
+    EXPECT_FALSE(driver.Shows("force quit the app"));
+    driver.Wait(6);
+    EXPECT_TRUE(driver.Shows("force quit the app"));
+    Shot("GlobalAlert");
+    sandbox.ClearFaults();
+}
+
+TEST_F(StartUp, VolumesMuteAndTheSessionSurviveAKillAndTheTokenIsNeverInTheClear) {
+    StartToMenu();
+    const std::string cookie = sandbox.AddPlayer().cookie;
+    CustodialWallet(LoginService::Apple).SetTndToken(cookie);
+    ServiceLocator::Get<AudioManager>()->SetMusicVolume(0.25f);
+    ServiceLocator::Get<AudioManager>()->SetMuted(true);
+    Preferences::SetInt("unsaved", 1);
+    Kill();
+
+    StartToMenu();
+    EXPECT_FALSE(Preferences::HasKey("unsaved"));
+    const auto audio = ServiceLocator::Get<AudioManager>();
+    EXPECT_TRUE(audio->Muted());
+    audio->SetMuted(false);
+    EXPECT_EQ(audio->MusicVolume(), 0.25f);
+
+    const std::string token = Split(cookie, '=').at(1);
+    EXPECT_EQ(CustodialWallet(LoginService::Apple).TndToken(), cookie);
+    EXPECT_EQ(log.Count(token), 0);
+    for (const std::string& file : ListFiles(Profile::DataFolder())) {
+        EXPECT_FALSE(Contains(*ReadFile(Profile::DataFolder() + "/" + file), token)) << file;
+    }
+}
+
+TEST_F(StartUp, AMalformedEnvironmentFileStopsTheStart) {
+    options.environmentFile = sandbox.EnvironmentFile() + ".bad";
+    WriteFileAtomically(options.environmentFile, R"({"ApiUrl": []})");
+    EXPECT_THAT([this] { Start(); },
+                testing::ThrowsMessage<std::exception>(testing::ContainsRegex(R"(\.bad.*ApiUrl)")));
+}
+
+}  // namespace
+}  // namespace tandor::test
