@@ -76,6 +76,11 @@ TEST_F(StartUp, WithoutAConfigurationItSaysSoAndGoesOnWithTheLogOff) {
 
     driver.Tap("Continue");
     driver.WaitUntilGone("ERROR!");
+
+    Quit();
+    sandbox.Fail(CONFIGS, Fault::Drop().Always());
+    StartToMenu();
+    EXPECT_EQ(driver.TextOf("ErrorPopup"), "NO INTERNET You lost internet connection :( Continue");
 }
 
 TEST_F(StartUp, ARemoteEnvironmentReplacesTheBuildsUnlessItNamesNone) {

@@ -1,0 +1,62 @@
+#include "client/app/content/addressable_manager.h"
+
+#include "platform/base/crypto.h"
+#include "platform/engine/content/catalogue.h"
+#include "tests/support/client_test.h"
+
+namespace tandor::test {
+namespace {
+
+class RaceScenes : public BackendTest {
+protected:
+    RaceScenes() {
+        server.On("/content/catalogue.json", {WriteJson(Catalogue{{track}})});
+        Content::Register("Track", [](Object&) {}, {"track"});
+    }
+
+    Bundle track{.name = "track",
+                 .sha256 = ToHex(Sha256("road")),
+                 .labels = {"ArenaScene"},
+                 .keys = {"Track"},
+                 .files = {{"tracks/road.txt", 4}}};
+    std::string trackPath = "/content/" + track.FileName();
+    Ref<AddressableManager> manager = Object::Create("Content")->Add<AddressableManagerGhostAI>();
+};
+
+TEST_F(RaceScenes, AreMarkedAsDownloadedOnlyOnceTheyHaveArrived) {
+    EXPECT_FALSE(Await(manager->DownloadArenaAsset("Track")));
+    EXPECT_TRUE(manager->ArenaAssetDownloadedDict().empty());
+
+    Await(manager->StartOnceThereIsInternet());
+    server.On(trackPath, {.status = 500}).On(trackPath, {"road"});
+    for (const bool arrived : {false, true, true}) {
+        EXPECT_EQ(Await(manager->DownloadArenaAsset("Track")), arrived);
+        EXPECT_EQ(manager->ArenaAssetDownloadedDict().at("Track"), arrived);
+    }
+    EXPECT_EQ(server.Requests(trackPath).size(), 2u);
+}
+
+TEST_F(RaceScenes, ALoadReportsItsEndAndLeavesActivationToTheCaller) {
+    Await(manager->StartOnceThereIsInternet());
+    server.On(trackPath, {.status = 500}).On(trackPath, {"road"});
+
+    std::string heard;
+    const auto load = [&] {
+        return manager->LoadSceneASyncWithSceneName("Track", {}, {manager, [&] { heard += "done "; }},
+                                                    {manager, [&] { heard += "failed "; }});
+    };
+    load();
+    StepUntil([&] { return heard == "failed "; });
+    const AddressableManager::SceneLoad second = load();
+    StepUntil([&] { return heard == "failed done "; });
+    EXPECT_FALSE(Scenes::IsLoaded("Track"));
+
+    Await(second.Result().ActivateScene());
+    EXPECT_TRUE(Scenes::IsLoaded("Track"));
+    manager->StartRoutine(manager->UnloadSceneAsync({manager, [&] { heard = "unloaded"; }}));
+    StepUntil([&] { return heard == "unloaded"; });
+    EXPECT_FALSE(Scenes::IsLoaded("Track"));
+}
+
+}  // namespace
+}  // namespace tandor::test
