@@ -1,0 +1,22 @@
+#pragma once
+
+#include "simulation/model/sim_frame.h"
+
+namespace tandor::sim {
+
+/// Carries the race from waiting for the players, through the countdown, to its end.
+class GameplayStateSystem final : public SimSystem, public ISignalOnPlayerDataSet {
+public:
+    void OnInit(SimFrame& frame) override;
+    void Update(SimFrame& frame) override;
+
+    /// Creates the player's racer, unless the race is full.
+    void OnPlayerDataSet(SimFrame& frame, PlayerSlot player) override;
+};
+
+void SetGameplayState(GameplayState& race, EGameplayState newState);
+
+/// Raises `EventRaceTimerTick` once a second, for a mode that wants a clock; the ordinary race has none.
+void UpdateRaceTimer(SimFrame& frame);
+
+}  // namespace tandor::sim

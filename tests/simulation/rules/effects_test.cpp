@@ -1,0 +1,160 @@
+#include "tests/simulation/rules/race_fixture.h"
+
+namespace tandor::sim::test {
+namespace {
+
+using EffectsTest = RaceFixture;
+
+constexpr ETarget SELF = ETarget::SELF;
+constexpr ETarget ENEMY = ETarget::ENEMY;
+
+TEST_F(EffectsTest, DamageDrainsShieldThenArmourThenHealthAndAKnockOutEndsInARespawn) {
+    const int guard = AddCard({Effect(Type::Shield, 10, SELF), Effect(Type::Armor, 20, SELF)});
+    const int hit = AddCard({Effect(Type::Damage, 70)});
+    Start();
+    Play(RIVAL, guard);
+    Play(ME, hit);
+    Step();
+    EXPECT_EQ(Racer(RIVAL).HealthAttribute.GetTotalHealth(), 60);
+    EXPECT_EQ(Health(RIVAL), 60);
+
+    Play(ME, hit);
+    Step(RESPAWN_TICKS);
+    EXPECT_TRUE(Racer(RIVAL).IsDead);
+    EXPECT_EQ(Racer(ME).Kills, 1);
+
+    Step(2);
+    EXPECT_FALSE(Racer(RIVAL).IsDead);
+    EXPECT_EQ(Health(RIVAL), 100);
+}
+
+TEST_F(EffectsTest, ASecondStunAddsHalfItsTime) {
+    const int stun = AddCard({Effect(Type::Stun, 1, ENEMY, 60)});
+    Start();
+    Play(ME, stun);
+    Play(ME, stun);
+    Step(89);
+    EXPECT_TRUE(Racer(RIVAL).IsStunned);
+    Step();
+    EXPECT_FALSE(Racer(RIVAL).IsStunned);
+}
+
+TEST_F(EffectsTest, EachDefenceStopsTheDebuffsItIsFor) {
+    const int burn = AddCard({Effect(Type::Burn, 5, ENEMY, 180)});
+    const int slow = AddCard({Effect(Type::SlowDown, 0.5_fx, ENEMY, 100)});
+    const int stun = AddCard({Effect(Type::Stun, 1, ENEMY, 100)});
+    const int block = AddCard({Effect(Type::BurnBlock, 1, SELF)});
+    const int shield = AddCard({Effect(Type::DebuffShield, 1, SELF, 600)});
+    const int mirror = AddCard({Effect(Type::OnStuckByDebuff, 0, SELF, 0, Application::Reaction)},
+                               EBehaviourType::Reaction, {.LifetimeDuration = 600});
+
+    struct Case {
+        int defence, attack;
+        int rivalHealth, rivalDistanceLost, myDistanceLost;
+    };
+
+    const Case cases[] = {
+        {FILLER_CARD, burn, 85, 0, 0},   {block, burn, 100, 0, 0},        {shield, burn, 100, 0, 0},
+        {FILLER_CARD, slow, 100, 25, 0}, {block, slow, 100, 25, 0},       {shield, slow, 100, 0, 0},
+        {mirror, slow, 100, 0, 25},      {FILLER_CARD, stun, 100, 50, 0}, {shield, stun, 100, 0, 0},
+        {mirror, stun, 100, 0, 50},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        Start();
+        Play(RIVAL, each.defence);
+        Play(ME, each.attack);
+        Step(298);
+        EXPECT_EQ(Health(RIVAL), each.rivalHealth);
+        EXPECT_EQ((350 - Position(RIVAL)).AsInt(), each.rivalDistanceLost);
+        EXPECT_EQ((250 - Position(ME)).AsInt(), each.myDistanceLost);
+    }
+}
+
+TEST_F(EffectsTest, ReactionsFireOnceAndExpire) {
+    const int kill = AddCard({Effect(Type::Damage, 500)});
+    const int lastStand =
+        AddCard({Effect(Type::OnGoingToDie, 30, SELF, 0, Application::Reaction), Effect(Type::Damage, 10)},
+                EBehaviourType::Reaction, {.LifetimeDuration = 100});
+    const int spite =
+        AddCard({Effect(Type::OnBotOvertake, 0, SELF), Effect(Type::Damage, 20, ENEMY, 0, Application::Reaction)},
+                EBehaviourType::Reaction, {.LifetimeDuration = 100});
+    Start();
+    Play(RIVAL, lastStand);
+    Play(RIVAL, spite);
+    Play(ME, kill);
+    Step(2);
+    EXPECT_EQ(Health(RIVAL), 30);
+    EXPECT_EQ(Health(ME), 90);
+
+    Place(ME, 300, 0);
+    Step(2);
+    EXPECT_EQ(Health(ME), 70);
+
+    Play(RIVAL, lastStand);
+    Step(101);
+    Play(ME, kill);
+    Step();
+    EXPECT_TRUE(Racer(RIVAL).IsDead);
+    EXPECT_EQ(Raised<EventReactionEnd>(), 3);
+}
+
+TEST_F(EffectsTest, ContactAndAreaCardsHitOnlyWithinTheirReach) {
+    constants.COLLISION_EFFECT_OFFSET = 2;
+    const int ram = AddCard(
+        {Effect(Type::CollisionEffect, 0, SELF, 20), Effect(Type::Damage, 10, ENEMY, 0, Application::Collision)});
+    const int ray =
+        AddCard({Effect(Type::AOERayEffect, 1, SELF, 20), Effect(Type::Damage, 10, ENEMY, 0, Application::AoE)});
+    const int cone =
+        AddCard({Effect(Type::AOEConeEffect, 1, SELF, 20), Effect(Type::Damage, 10, ENEMY, 0, Application::AoE)});
+
+    struct Case {
+        int card, ahead, lane;
+        bool hits;
+    };
+
+    const Case cases[] = {{ram, 2, 0, true},   {ram, 3, 0, false},  {ram, -2, 0, false},
+                          {ray, 30, 0, true},  {ray, 31, 0, false}, {ray, 10, 1, false},
+                          {cone, 15, 1, true}, {cone, 5, 1, false}, {cone, 15, 2, false}};
+    for (const Case& each : cases) {
+        Start();
+        Place(RIVAL, 100 + each.ahead, each.lane);
+        Play(ME, each.card);
+        Step(40);
+        EXPECT_EQ(Health(RIVAL), each.hits ? 90 : 100) << &each - cases;
+    }
+}
+
+TEST_F(EffectsTest, BoffStunsOnTheThirdHitWithoutChangingTheCard) {
+    players[0].FactionType = EFactionTypes::Boff;
+    const int hit = AddCard({Effect(Type::Damage, 10)});
+    AddCard({Effect(Type::Stun, 1, ENEMY, 5)}, EBehaviourType::Self, {.IntId = CardIDsStatic::STUN_BASIC});
+    Start();
+    for (int i = 0; i < 3; ++i) Play(ME, hit);
+    Step(50);
+    EXPECT_TRUE(Racer(RIVAL).IsStunned);
+    EXPECT_EQ(frame->Cards().CardDatas, cards.CardDatas);
+}
+
+TEST_F(EffectsTest, TekCollectsScrapAndSpendsItAsDamage) {
+    players[0].FactionType = EFactionTypes::Tek;
+    const int hit = AddCard({Effect(Type::Damage, 20)});
+    const int power = AddCard({Effect(Type::ArmorDamage, 0)}, EBehaviourType::Self,
+                              {.FactionType = EFactionTypes::Tek, .LogicCardType = ELogicCardTypes::FactionPower});
+    AddCard({Effect(Type::Armor, 15, SELF)}, EBehaviourType::Self, {.IntId = CardIDsStatic::TEK_SCRAP_METAL_ID});
+    Start();
+    Place(ME, 190, 2);
+    Play(ME, hit);
+    Step(30);
+    EXPECT_EQ(Racer(ME).HealthAttribute.currentArmor, 15);
+
+    Send(ME, PlayFactionPowerCommand{power});
+    Step(100);
+    EXPECT_EQ(Health(RIVAL), 65);
+    EXPECT_EQ(Racer(ME).HealthAttribute.currentArmor, 0);
+    EXPECT_EQ(Raised<EventToggleFactionActivePower>(), 2);
+}
+
+}  // namespace
+
+}  // namespace tandor::sim::test
