@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+#include <set>
+#include "platform/sim/values/frame_rng.h"
+#include "platform/sim/values/qstring64.h"
+#include "tests/support/main/log_capture.h"
+
+namespace tandor::sim::test {
+namespace {
+
+TEST(Fixed, ProductsRoundDownAndQuotientsTowardsZero) {
+    const auto raw = Fixed::FromRaw;
+    EXPECT_EQ(raw(3) * 0.5_fx, raw(1));
+    EXPECT_EQ(raw(-3) * 0.5_fx, raw(-2));
+    EXPECT_EQ(raw(-3) / 2, raw(-1));
+    EXPECT_EQ((-0.5_fx).AsInt(), -1);
+    EXPECT_EQ(Fixed(5) / 0, 0);
+    EXPECT_EQ(Fixed::FromFloat(-0.1f), raw(-6553));
+    EXPECT_EQ(0.01_fx, raw(655));
+    static_assert(!std::is_convertible_v<float, Fixed> && !std::is_convertible_v<Fixed, float>);
+    static_assert(!std::is_convertible_v<int, PlayerSlot> && !std::is_convertible_v<PlayerSlot, int>);
+}
+
+TEST(Fixed, LargeValuesKeepTheirPrecisionOrWrap) {
+    const Fixed highest = Fixed::FromRaw(std::numeric_limits<std::int64_t>::max());
+    const Fixed lowest = highest + Fixed::FromRaw(1);
+    EXPECT_EQ(Fixed(1'000'000) * 1'000'000 / 1'000, Fixed(1'000'000'000));
+    EXPECT_EQ(lowest.Raw(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(-lowest, lowest);
+    EXPECT_EQ(lowest / -1, lowest);
+    EXPECT_EQ(Fixed::FromFloat(1e30f), highest);
+    EXPECT_EQ(Fixed::FromFloat(std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
+TEST(Fixed, BoxesThatTouchOverlap) {
+    EXPECT_TRUE(BoxIntersectsBox({0, 0}, {1, 1}, {2, -2}, {1, 1}));
+    EXPECT_FALSE(BoxIntersectsBox({0, 0}, {1, 1}, {2.01_fx, 0}, {1, 1}));
+    EXPECT_FALSE(BoxIntersectsBox({0, 0}, {1, 1}, {0, -2.01_fx}, {1, 1}));
+}
+
+TEST(FrameRng, DrawsFillTheirRangeAndAnEmptyRangeDrawsNothing) {
+    RngState state = RngState::Seeded(1);
+    FrameRng rng(state);
+    std::set<int> wholes;
+    std::set<int> quarters;
+    for (int i = 0; i < 200; ++i) {
+        wholes.insert(rng.Next(-1, 2));
+        quarters.insert((rng.Next() * 4).AsInt());
+    }
+    EXPECT_THAT(wholes, testing::ElementsAre(-1, 0, 1));
+    EXPECT_THAT(quarters, testing::ElementsAre(0, 1, 2, 3));
+
+    const auto before = state.Position;
+    EXPECT_EQ(rng.Next(4, 4), 4);
+    EXPECT_EQ(state.Position, before);
+    rng.Next(0, 1);
+    EXPECT_NE(state.Position, before);
+}
+
+TEST(FrameRng, AShuffleFollowsItsDrawsAndMovesEveryElement) {
+    RngState state = RngState::Seeded(1);
+    std::vector<Fixed> script{1, 0, 0};
+    std::vector list{0, 1, 2, 3};
+    Shuffle(list, FrameRng(state, &script));
+    EXPECT_THAT(list, testing::ElementsAre(3, 2, 0, 1));
+
+    for (int round = 0; round < 50; ++round) {
+        list = {0, 1, 2, 3};
+        Shuffle(list, FrameRng(state));
+        for (int i = 0; i < 4; ++i) EXPECT_NE(list[i], i);
+    }
+}
+
+TEST(QString64, HoldsThirtyOneCodeUnits) {
+    const std::string mixed = "é€😀" + std::string(27, 'x');
+    EXPECT_EQ(QString64(mixed).Length(), 31);
+    EXPECT_EQ(QString64(mixed).ToString(), mixed);
+    EXPECT_FALSE(QString64::CanHold(mixed + "x"));
+    EXPECT_THROW(QString64(mixed + "x"), std::invalid_argument);
+    EXPECT_LT(QString64("B").CompareOrdinal("a"), 0);
+
+    const tandor::test::LogCapture log;
+    EXPECT_EQ(QString64::Cut(std::string(30, 'x') + "😀").Length(), 30);
+    EXPECT_EQ(log.Count("was cut"), 1);
+}
+
+}  // namespace
+}  // namespace tandor::sim::test
