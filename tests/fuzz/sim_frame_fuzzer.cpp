@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static SimFrame frame(ToySetup<ToyRules>());
 
     Bytes snapshot = original;
-    for (std::size_t i = 0; i + 2 < size; i += 3) snapshot[(data[i] << 8 | data[i + 1]) % snapshot.size()] = data[i + 2];
+    for (std::size_t i = 0; i + 2 < size; i += 3)
+        snapshot[(data[i] << 8 | data[i + 1]) % snapshot.size()] = data[i + 2];
     try {
         SimBitStream stream(snapshot);
         frame.Read(stream);

@@ -32,8 +32,10 @@ class ToyRules : public EntitySystem<Bot, QTransform>, public ISignalOnPlayerDat
         if (input.Brake.IsDown()) frame.Raise<EventBotCollision>(frame.Number());
         place.AddPosition(frame.Rng().Next());
 
-        if (const auto* play = frame.GetPlayerCommand<PlayCardCommand>(bot.PlayerId)) LayTrap(frame, bot, play->UniqueCardId);
-        if (frame.GetPlayerCommand<ActivateCoreBoosterCommand>(bot.PlayerId)) frame.Raise<EventRaceEnded>(false, bot.PlayerId);
+        if (const auto* play = frame.GetPlayerCommand<PlayCardCommand>(bot.PlayerId))
+            LayTrap(frame, bot, play->UniqueCardId);
+        if (frame.GetPlayerCommand<ActivateCoreBoosterCommand>(bot.PlayerId))
+            frame.Raise<EventRaceEnded>(false, bot.PlayerId);
         for (auto [entity, trap] : frame.Each<Trap>()) {
             if (frame.Number() < trap.EndFrame) continue;
             frame.Free(trap.Lanes);
@@ -73,12 +75,14 @@ RaceSetup ToySetup(int seed = 7) {
     config.Map = assets.Add("map", Map{});
     config.CardDatabaseHandle = assets.Add("cards", CardDatabase{});
     config.DeckDatabaseHandle = assets.Add("decks", DeckDatabase{});
-    config.GameConstantsDatabaseHandle = assets.Add("constants", GameConstantsDatabase{.NUM_LAPS = 3, .ARENA_SIZE = 1000});
+    config.GameConstantsDatabaseHandle =
+        assets.Add("constants", GameConstantsDatabase{.NUM_LAPS = 3, .ARENA_SIZE = 1000});
     config.GameplayInputDatabaseHandle = assets.Add("inputs", GameplayInputDatabase{});
     config.InitialEffectsDatabaseHandle = assets.Add("effects", InitialEffectsDatabase{});
     config.SlipstreamDatabaseHandle = assets.Add("slipstream", SlipstreamDatabase{});
     config.SpeedModifierDatabaseHandle = assets.Add("pads", SpeedModifierDatabase{});
-    config.TrackDetailDatabaseHandle = assets.Add("tracks", TrackDetailDatabase{.TrackDetails = {{.MapId = config.Map.Id, .Lanes = 3}}});
+    config.TrackDetailDatabaseHandle =
+        assets.Add("tracks", TrackDetailDatabase{.TrackDetails = {{.MapId = config.Map.Id, .Lanes = 3}}});
     (setup.Systems.push_back(std::make_unique<Systems>()), ...);
     return setup;
 }

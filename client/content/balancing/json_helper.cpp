@@ -16,7 +16,8 @@ T GetValue(const Json& object, std::string_view key, std::string_view source) {
 
 const Json* JsonHelper::TryGetJsonValue(const Json& object, std::string_view key, std::string_view source) {
     const Json* value = object.Find(key);
-    if (!value) Log::Error(source.empty() ? "Missing Json key: {0}" : "Missing Json key: {0}, Source: {1}", key, source);
+    if (!value)
+        Log::Error(source.empty() ? "Missing Json key: {0}" : "Missing Json key: {0}, Source: {1}", key, source);
     return value;
 }
 

@@ -29,7 +29,8 @@ AICardPriority ReadPriority(const JsonEntry& entry) {
         .SpecialValueModifier = entry.Optional<int>("SpecialValueModifier"),
     };
     for (const std::string_view phase : {"Phase1", "Phase2", "Phase3"}) {
-        priority.PhaseValues.push_back(JsonReader::DeserializePhaseValue(Split(entry.Required<std::string>(phase), ',')));
+        priority.PhaseValues.push_back(
+            JsonReader::DeserializePhaseValue(Split(entry.Required<std::string>(phase), ',')));
     }
     return priority;
 }
@@ -85,16 +86,21 @@ void JsonReader::UpdateConstants(const Json& constants, GameConstantsDatabase& d
     database.SLOW_PER_HEALTH_DAMAGE = ReadRanges(file, "SLOW_PER_HEALTH_DAMAGE");
     database.FACTION_POWER_BOFF_PASSIVE_HITS = file.GetInt("FACTION_POWER_BOFF_PASSIVE_HITS");
     database.FACTION_POWER_BOFF_PASSIVE_MIN_DAMAGE = file.GetInt("FACTION_POWER_BOFF_PASSIVE_MIN_DAMAGE");
-    database.FACTION_POWER_BOFF_PASSIVE_STUN_TIME_FRAMES = SecondsToFrames(file.GetFloat("FACTION_POWER_BOFF_PASSIVE_STUN_TIME_SECONDS"));
-    database.FACTION_POWER_BOFF_PASSIVE_HITS_DURATION_FRAMES = SecondsToFrames(file.GetFloat("FACTION_POWER_BOFF_PASSIVE_HITS_DURATION_SECONDS"));
+    database.FACTION_POWER_BOFF_PASSIVE_STUN_TIME_FRAMES =
+        SecondsToFrames(file.GetFloat("FACTION_POWER_BOFF_PASSIVE_STUN_TIME_SECONDS"));
+    database.FACTION_POWER_BOFF_PASSIVE_HITS_DURATION_FRAMES =
+        SecondsToFrames(file.GetFloat("FACTION_POWER_BOFF_PASSIVE_HITS_DURATION_SECONDS"));
     database.FACTION_POWER_BOFF_PASSIVE_KO_SPEED_UP = file.GetFixed("FACTION_POWER_BOFF_PASSIVE_KO_SPEED_UP");
-    database.FACTION_POWER_BOFF_PASSIVE_KO_SPEED_UP_DURATION_FRAMES = SecondsToFrames(static_cast<float>(file.GetInt("FACTION_POWER_BOFF_PASSIVE_KO_SPEED_UP_TIME_SECONDS")));
+    database.FACTION_POWER_BOFF_PASSIVE_KO_SPEED_UP_DURATION_FRAMES =
+        SecondsToFrames(static_cast<float>(file.GetInt("FACTION_POWER_BOFF_PASSIVE_KO_SPEED_UP_TIME_SECONDS")));
     database.FACTION_POWER_TEK_PASSIVE_MIN_DAMAGE = file.GetInt("FACTION_POWER_TEK_PASSIVE_MIN_DAMAGE");
-    database.FACTION_POWER_TEK_ACTIVE_RETURNED_ARMOR_PERCENT = file.GetInt("FACTION_POWER_TEK_ACTIVE_RETURNED_ARMOR_PERCENT");
+    database.FACTION_POWER_TEK_ACTIVE_RETURNED_ARMOR_PERCENT =
+        file.GetInt("FACTION_POWER_TEK_ACTIVE_RETURNED_ARMOR_PERCENT");
     database.FACTION_POWER_COOLDOWN_FRAMES = SecondsToFrames(file.GetFloat("FACTION_POWER_COOLDOWN_SECONDS"));
     database.STUN_STACKING_MULTIPLIER = file.GetFixed("STUN_STACKING_MULTIPLIER");
     database.DURABILITY_COLLISION_RANGES = ReadRanges(file, "DURABILITY_COLLISION_RANGES");
-    database.DURABILITY_COLLISION_SLOW_DURATION_FRAMES = SecondsToFrames(file.GetFloat("DURABILITY_COLLISION_SLOW_DURATION_SECONDS"));
+    database.DURABILITY_COLLISION_SLOW_DURATION_FRAMES =
+        SecondsToFrames(file.GetFloat("DURABILITY_COLLISION_SLOW_DURATION_SECONDS"));
 }
 
 void JsonReader::UpdateSlipStreamDatabase(const Json& slipstream, SlipstreamDatabase& database) {

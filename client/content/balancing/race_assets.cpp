@@ -4,6 +4,7 @@
 #include "client/content/balancing/shipped_inputs.h"
 #include "client/content/balancing/shipped_tracks.h"
 #include "platform/sim/values/sim_error.h"
+#include "simulation/rules/race_prototypes.h"
 
 namespace tandor {
 
@@ -24,7 +25,7 @@ RaceAssets::RaceAssets() {
     Config.GameplayInputDatabaseHandle = Assets.Add("Databases/GameplayInputs", ShippedGameplayInputs());
     Config.SpeedModifierDatabaseHandle = Assets.Add("Databases/BoostPads", ShippedBoostPads());
     Config.TrackDetailDatabaseHandle = Assets.Add("Databases/Tracks", ShippedTrackDetails());
-    for (const ShippedTrack& track : SHIPPED_TRACKS) Assets.Add(track.id, Map{.Scene = std::string(track.scene)});
+    for (const ShippedTrack& track : SHIPPED_TRACKS) Assets.Add(track.id, MakeRaceMap(std::string(track.scene)));
     Config.Map = SHIPPED_TRACKS.front().Map();
 }
 
@@ -41,6 +42,7 @@ RaceAssets RaceAssets::FromTexts(const BalancingTexts& texts) {
 void RaceAssets::CreateCardDatabase(const Json& cards, const Json& effects) {
     Edit(Config.CardDatabaseHandle).CardDatas = JsonReader::GetAllCards(cards, effects);
     CreateCardsKeyData(Cards());
+    AddRacePrototypes(Assets, Cards());
 }
 
 void RaceAssets::CreateCardsKeyData(const CardDatabase& cards) {

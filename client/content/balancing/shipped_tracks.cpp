@@ -21,11 +21,11 @@ struct Pad {
 
 // The city spreads long pads over the lap. The temple chains short, strong ones across the lanes, as a slalom.
 constexpr Pad PADS[] = {
-    {CITY_TRACK, 2, 90, 30, 0.15_fx},    {CITY_TRACK, 0, 250, 30, 0.15_fx},   {CITY_TRACK, 1, 410, 40, 0.15_fx},
-    {CITY_TRACK, 2, 580, 30, 0.15_fx},   {CITY_TRACK, 0, 730, 30, 0.15_fx},   {CITY_TRACK, 1, 900, 45, 0.2_fx},
+    {CITY_TRACK, 2, 90, 30, 0.15_fx},    {CITY_TRACK, 0, 250, 30, 0.15_fx},  {CITY_TRACK, 1, 410, 40, 0.15_fx},
+    {CITY_TRACK, 2, 580, 30, 0.15_fx},   {CITY_TRACK, 0, 730, 30, 0.15_fx},  {CITY_TRACK, 1, 900, 45, 0.2_fx},
 
-    {TEMPLE_TRACK, 2, 130, 20, 0.2_fx},  {TEMPLE_TRACK, 1, 170, 20, 0.2_fx},  {TEMPLE_TRACK, 0, 210, 20, 0.2_fx},
-    {TEMPLE_TRACK, 1, 450, 60, 0.12_fx}, {TEMPLE_TRACK, 0, 720, 20, 0.2_fx},  {TEMPLE_TRACK, 1, 760, 20, 0.2_fx},
+    {TEMPLE_TRACK, 2, 130, 20, 0.2_fx},  {TEMPLE_TRACK, 1, 170, 20, 0.2_fx}, {TEMPLE_TRACK, 0, 210, 20, 0.2_fx},
+    {TEMPLE_TRACK, 1, 450, 60, 0.12_fx}, {TEMPLE_TRACK, 0, 720, 20, 0.2_fx}, {TEMPLE_TRACK, 1, 760, 20, 0.2_fx},
     {TEMPLE_TRACK, 2, 800, 20, 0.2_fx},
 
     {TEST_TRACK, 2, 250, 30, 0.15_fx},   {TEST_TRACK, 2, 750, 30, 0.15_fx},
@@ -36,7 +36,8 @@ constexpr Pad PADS[] = {
 TrackDetailDatabase ShippedTrackDetails() {
     TrackDetailDatabase database;
     for (const ShippedTrack& track : SHIPPED_TRACKS) {
-        // On the test track nothing but the cards acts on a racer. The race tracks take their switches from the constants.
+        // On the test track nothing but the cards acts on a racer. The race tracks take their switches from the
+        // constants.
         const bool isRace = track.type == ETrackType::Race;
         database.TrackDetails.push_back({
             .Id = std::string(track.id),

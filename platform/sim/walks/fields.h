@@ -26,7 +26,7 @@ template <Record T>
 constexpr std::string_view FieldName(std::size_t index) {
     std::string_view names = T::FIELD_NAMES;
     for (; index > 0; --index) names.remove_prefix(names.find(',') + 1);
-    names.remove_prefix(names.find_first_not_of(' '));
+    if (names.starts_with(' ')) names.remove_prefix(1);
     return names.substr(0, names.find(','));
 }
 

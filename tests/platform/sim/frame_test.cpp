@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "tests/support/toy_race.h"
 #include "tests/support/main/log_capture.h"
+#include "tests/support/toy_race.h"
 
 namespace tandor::sim::test {
 namespace {
@@ -159,8 +159,10 @@ TEST(Frame, TheChecksumSeesNestedContentAndPlayerRecordsButNotPadding) {
     const auto stacks = frame.Resolve(frame.Singleton<GameplayEffectData>().botToEffectStackDict);
     frame.Resolve(stacks.begin()->Value.effectStacksEndFrame).Set(EEffectTypeBehavior::Stun, 1.5_fx);
     EXPECT_NE(frame.Checksum(), before->Checksum());
-    EXPECT_THAT(DescribeMismatch(frame, *before),
-                testing::StartsWith("Only in our frame:\nGameplayEffectData of E0.1.botToEffectStackDict[0].Value.effectStacksEndFrame[0].Value = 1.5\n\nOnly in their"));
+    EXPECT_THAT(
+        DescribeMismatch(frame, *before),
+        testing::StartsWith("Only in our frame:\nGameplayEffectData of "
+                            "E0.1.botToEffectStackDict[0].Value.effectStacksEndFrame[0].Value = 1.5\n\nOnly in their"));
 
     frame.CopyFrom(*before);
     frame.SetPlayerData(FIRST, {.isBot = true});

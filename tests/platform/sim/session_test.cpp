@@ -1,11 +1,12 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
-#include <map>
 #include "platform/sim/session/tick_source.h"
 #include "simulation/model/sim_dispatcher.h"
 #include "simulation/model/sim_game.h"
-#include "tests/support/toy_race.h"
 #include "tests/support/main/log_capture.h"
+#include "tests/support/toy_race.h"
 
 namespace tandor::sim::test {
 namespace {
@@ -31,8 +32,9 @@ public:
 class SessionTest : public testing::Test, public Tracked {
 protected:
     void StartLocal(RaceSetup setup = ToySetup<ToyRules>(), int forcedRollbackTicks = 0) {
-        game = std::make_shared<SimGame>(std::move(setup), std::make_shared<LocalTickSource>(), &dispatcher,
-                                         SessionOptions{.localPlayers = {FIRST, SECOND}, .forcedRollbackTicks = forcedRollbackTicks});
+        game = std::make_shared<SimGame>(
+            std::move(setup), std::make_shared<LocalTickSource>(), &dispatcher,
+            SessionOptions{.localPlayers = {FIRST, SECOND}, .forcedRollbackTicks = forcedRollbackTicks});
         game->SendPlayerData(FIRST, {});
         game->SendPlayerData(SECOND, {});
     }
@@ -221,7 +223,8 @@ TEST_F(SessionTest, ASpectatorSendsNothingAndCanExplainAMismatch) {
     (*cheater.All<Bot>()).Kills = 9;
     SimBitStream theirs;
     cheater.Write(theirs);
-    EXPECT_THAT(game->DescribeMismatch(60, theirs.Written()), HasSubstr("Kills = 0\n\nOnly in their frame:\nBot of E1.1.Kills = 9\n"));
+    EXPECT_THAT(game->DescribeMismatch(60, theirs.Written()),
+                HasSubstr("Kills = 0\n\nOnly in their frame:\nBot of E1.1.Kills = 9\n"));
     EXPECT_THAT(game->DescribeMismatch(60, Bytes{1, 2}), HasSubstr("cannot be compared"));
 }
 

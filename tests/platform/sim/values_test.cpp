@@ -1,8 +1,10 @@
-#include <gmock/gmock.h>
-
 #include <limits>
 #include <set>
+
+#include <gmock/gmock.h>
+
 #include "platform/sim/values/frame_rng.h"
+#include "platform/sim/values/handles.h"
 #include "platform/sim/values/qstring64.h"
 #include "tests/support/main/log_capture.h"
 

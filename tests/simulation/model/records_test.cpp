@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/sim/walks/frame_serializer.h"
-#include "tests/support/toy_race.h"
 #include "tests/support/main/log_capture.h"
+#include "tests/support/toy_race.h"
 
 namespace tandor::sim::test {
 namespace {
@@ -23,11 +23,13 @@ TEST(Hashes, RecordsFoldTheirFieldsInTheOrderOfTheirNames) {
 
     // CardId, GeneratedBySimulation, Owner, Stolen, UniqueId.
     const std::uint32_t owner = 421 * 31 + 2;
-    EXPECT_EQ(GetHashCode(CardInfo{7, 900, SECOND, true, false}), ((((131u * 31 + 7) * 31 + 1) * 31 + owner) * 31 + 0) * 31 + 900);
+    EXPECT_EQ(GetHashCode(CardInfo{7, 900, SECOND, true, false}),
+              ((((131u * 31 + 7) * 31 + 1) * 31 + owner) * 31 + 0) * 31 + 900);
 
     // Capitals sort first, and a collection counts by its handle.
     const std::uint32_t timer = 293u * 31 * 31;
-    EXPECT_EQ(GetHashCode(CinematicState{ECinematicState::Ended, {77}}), (((347u * 31 + timer) * 31 + 5) * 31 + 77) * 31 + timer);
+    EXPECT_EQ(GetHashCode(CinematicState{ECinematicState::Ended, {77}}),
+              (((347u * 31 + timer) * 31 + 5) * 31 + 77) * 31 + timer);
     EXPECT_NE(GetHashCode(_globals_{.DeltaTime = 1}), GetHashCode(_globals_{}));
 }
 
@@ -82,7 +84,8 @@ TEST(Records, AnAttributeKeepsOnlyTheBoundThatItMovesTowards) {
 TEST(Records, ARacerIsSetUpFromItsRecordAndStaysOnTheTrack) {
     SimFrame frame(ToySetup<ToyRules>());
     frame.ScriptDraws({0.5_fx});
-    frame.Step({PlayerTick{.record = RuntimePlayer{.isBot = true, .willpower = 50.9_fx, .durability = 80}.ToByteArray()}});
+    frame.Step(
+        {PlayerTick{.record = RuntimePlayer{.isBot = true, .willpower = 50.9_fx, .durability = 80}.ToByteArray()}});
     Bot& bot = *frame.All<Bot>();
     const QTransform& place = bot.GetTransform(frame);
     EXPECT_TRUE(bot.IsAI && bot.IsTangible && bot.CanMove());

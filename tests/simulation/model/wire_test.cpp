@@ -57,19 +57,37 @@ TEST(Commands, UnknownKindsAreDroppedAndAnImpossibleTargetIsNobody) {
 
 TEST(RuntimePlayer, MatchesItsBytesAndKeepsNullApartFromEmpty) {
     const RuntimePlayer player{true, {{3, 17}}, "id", 1, 0.5_fx, 2, 3, 100, EFactionTypes::Boff};
-    EXPECT_EQ(player.ToByteArray(), Bits({{1, 1}, {1, 1}, {2, 16}, {3, 32}, {17, 32}, {0, 1}, {2, 16}, {'i', 8}, {'d', 8}, {1, 32}, {0x8000, 64}, {0x20000, 64}, {0x30000, 64}, {0x640000, 64}, {3, 32}}));
+    EXPECT_EQ(player.ToByteArray(), Bits({{1, 1},
+                                          {1, 1},
+                                          {2, 16},
+                                          {3, 32},
+                                          {17, 32},
+                                          {0, 1},
+                                          {2, 16},
+                                          {'i', 8},
+                                          {'d', 8},
+                                          {1, 32},
+                                          {0x8000, 64},
+                                          {0x20000, 64},
+                                          {0x30000, 64},
+                                          {0x640000, 64},
+                                          {3, 32}}));
 
     const RuntimePlayer null;
     const RuntimePlayer empty{.selectedDeckCardIDs = std::vector<int>(), .playfabId = ""};
     EXPECT_EQ(null.ToByteArray().front(), 0b100);
     EXPECT_EQ(empty.ToByteArray().front(), 0b010);
-    for (const RuntimePlayer& each : {player, null, empty}) EXPECT_EQ(RuntimePlayer::FromByteArray(each.ToByteArray()), each);
-    EXPECT_THROW(RuntimePlayer::FromByteArray(RuntimePlayer{.FactionType = EFactionTypes{4}}.ToByteArray()), CorruptData);
+    for (const RuntimePlayer& each : {player, null, empty})
+        EXPECT_EQ(RuntimePlayer::FromByteArray(each.ToByteArray()), each);
+    EXPECT_THROW(RuntimePlayer::FromByteArray(RuntimePlayer{.FactionType = EFactionTypes{4}}.ToByteArray()),
+                 CorruptData);
 }
 
 RuntimeConfig FullConfig() {
     RuntimeConfig config{9, {10}, {11}, {21}, {22}, {23}, {24}, {25}, {26}, {27}, {28}};
-    config.InitialEffectsDatabase.initialEffects = {{"p", 77, "", EEffectTypeBehavior::PulsesUp, EEffectApplicationType::Instant, 1, ETarget::SELF, 4, -1, 2, "v", "s", ETarget::ENEMY, 6, true, 7, 8}};
+    config.InitialEffectsDatabase.initialEffects = {{"p", 77, "", EEffectTypeBehavior::PulsesUp,
+                                                     EEffectApplicationType::Instant, 1, ETarget::SELF, 4, -1, 2, "v",
+                                                     "s", ETarget::ENEMY, 6, true, 7, 8}};
     config.CardsKeyData = {{3, {{0.25_fx, 30}}}, {5, {}}};
     return config;
 }
@@ -110,14 +128,16 @@ TEST(RuntimeConfig, RefusesWhatAPeerCouldAbuse) {
         {withEffect({.TargetType = ETarget{3}}), "unknown value"},
     };
     for (const auto& [bytes, reason] : cases) {
-        EXPECT_THAT([&] { RuntimeConfig::FromByteArray(bytes); }, testing::ThrowsMessage<CorruptData>(HasSubstr(reason)));
+        EXPECT_THAT([&] { RuntimeConfig::FromByteArray(bytes); },
+                    testing::ThrowsMessage<CorruptData>(HasSubstr(reason)));
     }
     EXPECT_THROW(RuntimeConfig::FromByteArray(withEffect({.Id = std::string(32, 'x')})), CorruptData);
 }
 
 RaceSetup SetupWith(CardEffectData effect, std::vector<CardKeyData> keys) {
     RaceSetup setup = ToySetup();
-    setup.Assets.Find(setup.Config.CardDatabaseHandle)->CardDatas = {{.PulseCost = 1, .CardEffects = {std::move(effect)}}};
+    setup.Assets.Find(setup.Config.CardDatabaseHandle)->CardDatas = {
+        {.PulseCost = 1, .CardEffects = {std::move(effect)}}};
     setup.Config.CardsKeyData = std::move(keys);
     return setup;
 }
