@@ -1,0 +1,175 @@
+#include "client/content/balancing/json_reader.h"
+
+#include <gmock/gmock.h>
+
+#include "client/content/balancing/json_helper.h"
+#include "client/content/balancing/race_assets.h"
+#include "client/content/balancing/shipped_tracks.h"
+#include "tests/support/main/log_capture.h"
+#include "tests/support/shipped_race/shipped_files.h"
+
+namespace tandor {
+namespace {
+
+using namespace sim;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// The object with some keys replaced, and without those that the changes set to null.
+Json Changed(std::string_view object, std::string_view changes) {
+    Json result = Json::Parse(object);
+    const Json changed = Json::Parse(changes);
+    for (const auto& [key, value] : changed.Members()) {
+        if (value.IsNull()) result.Remove(key);
+        if (!value.IsNull()) result.Set(key, value);
+    }
+    return result;
+}
+
+Json Card(std::string_view changes = "{}") {
+    return Changed(R"({"Id": "a", "IntId": "7", "PulseCost": 3, "CardType": "Remix", "Faction": "Tek",
+        "LogicCardType": "Trap", "TargetingType": "Deploy", "BehaviourType": "DeployAhead", "TrapsCount": "",
+        "UsefulnessLosing": 1, "UsefulnessWinning": 2, "offense": 3, "defense": 4, "tactics": 5, "speed": 6,
+        "CardEffectIds": 0})",
+                   changes);
+}
+
+Json Effect(std::string_view changes = "{}") {
+    return Changed(R"({"CardId": "a", "EffectType": "Burn", "ApplicationType": "Instant", "TargetType": "ENEMY",
+        "Value": "-0.1", "ShouldRemoveVFX": "tRUE", "DurantionInSeconds": 0.01, "DelayInSeconds": "1"})",
+                   changes);
+}
+
+TEST(JsonReader, ReadsCardsInOrderAndDelaysEffectsByVisualsAndWindup) {
+    RaceAssets race;
+    race.CreateCardDatabase(
+        Json::Array({Card(R"({"Id": "draft", "CardEffectIds": null})"), Card(),
+                     Card(R"({"Id": "b", "TrapsCount": "2", "WindupVFXId": "w", "WindupVFXDurationInSeconds": 0.5})")}),
+        Json::Array({Effect(R"({"CardId": "b", "VFXId": "v", "VFXTarget": "SELF", "VFXDelayInSeconds": 0.25})"),
+                     Effect(R"({"SFXId": "unread"})"), Effect(R"({"CardId": "b", "Value": 5})")}));
+
+    const auto& cards = race.Cards().CardDatas;
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].IntId, 7);
+    EXPECT_EQ(cards[0].TrapCount, 0);
+    EXPECT_EQ(cards[1].TrapCount, 2);
+    EXPECT_THAT(cards[0].CardEffects, ElementsAre(CardEffectData{.EffectType = EEffectTypeBehavior::Burn,
+                                                                 .ApplicationType = EEffectApplicationType::Instant,
+                                                                 .Value = Fixed::FromRaw(-6553),
+                                                                 .TargetType = ETarget::ENEMY,
+                                                                 .DelayInFrames = 60,
+                                                                 .DurationInFrames = 1,
+                                                                 .BaseDurationInSeconds = Fixed::FromRaw(655),
+                                                                 .ShouldRemoveVFX = true,
+                                                                 .DelayInSeconds = 1}));
+    EXPECT_EQ(cards[1].CardEffects.at(0).DelayInFrames, 60u + 15 + 30);
+    EXPECT_EQ(cards[1].CardEffects.at(1).DelayInFrames, 60u + 30);
+    EXPECT_EQ(race.Config.CardsKeyData.at(1), (CardKeyData{3, {{-0.1_fx, 1}, {5, 1}}}));
+}
+
+TEST(JsonReader, OnlyMinusOneItselfMeansUntilRemoved) {
+    const std::pair<const char*, int> cases[] = {{"-1", -1},         {R"("-1")", -1}, {"-1.0", -60},
+                                                 {R"("-1.0")", -60}, {"0", 0},        {"0.1", 6}};
+    for (const auto& [text, frames] : cases) {
+        const Json effects = Json::Array({Effect(R"({"DurantionInSeconds": )" + std::string(text) + "}")});
+        EXPECT_EQ(JsonReader::ProcessCardEffects(effects).at("a").at(0).DurationInFrames, frames) << text;
+    }
+}
+
+TEST(JsonReader, AFormatErrorNamesItsPlaceAndKeepsTheOldCards) {
+    const std::array<const char*, 3> cases[] = {
+        {R"({"IntId": null})", "{}", "Cards[0].IntId"},
+        {R"({"PulseCost": 256})", "{}", "Cards[0].PulseCost"},
+        {R"({"Faction": "tek"})", "{}", "Cards[0].Faction"},
+        {R"({"Faction": 1})", "{}", "Cards[0].Faction"},
+        {R"({"Id": "other"})", "{}", "has no effects"},
+        {R"({"WindupVFXId": "w"})", "{}", "WindupVFXDurationInSeconds"},
+        {"{}", R"({"Value": "0,5"})", "CardEffects[0].Value"},
+        {"{}", R"({"VFXId": "v"})", "VFXTarget"},
+        {"{}", R"({"CardEffectId": "an-id-that-no-running-effect-can-hold"})", "CardEffectId"},
+    };
+    RaceAssets race = test::ShippedAssets();
+    for (const auto& row : cases) {
+        EXPECT_THAT([&] { race.CreateCardDatabase(Json::Array({Card(row[0])}), Json::Array({Effect(row[1])})); },
+                    ThrowsMessage<JsonError>(HasSubstr(row[2])));
+    }
+    EXPECT_THROW(race.CreateCardDatabase(Json::Array({Card()}), Json::Array(std::vector(256, Effect()))), JsonError);
+    EXPECT_THROW(race.CreateCardDatabase(Card(), Json::Array()), JsonError);
+    EXPECT_EQ(race.Cards().CardDatas, test::ShippedAssets().Cards().CardDatas);
+}
+
+TEST(JsonReader, DecksAndInitialEffectsReachTheSetUpRecord) {
+    RaceAssets race;
+    race.CreateDeckDatabase(Json::Parse(R"([{"id": "BiG", "card-ids": ["b", "a"]}])"));
+    race.CreateInitialEffectsDatabase(Json::Parse(R"([{"IntId": 9, "EffectType": "PulsesUp", "Value": "0.5"}])"));
+
+    EXPECT_EQ(race.Config.DeckDatabase.DeckDatas.at(0).Id, "big");
+    EXPECT_THAT(race.Decks().DeckDatas.at(0).CardIds, ElementsAre("b", "a"));
+    EXPECT_THAT(race.Config.InitialEffectsDatabase.initialEffects,
+                ElementsAre(CardEffectData{.IntId = 9,
+                                           .EffectType = EEffectTypeBehavior::PulsesUp,
+                                           .Value = 0.5_fx,
+                                           .TargetType = ETarget::SELF,
+                                           .DurationInFrames = -1}));
+}
+
+TEST(JsonReader, AMissingConstantIsLoggedAsZeroAndSwitchesReachOnlyRaceTracks) {
+    const test::LogCapture log;
+    RaceAssets race = test::ShippedAssets();
+    race.UpdateConstants(Changed(test::ShippedTexts().constants, R"({"MAX_SHIELD_VALUE": null,
+        "FACTION_POWER_COOLDOWN_SECONDS": "2.5", "CORE_BOOST_ENABLED": false})"));
+    EXPECT_EQ(JsonHelper::GetValueInt(Json::Object(), "key", ""), 0);
+
+    EXPECT_THAT(log.Lines(),
+                ElementsAre("Missing Json key: MAX_SHIELD_VALUE, Source: Constants", "Missing Json key: key"));
+    EXPECT_EQ(race.Constants().MAX_SHIELD_VALUE, 0);
+    EXPECT_EQ(race.Constants().FACTION_POWER_COOLDOWN_FRAMES, 150);
+    const auto& tracks = *race.Assets.Find(race.Config.TrackDetailDatabaseHandle);
+    EXPECT_FALSE(tracks.GetTrackDetails(TEMPLE_TRACK.Map().Id).CoreBoostEnabled);
+    EXPECT_TRUE(tracks.GetTrackDetails(TEST_TRACK.Map().Id).CoreBoostEnabled);
+}
+
+TEST(JsonReader, ABadConstantStopsTheWritingAndNeverLeavesAnEmptyTrack) {
+    for (const std::string change : {R"("NUM_LAPS": null)", R"("NUM_LAPS": 0)", R"("ARENA_SIZE": -5)",
+                                     R"("CORE_BOOST_TIME": "soon")", R"("SLOW_PER_HEALTH_DAMAGE": null)"}) {
+        RaceAssets race = test::ShippedAssets();
+        const Json file = Changed(test::ShippedTexts().constants,
+                                  R"({"NUM_PULSE_PIPES": 77, "STUN_STACKING_MULTIPLIER": 9, )" + change + "}");
+        EXPECT_THROW(race.UpdateConstants(file), JsonError) << change;
+        EXPECT_EQ(race.Constants().NUM_PULSE_PIPES, 77);
+        EXPECT_EQ(race.Constants().STUN_STACKING_MULTIPLIER, 0.5_fx);
+        EXPECT_EQ(race.Constants().NUM_LAPS * race.Constants().ARENA_SIZE, 3000);
+    }
+    EXPECT_THROW(RaceAssets().CreateSlipstreamDatabase(Json::Array()), JsonError);
+}
+
+TEST(JsonReader, PrioritiesClampToTheirLastPhaseAndFailAsAWhole) {
+    const auto row = [](std::string_view changes) {
+        return Changed(R"({"AICardType": "Trap", "BaseValue": 100, "PulseValueModifier": 2,
+                           "Phase1": "5,10, 15", "Phase2": 0, "Phase3": "5,9"})",
+                       changes);
+    };
+    const AICardPriority trap = JsonReader::GetCardPriorities(Json::Array({row("{}")})).at(ELogicCardTypes::Trap);
+    EXPECT_EQ(trap.CalculatePriority(0, 7, 3, 50), 100 + 6 + 15);
+    EXPECT_EQ(trap.CalculatePriority(2, 1, 0, 50), 109);
+    EXPECT_EQ(trap.CalculatePriority(5, 0, 50), 105);
+
+    for (const char* change : {R"({"Phase2": ""})", R"({"Phase1": "1,,2"})", R"({"BaseValue": null})"}) {
+        EXPECT_THROW(JsonReader::GetCardPriorities(Json::Array({row(change)})), JsonError) << change;
+    }
+    EXPECT_THROW(JsonReader::GetCardPriorities(Json::Array({row("{}"), row("{}")})), JsonError);
+}
+
+TEST(JsonReader, SpeedsAreShownAgainstTheDefaultScoreClampedToItsTable) {
+    const DrivonAttributes attributes = JsonReader::GetDrivonAttributes(R"({"unknown": 1, "ScoresToStatsList": [
+        {"AttributeType": "Durability", "stats": [9]}, {"AttributeType": 0, "stats": [0.25, 0.5]}]})");
+    EXPECT_EQ(attributes.DefaultMaxSpeedScore, 10);
+    EXPECT_EQ(JsonReader::SpeedToKilometersPerHour(0.501_fx, attributes), 101);
+    EXPECT_EQ(attributes.ScoresToStatsList[1].StatOf(-3), 0.25f);
+    EXPECT_EQ(DrivonAttributes().GetDefaultMaxSpeed(), 0.0455f);
+    EXPECT_THROW(JsonReader::GetDrivonAttributes("[]"), JsonError);
+}
+
+}  // namespace
+}  // namespace tandor
