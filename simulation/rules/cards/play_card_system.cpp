@@ -6,6 +6,7 @@
 #include "simulation/rules/cards/deal_queue.h"
 #include "simulation/rules/cards/deck_rules.h"
 #include "simulation/rules/effects/effect_creation.h"
+#include "simulation/rules/flow/gameplay_state_system.h"
 #include "simulation/rules/projectiles/projectile_factory.h"
 #include "simulation/rules/racers.h"
 #include "simulation/rules/track/traps.h"
@@ -95,7 +96,7 @@ bool PlayFactionPower(SimFrame& frame, Bot& bot, const PlayFactionPowerCommand& 
 bool Steer(SimFrame& frame, const Bot& bot, const PlayGameplayInputCommand& command) {
     const int input = command.GameplayInputId;
     if (input != CardIDsStatic::MOVE_LEFT_ID && input != CardIDsStatic::MOVE_RIGHT_ID) return false;
-    CreateEffectsForGameplayInput(frame, bot.PlayerId, input);
+    if (AcceptsSteering(frame)) CreateEffectsForGameplayInput(frame, bot.PlayerId, input);
     return true;
 }
 

@@ -188,6 +188,11 @@ void SetGameplayState(GameplayState& race, EGameplayState newState) {
     Log::Debug("Gameplay State changed:{0}", newState);
 }
 
+bool AcceptsSteering(const SimFrame& frame) {
+    const EGameplayState state = frame.Singleton<GameplayState>().state;
+    return state >= EGameplayState::Countdown && state <= EGameplayState::Match;
+}
+
 void UpdateRaceTimer(SimFrame& frame) {
     Timer& timer = frame.Singleton<GameplayState>().raceTimer;
     timer.Update(frame);

@@ -16,6 +16,10 @@ public:
 
 void SetGameplayState(GameplayState& race, EGameplayState newState);
 
+/// True from the countdown to the end of the match. Steering makes effects that only the match uses up, so at any other
+/// time they would pile up until the frame is full.
+bool AcceptsSteering(const SimFrame& frame);
+
 /// Raises `EventRaceTimerTick` once a second, for a mode that wants a clock; the ordinary race has none.
 void UpdateRaceTimer(SimFrame& frame);
 

@@ -6,6 +6,7 @@
 #include "simulation/model/events.h"
 #include "simulation/rules/collision_boxes.h"
 #include "simulation/rules/effects/effect_creation.h"
+#include "simulation/rules/flow/gameplay_state_system.h"
 #include "simulation/rules/movement/movement_collision_system.h"
 #include "simulation/rules/racers.h"
 
@@ -68,9 +69,7 @@ void Advance(SimFrame& frame, Bot& bot) {
 }  // namespace
 
 void InputSystem::UpdateEntity(SimFrame& frame, EntityHandle, Bot& bot) {
-    const EGameplayState state = frame.Singleton<GameplayState>().state;
-    if (state == EGameplayState::IntroCinematics || state == EGameplayState::MatchEnd) return;
-    if (!bot.PlayerId.IsValid() || !bot.CanMove()) return;
+    if (!AcceptsSteering(frame) || !bot.PlayerId.IsValid() || !bot.CanMove()) return;
 
     // A local race answers for both slots with the human's buttons, which must not steer the AI too.
     const Input& input = frame.GetPlayerInput(bot.PlayerId.Index());

@@ -42,7 +42,7 @@ Entry PlanRace(int seed) {
 
     Entry entry{{.seed = seed, .track = dice.Next(0, 2) ? CITY_TRACK : TEMPLE_TRACK, .hostile = seed % 2 != 0}};
     for (const int slot : {0, 1}) {
-        const auto faction = static_cast<EFactionTypes>(dice.Next(entry.plan.hostile ? 0 : 1, 4));
+        const auto faction = static_cast<EFactionTypes>(dice.Next(0, 4));
         std::vector<std::int32_t> cardIds;
         if (entry.plan.hostile) {
             for (int left = dice.Next(3, 16); left > 0; --left)
@@ -140,9 +140,11 @@ int main(int argc, char** argv) {
 
     int firstSeed = 1;
     int count = 10'000;
+    int threads = 4;
     CLI::App app("Plays seeded races and checks the rules' invariants.");
     app.add_option("--seed", firstSeed, "The seed of the first race; each further race takes the next");
     app.add_option("--count", count, "How many races to play");
+    app.add_option("--threads", threads, "How many races to play at once")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     Log::SetLowestLevel(LogLevel::Error);
@@ -151,7 +153,7 @@ int main(int argc, char** argv) {
     sim::test::Soak soak;
     std::atomic<int> started = 0;
     std::vector<std::jthread> workers;
-    for (unsigned i = 0; i < std::max(std::thread::hardware_concurrency(), 1u); ++i) {
+    for (int i = 0; i < threads; ++i) {
         workers.emplace_back([&] {
             for (int race; (race = started++) < count;) soak.Run(firstSeed + race);
         });

@@ -63,9 +63,13 @@ bool IsWorthPlaying(const SimFrame& frame, const Bot& bot, const CardData& card)
 
 }  // namespace
 
+const BalancingTexts& ShippedTexts() {
+    static const BalancingTexts texts = BalancingTexts::FromFolder(ExecutableFolder() + "/../data/balancing");
+    return texts;
+}
+
 const RaceAssets& ShippedAssets() {
-    static const RaceAssets assets =
-        RaceAssets::FromTexts(BalancingTexts::FromFolder(ExecutableFolder() + "/../data/balancing"));
+    static const RaceAssets assets = RaceAssets::FromTexts(ShippedTexts());
     return assets;
 }
 
@@ -91,8 +95,8 @@ std::vector<std::int32_t> CardsOfDeck(std::string_view deckId) {
     return ids;
 }
 
-ScriptedRace::ScriptedRace(RacePlan plan)
-    : frame(MakeSetup(ShippedAssets(), plan.track, plan.seed)),
+ScriptedRace::ScriptedRace(RacePlan plan, const RaceAssets& assets)
+    : frame(MakeSetup(assets, plan.track, plan.seed)),
       _plan(std::move(plan)),
       _dice(RngState::Seeded(~_plan.seed)) {}
 
@@ -115,6 +119,9 @@ TickInput ScriptedRace::Decide() {
         if (_plan.hostile && Draw(FORGERY_TICKS) == 0) command = ForgeCommand();
         if (command) tick.command = EncodeCommand(*command);
     }
+
+    // The slot after the racers' belongs to nobody.
+    if (_plan.hostile && frame.Number() > 0 && Draw(FORGERY_TICKS) == 0) Corrupt(input[Draw(RACER_COUNT + 1)]);
     return input;
 }
 
@@ -143,11 +150,26 @@ std::optional<SimCommand> ScriptedRace::ChooseCommand(const Bot& bot) {
 
     // Waiting until most cards are affordable gives the dear ones their turn. With full pulses anything will do.
     const auto hand = frame.Resolve(FindDeck(frame, bot.PlayerId)->cardsInHand);
+    if (hand.empty()) return std::nullopt;
     const CardInfo& pick = hand[Draw(hand.size())];
     if (IsEmptySlot(pick) || bot.Pulses.CurrentValue < 6) return std::nullopt;
     if (bot.Pulses.CurrentValue < 9 && !IsWorthPlaying(frame, bot, *frame.Cards().GetCardData(pick.CardId)))
         return std::nullopt;
     return PlayCardCommand{pick.UniqueId};
+}
+
+void ScriptedRace::Corrupt(PlayerTick& tick) {
+    Bytes noise(Draw(12));
+    for (std::uint8_t& byte : noise) byte = static_cast<std::uint8_t>(Draw(Draw(2) == 0 ? 8 : 256));
+
+    // A real card, but of either player and at any time.
+    const auto hand = frame.Resolve(FindDeck(frame, PlayerSlot::FromIndex(Draw(RACER_COUNT)))->cardsInHand);
+    switch (Draw(4)) {
+        case 0: tick.command = CommandBytes(noise); break;
+        case 1: tick.command = EncodeCommand(PlayCardCommand{hand[Draw(hand.size())].UniqueId}); break;
+        case 2: tick.record = MakePlayer({-1, 9, 4000}, EFactionTypes::Tek).ToByteArray(); break;
+        default: tick = {.present = !tick.present, .input = ~InputBits{}};
+    }
 }
 
 SimCommand ScriptedRace::ForgeCommand() {

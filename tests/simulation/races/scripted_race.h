@@ -11,6 +11,7 @@
 namespace tandor::sim::test {
 
 /// The game's own cards and tuning, read from the data folder beside the program's.
+const BalancingTexts& ShippedTexts();
 const RaceAssets& ShippedAssets();
 
 RaceSetup MakeSetup(const RaceAssets& assets, const ShippedTrack& track, int seed);
@@ -32,7 +33,7 @@ struct RacePlan {
 /// A race between two equal drivers, who dodge, collect and play their cards. The plan alone decides how it goes.
 class ScriptedRace {
 public:
-    explicit ScriptedRace(RacePlan plan);
+    explicit ScriptedRace(RacePlan plan, const RaceAssets& assets = ShippedAssets());
 
     /// What the drivers do in the coming tick.
     TickInput Decide();
@@ -47,6 +48,7 @@ private:
     Input Steer(const Bot& bot);
     std::optional<SimCommand> ChooseCommand(const Bot& bot);
     SimCommand ForgeCommand();
+    void Corrupt(PlayerTick& tick);
 
     RacePlan _plan;
     RngState _dice;

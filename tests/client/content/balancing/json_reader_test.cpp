@@ -5,13 +5,15 @@
 #include "client/content/balancing/json_helper.h"
 #include "client/content/balancing/race_assets.h"
 #include "client/content/balancing/shipped_tracks.h"
+#include "tests/simulation/races/scripted_race.h"
 #include "tests/support/main/log_capture.h"
-#include "tests/support/shipped_race/shipped_files.h"
 
 namespace tandor {
 namespace {
 
 using namespace sim;
+using sim::test::ShippedAssets;
+using sim::test::ShippedTexts;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -89,14 +91,14 @@ TEST(JsonReader, AFormatErrorNamesItsPlaceAndKeepsTheOldCards) {
         {"{}", R"({"VFXId": "v"})", "VFXTarget"},
         {"{}", R"({"CardEffectId": "an-id-that-no-running-effect-can-hold"})", "CardEffectId"},
     };
-    RaceAssets race = test::ShippedAssets();
+    RaceAssets race = ShippedAssets();
     for (const auto& row : cases) {
         EXPECT_THAT([&] { race.CreateCardDatabase(Json::Array({Card(row[0])}), Json::Array({Effect(row[1])})); },
                     ThrowsMessage<JsonError>(HasSubstr(row[2])));
     }
     EXPECT_THROW(race.CreateCardDatabase(Json::Array({Card()}), Json::Array(std::vector(256, Effect()))), JsonError);
     EXPECT_THROW(race.CreateCardDatabase(Card(), Json::Array()), JsonError);
-    EXPECT_EQ(race.Cards().CardDatas, test::ShippedAssets().Cards().CardDatas);
+    EXPECT_EQ(race.Cards().CardDatas, ShippedAssets().Cards().CardDatas);
 }
 
 TEST(JsonReader, DecksAndInitialEffectsReachTheSetUpRecord) {
@@ -115,9 +117,9 @@ TEST(JsonReader, DecksAndInitialEffectsReachTheSetUpRecord) {
 }
 
 TEST(JsonReader, AMissingConstantIsLoggedAsZeroAndSwitchesReachOnlyRaceTracks) {
-    const test::LogCapture log;
-    RaceAssets race = test::ShippedAssets();
-    race.UpdateConstants(Changed(test::ShippedTexts().constants, R"({"MAX_SHIELD_VALUE": null,
+    const tandor::test::LogCapture log;
+    RaceAssets race = ShippedAssets();
+    race.UpdateConstants(Changed(ShippedTexts().constants, R"({"MAX_SHIELD_VALUE": null,
         "FACTION_POWER_COOLDOWN_SECONDS": "2.5", "CORE_BOOST_ENABLED": false})"));
     EXPECT_EQ(JsonHelper::GetValueInt(Json::Object(), "key", ""), 0);
 
@@ -133,8 +135,8 @@ TEST(JsonReader, AMissingConstantIsLoggedAsZeroAndSwitchesReachOnlyRaceTracks) {
 TEST(JsonReader, ABadConstantStopsTheWritingAndNeverLeavesAnEmptyTrack) {
     for (const std::string change : {R"("NUM_LAPS": null)", R"("NUM_LAPS": 0)", R"("ARENA_SIZE": -5)",
                                      R"("CORE_BOOST_TIME": "soon")", R"("SLOW_PER_HEALTH_DAMAGE": null)"}) {
-        RaceAssets race = test::ShippedAssets();
-        const Json file = Changed(test::ShippedTexts().constants,
+        RaceAssets race = ShippedAssets();
+        const Json file = Changed(ShippedTexts().constants,
                                   R"({"NUM_PULSE_PIPES": 77, "STUN_STACKING_MULTIPLIER": 9, )" + change + "}");
         EXPECT_THROW(race.UpdateConstants(file), JsonError) << change;
         EXPECT_EQ(race.Constants().NUM_PULSE_PIPES, 77);

@@ -1,5 +1,3 @@
-#include "tests/support/shipped_race/shipped_files.h"
-
 #include <algorithm>
 #include <set>
 
@@ -8,24 +6,27 @@
 #include "client/content/balancing/json_reader.h"
 #include "platform/base/files.h"
 #include "platform/base/text.h"
+#include "tests/simulation/races/scripted_race.h"
 #include "tests/support/main/log_capture.h"
 
 namespace tandor {
 namespace {
 
 using namespace sim;
+using sim::test::ShippedAssets;
+using sim::test::ShippedTexts;
 
 constexpr int COLLECTION_SIZE = 40;
 
 const std::vector<CardData>& Cards() {
-    return test::ShippedAssets().Cards().CardDatas;
+    return ShippedAssets().Cards().CardDatas;
 }
 
 TEST(ShippedFiles, LeaveOutNoKey) {
-    const test::LogCapture log;
-    RaceAssets::FromTexts(test::ShippedTexts());
+    const tandor::test::LogCapture log;
+    RaceAssets::FromTexts(ShippedTexts());
     EXPECT_THAT(log.Lines(), testing::IsEmpty());
-    EXPECT_EQ(JsonReader::GetCardPriorities(Json::Parse(test::ShippedTexts().cardPriorities)).size(),
+    EXPECT_EQ(JsonReader::GetCardPriorities(Json::Parse(ShippedTexts().cardPriorities)).size(),
               Enumerators<ELogicCardTypes>().size());
 }
 
@@ -65,10 +66,10 @@ TEST(ShippedFiles, CardsNameOnlySoundsThatExistAndVisualsThatAreListed) {
 }
 
 TEST(ShippedFiles, BuiltInDecksObeyTheDeckRules) {
-    for (const auto& deck : test::ShippedAssets().Decks().DeckDatas) {
+    for (const auto& deck : ShippedAssets().Decks().DeckDatas) {
         SCOPED_TRACE(deck.Id);
-        const auto cards = test::ShippedAssets().Cards().GetCardDatas(deck.CardIds);
-        EXPECT_EQ(std::ssize(cards), test::ShippedAssets().Constants().CARDS_PER_CUSTOM_DECKS);
+        const auto cards = ShippedAssets().Cards().GetCardDatas(deck.CardIds);
+        EXPECT_EQ(std::ssize(cards), ShippedAssets().Constants().CARDS_PER_CUSTOM_DECKS);
         EXPECT_EQ(std::set(deck.CardIds.begin(), deck.CardIds.end()).size(), cards.size());
         for (const auto type : {ETargetingType::Homing, ETargetingType::Bombardment}) {
             EXPECT_LE(std::ranges::count(cards, type, &CardData::TargetingType), 2);
@@ -81,7 +82,7 @@ TEST(ShippedFiles, BuiltInDecksObeyTheDeckRules) {
 
 TEST(ShippedFiles, EveryReachableScoreHasAStat) {
     constexpr int BODY_PARTS = 6;
-    const DrivonAttributes attributes = JsonReader::GetDrivonAttributes(test::ShippedTexts().drivonsAttributes);
+    const DrivonAttributes attributes = JsonReader::GetDrivonAttributes(ShippedTexts().drivonsAttributes);
     EXPECT_EQ(attributes.TraitsAttributesEffectsList.size(), 9u);
     for (const TraitsAttributesEffects& trait : attributes.TraitsAttributesEffectsList) {
         for (const DrivonAttributeEffect& effect : trait.Attributes) {
