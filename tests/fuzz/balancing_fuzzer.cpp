@@ -52,7 +52,9 @@ void Use(const BalancingTexts& texts) {
 
     const RaceAssets assets = RaceAssets::FromTexts(texts);
     for (const CardData& card : assets.Cards().CardDatas) card.Description();
-    ScriptedRace race({.players = {MakePlayer(CardsOfDeck("tek"), EFactionTypes::Tek), MakePlayer(CardsOfDeck("styler"), EFactionTypes::Boff)}}, assets);
+    ScriptedRace race({.players = {MakePlayer(CardsOfDeck("tek"), EFactionTypes::Tek),
+                                   MakePlayer(CardsOfDeck("styler"), EFactionTypes::Boff)}},
+                      assets);
     while (race.frame.Number() < RACE_TICKS) race.Step();
 }
 
@@ -62,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Log::SetEnabled(false);
     FuzzedDataProvider input(data, size);
     BalancingTexts texts = ShippedTexts();
-    std::string& file = *input.PickValueInArray({&texts.cards, &texts.cardEffects, &texts.decks, &texts.initialEffects,
-                                                 &texts.constants, &texts.slipstream, &texts.cardPriorities,
-                                                 &texts.drivonsAttributes});
+    std::string& file =
+        *input.PickValueInArray({&texts.cards, &texts.cardEffects, &texts.decks, &texts.initialEffects,
+                                 &texts.constants, &texts.slipstream, &texts.cardPriorities, &texts.drivonsAttributes});
     file = Mutated(file, input);
     try {
         Use(texts);

@@ -96,9 +96,7 @@ std::vector<std::int32_t> CardsOfDeck(std::string_view deckId) {
 }
 
 ScriptedRace::ScriptedRace(RacePlan plan, const RaceAssets& assets)
-    : frame(MakeSetup(assets, plan.track, plan.seed)),
-      _plan(std::move(plan)),
-      _dice(RngState::Seeded(~_plan.seed)) {}
+    : frame(MakeSetup(assets, plan.track, plan.seed)), _plan(std::move(plan)), _dice(RngState::Seeded(~_plan.seed)) {}
 
 TickInput ScriptedRace::Decide() {
     const EGameplayState state = frame.Singleton<GameplayState>().state;

@@ -27,7 +27,8 @@ PlayerTick Braking(int slot) {
 
 /// A race with a record of how it went.
 struct WatchedRace : ScriptedRace {
-    explicit WatchedRace(const ShippedTrack& track) : ScriptedRace({.track = track, .players = {Anybody(), Anybody()}}) {}
+    explicit WatchedRace(const ShippedTrack& track)
+        : ScriptedRace({.track = track, .players = {Anybody(), Anybody()}}) {}
 
     void Watch(const TickInput& tick) {
         frame.Step(tick);
@@ -48,7 +49,8 @@ TEST(WholeRace, PassesEveryStateAndEndsOnceByLaps) {
         WatchedRace race(track);
         while (race.frame.Number() < 3 * MINUTE) race.Watch(race.Decide());
 
-        EXPECT_THAT(race.states, ElementsAre(WaitingForPlayers, PlayersSentPlayerData, IntroCinematics, Countdown, Match, MatchEnd));
+        EXPECT_THAT(race.states,
+                    ElementsAre(WaitingForPlayers, PlayersSentPlayerData, IntroCinematics, Countdown, Match, MatchEnd));
         ASSERT_EQ(race.ends.size(), 1u);
         EXPECT_FALSE(race.ends[0].raceTimedOut);
         EXPECT_EQ(GetBot(race.frame, race.ends[0].winner).Lap.CurrentValue, 3);
