@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <memory>
 #include <typeinfo>
 
@@ -25,6 +26,12 @@ public:
         const Ref<T> service = owned.get();
         Add(typeid(T), {.typed = service, .service = service, .owned = std::move(owned)});
         return service;
+    }
+
+    /// For a plain record that is the base of a `Tracked` which somebody else owns.
+    template <class T, std::derived_from<Tracked> Holder>
+    static void RegisterAs(Holder& holder) {
+        Add(typeid(T), {.typed = Ref<T>(holder), .service = holder});
     }
 
     /// For a component that serves one scene: it takes the place of its predecessor.

@@ -1,10 +1,13 @@
 #include "client/app/startup/bootstrap.h"
 
+#include "client/analytics/singular_sdk_deeplinks_processor.h"
 #include "client/app/connectivity/internet_checker.h"
 #include "client/app/content/addressable_manager.h"
 #include "client/app/remote_config/remote_configs.h"
 #include "client/app/startup/internet_required_service.h"
+#include "client/lobby/options/quality_settings_manager.h"
 #include "client/race/game_manager.h"
+#include "client/race/participants/players_data_manager.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/http/http.h"
 #include "platform/engine/storage/device.h"
@@ -44,11 +47,13 @@ void Bootstrap::RegisterAllServices() {
     _internetChecker = RegisterNew<InternetChecker>(_environmentSettingsProvider);
 
     RegisterSceneServices();
+    RegisterNew<QualitySettingsManager>();
 }
 
 // The order is fixed: players data, game manager, tournaments, backend services, matchmaking, relay room, regions,
 // payments.
 void Bootstrap::RegisterSceneServices() {
+    ServiceLocator::Register(playersDataManager);
     ServiceLocator::Register(gameManager);
 }
 
@@ -82,6 +87,9 @@ Task<> Bootstrap::AwakeAsync() {
     co_await _remoteConfigService->InitializeAsync();
     co_await InitializeServicesWhenRemoteConfigsReady();
     StartRoutine(WaitGameInitializationToStartLoadingUI());
+
+    _deeplinksProcessor = std::make_shared<SingularSDKDeeplinksProcessor>();
+    _deeplinksProcessor->Start();
 }
 
 // The order is fixed: shop, purchasing, environment, log switch, inactivity relogin.

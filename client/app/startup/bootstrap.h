@@ -10,7 +10,9 @@ class AddressableManager;
 class EnvironmentSettingsProvider;
 class GameManager;
 class InternetChecker;
+class PlayersDataManager;
 class RemoteConfigService;
+class SingularSDKDeeplinksProcessor;
 class TandorScreenManager;
 
 /// The entry of the client: registers the long-lived services in their fixed order, and runs the start sequence.
@@ -27,6 +29,7 @@ public:
     Ref<TandorScreenManager> screenManager;
 
     // The scene's services, in the order in which they are registered.
+    Ref<PlayersDataManager> playersDataManager;
     Ref<GameManager> gameManager;
 
     /// Without internet it shows `noInternetPopup` and does nothing else, so it may then be called again.
@@ -54,6 +57,7 @@ private:
 
     Ref<EnvironmentSettingsProvider> _environmentSettingsProvider;
     Ref<InternetChecker> _internetChecker;
+    std::shared_ptr<SingularSDKDeeplinksProcessor> _deeplinksProcessor;
 };
 
 }  // namespace tandor

@@ -5,8 +5,11 @@
 #include "client/app/content/addressables_loader_ui_manager.h"
 #include "client/app/startup/no_internet_popup.h"
 #include "client/app/startup/screen_catalogue.h"
+#include "client/content/balancing/shipped_tracks.h"
+#include "client/content/balancing_manager.h"
 #include "client/lobby/menu_assets_loader_manager.h"
 #include "client/race/game_manager.h"
+#include "client/race/participants/players_data_manager.h"
 #include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/buttons/cursor_manager.h"
 #include "client/screens/tandor_screen_manager.h"
@@ -52,8 +55,13 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap) {
     bootstrap.addressableManager = AddService<AddressableManager>(scene);
     bootstrap.addressableManager->SetActive(false);
 
-    // Whatever loads the balancing has to wake before the game manager.
+    bootstrap.playersDataManager = AddService<PlayersDataManager>(scene);
+
+    // The game manager reads the set-up record, which the balancing manager registers as it wakes.
+    AddInternetService<BalancingManager>(scene, bootstrap);
     bootstrap.gameManager = AddInternetService<GameManager>(scene, bootstrap);
+    bootstrap.gameManager->mapAssets = {
+        {CITY_TRACK.Map(), "arena_01"}, {CITY_TRACK.Map(), "arena_02"}, {TEMPLE_TRACK.Map(), "arena_03"}};
 }
 
 void AddLoadingView(Object& scene, Bootstrap& bootstrap) {

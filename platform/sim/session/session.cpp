@@ -145,7 +145,7 @@ void Session::Predict() {
 
 void Session::CheckVerifiedFrame() {
     const int tick = _verified->Number();
-    if (_options.mode != SessionMode::Local && tick % CHECKSUM_INTERVAL == 0) {
+    if (_options.mode != SessionMode::Local && _options.reportChecksums && tick % CHECKSUM_INTERVAL == 0) {
         Snapshot& snapshot = _snapshots[tick / CHECKSUM_INTERVAL % _snapshots.size()];
         snapshot.tick = tick;
         snapshot.bytes.Clear();

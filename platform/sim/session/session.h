@@ -32,6 +32,9 @@ struct SessionOptions {
 
     /// For tests: when above 0, each run of this many ticks is rolled back, simulated again and compared.
     int forcedRollbackTicks = 0;
+
+    /// Off in production. A local session never reports any.
+    bool reportChecksums = true;
 };
 
 /// Runs a simulation over a source of ticks.

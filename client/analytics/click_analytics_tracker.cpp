@@ -1,0 +1,38 @@
+#include "client/analytics/click_analytics_tracker.h"
+
+#include "client/analytics/analytics_manager.h"
+#include "client/app/service_locator.h"
+#include "client/screens/buttons/basic_button.h"
+#include "client/screens/framework/screen.h"
+#include "platform/engine/ui/widgets/toggle.h"
+
+namespace tandor {
+
+void ClickAnalyticsTracker::OnCreate() {
+    FillUnsetFields();
+    if (button) button->Clicked.Subscribe(*this, &ClickAnalyticsTracker::SendAnalytics);
+    if (basicButton) basicButton->Clicked.Subscribe(*this, &ClickAnalyticsTracker::SendAnalytics);
+    if (toggle) toggle->ValueChanged.Subscribe(*this, &ClickAnalyticsTracker::OnToggleStateChanged);
+}
+
+void ClickAnalyticsTracker::FillUnsetFields() {
+    const Object& object = GetObject();
+    if (!button) button = object.Get<ui::Button>();
+    if (!basicButton) basicButton = object.Get<BasicButton>();
+    if (!toggle) toggle = object.Get<ui::Toggle>();
+
+    const IScreen* screen = object.GetInParents<IScreen>().Get();
+    if (screenName.empty() && screen) screenName = ClassName(typeid(*screen));
+    if (itemName.empty()) itemName = object.name;
+}
+
+void ClickAnalyticsTracker::OnToggleStateChanged(bool isOn) {
+    if (isOn) SendAnalytics();
+}
+
+void ClickAnalyticsTracker::SendAnalytics() {
+    ServiceLocator::TryOnService<AnalyticsManager>(
+        [this](auto analytics) { analytics->SendClickEvent(screenName, itemName); });
+}
+
+}  // namespace tandor

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/app/time/time_service.h"
+#include "client/backend/competition/leaderboard_rest_api.h"
+#include "client/backend/host/tandor_object.h"
+#include "client/backend/records/player_profile_data.h"
+#include "client/backend/records/reward_records.h"
+#include "client/backend/records/season_data.h"
+#include "client/decks_competition/records/betting_round_data.h"
+#include "client/decks_competition/records/live_event_data.h"
+#include "client/decks_competition/records/race_data.h"
+#include "client/decks_competition/records/tournaments_data.h"
+
+namespace tandor {
+
+class BrowserInteraction;
+class DeckView;
+class MobileInteraction;
+class RestApiServicesManager;
+
+/// Whether the player-versus-player arenas are open.
+struct PvpOpenWindow {
+    static constexpr int UNKNOWN = -1;
+
+    bool isOpen = false;
+    /// While closed: the Unix second of the next opening, 0 when none is planned, or `UNKNOWN` after a failure.
+    int time = 0;
+
+    bool operator==(const PvpOpenWindow&) const = default;
+};
+
+/// The game's one service over the backend: it loads the player's data after a sign-in, keeps what screens read, and
+/// adds the player's identity and the alerts to each operation.
+///
+/// A cache is replaced whenever its operation is answered, so hold copies or shared pointers across a wait.
+class BEServicesManager : public Component, public IServerClock {
+public:
+    /// The wallet type that marks a browser wallet.
+    static constexpr const char* PhantomWalletType = "external";
+
+    Ref<MobileInteraction> mobileInteraction;
+    Ref<BrowserInteraction> browserInteraction;
+    Ref<RestApiServicesManager> restApiServicesManager;
+
+    ArenaCatalogs ArenasCatalog;
+    std::vector<ArenaAvailability> ArenasAvailabilities;
+    /// The arena that the player is about to play; empty for none.
+    std::string CurrentSelectedArena;
+    tandor::TournamentsData TournamentsData;
+    /// The event that the player is in or looked at last; null for none.
+    std::shared_ptr<tandor::LiveEventData> LiveEventData;
+    std::optional<SeasonData> CurrentSeasonData;
+    /// The pods that wait to be opened.
+    std::vector<RewardReceipt> RewardReceipts;
+    /// The last race's pod, which the race's result display puts here.
+    std::optional<RaceData::RaceRewardPackage> RaceWinRewardPackage;
+
+    /// The load after a sign-in has ended, however its requests fared.
+    Event<> PlayerLoggedIn;
+    Event<> OnTokenBalancesUpdated;
+    Event<> OnRewardReceiptsUpdated;
+    Event<const std::string&> OnSendTokensToPayFeeSuccessCallback;
+    Event<const std::string&> OnSendTokensToPayFeeFailedCallback;
+
+    // The session.
+
+    void Initialize(const Callback<>& initializationComplete = {});
+    /// `LoginSucceed` behind a feedback screen, and then the lobby or the choice of a handle.
+    Task<> ProcessServerLogin();
+    /// Loads the player's data, and from then on keeps the clock in step with the backend's.
+    Task<> LoginSucceed();
+    /// The caches keep the player's data until the next sign-in.
+    void LogOut();
+
+    std::string PublicKey() const;
+    std::string PlayfabID() const;
+    /// Raises `OnTokenBalancesUpdated` after a failure too.
+    Task<bool> UpdateTokenBalances();
+    /// The account gets the proposed handle, or "unknown-username".
+    Task<GenericAsyncResponse<std::string>> GeneratePlayerHandle();
+    Task<GenericAsyncResponse<std::string>> AcceptPlayerHandle();
+    /// None after a failure.
+    Task<std::optional<PlayerProfileData>> UpdatePlayerMMRData();
+    Task<std::int64_t> GetCurrentServerTime() override;
+
+    // Arenas and tournaments.
+
+    /// Null for an arena that the catalogue does not have.
+    std::shared_ptr<ArenaCatalog> TryGetArenaCatalog(const std::string& arenaId) const;
+    std::vector<std::string> GetAvailableArenasIDs() const;
+    void SetArenaID(std::string arenaId) { CurrentSelectedArena = std::move(arenaId); }
+    void SetArenaID(const char* arenaId) { CurrentSelectedArena = arenaId; }
+    /// Selects the last available arena of that kind in which a tournament is running, or none.
+    void SetArenaID(bool isPVP);
+    Task<PvpOpenWindow> GetPvpOpenWindow();
+
+    // These two call back only on success.
+    void GetActiveTournaments(Callback<> callback);
+    void QuitTournament(const std::string& tournamentId, Callback<> successCallback);
+    void GetActiveTournament(const std::string& arenaId, Callback<> successCallback, Callback<> failureCallback = {});
+    /// Calls back after a failure too.
+    void GetTournamentById(const std::string& tournamentId, const std::string& arenaId, Callback<> callback);
+    /// Enters the selected arena with the selected deck, and raises one of the two fee events.
+    void SendTokensToPayFee();
+
+    // Races. The one that was joined last is the current one.
+
+    /// Decimal Unix seconds of the device's clock.
+    const std::string& InitRaceTimestamp() const { return _initRaceTimestamp; }
+    const std::string& RaceId() const { return _raceId; }
+    /// A single-player race takes its join time as its id.
+    Task<GenericAsyncResponse<std::string>> JoinRace(const std::string& selectedDrivonTokenAddress,
+                                                     const std::string& raceId, const std::string& trackId);
+    Task<> SubmitRaceResult(bool playerWon);
+    Task<GenericAsyncResponse<RaceData>> GetRaceById();
+    Task<EnvelopeResponse<RaceData>> GetActiveRace(const std::string& tournamentId);
+    Task<bool> QuitRace(std::string raceId);
+    /// Reads the current race, or the given one when none was joined.
+    Task<GenericAsyncResponse<RaceData>> CheckRaceReconnection(const std::string& raceId);
+
+    // Live events. All call back after a failure too; one with no readable reply leaves `LiveEventData` as it is.
+
+    /// Calls back with the error code: `UNREADABLE_REPLY` when there is none to tell.
+    void JoinLiveEvent(const CustomData& customData, const std::string& matchId, const std::string& regionCode,
+                       Callback<int> callback);
+    void GetActiveLiveEvent(Callback<bool> callback);
+    void GetLiveEventById(const std::string& eventId, Callback<bool> callback);
+    /// Calls back with the whole reply, or null.
+    void GetLiveEventWindows(Callback<const Json&> callbackWithData);
+    Task<EnvelopeResponse<BettingRoundData>> GetBettingRoundByLiveEventID(std::string liveEventId);
+    /// Calls back with an object, or null.
+    void GetBettingLiveSummary(const std::string& bettingRoundId, Callback<const Json&> callback);
+
+    // Rewards and decks.
+
+    void UpdateRewardReceipts(ReplyCallback<std::vector<RewardReceipt>> callback = {});
+    Task<> UpdateReceipts();
+    /// None after a failure.
+    Task<std::optional<std::vector<ClaimedReceipt>>> ClaimRewards(const std::vector<std::string>& receiptIds);
+    void GetRewardsList(ReplyCallback<std::vector<Reward>> callback);
+    void GetReward(const std::string& rewardId, ReplyCallback<> callback);
+
+    /// Calls back with the deck's id.
+    void SubmitDeck(const DeckView& deck, ReplyCallback<std::string> callback);
+    void GetDecks(ReplyCallback<std::vector<std::shared_ptr<DeckView>>> callback);
+    void GetDeck(const std::string& deckId, ReplyCallback<std::shared_ptr<DeckView>> callback);
+    void DeleteDeck(const std::string& deckId, ReplyCallback<> callback);
+
+    // Leaderboards, seasons and the event log. An empty arena id stands for the campaign.
+
+    Task<LeaderboardRestAPI::CyclesResponse> GetLeaderboardCycles(const std::string& arenaId);
+    Task<LeaderboardRestAPI::RankingResponse> GetLeaderboardRankingData(const std::string& arenaId,
+                                                                        const std::string& cycleId);
+    void GetMaskInfo(const std::string& playerId, ReplyCallback<LeaderboardRestAPI::MaskInfo> callback);
+    Task<> GetCurrentSeason(Callback<bool, const std::optional<SeasonData>&> callback = {});
+    Task<> GetPlayerSeasonStats(const std::string& seasonId, Callback<bool, const PlayerSeasonStats&> callback);
+    Task<> SendGameAnalytics(const std::string& payload);
+
+    // The page that hosts the browser build.
+
+    bool IsAlphaAvailable() const { return _tandorObject.tandorData.tandor.alphaAvailable; }
+    /// Empty on the phone.
+    const std::string& DailyClaimYourGLIMS() const { return _tandorObject.tandorData.user.rewardAmount; }
+    void EndAlphaPreview();
+    /// Takes over the account that the page has signed in. Throws JsonError, with nothing changed, for a malformed one.
+    void UpdateTandorObjectWebGL();
+
+    // Pages that open in the system's browser.
+
+    void UpdateVersion();
+    virtual void GoToOrvanePage();
+    void OpenDiscordInviteLink();
+    void GoToMagicEdenPage();
+    void OpenTokenCashierWebPage();
+    void InviteAFriend();
+    void GoTOFAQ();
+    void SendFeedback();
+    void OpenSpectator();
+
+protected:
+    virtual void OnPlayerLoggedIn() { PlayerLoggedIn.Raise(); }
+
+private:
+    static void Alert(std::string message);
+
+    Task<> GetBasicUserDataAndContinueToMenu();
+    Task<> ProcessGetArenaConfig();
+    Task<> GetPlayerAvailableArenas();
+    Task<> GetUserNFTs(std::string walletAddress);
+    Task<> GetPlayerProfile();
+    void CopyRatings(const PlayerProfileData& profile) const;
+
+    void SetTournamentData(std::optional<TournamentData> found, const std::string& arenaId);
+    void StoreLiveEvent(int errorCode, std::shared_ptr<tandor::LiveEventData> event);
+    ReplyCallback<int, std::shared_ptr<tandor::LiveEventData>> LiveEventReader(std::string operation,
+                                                                               Callback<bool> callback);
+
+    TandorObject _tandorObject;
+    std::string _initRaceTimestamp;
+    std::string _raceId;
+    std::string _raceKey;
+};
+
+}  // namespace tandor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "client/backend/transport/base_rest_api.h"
+#include "client/backend/transport/reply_callback.h"
+#include "client/decks_competition/records/live_event_data.h"
+
+namespace tandor {
+
+/// Joins and reads live events. Every callback also hears the error code.
+class LiveEventRestAPI : public BaseRestAPI {
+public:
+    /// The event is never null on success.
+    using EventCallback = ReplyCallback<int, std::shared_ptr<LiveEventData>>;
+
+    Task<> JoinLiveEvent(std::string endpoint, JoinLiveEventRequest body, EventCallback callback);
+
+    /// Calls back with the whole reply, envelope included.
+    Task<> GetLiveEventWindows(std::string endpoint, ReplyCallback<int, Json> callback);
+    Task<> GetActiveLiveEvent(std::string endpoint, EventCallback callback);
+    Task<> GetLiveEventById(std::string endpoint, std::string eventId, EventCallback callback);
+};
+
+}  // namespace tandor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/backend/records/reward_records.h"
+#include "client/backend/transport/base_rest_api.h"
+#include "client/backend/transport/reply_callback.h"
+
+namespace tandor {
+
+/// Lists the player's loot pods and rewards, and opens pods.
+class RewardsRestAPI : public BaseRestAPI {
+public:
+    Task<> GetRewardReceipts(std::string endpoint, std::string playerId,
+                             ReplyCallback<std::vector<RewardReceipt>> callback);
+    Task<> GetRewardsList(std::string endpoint, std::string playerId, ReplyCallback<std::vector<Reward>> callback);
+    Task<> GetReward(std::string endpoint, std::string playerId, std::string rewardId, ReplyCallback<> callback);
+
+    /// None after any failure.
+    Task<std::optional<std::vector<ClaimedReceipt>>> ClaimRewards(std::string endpoint, std::string playerId,
+                                                                  std::vector<std::string> receiptIds);
+};
+
+}  // namespace tandor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/backend/records/nft_image_on_chain.h"
+#include "client/backend/transport/base_rest_api.h"
+
+namespace tandor {
+
+class DrivonWrapper;
+
+/// Reads the NFTs in the player's wallet.
+class TandorNFTRestAPI : public BaseRestAPI {
+public:
+    using NFTImageOnChain = tandor::NFTImageOnChain;
+
+    /// What the game can use of a wallet.
+    struct UserNFTCollection {
+        std::vector<std::shared_ptr<DrivonWrapper>> Drivons;
+        std::vector<NFTImageOnChain> Masks;
+        /// Counts kinds of capsule.
+        int CapsulesAmount = 0;
+    };
+
+    /// Needs the balancing, for the racers' stats. Racers of unknown types and masks that fail to load are left out.
+    Task<GenericAsyncResponse<UserNFTCollection>> GetUserNFTs(std::string publicKey, std::string endpoint);
+
+    /// Fetches a mask's metadata from an http or https address; none for a document that is null. Throws on failure.
+    static Task<std::optional<NFTImageOnChain>> GetNFTImageURLFromTheChain(std::string url);
+};
+
+}  // namespace tandor

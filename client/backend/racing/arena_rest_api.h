@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/backend/records/arena_availability.h"
+#include "client/backend/transport/base_rest_api.h"
+#include "client/backend/transport/general_session_request.h"
+#include "client/decks_competition/records/arena_catalog.h"
+
+namespace tandor {
+
+/// Reads the arenas, and which of them the player may enter.
+class ArenaRestAPI : public BaseRestAPI {
+public:
+    /// Lists only the available arenas.
+    Task<GenericAsyncResponse<std::vector<ArenaAvailability>>> GetPlayerArenasAccess(std::string endpoint,
+                                                                                     GeneralSessionRequest body);
+
+    /// An arena without an id, or with that of an earlier one, is logged and left out.
+    Task<GenericAsyncResponse<ArenaCatalogs>> GetArenaConfig(std::string endpoint, GeneralSessionRequest body);
+};
+
+}  // namespace tandor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "client/backend/racing/race_requests.h"
+#include "client/backend/transport/base_rest_api.h"
+#include "client/backend/transport/reply_callback.h"
+#include "client/decks_competition/records/race_data.h"
+
+namespace tandor {
+
+/// Joins, reads, reports and quits races.
+class RaceRestAPI : public BaseRestAPI {
+public:
+    Task<GenericAsyncResponse<RaceData>> GetRace(std::string endpoint, GetRaceRequest body);
+
+    /// Succeeds for every reply, whatever its error code.
+    Task<EnvelopeResponse<RaceData>> GetActiveRace(std::string endpoint, GetActiveRaceRequest body);
+    Task<GenericAsyncResponse<std::string>> JoinRace(std::string endpoint, JoinRaceRequest body);
+    Task<EnvelopeResponse<std::string>> SubmitRaceResult(std::string endpoint, SubmitRaceResultRequest body);
+    Task<GenericAsyncResponse<std::string>> QuitRace(std::string endpoint, GetRaceRequest body);
+};
+
+}  // namespace tandor

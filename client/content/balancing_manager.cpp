@@ -1,0 +1,178 @@
+#include "client/content/balancing_manager.h"
+
+#include "client/app/service_locator.h"
+#include "client/app/settings/application_settings.h"
+#include "client/app/settings/balancing_database.h"
+#include "client/app/settings/environment_settings_provider.h"
+#include "client/app/utilities/uri_utils.h"
+#include "client/content/balancing/json_reader.h"
+#include "client/content/balancing/race_assets.h"
+#include "platform/engine/content/asset_files.h"
+#include "platform/engine/http/http.h"
+#include "platform/engine/objects/object.h"
+
+namespace tandor {
+namespace {
+
+using ConfigTypes = BalancingManager::ConfigTypes;
+
+/// Sign-in waits for these files, and the client's own copies are a good stand-in.
+constexpr double FETCH_TIMEOUT_SECONDS = 15;
+
+/// Where one file is, in the client and on the content server.
+struct BalancingFile {
+    std::string localPath;
+    std::string remoteName;
+};
+
+/// The files of one configuration. They are all taken from the server, or all from the client.
+struct ConfigSource {
+    ConfigTypes type;
+    std::string_view label;
+    std::vector<BalancingFile> files;
+};
+
+/// In the order of `ConfigTypes`.
+std::array<ConfigSource, BalancingManager::CONFIG_COUNT> Sources() {
+    using enum ConfigTypes;
+    const BalancingDatabase& names = BalancingDatabase::Get();
+    return {{
+        {CardsAndEffects,
+         "Cards",
+         {{names.cardsBalancing, names.CardsFileName}, {names.cardEffectsBalancing, names.CardEffectsFileName}}},
+        {InitialEffects, "InitialEffect", {{names.initialEffectsBalancing, names.InitialEffectsFileName}}},
+        {Decks, "Deck", {{names.decksBalancing, names.DecksFileName}}},
+        {AIPriorities, "AICardPriorities", {{names.cardPriorityBalancing, names.AICardPriorityFileName}}},
+        {Constants, "Constants", {{names.constantsBalancing, names.ConstantsFileName}}},
+        {Slipstream, "Slipstream", {{names.slipstreamBalancing, names.SlipstreamFileName}}},
+        {DrivonsAttributes, "DrivonAttributes", {{names.drivonsAttributes, names.DrivonsAttributesFileName}}},
+    }};
+}
+
+ConfigSource SourceOf(ConfigTypes type) {
+    return Sources()[static_cast<int>(type)];
+}
+
+std::vector<std::string> LocalTexts(const ConfigSource& source) {
+    std::vector<std::string> texts;
+    for (const BalancingFile& file : source.files) texts.push_back(AssetFiles::Read(file.localPath));
+    return texts;
+}
+
+}  // namespace
+
+void BalancingManager::OnCreate() {
+    if (ServiceLocator::ContainsInstanceOf<BalancingManager>()) return GetObject().Destroy();
+
+    GetObject().MakePersistent();
+    ServiceLocator::Register<BalancingManager>(*this);
+    ServiceLocator::RegisterAs<sim::RuntimeConfig>(_config);
+
+    RaceAssets shipped;
+    _assets = std::move(shipped.Assets);
+    Config() = std::move(shipped.Config);
+    for (const ConfigSource& source : Sources()) Fill(source.type, LocalTexts(source));
+}
+
+void BalancingManager::OnInternetStatusUpdate(bool available) {
+    if (!available) return Log::Error("Skip BalancingManager init, as there is no intent");
+    InitializeWebData();
+}
+
+void BalancingManager::InitializeWebData() {
+    for (const ConfigSource& source : Sources()) StartRoutine(DownloadAConfig(source.type));
+}
+
+void BalancingManager::InitializeLocalData() {
+    for (const ConfigSource& source : Sources()) FillFromLocalData(source.type);
+    for (const ConfigSource& source : Sources()) SetConfigLoadedIntoDatabaseAsset(source.type);
+}
+
+Task<> BalancingManager::WaitForAllConfigs() const {
+    return WaitUntil([this] { return AreAllConfigsDownloaded(); }, *this);
+}
+
+std::string BalancingManager::GetConfigURL(const std::string& fileName) {
+    const std::string path = Format("alpha/data/race/{0}/{1}.txt", ApplicationSettings::Get().version, fileName);
+    std::string url = UriUtils::Concat(ServiceLocator::Get<EnvironmentSettingsProvider>()->GetCdnUrl(), path);
+    Log::Info("[BalancingManager]::GetConfigURL()::url {0}", url);
+    return url;
+}
+
+Routine BalancingManager::DownloadAConfig(ConfigTypes type) {
+    const ConfigSource source = SourceOf(type);
+    Texts texts;
+    for (const BalancingFile& file : source.files) {
+        if (auto text = co_await LoadFile(file.remoteName)) texts.push_back(std::move(*text));
+    }
+
+    const bool allArrived = texts.size() == source.files.size();
+    if (!allArrived || !TryFillFromServer(type, texts)) FillFromLocalData(type);
+    SetConfigLoadedIntoDatabaseAsset(type);
+}
+
+Task<std::optional<std::string>> BalancingManager::LoadFile(std::string fileName) {
+    try {
+        HttpResponse response =
+            co_await Http::Send({.url = GetConfigURL(fileName), .timeoutSeconds = FETCH_TIMEOUT_SECONDS});
+        if (response.Succeeded()) co_return std::move(response.body);
+        Log::Error("{0}", response.error);
+    } catch (const std::invalid_argument& unusableAddress) {
+        Log::Error("{0}", unusableAddress.what());
+    }
+    Log::Error("Failed to download {0}.txt from BEServices. Defaulting to local data.", fileName);
+    co_return std::nullopt;
+}
+
+bool BalancingManager::TryFillFromServer(ConfigTypes type, const Texts& texts) {
+    const std::string_view label = SourceOf(type).label;
+    try {
+        Fill(type, texts);
+    } catch (const std::exception& error) {
+        Log::Error(
+            "[BalancingManager]:Set{0}WebData():There was an error parsing the response, defaulting to local data. "
+            "Response: \n{1} {2}",
+            label, Join(texts, "\n"), error.what());
+        return false;
+    }
+    Log::Info("[BalancingManager]:: {0} Data was downloaded", label);
+    return true;
+}
+
+void BalancingManager::FillFromLocalData(ConfigTypes type) {
+    const ConfigSource source = SourceOf(type);
+    Log::Info("[BalancingManager]:: {0} Data is local", source.label);
+    Fill(type, LocalTexts(source));
+}
+
+void BalancingManager::Fill(ConfigTypes type, const Texts& texts) {
+    const Json file = Json::Parse(texts.front());
+    RaceAssets draft;
+    draft.Assets = _assets;
+    draft.Config = Config();
+
+    switch (type) {
+        case ConfigTypes::CardsAndEffects: draft.CreateCardDatabase(file, Json::Parse(texts.back())); break;
+        case ConfigTypes::InitialEffects: draft.CreateInitialEffectsDatabase(file); break;
+        case ConfigTypes::Decks: draft.CreateDeckDatabase(file); break;
+        case ConfigTypes::Constants: draft.UpdateConstants(file); break;
+        case ConfigTypes::Slipstream: draft.CreateSlipstreamDatabase(file); break;
+        case ConfigTypes::AIPriorities:
+            // Read now only to refuse a bad file here, rather than at the start of a race.
+            JsonReader::GetCardPriorities(file);
+            AICardPriorities = file;
+            break;
+        case ConfigTypes::DrivonsAttributes:
+            DrivonAttributesConfig = JsonReader::GetDrivonAttributes(texts.front());
+            break;
+    }
+    _assets = std::move(draft.Assets);
+    Config() = std::move(draft.Config);
+}
+
+void BalancingManager::SetConfigLoadedIntoDatabaseAsset(ConfigTypes type) {
+    _configsLoadedIntoDatabase.set(static_cast<std::size_t>(type));
+    if (AreAllConfigsDownloaded()) AllConfigsHasBeenLoadedToDatabaseEvent.Raise();
+}
+
+}  // namespace tandor

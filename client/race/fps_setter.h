@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine/engine.h"
+#include "platform/engine/objects/component.h"
+
+namespace tandor {
+
+/// Gives its scene a frame rate of its own.
+class FPSSetter : public Component {
+public:
+    int targetFPS = 30;
+
+protected:
+    void OnCreate() override { Engine::Current().SetTargetFrameRate(targetFPS); }
+};
+
+}  // namespace tandor
