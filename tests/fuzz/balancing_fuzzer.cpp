@@ -16,11 +16,12 @@ namespace {
 constexpr int RACE_TICKS = 1500;
 
 Json AnyValue(FuzzedDataProvider& input) {
-    switch (input.ConsumeIntegralInRange(0, 4)) {
+    switch (input.ConsumeIntegralInRange(0, 5)) {
         case 0: return input.ConsumeIntegral<std::int8_t>();
         case 1: return input.ConsumeIntegral<std::int32_t>();
         case 2: return input.ConsumeFloatingPoint<float>();
         case 3: return input.ConsumeRandomLengthString(40);
+        case 4: return input.PickValueInArray({INT32_MIN, -1, 0, INT32_MAX});
         default: return nullptr;
     }
 }

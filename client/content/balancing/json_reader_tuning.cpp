@@ -7,10 +7,15 @@ namespace {
 
 using namespace sim;
 
+// The whole race distance must fit 32 bits.
+constexpr std::int32_t MOST_LAPS = 1000;
+constexpr std::int32_t LONGEST_LAP = 1'000'000;
+
 /// The rules divide by these, so a bad one must never reach the database.
-std::int32_t ReadDivisor(const JsonHelper::JsonConverter& file, std::string_view key) {
+std::int32_t ReadDivisor(const JsonHelper::JsonConverter& file, std::string_view key, std::int32_t highest) {
     const std::int32_t value = file.GetInt(key);
-    if (value < 1) JsonEntry(file.Object, file.Source).Reject(key, "must be at least 1");
+    if (value < 1 || value > highest)
+        JsonEntry(file.Object, file.Source).Reject(key, Format("must be from 1 to {0}", highest));
     return value;
 }
 
@@ -43,9 +48,9 @@ void JsonReader::UpdateConstants(const Json& constants, GameConstantsDatabase& d
     database.MIN_DISTANCE_BETWEEN_PIPES = file.GetInt("MIN_DISTANCE_BETWEEN_PIPES");
     database.MAX_DISTANCE_BETWEEN_PIPES = file.GetInt("MAX_DISTANCE_BETWEEN_PIPES");
     database.PARALLEL_PIPS_PERCENT = file.GetFixed("PARALLEL_PIPS_PERCENT");
-    database.NUM_LAPS = ReadDivisor(file, "NUM_LAPS");
+    database.NUM_LAPS = ReadDivisor(file, "NUM_LAPS", MOST_LAPS);
     database.PULSE_PICKUP_VALUE = file.GetInt("PULSE_PICKUP_VALUE");
-    database.ARENA_SIZE = ReadDivisor(file, "ARENA_SIZE");
+    database.ARENA_SIZE = ReadDivisor(file, "ARENA_SIZE", LONGEST_LAP);
     database.DEAL_CARDS_COUNT = file.GetInt("DEAL_CARDS_COUNT");
     database.COLLISION_EFFECT_OFFSET = file.GetFixed("COLLISION_EFFECT_OFFSET");
     database.MAX_SHIELD_VALUE = file.GetInt("MAX_SHIELD_VALUE");

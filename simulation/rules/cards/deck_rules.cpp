@@ -19,7 +19,8 @@ auto WithUniqueId(int uniqueId) {
 }
 
 int GetUsefulnessValuePoint(int lowestChance, int highestChance, int highestUsefulnessValue) {
-    return highestUsefulnessValue == 0 ? 0 : (highestChance - lowestChance) / highestUsefulnessValue;
+    if (highestUsefulnessValue == 0) return 0;
+    return static_cast<int>((std::int64_t{highestChance} - lowestChance) / highestUsefulnessValue);
 }
 
 /// The choice goes into the bot's record, where the client finds it.

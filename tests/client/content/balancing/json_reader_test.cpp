@@ -133,8 +133,9 @@ TEST(JsonReader, AMissingConstantIsLoggedAsZeroAndSwitchesReachOnlyRaceTracks) {
 }
 
 TEST(JsonReader, ABadConstantStopsTheWritingAndNeverLeavesAnEmptyTrack) {
-    for (const std::string change : {R"("NUM_LAPS": null)", R"("NUM_LAPS": 0)", R"("ARENA_SIZE": -5)",
-                                     R"("CORE_BOOST_TIME": "soon")", R"("SLOW_PER_HEALTH_DAMAGE": null)"}) {
+    for (const std::string change :
+         {R"("NUM_LAPS": null)", R"("NUM_LAPS": 0)", R"("ARENA_SIZE": -5)", R"("ARENA_SIZE": 2000000000)",
+          R"("CORE_BOOST_TIME": "soon")", R"("SLOW_PER_HEALTH_DAMAGE": null)"}) {
         RaceAssets race = ShippedAssets();
         const Json file = Changed(ShippedTexts().constants,
                                   R"({"NUM_PULSE_PIPES": 77, "STUN_STACKING_MULTIPLIER": 9, )" + change + "}");
