@@ -67,7 +67,7 @@ public:
     static Task<std::optional<SignInResponse>> ValidateSessionToken(LoginService service);
 
 private:
-    Task<SignInResponse> DoSignInAsync(std::string url, SignInRequest request, LoginService service);
+    Task<SignInResponse> DoSignInAsync(std::string url, SignInRequest body, LoginService service);
 };
 
 }  // namespace tandor

@@ -5,6 +5,7 @@
 #include "client/backend/transport/backend_reply.h"
 #include "client/backend/transport/rest_api_utils.h"
 #include "platform/engine/objects/component.h"
+#include "client/backend/transport/reply_callback.h"
 
 namespace tandor {
 
@@ -13,7 +14,7 @@ namespace tandor {
 ///
 ///     Task<> DeckRestAPI::DeleteDeck(std::string endpoint, DeleteDeckRequest body, Callback<bool> callback) {
 ///         const auto reply = co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(body));
-///         ActionExtenstionHelpers::TryInvoke(callback, reply.Succeeded());
+///         Answer(callback, reply.Succeeded());
 ///     }
 class BaseRestAPI : public Component {
 public:

@@ -1,0 +1,152 @@
+#include "client/backend/be_services_manager.h"
+
+#include <algorithm>
+#include "client/accounts/auth_and_payment_service.h"
+#include "client/analytics/analytics_manager.h"
+#include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/account/interaction.h"
+#include "client/app/service_locator.h"
+#include "client/content/balancing_manager.h"
+#include "client/decks_competition/decks/decks_service.h"
+#include "client/lobby/choose_game_screen.h"
+#include "client/lobby/handle/select_player_handle_screen.h"
+#include "client/lobby/loading_feedback/loading_feedback_screen.h"
+#include "client/race/participants/players_data_manager.h"
+#include "client/screens/alerts/global_alert_controller.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "client/backend/alert_constants.h"
+#include "client/backend/rest_api_services_manager.h"
+
+namespace tandor {
+namespace {
+
+std::shared_ptr<CustodialWallet> Account() {
+    return CustodialWalletServicesManager::CustodialWallet();
+}
+
+std::shared_ptr<PlayerData> LocalPlayer() {
+    return ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer();
+}
+
+}  // namespace
+
+void BEServicesManager::Initialize(const Callback<>& initializationComplete) {
+    AuthAndPaymentService::InitServices();
+    TournamentsData.Clear();
+    _tandorObject = {{.tandor = {.alphaAvailable = true}}};
+    initializationComplete();
+}
+
+Task<> BEServicesManager::ProcessServerLogin() {
+    TandorScreenManager::Open<LoadingFeedbackScreen>(LoadingFeedbackScreenContext{"Getting profile and NFT data..."}, {.replaceExisting = true});
+    co_await LoginSucceed();
+
+    if (Account()->PlayerHandle().empty()) {
+        TandorScreenManager::SwitchTo<SelectPlayerHandleScreen>();
+    } else {
+        TandorScreenManager::SwitchTo<ChooseGameScreen>();
+    }
+    Log::Info("player logged in");
+}
+
+Task<> BEServicesManager::LoginSucceed() {
+    _tandorObject.tandorData.solana.publicKey = PublicKey();
+    co_await GetBasicUserDataAndContinueToMenu();
+    TimeService::Init(*this);
+}
+
+void BEServicesManager::LogOut() {
+    if (const auto analytics = ServiceLocator::TryGet<AnalyticsManager>()) analytics->SendLogOutEvent();
+    mobileInteraction->LogOutUserFromWallet();
+    DecksService::CleanUpCustomDecksOnLogout();
+    AuthAndPaymentService::Logout();
+}
+
+std::string BEServicesManager::PublicKey() const {
+    return Account()->PubKey();
+}
+
+std::string BEServicesManager::PlayfabID() const {
+    return Account()->PlayfabId();
+}
+
+Task<bool> BEServicesManager::UpdateTokenBalances() {
+    const auto response = co_await restApiServicesManager->GetAccountInfo();
+    if (response.Success) Log::Info("[BEServicesManager]::UpdateTokenBalances() glims={0}", response.Data.glimsBalance);
+    OnTokenBalancesUpdated.Raise();
+    co_return response.Success;
+}
+
+Task<GenericAsyncResponse<std::string>> BEServicesManager::GeneratePlayerHandle() {
+    const auto response = co_await restApiServicesManager->GeneratePlayerHandle(PublicKey(), PlayfabID());
+    Account()->SetPlayerHandle(response.Success ? response.Data : "unknown-username");
+    co_return response;
+}
+
+Task<GenericAsyncResponse<std::string>> BEServicesManager::AcceptPlayerHandle() {
+    const auto response = co_await restApiServicesManager->AcceptHandle(PublicKey(), PlayfabID());
+    if (response.Success) LocalPlayer()->playerHandle = Account()->PlayerHandle();
+    co_return response;
+}
+
+Task<std::optional<PlayerProfileData>> BEServicesManager::UpdatePlayerMMRData() {
+    const auto response = co_await restApiServicesManager->GetPlayerProfile(PublicKey(), PlayfabID());
+    if (!response.Success) co_return std::nullopt;
+    CopyRatings(response.Data);
+    co_return response.Data;
+}
+
+Task<std::int64_t> BEServicesManager::GetCurrentServerTime() {
+    return restApiServicesManager->GetCurrentServerTime();
+}
+
+void BEServicesManager::Alert(std::string message) {
+    if (const auto alerts = GlobalAlertController::Instance()) alerts->Show(std::move(message));
+}
+
+Task<> BEServicesManager::GetBasicUserDataAndContinueToMenu() {
+    // Racers take their stats from the balancing, and decks their cards.
+    co_await ServiceLocator::Get<BalancingManager>()->WaitForAllConfigs();
+
+    co_await WhenAll({ProcessGetArenaConfig(), GetPlayerAvailableArenas(), GetUserNFTs(PublicKey())});
+    co_await GetPlayerProfile();
+    OnPlayerLoggedIn();
+}
+
+Task<> BEServicesManager::ProcessGetArenaConfig() {
+    const auto response = co_await restApiServicesManager->GetArenaConfig(PublicKey(), PlayfabID());
+    ArenasCatalog = response.Data;
+    if (!response.Success) Alert(AlertConstants::DefaultErrorMessage);
+}
+
+Task<> BEServicesManager::GetPlayerAvailableArenas() {
+    const auto response = co_await restApiServicesManager->GetPlayersArenasAccess(PublicKey(), PlayfabID());
+    if (!response.Success) co_return Alert(AlertConstants::DefaultErrorMessage);
+    ArenasAvailabilities = response.Data;
+}
+
+Task<> BEServicesManager::GetUserNFTs(std::string walletAddress) {
+    const auto collection = (co_await restApiServicesManager->GetUserNFTs(walletAddress)).Data;
+    if (const auto players = ServiceLocator::TryGet<PlayersDataManager>()) {
+        players->SetPlayerBots(collection.Drivons, collection.CapsulesAmount);
+        players->SetPlayerMasks(collection.Masks);
+    }
+}
+
+Task<> BEServicesManager::GetPlayerProfile() {
+    const std::optional<PlayerProfileData> profile = co_await UpdatePlayerMMRData();
+    if (!profile) co_return;
+
+    Account()->SetPlayerHandle(profile->playerHandle);
+    LocalPlayer()->playerHandle = profile->playerHandle;
+    Log::Info("Get Profile succeeded: playerHandle= {0}", profile->playerHandle);
+}
+
+void BEServicesManager::CopyRatings(const PlayerProfileData& profile) const {
+    for (const auto& [arenaId, arena] : ArenasCatalog) {
+        const std::optional<int> rating = profile.TryGetMMRForArena(arenaId);
+        if (arena->IsPVP() && rating) LocalPlayer()->playerMMR[arenaId] = *rating;
+    }
+}
+
+}  // namespace tandor

@@ -1,0 +1,80 @@
+#include "client/backend/be_services_manager.h"
+
+#include "client/accounts/auth_and_payment_service.h"
+#include "client/analytics/analytics_manager.h"
+#include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/account/interaction.h"
+#include "client/app/service_locator.h"
+#include "client/app/settings/application_settings.h"
+#include "client/app/settings/environment_settings_provider.h"
+#include "platform/engine/http/system_browser.h"
+
+namespace tandor {
+namespace {
+
+const EnvironmentSettingsProvider& Environment() {
+    return *ServiceLocator::Get<EnvironmentSettingsProvider>();
+}
+
+const FixedLinks& Links() {
+    return ApplicationSettings::Get().links;
+}
+
+}  // namespace
+
+void BEServicesManager::EndAlphaPreview() {
+    mobileInteraction->EndAlphaPreview();
+}
+
+void BEServicesManager::UpdateTandorObjectWebGL() {
+    _tandorObject = {ReadJson<TandorData>(browserInteraction->GetWindowTandor())};
+    const User& user = _tandorObject.tandorData.user;
+    const LoginService service = user.primaryWalletType == PhantomWalletType ? LoginService::Phantom : LoginService::Fractal;
+    AuthAndPaymentService::SelectService(service);
+
+    if (const auto analytics = ServiceLocator::TryGet<AnalyticsManager>()) {
+        analytics->SendLoginStartedEvent(service);
+        analytics->SendLoginFinishedEvent(true);
+    }
+    CustodialWalletServicesManager::SetCustodialWallet(std::make_shared<CustodialWallet>(
+        service, user.entityId, user.walletAddress, user.primaryWalletType, user.playerHandle, "", user.playerId, 0, user.entityId));
+    ArenasAvailabilities = _tandorObject.tandorData.tandor.arenas;
+}
+
+void BEServicesManager::UpdateVersion() {
+    mobileInteraction->UpdateVersion();
+}
+
+void BEServicesManager::GoToOrvanePage() {
+    SystemBrowser::Open(Environment().GetOrvaneUrl());
+}
+
+void BEServicesManager::OpenDiscordInviteLink() {
+    SystemBrowser::Open(Links().community);
+}
+
+void BEServicesManager::GoToMagicEdenPage() {
+    SystemBrowser::Open(Environment().GetBuyMaskUrl());
+}
+
+void BEServicesManager::OpenTokenCashierWebPage() {
+    SystemBrowser::Open(Environment().GetTokenUrl());
+}
+
+void BEServicesManager::InviteAFriend() {
+    SystemBrowser::Open(Environment().GetInviteUrl());
+}
+
+void BEServicesManager::GoTOFAQ() {
+    SystemBrowser::Open(Links().playerGuide);
+}
+
+void BEServicesManager::SendFeedback() {
+    SystemBrowser::Open(Links().feedbackForm);
+}
+
+void BEServicesManager::OpenSpectator() {
+    SystemBrowser::Open(Environment().GetLiveUrl());
+}
+
+}  // namespace tandor

@@ -1,0 +1,64 @@
+#include "client/backend/player/deck_rest_api.h"
+
+#include "client/decks_competition/decks/deck_view.h"
+
+namespace tandor {
+namespace {
+
+struct SubmitDeckRequest {
+    std::string deckId;
+    std::string playerId;
+    DeckDataObject deckDataObject;
+};
+BOOST_DESCRIBE_STRUCT(SubmitDeckRequest, (), (deckId, playerId, deckDataObject))
+
+struct GetDeckRequest {
+    std::string playerId;
+    std::string deckId;
+};
+BOOST_DESCRIBE_STRUCT(GetDeckRequest, (), (playerId, deckId))
+
+using DeleteDeckRequest = GetDeckRequest;
+
+/// Logs the outcome, and gives the message for the callback.
+template <class T>
+std::string Report(const std::string& operation, const BackendReply<T>& reply) {
+    reply.LogAnswer(operation + " successfully done: {0}", operation + " NOT done: {0}");
+    return reply.Message(operation + " successfully done", operation + " NOT done, errorCode={1}");
+}
+
+}  // namespace
+
+Task<> DeckRestAPI::SubmitDeck(std::string endpoint, std::string playerId, DeckDataObject deck, ReplyCallback<std::string> callback) {
+    const auto reply = co_await RequestQuietly<DeckDataObject>(endpoint, WriteJsonWithoutNulls(SubmitDeckRequest{deck.id, playerId, deck}));
+    reply.LogAnswer("{0}", "{0}", "{0}");
+    if (!reply.Succeeded()) co_return Answer(callback, false, reply.delivered ? reply.description : reply.transportError, "");
+    Answer(callback, true, "Submit Deck successfully done", reply.data ? reply.data->id : "");
+}
+
+Task<> DeckRestAPI::GetDecks(std::string endpoint, std::string playerId, ReplyCallback<std::vector<std::shared_ptr<DeckView>>> callback) {
+    auto reply = co_await RequestQuietly<ItemList<DeckDataObject>>(endpoint, WriteJsonWithoutNulls(GetDeckRequest{playerId}));
+    reply.RequireData();
+
+    std::vector<std::shared_ptr<DeckView>> decks;
+    for (const DeckDataObject& deck : reply.Result().items) decks.push_back(DeckView::Parse(deck));
+    Answer(callback, reply.Succeeded(), Report("DoGetDecksEndPointAsync", reply), decks);
+}
+
+Task<> DeckRestAPI::GetDeck(std::string endpoint, std::string playerId, std::string deckId, ReplyCallback<std::shared_ptr<DeckView>> callback) {
+    const auto reply = co_await RequestQuietly<DeckDataObject>(endpoint, WriteJsonWithoutNulls(GetDeckRequest{playerId, deckId}));
+    Answer(callback, reply.Succeeded(), Report("DoGetDeckEndPointAsync", reply), reply.SucceededWithData() ? DeckView::Parse(*reply.data) : nullptr);
+}
+
+Task<> DeckRestAPI::DeleteDeck(std::string endpoint, std::string playerId, std::string deckId, ReplyCallback<> callback) {
+    const auto reply = co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(DeleteDeckRequest{playerId, deckId}));
+    Answer(callback, reply.Succeeded(), Report("DoDeleteDeckEndPointAsync", reply));
+}
+
+DeckDataObject ToDataObject(const DeckView& deck) {
+    DeckDataObject stored{deck.Id, deck.DisplayName, deck.IconId, deck.FactionId};
+    for (const std::string& cardId : deck.CardIds) stored.cards.push_back({cardId});
+    return stored;
+}
+
+}  // namespace tandor
