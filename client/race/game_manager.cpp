@@ -60,7 +60,8 @@ void GameManager::AllowSimulationChecksumInterval() {
 }
 
 void GameManager::InitializeBEServices() {
-    OnGameInitialized();
+    beServicesManager->Initialize({*this, &GameManager::OnGameInitialized});
+    beServicesManager->PlayerLoggedIn.Subscribe(*this, &GameManager::BEServicesManagerOnPlayerLoggedIn);
 }
 
 void GameManager::InitResolutionManager() {

@@ -1,10 +1,17 @@
 #include "client/app/startup/bootstrap.h"
 
+#include "client/analytics/analytics_manager.h"
+#include "client/analytics/race/race_statistics_provider.h"
+#include "client/analytics/rest/game_analytics_service.h"
+#include "client/analytics/rest/game_analytics_utils.h"
 #include "client/analytics/singular_sdk_deeplinks_processor.h"
+#include "client/analytics/tandor_analytics_service.h"
 #include "client/app/connectivity/internet_checker.h"
 #include "client/app/content/addressable_manager.h"
 #include "client/app/remote_config/remote_configs.h"
 #include "client/app/startup/internet_required_service.h"
+#include "client/backend/be_services_manager.h"
+#include "client/decks_competition/tournaments/be_tournament_manager.h"
 #include "client/lobby/options/quality_settings_manager.h"
 #include "client/race/game_manager.h"
 #include "client/race/participants/players_data_manager.h"
@@ -48,6 +55,7 @@ void Bootstrap::RegisterAllServices() {
 
     RegisterSceneServices();
     RegisterNew<QualitySettingsManager>();
+    RegisterAnalyticsServices(*_environmentSettingsProvider);
 }
 
 // The order is fixed: players data, game manager, tournaments, backend services, matchmaking, relay room, regions,
@@ -55,6 +63,27 @@ void Bootstrap::RegisterAllServices() {
 void Bootstrap::RegisterSceneServices() {
     ServiceLocator::Register(playersDataManager);
     ServiceLocator::Register(gameManager);
+    ServiceLocator::Register(tournamentManager);
+    ServiceLocator::Register(beServicesManager);
+}
+
+void Bootstrap::RegisterAnalyticsServices(const EnvironmentSettingsProvider& environment) {
+    const auto statistics = std::make_shared<RaceStatisticsProvider>();
+    ServiceLocator::Register(statistics);
+
+    const GameAnalyticsAccount account{
+        .baseUrl = environment.Services().GameAnalyticsUrl,
+        .gameKey = environment.GetGameAnalyticsGameKey(),
+        .secretKey = GameAnalyticsUtils::Decrypt(environment.GetGameAnalyticsSecretKey())};
+    _analyticsManager = std::make_shared<AnalyticsManager>(
+        std::make_shared<TandorAnalyticsService>(),
+        std::make_shared<GameAnalyticsService>(*statistics, _internetChecker, account, *this), statistics, gameManager,
+        beServicesManager, playersDataManager);
+    ServiceLocator::Register(_analyticsManager);
+}
+
+void Bootstrap::OnDestroy() {
+    if (_analyticsManager) _analyticsManager->Dispose();
 }
 
 Task<> Bootstrap::StartApp() {

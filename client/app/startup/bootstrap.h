@@ -7,6 +7,9 @@
 namespace tandor {
 
 class AddressableManager;
+class AnalyticsManager;
+class BEServicesManager;
+class BETournamentManager;
 class EnvironmentSettingsProvider;
 class GameManager;
 class InternetChecker;
@@ -31,6 +34,8 @@ public:
     // The scene's services, in the order in which they are registered.
     Ref<PlayersDataManager> playersDataManager;
     Ref<GameManager> gameManager;
+    Ref<BETournamentManager> tournamentManager;
+    Ref<BEServicesManager> beServicesManager;
 
     /// Without internet it shows `noInternetPopup` and does nothing else, so it may then be called again.
     Task<> StartApp();
@@ -39,6 +44,7 @@ public:
 
 protected:
     void OnCreate() override { Initialize(); }
+    void OnDestroy() override;
 
     virtual void Initialize();
     virtual Task<> InitializeServicesWhenRemoteConfigsReady();
@@ -53,10 +59,12 @@ protected:
 
 private:
     void RegisterSceneServices();
+    void RegisterAnalyticsServices(const EnvironmentSettingsProvider& environment);
     Task<> AwakeAsync();
 
     Ref<EnvironmentSettingsProvider> _environmentSettingsProvider;
     Ref<InternetChecker> _internetChecker;
+    std::shared_ptr<AnalyticsManager> _analyticsManager;
     std::shared_ptr<SingularSDKDeeplinksProcessor> _deeplinksProcessor;
 };
 

@@ -1,12 +1,16 @@
 #include "client/app/startup/start_scene.h"
 
+#include "client/app/account/interaction.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/content/addressable_manager.h"
 #include "client/app/content/addressables_loader_ui_manager.h"
 #include "client/app/startup/no_internet_popup.h"
 #include "client/app/startup/screen_catalogue.h"
+#include "client/backend/be_services_manager.h"
+#include "client/backend/rest_api_services_manager.h"
 #include "client/content/balancing/shipped_tracks.h"
 #include "client/content/balancing_manager.h"
+#include "client/decks_competition/tournaments/be_tournament_manager.h"
 #include "client/lobby/menu_assets_loader_manager.h"
 #include "client/race/game_manager.h"
 #include "client/race/participants/players_data_manager.h"
@@ -30,6 +34,15 @@ Ref<T> AddInternetService(Object& scene, Bootstrap& bootstrap) {
     service->SetActive(false);
     bootstrap.servicesToInit.push_back(service->GetObject());
     return service;
+}
+
+Ref<BEServicesManager> AddBackendServices(Object& scene) {
+    const auto backend = AddService<BEServicesManager>(scene);
+    Object& object = backend->GetObject();
+    backend->restApiServicesManager = object.Add<RestApiServicesManager>();
+    backend->mobileInteraction = object.Add<MobileInteraction>();
+    backend->browserInteraction = object.Add<BrowserInteraction>();
+    return backend;
 }
 
 }  // namespace
@@ -56,10 +69,13 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap) {
     bootstrap.addressableManager->SetActive(false);
 
     bootstrap.playersDataManager = AddService<PlayersDataManager>(scene);
+    bootstrap.tournamentManager = AddService<BETournamentManager>(scene);
+    bootstrap.beServicesManager = AddBackendServices(scene);
 
     // The game manager reads the set-up record, which the balancing manager registers as it wakes.
     AddInternetService<BalancingManager>(scene, bootstrap);
     bootstrap.gameManager = AddInternetService<GameManager>(scene, bootstrap);
+    bootstrap.gameManager->beServicesManager = bootstrap.beServicesManager;
     bootstrap.gameManager->mapAssets = {
         {CITY_TRACK.Map(), "arena_01"}, {CITY_TRACK.Map(), "arena_02"}, {TEMPLE_TRACK.Map(), "arena_03"}};
 }

@@ -71,7 +71,16 @@ void OnDecksLoaded(bool success, const std::string& message, const DeckList& dec
 
 void StartLoad() {
     store->customLoaded = false;
-    OnDecksLoaded(false, NO_BACKEND, {});
+    store->load = std::make_shared<Tracked>();
+    const bool asked = ServiceLocator::TryOnService<BEServicesManager>(
+        [](auto backend) { backend->GetDecks({*store->load, OnDecksLoaded}); });
+    if (!asked) OnDecksLoaded(false, NO_BACKEND, {});
+}
+
+void OnDeckSaved(const SharedDeck& deck, const std::string& deckId) {
+    if (deck->Id.empty()) deck->Id = deckId;
+    store->RemoveCustom(deck->Id);
+    store->custom.push_back(deck);
 }
 
 }  // namespace
@@ -133,12 +142,26 @@ DeckList DecksService::LoadDecks(bool force) {
     return {};
 }
 
-void DecksService::SaveDeck(SharedDeck, Answer callback) {
-    callback(false, NO_BACKEND);
+void DecksService::SaveDeck(SharedDeck deck, Answer callback) {
+    const auto onAnswer = [=](bool success, const std::string& message, const std::string& deckId) {
+        if (success) OnDeckSaved(deck, deckId);
+        callback(success, success ? "" : message);
+    };
+    const bool asked = ServiceLocator::TryOnService<BEServicesManager>(
+        [&](auto backend) { backend->SubmitDeck(*deck, {backend, onAnswer}); });
+    if (!asked) callback(false, NO_BACKEND);
 }
 
-void DecksService::DeleteDeck(SharedDeck, Answer callback) {
-    callback(false, NO_BACKEND);
+void DecksService::DeleteDeck(SharedDeck deck, Answer callback) {
+    const auto onAnswer = [=](bool success, const std::string& message) {
+        if (!success) return callback(false, message);
+        store->RemoveCustom(deck->Id);
+        callback(true, "");
+        store->decksUpdated.Raise();
+    };
+    const bool asked = ServiceLocator::TryOnService<BEServicesManager>(
+        [&](auto backend) { backend->DeleteDeck(deck->Id, {backend, onAnswer}); });
+    if (!asked) callback(false, NO_BACKEND);
 }
 
 void DecksService::UpdateSelectedDeck(SharedDeck deck) {
