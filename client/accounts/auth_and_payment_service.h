@@ -7,6 +7,8 @@ namespace tandor {
 /// Signs the player in and out, through whichever provider they chose.
 class AuthAndPaymentService {
 public:
+    static void InitServices() {}
+    static void SelectService(LoginService) {}
     /// Forgets the stored session.
     static void Logout() { CustodialWalletServicesManager::CustodialWallet()->Logout(); }
 };

@@ -76,10 +76,10 @@ void BEServicesManager::GetActiveTournaments(Callback<> callback) {
     restApiServicesManager->GetAllActiveTournaments(PublicKey(), PlayfabID(), {*this, store});
 }
 
-void BEServicesManager::GetActiveTournament(Text arenaId, Callback<> successCallback) {
-    const auto store = [this, successCallback](bool success, Text, Text arena, bool, const std::optional<TournamentData>& run) {
+void BEServicesManager::GetActiveTournament(Text arenaId, Callback<> successCallback, Callback<> failureCallback) {
+    const auto store = [=, this](bool success, Text, Text arena, bool, const std::optional<TournamentData>& run) {
         SetTournamentData(run, arena);
-        if (success) successCallback();
+        (success ? successCallback : failureCallback)();
     };
     restApiServicesManager->GetActiveTournament(PublicKey(), PlayfabID(), arenaId, {*this, store});
 }

@@ -1,5 +1,6 @@
 #include "client/app/connectivity/version_verifier.h"
 
+#include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
 #include "client/backend/rest_api_services_manager.h"
 #include "client/backend/transport/base_rest_api.h"

@@ -1,5 +1,6 @@
 #include "client/backend/competition/live_event_rest_api.h"
 
+#include "client/content/racers/drivon_data.h"
 
 namespace tandor {
 namespace {

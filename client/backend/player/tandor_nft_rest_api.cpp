@@ -39,7 +39,7 @@ Task<std::optional<NFTImageOnChain>> TryFetchMask(std::string url) {
 Task<TandorNFTRestAPI::UserNFTCollection> ProcessData(UserNFTResponse inventory) {
     TandorNFTRestAPI::UserNFTCollection collection{.CapsulesAmount = static_cast<int>(inventory.capsules.size())};
     for (const DrivonData& drivon : inventory.drivons) {
-        if (drivon.metadata.TryGetRealType()) collection.Drivons.push_back(DrivonMetadataParser::ParseDrivon(drivon));
+        if (drivon.metadata && drivon.metadata->TryGetRealType()) collection.Drivons.push_back(DrivonMetadataParser::ParseDrivon(drivon));
     }
 
     std::vector<Task<std::optional<NFTImageOnChain>>> fetches;

@@ -184,7 +184,7 @@ template <class T>
 struct JsonCodec<std::optional<T>> {
     static void Read(const JsonInput& input, std::optional<T>& value) {
         if (input.Value().IsNull()) return value.reset();
-        json_detail::Read(input, value ? *value : value.emplace());
+        json_detail::Read(input, value ? *value : value.emplace(T{}));
     }
     static Json Write(const std::optional<T>& value, JsonUnset unset) {
         if (value) return json_detail::Write(*value, unset);

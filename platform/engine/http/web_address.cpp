@@ -34,4 +34,9 @@ std::optional<WebAddress> WebAddress::Parse(const std::string& text) {
                       .isLoopback = host == "127.0.0.1" || host == "localhost" || host == "[::1]"};
 }
 
+std::string PercentEncode(const std::string& text) {
+    const std::unique_ptr<char, decltype(&curl_free)> escaped{curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), &curl_free};
+    return escaped ? escaped.get() : "";
+}
+
 }  // namespace tandor

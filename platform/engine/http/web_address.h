@@ -16,4 +16,7 @@ struct WebAddress {
     bool isLoopback = false;
 };
 
+/// The text as one segment of a path or one value of a query: all but letters, digits and "-._~" is escaped.
+std::string PercentEncode(const std::string& text);
+
 }  // namespace tandor
