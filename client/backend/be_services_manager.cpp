@@ -1,11 +1,14 @@
 #include "client/backend/be_services_manager.h"
 
 #include <algorithm>
+
 #include "client/accounts/auth_and_payment_service.h"
 #include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/account/interaction.h"
 #include "client/app/service_locator.h"
+#include "client/backend/alert_constants.h"
+#include "client/backend/rest_api_services_manager.h"
 #include "client/content/balancing_manager.h"
 #include "client/decks_competition/decks/decks_service.h"
 #include "client/lobby/choose_game_screen.h"
@@ -14,8 +17,6 @@
 #include "client/race/participants/players_data_manager.h"
 #include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/tandor_screen_manager.h"
-#include "client/backend/alert_constants.h"
-#include "client/backend/rest_api_services_manager.h"
 
 namespace tandor {
 namespace {
@@ -38,7 +39,8 @@ void BEServicesManager::Initialize(const Callback<>& initializationComplete) {
 }
 
 Task<> BEServicesManager::ProcessServerLogin() {
-    TandorScreenManager::Open<LoadingFeedbackScreen>(LoadingFeedbackScreenContext{"Getting profile and NFT data..."}, {.replaceExisting = true});
+    TandorScreenManager::Open<LoadingFeedbackScreen>(LoadingFeedbackScreenContext{"Getting profile and NFT data..."},
+                                                     {.replaceExisting = true});
     co_await LoginSucceed();
 
     if (Account()->PlayerHandle().empty()) {

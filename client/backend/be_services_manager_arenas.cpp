@@ -1,16 +1,16 @@
-#include "client/backend/be_services_manager.h"
-
 #include <algorithm>
+
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/app/utilities/encoding_tools.h"
+#include "client/backend/alert_constants.h"
+#include "client/backend/be_services_manager.h"
+#include "client/backend/rest_api_services_manager.h"
 #include "client/decks_competition/decks/decks_service.h"
 #include "client/lobby/loading_feedback/loading_feedback_screen.h"
 #include "client/race/game_manager.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
-#include "client/backend/alert_constants.h"
-#include "client/backend/rest_api_services_manager.h"
 
 namespace tandor {
 namespace {
@@ -47,7 +47,8 @@ void BEServicesManager::SetArenaID(bool isPVP) {
     CurrentSelectedArena.clear();
     for (const auto& [arenaId, arena] : ArenasCatalog) {
         if (arena->IsPVP() != isPVP || std::ranges::count(available, arenaId) == 0) continue;
-        if (const auto run = TournamentsData.GetTournamentByArenaId(arenaId); run->IsActive()) CurrentSelectedArena = run->arenaId;
+        if (const auto run = TournamentsData.GetTournamentByArenaId(arenaId); run->IsActive())
+            CurrentSelectedArena = run->arenaId;
     }
 }
 
@@ -55,7 +56,8 @@ Task<PvpOpenWindow> BEServicesManager::GetPvpOpenWindow() {
     constexpr PvpOpenWindow FAILED{false, PvpOpenWindow::UNKNOWN};
     const auto response = co_await restApiServicesManager->GetPvpOpenWindow();
     if (response.Data && response.Data->errorCode == PVP_WINDOWS_UNAVAILABLE) {
-        Alert(Format("Sorry, something went wrong. PVP OPEN WINDOWS  Code = {0}. Refresh the page", PVP_WINDOWS_UNAVAILABLE));
+        Alert(Format("Sorry, something went wrong. PVP OPEN WINDOWS  Code = {0}. Refresh the page",
+                     PVP_WINDOWS_UNAVAILABLE));
         co_return FAILED;
     }
     if (!response.Data || !response.Data->data) {
@@ -90,7 +92,9 @@ void BEServicesManager::QuitTournament(Text tournamentId, Callback<> successCall
             Log::Error("[BEServicesManagerMobile]::FinishRace Failed > response: {0} ", message);
             return Alert(AlertConstants::DefaultErrorMessage);
         }
-        if (errorCode != 0) return Alert(Format("Sorry, something went wrong. QUIT TOURNAMENT  Code = {0}. Refresh the page", errorCode));
+        if (errorCode != 0)
+            return Alert(
+                Format("Sorry, something went wrong. QUIT TOURNAMENT  Code = {0}. Refresh the page", errorCode));
 
         Log::Info("[BEServicesManagerMobile]::EndTournament() SUCCESS : {0}", message);
         CurrentSelectedArena.clear();
@@ -105,7 +109,8 @@ void BEServicesManager::GetTournamentById(Text tournamentId, Text arenaId, Callb
             Log::Info("[GetTournamentById()] Success: response: {0} - tournament id = {1}", message, tournamentId);
             SetTournamentData(run, arenaId);
         } else {
-            Log::Error("[GetTournamentById()] Failed callback: response: {0} - tournament id = {1}", message, tournamentId);
+            Log::Error("[GetTournamentById()] Failed callback: response: {0} - tournament id = {1}", message,
+                       tournamentId);
         }
         callback();
     };
@@ -116,31 +121,43 @@ void BEServicesManager::SendTokensToPayFee() {
     const std::shared_ptr<ArenaCatalog> arena = TryGetArenaCatalog(CurrentSelectedArena);
     if (!arena) return OnSendTokensToPayFeeFailedCallback.Raise(AlertConstants::DefaultErrorMessage);
 
-    Log::Info("[BaseBEServicesManager]:SendTokensToPayFee: GLIMS fee={0} - arenaId:{1}", arena->GetEntryFee(), arena->itemId);
+    Log::Info("[BaseBEServicesManager]:SendTokensToPayFee: GLIMS fee={0} - arenaId:{1}", arena->GetEntryFee(),
+              arena->itemId);
     if (!arena->free_to_play) {
-        TandorScreenManager::Open<LoadingFeedbackScreen>(LoadingFeedbackScreenContext{"Processing payment", LoadingFeedbackUI::FeedbackUISprite::Payment}, {.replaceExisting = true});
+        TandorScreenManager::Open<LoadingFeedbackScreen>(
+            LoadingFeedbackScreenContext{"Processing payment", LoadingFeedbackUI::FeedbackUISprite::Payment},
+            {.replaceExisting = true});
     }
-    const auto announce = [this](bool success, Text message) { (success ? OnSendTokensToPayFeeSuccessCallback : OnSendTokensToPayFeeFailedCallback).Raise(message); };
-    restApiServicesManager->PayArenaWithGLIMS(PublicKey(), PlayfabID(), arena->itemId, arena->free_to_play, DecksService::SelectedDeck(), {*this, announce});
+    const auto announce = [this](bool success, Text message) {
+        (success ? OnSendTokensToPayFeeSuccessCallback : OnSendTokensToPayFeeFailedCallback).Raise(message);
+    };
+    restApiServicesManager->PayArenaWithGLIMS(PublicKey(), PlayfabID(), arena->itemId, arena->free_to_play,
+                                              DecksService::SelectedDeck(), {*this, announce});
 }
 
-Task<GenericAsyncResponse<std::string>> BEServicesManager::JoinRace(Text selectedDrivonTokenAddress, Text raceId, Text trackId) {
+Task<GenericAsyncResponse<std::string>> BEServicesManager::JoinRace(Text selectedDrivonTokenAddress, Text raceId,
+                                                                    Text trackId) {
     _initRaceTimestamp = ToText(Time::Utc().UnixSeconds());
     _raceId = ServiceLocator::Get<GameManager>()->IsMultiplayer() ? raceId : _initRaceTimestamp;
-    _raceKey = SHAGenerationHelper::GenerateHMACSHA256(_initRaceTimestamp, ServiceLocator::Get<EnvironmentSettingsProvider>()->Services().RaceKeySecret);
+    _raceKey = SHAGenerationHelper::GenerateHMACSHA256(
+        _initRaceTimestamp, ServiceLocator::Get<EnvironmentSettingsProvider>()->Services().RaceKeySecret);
 
     const std::string tournamentId = TournamentsData.GetTournamentByArenaId(CurrentSelectedArena)->id;
-    return restApiServicesManager->JoinRace(PublicKey(), PlayfabID(), _initRaceTimestamp, _raceId, tournamentId, trackId, selectedDrivonTokenAddress, CurrentSelectedArena);
+    return restApiServicesManager->JoinRace(PublicKey(), PlayfabID(), _initRaceTimestamp, _raceId, tournamentId,
+                                            trackId, selectedDrivonTokenAddress, CurrentSelectedArena);
 }
 
 Task<> BEServicesManager::SubmitRaceResult(bool playerWon) {
-    if (_initRaceTimestamp.empty()) Log::Error("[BEServicesManagerMobile] FinishRace() - initRaceTimestamp is null or empty");
-    const auto response = co_await restApiServicesManager->SubmitRaceResult(PublicKey(), PlayfabID(), _raceKey, _raceId, playerWon ? 1 : 2);
+    if (_initRaceTimestamp.empty())
+        Log::Error("[BEServicesManagerMobile] FinishRace() - initRaceTimestamp is null or empty");
+    const auto response = co_await restApiServicesManager->SubmitRaceResult(PublicKey(), PlayfabID(), _raceKey, _raceId,
+                                                                            playerWon ? 1 : 2);
     if (response.Success) co_return;
 
     Log::Error("[BEServicesManager]::SubmitRaceResult() Failed > response: {0} ", response.Message);
     Alert(AlertConstants::DefaultErrorMessage);
-    if (response.Data) Alert(Format("Sorry, something went wrong. SubmitRaceResult()-errorCode={0}.", response.Data->errorCode));
+    if (response.Data)
+        Alert(Format("Sorry, something went wrong. SubmitRaceResult()-errorCode={0}.", response.Data->errorCode));
 }
 
 Task<GenericAsyncResponse<RaceData>> BEServicesManager::GetRaceById() {

@@ -1,6 +1,5 @@
-#include "client/backend/be_services_manager.h"
-
 #include "client/backend/alert_constants.h"
+#include "client/backend/be_services_manager.h"
 #include "client/backend/rest_api_services_manager.h"
 
 namespace tandor {
@@ -11,12 +10,14 @@ using SharedEvent = std::shared_ptr<LiveEventData>;
 
 }  // namespace
 
-void BEServicesManager::JoinLiveEvent(const CustomData& customData, Text matchId, Text regionCode, Callback<int> callback) {
+void BEServicesManager::JoinLiveEvent(const CustomData& customData, Text matchId, Text regionCode,
+                                      Callback<int> callback) {
     const auto store = [this, callback](bool, Text, int errorCode, const SharedEvent& event) {
         StoreLiveEvent(errorCode, event);
         callback(errorCode);
     };
-    restApiServicesManager->JoinLiveEvent(PlayfabID(), PublicKey(), matchId, regionCode, CurrentSelectedArena, customData, {*this, store});
+    restApiServicesManager->JoinLiveEvent(PlayfabID(), PublicKey(), matchId, regionCode, CurrentSelectedArena,
+                                          customData, {*this, store});
 }
 
 void BEServicesManager::GetActiveLiveEvent(Callback<bool> callback) {
@@ -72,7 +73,8 @@ Task<> BEServicesManager::UpdateReceipts() {
     return answered.GetTask();
 }
 
-Task<std::optional<std::vector<ClaimedReceipt>>> BEServicesManager::ClaimRewards(const std::vector<std::string>& receiptIds) {
+Task<std::optional<std::vector<ClaimedReceipt>>> BEServicesManager::ClaimRewards(
+    const std::vector<std::string>& receiptIds) {
     return restApiServicesManager->ClaimRewards(PlayfabID(), receiptIds);
 }
 
@@ -140,7 +142,8 @@ void BEServicesManager::StoreLiveEvent(int errorCode, SharedEvent event) {
 }
 
 ReplyCallback<int, SharedEvent> BEServicesManager::LiveEventReader(std::string operation, Callback<bool> callback) {
-    const auto store = [this, operation, callback](bool success, Text message, int errorCode, const SharedEvent& event) {
+    const auto store = [this, operation, callback](bool success, Text message, int errorCode,
+                                                   const SharedEvent& event) {
         if (success) {
             Log::Info("[BEServicesManagerMobile]::{0}()::result = liveEventId{1}", operation, event->id);
         } else if (errorCode == UNREADABLE_REPLY) {

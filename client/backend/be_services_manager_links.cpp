@@ -1,5 +1,3 @@
-#include "client/backend/be_services_manager.h"
-
 #include "client/accounts/auth_and_payment_service.h"
 #include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
@@ -7,6 +5,7 @@
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
 #include "client/app/settings/environment_settings_provider.h"
+#include "client/backend/be_services_manager.h"
 #include "platform/engine/http/system_browser.h"
 
 namespace tandor {
@@ -29,15 +28,17 @@ void BEServicesManager::EndAlphaPreview() {
 void BEServicesManager::UpdateTandorObjectWebGL() {
     _tandorObject = {ReadJson<TandorData>(browserInteraction->GetWindowTandor())};
     const User& user = _tandorObject.tandorData.user;
-    const LoginService service = user.primaryWalletType == PhantomWalletType ? LoginService::Phantom : LoginService::Fractal;
+    const LoginService service =
+        user.primaryWalletType == PhantomWalletType ? LoginService::Phantom : LoginService::Fractal;
     AuthAndPaymentService::SelectService(service);
 
     if (const auto analytics = ServiceLocator::TryGet<AnalyticsManager>()) {
         analytics->SendLoginStartedEvent(service);
         analytics->SendLoginFinishedEvent(true);
     }
-    CustodialWalletServicesManager::SetCustodialWallet(std::make_shared<CustodialWallet>(
-        service, user.entityId, user.walletAddress, user.primaryWalletType, user.playerHandle, "", user.playerId, 0, user.entityId));
+    CustodialWalletServicesManager::SetCustodialWallet(
+        std::make_shared<CustodialWallet>(service, user.entityId, user.walletAddress, user.primaryWalletType,
+                                          user.playerHandle, "", user.playerId, 0, user.entityId));
     ArenasAvailabilities = _tandorObject.tandorData.tandor.arenas;
 }
 

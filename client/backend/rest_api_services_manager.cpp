@@ -9,230 +9,308 @@
 namespace tandor {
 
 Task<GenericAsyncResponse<AuthRestAPI::NonceData>> RestApiServicesManager::Nonce(Text publicKey) {
-Log::Info("get nonce....publicKey={0}", publicKey); return _authRestAPI->Nonce(FullUrl(Settings().nonceEndPoint), publicKey);
+    Log::Info("get nonce....publicKey={0}", publicKey);
+    return _authRestAPI->Nonce(FullUrl(Settings().nonceEndPoint), publicKey);
 }
 
 Task<SignInResponse> RestApiServicesManager::SignInWallet(Text signature, Text publicKey) {
-Log::Info("SignInWallet"); return _authRestAPI->SignInWallet(FullUrl(Settings().signInEndPoint), signature, "wallet", "wallet", publicKey);
+    Log::Info("SignInWallet");
+    return _authRestAPI->SignInWallet(FullUrl(Settings().signInEndPoint), signature, "wallet", "wallet", publicKey);
 }
 
-Task<SignInResponse> RestApiServicesManager::SignInWithFractal(Text signature, Text authProvider, Text verifier, Text publicKey, Text userName) {
-Log::Info("SignInWithFractal....publicKey={0}", publicKey); return _authRestAPI->SignInWithFractal(FullUrl(Settings().signInEndPoint), signature, authProvider, verifier, publicKey, userName);
+Task<SignInResponse> RestApiServicesManager::SignInWithFractal(Text signature, Text authProvider, Text verifier,
+                                                               Text publicKey, Text userName) {
+    Log::Info("SignInWithFractal....publicKey={0}", publicKey);
+    return _authRestAPI->SignInWithFractal(FullUrl(Settings().signInEndPoint), signature, authProvider, verifier,
+                                           publicKey, userName);
 }
 
-Task<SignInResponse> RestApiServicesManager::SignInWithFirebase(Text idToken, Text authProvider, Text authProviderUserId, Text verifier, Text verifierUserId, Text userName, Text email) {
-Log::Info("SignInWithFirebase....verifierUserId={0}", verifierUserId); return _authRestAPI->SignInWithFirebase(FullUrl(Settings().signInEndPoint), idToken, authProvider, authProviderUserId, verifier, verifierUserId, userName, email);
+Task<SignInResponse> RestApiServicesManager::SignInWithFirebase(Text idToken, Text authProvider,
+                                                                Text authProviderUserId, Text verifier,
+                                                                Text verifierUserId, Text userName, Text email) {
+    Log::Info("SignInWithFirebase....verifierUserId={0}", verifierUserId);
+    return _authRestAPI->SignInWithFirebase(FullUrl(Settings().signInEndPoint), idToken, authProvider,
+                                            authProviderUserId, verifier, verifierUserId, userName, email);
 }
 
-Task<SignInResponse> RestApiServicesManager::SignInGhostAI(Text verifier, Text signature, Text authProvider, Text authProviderUserId) {
-Log::Info("SignInGhostAI...."); return _authRestAPI->SignInGhost(FullUrl(Settings().signInEndPoint), verifier, signature, authProvider, authProviderUserId);
+Task<SignInResponse> RestApiServicesManager::SignInGhostAI(Text verifier, Text signature, Text authProvider,
+                                                           Text authProviderUserId) {
+    Log::Info("SignInGhostAI....");
+    return _authRestAPI->SignInGhost(FullUrl(Settings().signInEndPoint), verifier, signature, authProvider,
+                                     authProviderUserId);
 }
 
 Task<GenericAsyncResponse<PlayerLoginData>> RestApiServicesManager::PlayerLogin() {
-const auto response = co_await _authRestAPI->PlayerLogin(FullUrl(Settings().playerLoginEndPoint)); if (response.Success) { const auto account = CustodialWalletServicesManager::CustodialWallet(); account->SetPlayfabID(response.Data.playerId); account->SetEntityId(response.Data.entityId); account->SetPrimaryWalletAddress(response.Data.walletAddress); } else { Log::Error("Failed to login"); } co_return response;
+    const auto response = co_await _authRestAPI->PlayerLogin(FullUrl(Settings().playerLoginEndPoint));
+    if (response.Success) {
+        const auto account = CustodialWalletServicesManager::CustodialWallet();
+        account->SetPlayfabID(response.Data.playerId);
+        account->SetEntityId(response.Data.entityId);
+        account->SetPrimaryWalletAddress(response.Data.walletAddress);
+    } else {
+        Log::Error("Failed to login");
+    }
+    co_return response;
 }
 
 Task<GenericAsyncResponse<AccountInfo>> RestApiServicesManager::GetAccountInfo() {
-const auto response = co_await _authRestAPI->GetAccountInfo(Settings().getAccountInfoEndPoint); if (response.Success) { const auto account = CustodialWalletServicesManager::CustodialWallet(); account->SetTandorUserId(response.Data.tandorUserId); account->SetPlayfabID(response.Data.playerId); account->SetGlimsBalance(response.Data.glimsBalance); account->SetEmail(response.Data.email); } else { Log::Info("GetAccountInfo failed with message: {0}", response.Message); } co_return response;
+    const auto response = co_await _authRestAPI->GetAccountInfo(Settings().getAccountInfoEndPoint);
+    if (response.Success) {
+        const auto account = CustodialWalletServicesManager::CustodialWallet();
+        account->SetTandorUserId(response.Data.tandorUserId);
+        account->SetPlayfabID(response.Data.playerId);
+        account->SetGlimsBalance(response.Data.glimsBalance);
+        account->SetEmail(response.Data.email);
+    } else {
+        Log::Info("GetAccountInfo failed with message: {0}", response.Message);
+    }
+    co_return response;
 }
 
 Task<GenericAsyncResponse<std::string>> RestApiServicesManager::AcceptHandle(Text publicKey, Text playerId) {
-return _playerHandleRestAPI->AcceptPlayerHandle(Settings().acceptHandleEndPoint, {playerId, publicKey});
+    return _playerHandleRestAPI->AcceptPlayerHandle(Settings().acceptHandleEndPoint, {playerId, publicKey});
 }
 
 Task<GenericAsyncResponse<std::string>> RestApiServicesManager::GeneratePlayerHandle(Text publicKey, Text playerId) {
-return _playerHandleRestAPI->GeneratePlayerHandle(Settings().generatePlayerHandle, {playerId, publicKey});
+    return _playerHandleRestAPI->GeneratePlayerHandle(Settings().generatePlayerHandle, {playerId, publicKey});
 }
 
 Task<GenericAsyncResponse<PlayerProfileData>> RestApiServicesManager::GetPlayerProfile(Text publicKey, Text playerId) {
-return _playerHandleRestAPI->GetPlayerProfile(Settings().getProfileEndPoint, {playerId, publicKey});
+    return _playerHandleRestAPI->GetPlayerProfile(Settings().getProfileEndPoint, {playerId, publicKey});
 }
 
-Task<GenericAsyncResponse<TandorNFTRestAPI::UserNFTCollection>> RestApiServicesManager::GetUserNFTs(Text walletAddress) {
-return _tandorNftRestAPI->GetUserNFTs(walletAddress, Settings().getUserNFTsEndPoint);
+Task<GenericAsyncResponse<TandorNFTRestAPI::UserNFTCollection>> RestApiServicesManager::GetUserNFTs(
+    Text walletAddress) {
+    return _tandorNftRestAPI->GetUserNFTs(walletAddress, Settings().getUserNFTsEndPoint);
 }
 
 void RestApiServicesManager::SubmitDeck(Text playerId, const DeckView& deck, ReplyCallback<std::string> callback) {
-Log::Info("SubmitDeck"); _deckRestAPI->SubmitDeck(Settings().submitDeck, playerId, ToDataObject(deck), callback);
+    Log::Info("SubmitDeck");
+    _deckRestAPI->SubmitDeck(Settings().submitDeck, playerId, ToDataObject(deck), callback);
 }
 
 void RestApiServicesManager::GetDecks(Text playerId, ReplyCallback<std::vector<std::shared_ptr<DeckView>>> callback) {
-Log::Info("GetDecks"); _deckRestAPI->GetDecks(Settings().getDecks, playerId, callback);
+    Log::Info("GetDecks");
+    _deckRestAPI->GetDecks(Settings().getDecks, playerId, callback);
 }
 
 void RestApiServicesManager::GetDeck(Text playerId, Text deckId, ReplyCallback<std::shared_ptr<DeckView>> callback) {
-Log::Info("GetDeck"); _deckRestAPI->GetDeck(Settings().getDeck, playerId, deckId, callback);
+    Log::Info("GetDeck");
+    _deckRestAPI->GetDeck(Settings().getDeck, playerId, deckId, callback);
 }
 
 void RestApiServicesManager::DeleteDeck(Text playerId, Text deckId, ReplyCallback<> callback) {
-Log::Info("DeleteDeck"); _deckRestAPI->DeleteDeck(Settings().deleteDeck, playerId, deckId, callback);
+    Log::Info("DeleteDeck");
+    _deckRestAPI->DeleteDeck(Settings().deleteDeck, playerId, deckId, callback);
 }
 
 void RestApiServicesManager::GetRewardReceipts(Text playerId, ReplyCallback<std::vector<RewardReceipt>> callback) {
-_rewardsRestAPI->GetRewardReceipts(Settings().getReceipts, playerId, callback);
+    _rewardsRestAPI->GetRewardReceipts(Settings().getReceipts, playerId, callback);
 }
 
 void RestApiServicesManager::GetRewardsList(Text playerId, ReplyCallback<std::vector<Reward>> callback) {
-_rewardsRestAPI->GetRewardsList(Settings().getRewardsList, playerId, callback);
+    _rewardsRestAPI->GetRewardsList(Settings().getRewardsList, playerId, callback);
 }
 
 void RestApiServicesManager::GetReward(Text playerId, Text rewardId, ReplyCallback<> callback) {
-_rewardsRestAPI->GetReward(Settings().getReward, playerId, rewardId, callback);
+    _rewardsRestAPI->GetReward(Settings().getReward, playerId, rewardId, callback);
 }
 
-Task<std::optional<std::vector<ClaimedReceipt>>> RestApiServicesManager::ClaimRewards(Text playerId, const std::vector<std::string>& receiptIds) {
-return _rewardsRestAPI->ClaimRewards(Settings().claimRewards, playerId, receiptIds);
+Task<std::optional<std::vector<ClaimedReceipt>>> RestApiServicesManager::ClaimRewards(
+    Text playerId, const std::vector<std::string>& receiptIds) {
+    return _rewardsRestAPI->ClaimRewards(Settings().claimRewards, playerId, receiptIds);
 }
 
-Task<GenericAsyncResponse<std::vector<ArenaAvailability>>> RestApiServicesManager::GetPlayersArenasAccess(Text publicKey, Text playerId) {
-return _arenaRestAPI->GetPlayerArenasAccess(Settings().getPlayersArenaAccessEndPoint, {playerId, publicKey});
+Task<GenericAsyncResponse<std::vector<ArenaAvailability>>> RestApiServicesManager::GetPlayersArenasAccess(
+    Text publicKey, Text playerId) {
+    return _arenaRestAPI->GetPlayerArenasAccess(Settings().getPlayersArenaAccessEndPoint, {playerId, publicKey});
 }
 
 Task<GenericAsyncResponse<ArenaCatalogs>> RestApiServicesManager::GetArenaConfig(Text publicKey, Text playerId) {
-return _arenaRestAPI->GetArenaConfig(Settings().getArenaConfigEndPoint, {playerId, publicKey});
+    return _arenaRestAPI->GetArenaConfig(Settings().getArenaConfigEndPoint, {playerId, publicKey});
 }
 
-void RestApiServicesManager::GetAllActiveTournaments(Text publicKey, Text playerId, ReplyCallback<std::vector<TournamentData>> callback) {
-_tournamentRestAPI->GetAllActiveTournaments(Settings().getAllActiveTournamentsEndPoint, {playerId, publicKey}, callback);
+void RestApiServicesManager::GetAllActiveTournaments(Text publicKey, Text playerId,
+                                                     ReplyCallback<std::vector<TournamentData>> callback) {
+    _tournamentRestAPI->GetAllActiveTournaments(Settings().getAllActiveTournamentsEndPoint, {playerId, publicKey},
+                                                callback);
 }
 
-void RestApiServicesManager::GetActiveTournament(Text publicKey, Text playerId, Text arenaId, TournamentRestAPI::ActiveCallback callback) {
-_tournamentRestAPI->GetActiveTournament(Settings().getActiveTournamentEndPoint, {playerId, publicKey, arenaId}, callback);
+void RestApiServicesManager::GetActiveTournament(Text publicKey, Text playerId, Text arenaId,
+                                                 TournamentRestAPI::ActiveCallback callback) {
+    _tournamentRestAPI->GetActiveTournament(Settings().getActiveTournamentEndPoint, {playerId, publicKey, arenaId},
+                                            callback);
 }
 
-void RestApiServicesManager::GetTournament(Text publicKey, Text playerId, Text tournamentId, TournamentRestAPI::ByIdCallback callback) {
-_tournamentRestAPI->GetTournamentById(Settings().getTournamentEndPoint, {playerId, publicKey, tournamentId}, callback);
+void RestApiServicesManager::GetTournament(Text publicKey, Text playerId, Text tournamentId,
+                                           TournamentRestAPI::ByIdCallback callback) {
+    _tournamentRestAPI->GetTournamentById(Settings().getTournamentEndPoint, {playerId, publicKey, tournamentId},
+                                          callback);
 }
 
-void RestApiServicesManager::QuitTournament(Text publicKey, Text playerId, Text tournamentId, ReplyCallback<int> callback) {
-_tournamentRestAPI->QuitTournament(Settings().quitTournamentEndPoint, {playerId, publicKey, tournamentId}, callback);
+void RestApiServicesManager::QuitTournament(Text publicKey, Text playerId, Text tournamentId,
+                                            ReplyCallback<int> callback) {
+    _tournamentRestAPI->QuitTournament(Settings().quitTournamentEndPoint, {playerId, publicKey, tournamentId},
+                                       callback);
 }
 
-void RestApiServicesManager::CreateTournament(Text publicKey, Text playerId, Text transactionId, Text arenaId, const DeckView& deck, ReplyCallback<std::string> callback) {
-_tournamentRestAPI->CreateTournament(Settings().createTournamentEndPoint, {playerId, publicKey, transactionId, arenaId, deck.Id, deck.CardIds}, callback);
+void RestApiServicesManager::CreateTournament(Text publicKey, Text playerId, Text transactionId, Text arenaId,
+                                              const DeckView& deck, ReplyCallback<std::string> callback) {
+    _tournamentRestAPI->CreateTournament(Settings().createTournamentEndPoint,
+                                         {playerId, publicKey, transactionId, arenaId, deck.Id, deck.CardIds},
+                                         callback);
 }
 
-void RestApiServicesManager::PayArenaWithGLIMS(Text publicKey, Text playerId, Text arenaId, bool isFreeToPlay, std::shared_ptr<DeckView> deckView, ReplyCallback<> callback) {
-const ReplyCallback<std::string> onCreated{*this, [callback](bool success, Text message, Text) { Answer(callback, success, message); }};
-const auto onPaid = [=, this](bool success, bool startTournament, Text errorMessage, const std::optional<PaymentData>& payment) { if (!success || !startTournament) return Answer(callback, success, success ? "" : errorMessage);
-CreateTournament(publicKey, playerId, payment ? payment->TransactionId() : "", arenaId, *deckView, onCreated); };
-_paymentRestAPI->SendGLIMSTokens(isFreeToPlay, deckView, arenaId, {*this, onPaid});
+void RestApiServicesManager::PayArenaWithGLIMS(Text publicKey, Text playerId, Text arenaId, bool isFreeToPlay,
+                                               std::shared_ptr<DeckView> deckView, ReplyCallback<> callback) {
+    const ReplyCallback<std::string> onCreated{
+        *this, [callback](bool success, Text message, Text) { Answer(callback, success, message); }};
+    const auto onPaid = [=, this](bool success, bool startTournament, Text errorMessage,
+                                  const std::optional<PaymentData>& payment) {
+        if (!success || !startTournament) return Answer(callback, success, success ? "" : errorMessage);
+        CreateTournament(publicKey, playerId, payment ? payment->TransactionId() : "", arenaId, *deckView, onCreated);
+    };
+    _paymentRestAPI->SendGLIMSTokens(isFreeToPlay, deckView, arenaId, {*this, onPaid});
 }
 
 Task<GenericAsyncResponse<RaceData>> RestApiServicesManager::GetRace(Text publicKey, Text playerId, Text raceId) {
-return _raceRestAPI->GetRace(Settings().getRaceEndPoint, {playerId, publicKey, raceId});
+    return _raceRestAPI->GetRace(Settings().getRaceEndPoint, {playerId, publicKey, raceId});
 }
 
-Task<EnvelopeResponse<RaceData>> RestApiServicesManager::GetActiveRace(Text publicKey, Text playerId, Text tournamentId) {
-return _raceRestAPI->GetActiveRace(Settings().getActiveRaceEndPoint, {playerId, publicKey, tournamentId});
+Task<EnvelopeResponse<RaceData>> RestApiServicesManager::GetActiveRace(Text publicKey, Text playerId,
+                                                                       Text tournamentId) {
+    return _raceRestAPI->GetActiveRace(Settings().getActiveRaceEndPoint, {playerId, publicKey, tournamentId});
 }
 
-Task<GenericAsyncResponse<std::string>> RestApiServicesManager::JoinRace(Text publicKey, Text playerId, Text initRaceTimestamp, Text raceId, Text tournamentId, Text trackId, Text selectedDrivonTokenAddress, Text arenaId) {
-return _raceRestAPI->JoinRace(Settings().joinRaceEndPoint, {playerId, publicKey, initRaceTimestamp, raceId, tournamentId, trackId, selectedDrivonTokenAddress, arenaId});
+Task<GenericAsyncResponse<std::string>> RestApiServicesManager::JoinRace(Text publicKey, Text playerId,
+                                                                         Text initRaceTimestamp, Text raceId,
+                                                                         Text tournamentId, Text trackId,
+                                                                         Text selectedDrivonTokenAddress,
+                                                                         Text arenaId) {
+    return _raceRestAPI->JoinRace(
+        Settings().joinRaceEndPoint,
+        {playerId, publicKey, initRaceTimestamp, raceId, tournamentId, trackId, selectedDrivonTokenAddress, arenaId});
 }
 
-Task<EnvelopeResponse<std::string>> RestApiServicesManager::SubmitRaceResult(Text publicKey, Text playerId, Text raceKey, Text raceId, int racePosition) {
-return _raceRestAPI->SubmitRaceResult(Settings().submitRaceResult, {playerId, publicKey, raceKey, raceId, {racePosition}});
+Task<EnvelopeResponse<std::string>> RestApiServicesManager::SubmitRaceResult(Text publicKey, Text playerId,
+                                                                             Text raceKey, Text raceId,
+                                                                             int racePosition) {
+    return _raceRestAPI->SubmitRaceResult(Settings().submitRaceResult,
+                                          {playerId, publicKey, raceKey, raceId, {racePosition}});
 }
 
 Task<GenericAsyncResponse<std::string>> RestApiServicesManager::QuitRace(Text publicKey, Text playerId, Text raceId) {
-return _raceRestAPI->QuitRace(Settings().quitRaceEndpoint, {playerId, publicKey, raceId});
+    return _raceRestAPI->QuitRace(Settings().quitRaceEndpoint, {playerId, publicKey, raceId});
 }
 
 void RestApiServicesManager::RequestAGhost(Text arenaId) {
-Log::Info("[RestApiServicesManager]:Requesting a Ghost..."); _ghostRestAPI->RequestAGhost(arenaId, Settings().requestAGhostUrl);
+    Log::Info("[RestApiServicesManager]:Requesting a Ghost...");
+    _ghostRestAPI->RequestAGhost(arenaId, Settings().requestAGhostUrl);
 }
 
-void RestApiServicesManager::JoinLiveEvent(Text playfabID, Text publicKey, Text raceId, Text regionCode, Text arenaId, const CustomData& customData, LiveEventRestAPI::EventCallback callback) {
-_liveEventRestAPI->JoinLiveEvent(Settings().joinLiveEvent, {playfabID, publicKey, raceId, regionCode, arenaId, customData}, callback);
+void RestApiServicesManager::JoinLiveEvent(Text playfabID, Text publicKey, Text raceId, Text regionCode, Text arenaId,
+                                           const CustomData& customData, LiveEventRestAPI::EventCallback callback) {
+    _liveEventRestAPI->JoinLiveEvent(Settings().joinLiveEvent,
+                                     {playfabID, publicKey, raceId, regionCode, arenaId, customData}, callback);
 }
 
 void RestApiServicesManager::GetLiveEventWindows(ReplyCallback<int, Json> callback) {
-_liveEventRestAPI->GetLiveEventWindows(Settings().getLiveEventWindows, callback);
+    _liveEventRestAPI->GetLiveEventWindows(Settings().getLiveEventWindows, callback);
 }
 
 void RestApiServicesManager::GetActiveLiveEvent(LiveEventRestAPI::EventCallback callback) {
-_liveEventRestAPI->GetActiveLiveEvent(Settings().getActiveLiveEvent, callback);
+    _liveEventRestAPI->GetActiveLiveEvent(Settings().getActiveLiveEvent, callback);
 }
 
 void RestApiServicesManager::GetLiveEventById(Text eventId, LiveEventRestAPI::EventCallback callback) {
-_liveEventRestAPI->GetLiveEventById(Settings().getLiveEvent, eventId, callback);
+    _liveEventRestAPI->GetLiveEventById(Settings().getLiveEvent, eventId, callback);
 }
 
 Task<EnvelopeResponse<BettingRoundData>> RestApiServicesManager::GetBettingRound(Text liveEventId) {
-return _bettingRestAPI->GetBettingRound(Settings().getBettingRound, liveEventId);
+    return _bettingRestAPI->GetBettingRound(Settings().getBettingRound, liveEventId);
 }
 
 void RestApiServicesManager::GetBettingLiveSummary(Text bettingRoundId, ReplyCallback<int, Json> callback) {
-_bettingRestAPI->GetBettingLiveSummary(Settings().getBettingSummary, bettingRoundId, callback);
+    _bettingRestAPI->GetBettingLiveSummary(Settings().getBettingSummary, bettingRoundId, callback);
 }
 
 Task<LeaderboardRestAPI::CyclesResponse> RestApiServicesManager::GetLeaderboardCycles(Text arenaId) {
-if (arenaId.empty()) return _leaderboardRestAPI->GetCampaignLeaderboards(Settings().getLeaderboardCampaignCyclesEndPoint); return _leaderboardRestAPI->GetLeaderboardCycles(Settings().getLeaderboardCyclesEndPoint, arenaId);
+    if (arenaId.empty())
+        return _leaderboardRestAPI->GetCampaignLeaderboards(Settings().getLeaderboardCampaignCyclesEndPoint);
+    return _leaderboardRestAPI->GetLeaderboardCycles(Settings().getLeaderboardCyclesEndPoint, arenaId);
 }
 
-Task<LeaderboardRestAPI::RankingResponse> RestApiServicesManager::GetLeaderboardRankingData(Text playerId, Text cycleId, Text arenaId) {
-if (arenaId.empty()) { return _leaderboardRestAPI->GetCampaignLeaderboardRankings(playerId, cycleId, Settings().getLeaderboardCampaignCycleWithIdEndPoint); } return _leaderboardRestAPI->GetLeaderboardRankings(Settings().getLeaderboardCycleByIdEndPoint, playerId, arenaId, cycleId);
+Task<LeaderboardRestAPI::RankingResponse> RestApiServicesManager::GetLeaderboardRankingData(Text playerId, Text cycleId,
+                                                                                            Text arenaId) {
+    if (arenaId.empty()) {
+        return _leaderboardRestAPI->GetCampaignLeaderboardRankings(
+            playerId, cycleId, Settings().getLeaderboardCampaignCycleWithIdEndPoint);
+    }
+    return _leaderboardRestAPI->GetLeaderboardRankings(Settings().getLeaderboardCycleByIdEndPoint, playerId, arenaId,
+                                                       cycleId);
 }
 
 void RestApiServicesManager::GetMaskInfo(Text playerId, ReplyCallback<LeaderboardRestAPI::MaskInfo> callback) {
-_leaderboardRestAPI->GetMaskInfo(Settings().maskInfoEndPoint, playerId, callback);
+    _leaderboardRestAPI->GetMaskInfo(Settings().maskInfoEndPoint, playerId, callback);
 }
 
 Task<> RestApiServicesManager::GetCurrentSeason(ReplyCallback<SeasonData> callback) {
-const auto response = co_await _seasonRestAPI->GetCurrentSeason(Settings().getCurrentSeason); Log::Info("GetCurrentSeason success:{0} - message:{1}", response.Success, response.Message); Answer(callback, response.Success, response.Message, response.Data);
+    const auto response = co_await _seasonRestAPI->GetCurrentSeason(Settings().getCurrentSeason);
+    Log::Info("GetCurrentSeason success:{0} - message:{1}", response.Success, response.Message);
+    Answer(callback, response.Success, response.Message, response.Data);
 }
 
 Task<> RestApiServicesManager::GetPlayerSeasonStats(std::string seasonId, ReplyCallback<PlayerSeasonStats> callback) {
-const auto response = co_await _seasonRestAPI->GetPlayerSeasonStats(Settings().getPlayersSeasonStats, seasonId); Answer(callback, response.Success, response.Message, response.Data);
+    const auto response = co_await _seasonRestAPI->GetPlayerSeasonStats(Settings().getPlayersSeasonStats, seasonId);
+    Answer(callback, response.Success, response.Message, response.Data);
 }
 
 Task<EnvelopeResponse<AlphaTestWindowData>> RestApiServicesManager::GetAlphaTestWindow() {
-return _utilityRestAPI->GetAlphaTestWindow(Settings().alphaTestWindowEndPoint);
+    return _utilityRestAPI->GetAlphaTestWindow(Settings().alphaTestWindowEndPoint);
 }
 
 Task<std::int64_t> RestApiServicesManager::GetCurrentServerTime() {
-return _utilityRestAPI->GetCurrentTimeSeconds(Settings().getCurrentTime);
+    return _utilityRestAPI->GetCurrentTimeSeconds(Settings().getCurrentTime);
 }
 
 Task<GenericAsyncResponse<TreasuryWalletData>> RestApiServicesManager::GetTreasuryWallet() {
-return _utilityRestAPI->GetTreasuryWallet(Settings().treasuryWalletEndPoint);
+    return _utilityRestAPI->GetTreasuryWallet(Settings().treasuryWalletEndPoint);
 }
 
 Task<EnvelopeResponse<PVPOpenWindowsData>> RestApiServicesManager::GetPvpOpenWindow() {
-return _utilityRestAPI->GetPvpOpenWindow(Settings().getPvpOpenWindowEndPoint);
+    return _utilityRestAPI->GetPvpOpenWindow(Settings().getPvpOpenWindowEndPoint);
 }
 
 Task<> RestApiServicesManager::SendGameAnalytics(Text payload) {
-return _eventLogRestAPI->SendGameAnalytics(payload, Settings().sendGameAnalyticsEndPoint);
+    return _eventLogRestAPI->SendGameAnalytics(payload, Settings().sendGameAnalyticsEndPoint);
 }
 
 void RestApiServicesManager::OnAttach() {
-_authRestAPI = GetObject().GetOrAdd<AuthRestAPI>();
-_utilityRestAPI = GetObject().GetOrAdd<UtilityRestAPI>();
-_playerHandleRestAPI = GetObject().GetOrAdd<PlayerHandleRestAPI>();
-_eventLogRestAPI = GetObject().GetOrAdd<EventLogRestAPI>();
-_tandorNftRestAPI = GetObject().GetOrAdd<TandorNFTRestAPI>();
-_arenaRestAPI = GetObject().GetOrAdd<ArenaRestAPI>();
-_raceRestAPI = GetObject().GetOrAdd<RaceRestAPI>();
-_liveEventRestAPI = GetObject().GetOrAdd<LiveEventRestAPI>();
-_bettingRestAPI = GetObject().GetOrAdd<BettingRestAPI>();
-_tournamentRestAPI = GetObject().GetOrAdd<TournamentRestAPI>();
-_paymentRestAPI = GetObject().GetOrAdd<PaymentRestAPI>();
-_rewardsRestAPI = GetObject().GetOrAdd<RewardsRestAPI>();
-_deckRestAPI = GetObject().GetOrAdd<DeckRestAPI>();
-_ghostRestAPI = GetObject().GetOrAdd<GhostRestAPI>();
-_seasonRestAPI = GetObject().GetOrAdd<SeasonRestAPI>();
-_leaderboardRestAPI = GetObject().GetOrAdd<LeaderboardRestAPI>();
+    _authRestAPI = GetObject().GetOrAdd<AuthRestAPI>();
+    _utilityRestAPI = GetObject().GetOrAdd<UtilityRestAPI>();
+    _playerHandleRestAPI = GetObject().GetOrAdd<PlayerHandleRestAPI>();
+    _eventLogRestAPI = GetObject().GetOrAdd<EventLogRestAPI>();
+    _tandorNftRestAPI = GetObject().GetOrAdd<TandorNFTRestAPI>();
+    _arenaRestAPI = GetObject().GetOrAdd<ArenaRestAPI>();
+    _raceRestAPI = GetObject().GetOrAdd<RaceRestAPI>();
+    _liveEventRestAPI = GetObject().GetOrAdd<LiveEventRestAPI>();
+    _bettingRestAPI = GetObject().GetOrAdd<BettingRestAPI>();
+    _tournamentRestAPI = GetObject().GetOrAdd<TournamentRestAPI>();
+    _paymentRestAPI = GetObject().GetOrAdd<PaymentRestAPI>();
+    _rewardsRestAPI = GetObject().GetOrAdd<RewardsRestAPI>();
+    _deckRestAPI = GetObject().GetOrAdd<DeckRestAPI>();
+    _ghostRestAPI = GetObject().GetOrAdd<GhostRestAPI>();
+    _seasonRestAPI = GetObject().GetOrAdd<SeasonRestAPI>();
+    _leaderboardRestAPI = GetObject().GetOrAdd<LeaderboardRestAPI>();
 }
 
 void RestApiServicesManager::OnStart() {
-ServiceLocator::Register<RestApiServicesManager>(*this);
-_apiUrl = BaseRestAPI::APIUrl();
+    ServiceLocator::Register<RestApiServicesManager>(*this);
+    _apiUrl = BaseRestAPI::APIUrl();
 }
 
 std::string RestApiServicesManager::FullUrl(Text path) const {
-return _apiUrl.value_or(BaseRestAPI::APIUrl()) + path;
+    return _apiUrl.value_or(BaseRestAPI::APIUrl()) + path;
 }
 
 }  // namespace tandor

@@ -41,8 +41,10 @@ public:
 
     Task<GenericAsyncResponse<AuthRestAPI::NonceData>> Nonce(Text publicKey);
     Task<SignInResponse> SignInWallet(Text signature, Text publicKey);
-    Task<SignInResponse> SignInWithFractal(Text signature, Text authProvider, Text verifier, Text publicKey, Text userName);
-    Task<SignInResponse> SignInWithFirebase(Text idToken, Text authProvider, Text authProviderUserId, Text verifier, Text verifierUserId, Text userName, Text email);
+    Task<SignInResponse> SignInWithFractal(Text signature, Text authProvider, Text verifier, Text publicKey,
+                                           Text userName);
+    Task<SignInResponse> SignInWithFirebase(Text idToken, Text authProvider, Text authProviderUserId, Text verifier,
+                                            Text verifierUserId, Text userName, Text email);
     Task<SignInResponse> SignInGhostAI(Text verifier, Text signature, Text authProvider, Text authProviderUserId);
     /// On success the account record gets its player id, entity id and wallet address.
     Task<GenericAsyncResponse<PlayerLoginData>> PlayerLogin();
@@ -64,7 +66,8 @@ public:
     void GetRewardReceipts(Text playerId, ReplyCallback<std::vector<RewardReceipt>> callback);
     void GetRewardsList(Text playerId, ReplyCallback<std::vector<Reward>> callback);
     void GetReward(Text playerId, Text rewardId, ReplyCallback<> callback);
-    Task<std::optional<std::vector<ClaimedReceipt>>> ClaimRewards(Text playerId, const std::vector<std::string>& receiptIds);
+    Task<std::optional<std::vector<ClaimedReceipt>>> ClaimRewards(Text playerId,
+                                                                  const std::vector<std::string>& receiptIds);
 
     // Arenas and tournaments.
 
@@ -75,22 +78,27 @@ public:
     void GetActiveTournament(Text publicKey, Text playerId, Text arenaId, TournamentRestAPI::ActiveCallback callback);
     void GetTournament(Text publicKey, Text playerId, Text tournamentId, TournamentRestAPI::ByIdCallback callback);
     void QuitTournament(Text publicKey, Text playerId, Text tournamentId, ReplyCallback<int> callback);
-    void CreateTournament(Text publicKey, Text playerId, Text transactionId, Text arenaId, const DeckView& deck, ReplyCallback<std::string> callback);
+    void CreateTournament(Text publicKey, Text playerId, Text transactionId, Text arenaId, const DeckView& deck,
+                          ReplyCallback<std::string> callback);
     /// Pays and then opens a tournament, and calls back once. The backend knows the fee.
-    void PayArenaWithGLIMS(Text publicKey, Text playerId, Text arenaId, bool isFreeToPlay, std::shared_ptr<DeckView> deckView, ReplyCallback<> callback);
+    void PayArenaWithGLIMS(Text publicKey, Text playerId, Text arenaId, bool isFreeToPlay,
+                           std::shared_ptr<DeckView> deckView, ReplyCallback<> callback);
 
     // Races.
 
     Task<GenericAsyncResponse<RaceData>> GetRace(Text publicKey, Text playerId, Text raceId);
     Task<EnvelopeResponse<RaceData>> GetActiveRace(Text publicKey, Text playerId, Text tournamentId);
-    Task<TextResponse> JoinRace(Text publicKey, Text playerId, Text initRaceTimestamp, Text raceId, Text tournamentId, Text trackId, Text selectedDrivonTokenAddress, Text arenaId);
-    Task<EnvelopeResponse<std::string>> SubmitRaceResult(Text publicKey, Text playerId, Text raceKey, Text raceId, int racePosition);
+    Task<TextResponse> JoinRace(Text publicKey, Text playerId, Text initRaceTimestamp, Text raceId, Text tournamentId,
+                                Text trackId, Text selectedDrivonTokenAddress, Text arenaId);
+    Task<EnvelopeResponse<std::string>> SubmitRaceResult(Text publicKey, Text playerId, Text raceKey, Text raceId,
+                                                         int racePosition);
     Task<TextResponse> QuitRace(Text publicKey, Text playerId, Text raceId);
     void RequestAGhost(Text arenaId);
 
     // Live events and their bets.
 
-    void JoinLiveEvent(Text playfabID, Text publicKey, Text raceId, Text regionCode, Text arenaId, const CustomData& customData, LiveEventRestAPI::EventCallback callback);
+    void JoinLiveEvent(Text playfabID, Text publicKey, Text raceId, Text regionCode, Text arenaId,
+                       const CustomData& customData, LiveEventRestAPI::EventCallback callback);
     void GetLiveEventWindows(ReplyCallback<int, Json> callback);
     void GetActiveLiveEvent(LiveEventRestAPI::EventCallback callback);
     void GetLiveEventById(Text eventId, LiveEventRestAPI::EventCallback callback);

@@ -59,7 +59,8 @@ TEST_F(StartUp, WithTheProbeDownOnlyTheNoInternetPopupShowsUntilATrySucceeds) {
     driver.Wait(91);
     Shot("NoInternetPopup");
     EXPECT_THAT(driver.Texts(), ElementsAre("NO CONNECTION", testing::_, "TRY AGAIN"));
-    EXPECT_EQ(sandbox.CountRequests("/"), 1);
+    EXPECT_EQ(sandbox.CountRequests("probe"), 1);
+    EXPECT_EQ(sandbox.CountRequests("/api/"), 0);
     EXPECT_FALSE(AddressableManager::Instance());
 
     driver.Tap("TRY AGAIN");

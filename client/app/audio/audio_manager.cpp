@@ -1,9 +1,12 @@
 #include "client/app/audio/audio_manager.h"
 
 #include "client/app/service_locator.h"
+#include "client/backend/be_services_manager.h"
+#include "client/race/race_dispatcher.h"
 #include "platform/base/time.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/engine/storage/preferences.h"
+#include "simulation/model/events.h"
 
 namespace tandor {
 namespace {
@@ -26,6 +29,8 @@ void PlayOn(AudioSource& source, const AudioClip& clip) {
 }
 
 std::string CurrentArena() {
+    if (const auto backend = ServiceLocator::TryGet<BEServicesManager>()) return backend->CurrentSelectedArena;
+
     std::string arena = CITY_ARENA;
     for (const Ref<Object>& scene : Scenes::Root().Children()) {
         if (scene->name == "RaceMultiplayer") arena = CITY_ARENA;
@@ -54,6 +59,8 @@ void AudioManager::OnCreate() {
     _musicDatabase.Init();
     _sfxDatabase.Init();
     _defaultMusicVolume = _musicSource->Volume();
+    RaceDispatcher().On<sim::EventGameplayLoaded>().Subscribe(*this, &AudioManager::OnGamePlayStarts);
+    RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(*this, &AudioManager::OnRaceEnded);
 }
 
 void AudioManager::OnStart() {

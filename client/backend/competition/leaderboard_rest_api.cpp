@@ -42,24 +42,36 @@ Task<LeaderboardRestAPI::CyclesResponse> LeaderboardRestAPI::GetCampaignLeaderbo
     return Fetch<std::vector<Cycle>>("GetCampaignLeaderboards", "", endpoint, "");
 }
 
-Task<LeaderboardRestAPI::CyclesResponse> LeaderboardRestAPI::GetLeaderboardCycles(std::string endpoint, std::string arenaId) {
-    return Fetch<std::vector<Cycle>>("GetLeaderboardCycles", Format("ArenaID:{0} ", arenaId), endpoint, BodyOf("arenaId", arenaId));
+Task<LeaderboardRestAPI::CyclesResponse> LeaderboardRestAPI::GetLeaderboardCycles(std::string endpoint,
+                                                                                  std::string arenaId) {
+    return Fetch<std::vector<Cycle>>("GetLeaderboardCycles", Format("ArenaID:{0} ", arenaId), endpoint,
+                                     BodyOf("arenaId", arenaId));
 }
 
-Task<LeaderboardRestAPI::RankingResponse> LeaderboardRestAPI::GetCampaignLeaderboardRankings(std::string playerId, std::string cycleId, std::string endpoint) {
-    return Fetch<RankingData>("GetCampaignLeaderboardRankings", "", PathWithId(endpoint, cycleId), BodyOf("playerId", playerId));
+Task<LeaderboardRestAPI::RankingResponse> LeaderboardRestAPI::GetCampaignLeaderboardRankings(std::string playerId,
+                                                                                             std::string cycleId,
+                                                                                             std::string endpoint) {
+    return Fetch<RankingData>("GetCampaignLeaderboardRankings", "", PathWithId(endpoint, cycleId),
+                              BodyOf("playerId", playerId));
 }
 
-Task<LeaderboardRestAPI::RankingResponse> LeaderboardRestAPI::GetLeaderboardRankings(std::string endpoint, std::string playerId, std::string arenaId, std::string cycleId) {
-    return Fetch<RankingData>("GetLeaderboardRankings", Format("ArenaID:{0} ", arenaId), PathWithId(endpoint + "/", cycleId), WriteJsonWithoutNulls(GetLeaderboardDataRequest{playerId, arenaId}));
+Task<LeaderboardRestAPI::RankingResponse> LeaderboardRestAPI::GetLeaderboardRankings(std::string endpoint,
+                                                                                     std::string playerId,
+                                                                                     std::string arenaId,
+                                                                                     std::string cycleId) {
+    return Fetch<RankingData>("GetLeaderboardRankings", Format("ArenaID:{0} ", arenaId),
+                              PathWithId(endpoint + "/", cycleId),
+                              WriteJsonWithoutNulls(GetLeaderboardDataRequest{playerId, arenaId}));
 }
 
 Task<> LeaderboardRestAPI::GetMaskInfo(std::string endpoint, std::string playerId, ReplyCallback<MaskInfo> callback) {
     Log::Info("GetMaskInfo playerId={0}", playerId);
     auto reply = co_await RequestQuietly<MaskInfo>(PathWithId(endpoint, playerId), {}, GET);
     reply.RequireData();
-    reply.LogAnswer("LeaderboardRestAPIGetMaskInfoSuccess::{0}", "LeaderboardRestAPIGetMaskInfoSuccess::ERROR{0}", "LeaderboardRestAPIGetMaskInfoFail::ERROR{0}");
-    Answer(callback, reply.Succeeded(), reply.Message("GetMaskInfoSuccess successfully done", "GetMaskInfoSuccess done,{0}"), reply.Result());
+    reply.LogAnswer("LeaderboardRestAPIGetMaskInfoSuccess::{0}", "LeaderboardRestAPIGetMaskInfoSuccess::ERROR{0}",
+                    "LeaderboardRestAPIGetMaskInfoFail::ERROR{0}");
+    Answer(callback, reply.Succeeded(),
+           reply.Message("GetMaskInfoSuccess successfully done", "GetMaskInfoSuccess done,{0}"), reply.Result());
 }
 
 }  // namespace tandor

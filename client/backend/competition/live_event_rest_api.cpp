@@ -13,33 +13,45 @@ struct Wording {
     const char* error;
 };
 
-void AnswerWithEvent(BackendReply<LiveEventData> reply, const Wording& wording, const LiveEventRestAPI::EventCallback& callback) {
+void AnswerWithEvent(BackendReply<LiveEventData> reply, const Wording& wording,
+                     const LiveEventRestAPI::EventCallback& callback) {
     reply.RequireData();
     if (reply.delivered) Log::Info(reply.Message(wording.successLog, wording.errorLog));
-    Answer(callback, reply.Succeeded(), reply.Message(wording.success, wording.error), reply.errorCode, reply.data ? std::make_shared<LiveEventData>(*reply.data) : nullptr);
+    Answer(callback, reply.Succeeded(), reply.Message(wording.success, wording.error), reply.errorCode,
+           reply.data ? std::make_shared<LiveEventData>(*reply.data) : nullptr);
 }
 
 }  // namespace
 
 Task<> LiveEventRestAPI::JoinLiveEvent(std::string endpoint, JoinLiveEventRequest body, EventCallback callback) {
     AnswerWithEvent(co_await RequestQuietly<LiveEventData>(endpoint, WriteJson(body)),
-                    {"JoinLiveEventSuccess() : {0}", "JoinLiveEventSuccess() - failed-: {0}", "Join Live Event successfully done", "Join Live Event NOT done, errorCode={1}"}, callback);
+                    {"JoinLiveEventSuccess() : {0}", "JoinLiveEventSuccess() - failed-: {0}",
+                     "Join Live Event successfully done", "Join Live Event NOT done, errorCode={1}"},
+                    callback);
 }
 
 Task<> LiveEventRestAPI::GetLiveEventWindows(std::string endpoint, ReplyCallback<int, Json> callback) {
     const auto reply = co_await RequestQuietly<Json>(endpoint);
-    reply.LogDelivery(reply.Succeeded() ? "GetLiveEventWindowsSuccess() Live event is on" : "GetLiveEventWindowsSuccess()- {0}", "LiveEventRestAPI::GetLiveEventWindowsFail::{0}");
-    Answer(callback, reply.Succeeded(), reply.Message("GetLiveEventWindows successful", "GetLiveEventWindows() NOT successful - errorCode ={1}"), reply.errorCode, reply.WholeEnvelope());
+    reply.LogDelivery(
+        reply.Succeeded() ? "GetLiveEventWindowsSuccess() Live event is on" : "GetLiveEventWindowsSuccess()- {0}",
+        "LiveEventRestAPI::GetLiveEventWindowsFail::{0}");
+    Answer(callback, reply.Succeeded(),
+           reply.Message("GetLiveEventWindows successful", "GetLiveEventWindows() NOT successful - errorCode ={1}"),
+           reply.errorCode, reply.WholeEnvelope());
 }
 
 Task<> LiveEventRestAPI::GetActiveLiveEvent(std::string endpoint, EventCallback callback) {
     AnswerWithEvent(co_await RequestQuietly<LiveEventData>(endpoint),
-                    {"GetActiveLiveEvent succeded", "Get Current Live Event NOT succeded - errorCode ={1}", "Get Current Live Event successful", "Get Current Live Event NOT successful - errorCode ={1}"}, callback);
+                    {"GetActiveLiveEvent succeded", "Get Current Live Event NOT succeded - errorCode ={1}",
+                     "Get Current Live Event successful", "Get Current Live Event NOT successful - errorCode ={1}"},
+                    callback);
 }
 
 Task<> LiveEventRestAPI::GetLiveEventById(std::string endpoint, std::string eventId, EventCallback callback) {
     AnswerWithEvent(co_await RequestQuietly<LiveEventData>(endpoint, BodyOf("eventId", eventId)),
-                    {"Get Live Event By Id succeded", "Get Live Event By Id NOT succeded - errorCode ={1}", "Get Live Event By Id successful", "Get Live Event By Id NOT successful - errorCode ={1}"}, callback);
+                    {"Get Live Event By Id succeded", "Get Live Event By Id NOT succeded - errorCode ={1}",
+                     "Get Live Event By Id successful", "Get Live Event By Id NOT successful - errorCode ={1}"},
+                    callback);
 }
 
 }  // namespace tandor

@@ -1,6 +1,5 @@
 #include "client/backend/competition/season_rest_api.h"
 
-
 namespace tandor {
 namespace {
 
@@ -17,8 +16,10 @@ Task<GenericAsyncResponse<SeasonData>> SeasonRestAPI::GetCurrentSeason(std::stri
     co_return SeasonResponse("GetCurrentSeason", co_await Request<SeasonData>(endpoint));
 }
 
-Task<GenericAsyncResponse<PlayerSeasonStats>> SeasonRestAPI::GetPlayerSeasonStats(std::string endpoint, std::string seasonId) {
-    co_return SeasonResponse("GetPlayerSeasonStats", co_await Request<PlayerSeasonStats>(endpoint, BodyOf("seasonId", seasonId)));
+Task<GenericAsyncResponse<PlayerSeasonStats>> SeasonRestAPI::GetPlayerSeasonStats(std::string endpoint,
+                                                                                  std::string seasonId) {
+    co_return SeasonResponse("GetPlayerSeasonStats",
+                             co_await Request<PlayerSeasonStats>(endpoint, BodyOf("seasonId", seasonId)));
 }
 
 }  // namespace tandor

@@ -1,6 +1,5 @@
 #include "client/backend/general/event_log_rest_api.h"
 
-
 namespace tandor {
 
 Task<> EventLogRestAPI::SendGameAnalytics(std::string payload, std::string endpoint) {

@@ -41,7 +41,8 @@ Task<GenericAsyncResponse<TreasuryWalletData>> UtilityRestAPI::GetTreasuryWallet
     reply.RequireData();
     if (reply.delivered) Log::Info("Get Treasury Wallet successfully done: {0}", reply);
 
-    const char* refusal = reply.errorCode == SESSION_EXPIRED ? "errorCode 29 {2} Please restart and try again" : "unknown error{2}";
+    const char* refusal =
+        reply.errorCode == SESSION_EXPIRED ? "errorCode 29 {2} Please restart and try again" : "unknown error{2}";
     co_return {reply.Succeeded(), reply.Message("", refusal, "Get Treasury Wallet: network error {0}"), reply.Result()};
 }
 

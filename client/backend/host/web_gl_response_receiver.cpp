@@ -16,7 +16,8 @@ Ref<WebGLResponseReceiver> WebGLResponseReceiver::Create(std::string& name, bool
     return Create(name, {}, selfDestroyOnResult);
 }
 
-Ref<WebGLResponseReceiver> WebGLResponseReceiver::Create(std::string& name, ResultCallback onResult, bool selfDestroyOnResult) {
+Ref<WebGLResponseReceiver> WebGLResponseReceiver::Create(std::string& name, ResultCallback onResult,
+                                                         bool selfDestroyOnResult) {
     const auto receiver = Create(selfDestroyOnResult);
     receiver->_onResult = std::move(onResult);
     name = receiver->GetObject().name;

@@ -45,41 +45,69 @@ GenericAsyncResponse<T> AccountResponse(const BackendReply<T>& reply) {
 }
 
 void LogAccount(const std::string& address, const std::string& type, const std::string& id) {
-    Log::Info("Get Account Info succeeded: primaryWalletAddress = {0} primaryWalletType = {1} playerId = {2}", address, type, id);
+    Log::Info("Get Account Info succeeded: primaryWalletAddress = {0} primaryWalletType = {1} playerId = {2}", address,
+              type, id);
 }
 
-SignInRequest WalletSignIn(std::string signature, std::string provider, std::string verifier, const std::string& publicKey) {
-    return {.signature = std::move(signature), .authProvider = std::move(provider), .authProviderWalletAddress = publicKey,
-            .authProviderUserId = publicKey, .verifier = std::move(verifier), .verifierUserId = publicKey, .platform = PLATFORM};
+SignInRequest WalletSignIn(std::string signature, std::string provider, std::string verifier,
+                           const std::string& publicKey) {
+    return {.signature = std::move(signature),
+            .authProvider = std::move(provider),
+            .authProviderWalletAddress = publicKey,
+            .authProviderUserId = publicKey,
+            .verifier = std::move(verifier),
+            .verifierUserId = publicKey,
+            .platform = PLATFORM};
 }
 
 }  // namespace
 
 Task<GenericAsyncResponse<AuthRestAPI::NonceData>> AuthRestAPI::Nonce(std::string url, std::string publicKey) {
-    const auto reply = ReadReply<NonceData>(co_await Http::Send({.url = url, .method = POST, .headers = {{"x-tnd-pubkey", publicKey}}}));
+    const auto reply = ReadReply<NonceData>(
+        co_await Http::Send({.url = url, .method = POST, .headers = {{"x-tnd-pubkey", publicKey}}}));
     if (!reply.delivered) co_return {false, reply.NetworkError()};
     co_return reply.ToResponse("", "Server error " + reply.ToString());
 }
 
-Task<SignInResponse> AuthRestAPI::SignInWallet(std::string url, std::string signature, std::string provider, std::string verifier, std::string publicKey) {
+Task<SignInResponse> AuthRestAPI::SignInWallet(std::string url, std::string signature, std::string provider,
+                                               std::string verifier, std::string publicKey) {
     CustodialWalletServicesManager::CustodialWallet()->SetPrimaryWalletAddress(publicKey);
     return DoSignInAsync(url, WalletSignIn(signature, provider, verifier, publicKey), LoginService::Phantom);
 }
 
-Task<SignInResponse> AuthRestAPI::SignInWithFractal(std::string url, std::string signature, std::string provider, std::string verifier, std::string publicKey, std::string userName) {
+Task<SignInResponse> AuthRestAPI::SignInWithFractal(std::string url, std::string signature, std::string provider,
+                                                    std::string verifier, std::string publicKey, std::string userName) {
     SignInRequest request = WalletSignIn(signature, provider, verifier, publicKey);
     request.authProviderUserName = request.displayName = userName;
     return DoSignInAsync(url, request, LoginService::Fractal);
 }
 
-Task<SignInResponse> AuthRestAPI::SignInWithFirebase(std::string url, std::string idToken, std::string authProvider, std::string authProviderUserId, std::string verifier, std::string verifierUserId, std::string userName, std::string email) {
-    return DoSignInAsync(url, {.signature = idToken, .authProvider = authProvider, .authProviderUserId = authProviderUserId, .authProviderUserName = userName,
-                               .email = email, .displayName = userName, .verifier = verifier, .verifierUserId = verifierUserId, .platform = PLATFORM}, LoginService::Firebase);
+Task<SignInResponse> AuthRestAPI::SignInWithFirebase(std::string url, std::string idToken, std::string authProvider,
+                                                     std::string authProviderUserId, std::string verifier,
+                                                     std::string verifierUserId, std::string userName,
+                                                     std::string email) {
+    return DoSignInAsync(url,
+                         {.signature = idToken,
+                          .authProvider = authProvider,
+                          .authProviderUserId = authProviderUserId,
+                          .authProviderUserName = userName,
+                          .email = email,
+                          .displayName = userName,
+                          .verifier = verifier,
+                          .verifierUserId = verifierUserId,
+                          .platform = PLATFORM},
+                         LoginService::Firebase);
 }
 
-Task<SignInResponse> AuthRestAPI::SignInGhost(std::string url, std::string verifier, std::string signature, std::string authProvider, std::string authProviderUserId) {
+Task<SignInResponse> AuthRestAPI::SignInGhost(std::string url, std::string verifier, std::string signature,
+                                              std::string authProvider, std::string authProviderUserId) {
     Log::Info("SignInGhost > url:{0}", url);
-    return DoSignInAsync(url, {.signature = signature, .authProvider = authProvider, .authProviderUserId = authProviderUserId, .verifier = verifier}, LoginService::None);
+    return DoSignInAsync(url,
+                         {.signature = signature,
+                          .authProvider = authProvider,
+                          .authProviderUserId = authProviderUserId,
+                          .verifier = verifier},
+                         LoginService::None);
 }
 
 Task<SignInResponse> AuthRestAPI::DoSignInAsync(std::string url, SignInRequest body, LoginService service) {
@@ -113,13 +141,19 @@ Task<SignInResponse> AuthRestAPI::DoSignInAsync(std::string url, SignInRequest b
 
 Task<GenericAsyncResponse<PlayerLoginData>> AuthRestAPI::PlayerLogin(std::string url) {
     Log::Info("Player Login ");
-    HttpRequest request{.url = url, .method = POST, .body = WriteJsonWithoutNulls(PlayerLoginRequest{}), .timeoutSeconds = PLAYER_LOGIN_TIMEOUT_SECONDS};
+    HttpRequest request{.url = url,
+                        .method = POST,
+                        .body = WriteJsonWithoutNulls(PlayerLoginRequest{}),
+                        .timeoutSeconds = PLAYER_LOGIN_TIMEOUT_SECONDS};
     Log::Info("AuthRestAPI: PlayerLogin () > payload: {0}", request.body);
 
     const auto account = CustodialWalletServicesManager::CustodialWallet();
     AddUnlessEmpty(request, "x-tnd-pubkey", account->PubKey());
     AddUnlessEmpty(request, "Cookie", account->TndToken());
-    request.headers.insert(request.headers.end(), {{"Content-Type", "application/json"}, {"credentials", "include"}, {"Cache-Control", "no-cache"}, {"platform", PLATFORM}});
+    request.headers.insert(request.headers.end(), {{"Content-Type", "application/json"},
+                                                   {"credentials", "include"},
+                                                   {"Cache-Control", "no-cache"},
+                                                   {"platform", PLATFORM}});
 
     const auto reply = ReadReply<PlayerLoginData>(co_await Http::Send(request));
     if (!reply.delivered) co_return {false, reply.NetworkError()};
@@ -133,7 +167,8 @@ Task<GenericAsyncResponse<PlayerLoginData>> AuthRestAPI::PlayerLogin(std::string
 Task<GenericAsyncResponse<AccountInfo>> AuthRestAPI::GetAccountInfo(std::string endpoint) {
     const GetAccountInfoRequest body{CustodialWalletServicesManager::CustodialWallet()->PubKey()};
     const auto response = AccountResponse(co_await Request<AccountInfo>(endpoint, WriteJsonWithoutNulls(body)));
-    if (response.Success) LogAccount(response.Data.primaryWalletAddress, response.Data.primaryWalletType, response.Data.playerId);
+    if (response.Success)
+        LogAccount(response.Data.primaryWalletAddress, response.Data.primaryWalletType, response.Data.playerId);
     co_return response;
 }
 

@@ -29,15 +29,20 @@ std::string Report(const std::string& operation, const BackendReply<T>& reply) {
 
 }  // namespace
 
-Task<> DeckRestAPI::SubmitDeck(std::string endpoint, std::string playerId, DeckDataObject deck, ReplyCallback<std::string> callback) {
-    const auto reply = co_await RequestQuietly<DeckDataObject>(endpoint, WriteJsonWithoutNulls(SubmitDeckRequest{deck.id, playerId, deck}));
+Task<> DeckRestAPI::SubmitDeck(std::string endpoint, std::string playerId, DeckDataObject deck,
+                               ReplyCallback<std::string> callback) {
+    const auto reply = co_await RequestQuietly<DeckDataObject>(
+        endpoint, WriteJsonWithoutNulls(SubmitDeckRequest{deck.id, playerId, deck}));
     reply.LogAnswer("{0}", "{0}", "{0}");
-    if (!reply.Succeeded()) co_return Answer(callback, false, reply.delivered ? reply.description : reply.transportError, "");
+    if (!reply.Succeeded())
+        co_return Answer(callback, false, reply.delivered ? reply.description : reply.transportError, "");
     Answer(callback, true, "Submit Deck successfully done", reply.data ? reply.data->id : "");
 }
 
-Task<> DeckRestAPI::GetDecks(std::string endpoint, std::string playerId, ReplyCallback<std::vector<std::shared_ptr<DeckView>>> callback) {
-    auto reply = co_await RequestQuietly<ItemList<DeckDataObject>>(endpoint, WriteJsonWithoutNulls(GetDeckRequest{playerId}));
+Task<> DeckRestAPI::GetDecks(std::string endpoint, std::string playerId,
+                             ReplyCallback<std::vector<std::shared_ptr<DeckView>>> callback) {
+    auto reply =
+        co_await RequestQuietly<ItemList<DeckDataObject>>(endpoint, WriteJsonWithoutNulls(GetDeckRequest{playerId}));
     reply.RequireData();
 
     std::vector<std::shared_ptr<DeckView>> decks;
@@ -45,13 +50,18 @@ Task<> DeckRestAPI::GetDecks(std::string endpoint, std::string playerId, ReplyCa
     Answer(callback, reply.Succeeded(), Report("DoGetDecksEndPointAsync", reply), decks);
 }
 
-Task<> DeckRestAPI::GetDeck(std::string endpoint, std::string playerId, std::string deckId, ReplyCallback<std::shared_ptr<DeckView>> callback) {
-    const auto reply = co_await RequestQuietly<DeckDataObject>(endpoint, WriteJsonWithoutNulls(GetDeckRequest{playerId, deckId}));
-    Answer(callback, reply.Succeeded(), Report("DoGetDeckEndPointAsync", reply), reply.SucceededWithData() ? DeckView::Parse(*reply.data) : nullptr);
+Task<> DeckRestAPI::GetDeck(std::string endpoint, std::string playerId, std::string deckId,
+                            ReplyCallback<std::shared_ptr<DeckView>> callback) {
+    const auto reply =
+        co_await RequestQuietly<DeckDataObject>(endpoint, WriteJsonWithoutNulls(GetDeckRequest{playerId, deckId}));
+    Answer(callback, reply.Succeeded(), Report("DoGetDeckEndPointAsync", reply),
+           reply.SucceededWithData() ? DeckView::Parse(*reply.data) : nullptr);
 }
 
-Task<> DeckRestAPI::DeleteDeck(std::string endpoint, std::string playerId, std::string deckId, ReplyCallback<> callback) {
-    const auto reply = co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(DeleteDeckRequest{playerId, deckId}));
+Task<> DeckRestAPI::DeleteDeck(std::string endpoint, std::string playerId, std::string deckId,
+                               ReplyCallback<> callback) {
+    const auto reply =
+        co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(DeleteDeckRequest{playerId, deckId}));
     Answer(callback, reply.Succeeded(), Report("DoDeleteDeckEndPointAsync", reply));
 }
 

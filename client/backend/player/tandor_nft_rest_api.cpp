@@ -39,7 +39,8 @@ Task<std::optional<NFTImageOnChain>> TryFetchMask(std::string url) {
 Task<TandorNFTRestAPI::UserNFTCollection> ProcessData(UserNFTResponse inventory) {
     TandorNFTRestAPI::UserNFTCollection collection{.CapsulesAmount = static_cast<int>(inventory.capsules.size())};
     for (const DrivonData& drivon : inventory.drivons) {
-        if (drivon.metadata && drivon.metadata->TryGetRealType()) collection.Drivons.push_back(DrivonMetadataParser::ParseDrivon(drivon));
+        if (drivon.metadata && drivon.metadata->TryGetRealType())
+            collection.Drivons.push_back(DrivonMetadataParser::ParseDrivon(drivon));
     }
 
     std::vector<Task<std::optional<NFTImageOnChain>>> fetches;
@@ -52,7 +53,8 @@ Task<TandorNFTRestAPI::UserNFTCollection> ProcessData(UserNFTResponse inventory)
 
 }  // namespace
 
-Task<GenericAsyncResponse<TandorNFTRestAPI::UserNFTCollection>> TandorNFTRestAPI::GetUserNFTs(std::string publicKey, std::string endpoint) {
+Task<GenericAsyncResponse<TandorNFTRestAPI::UserNFTCollection>> TandorNFTRestAPI::GetUserNFTs(std::string publicKey,
+                                                                                              std::string endpoint) {
     Log::Info("Get User NFTs...");
     const auto reply = co_await Request<UserNFTResponse>(endpoint, BodyOf("walletAddress", publicKey));
     if (!reply.SucceededWithData()) co_return {false, reply.transportError};
@@ -61,8 +63,11 @@ Task<GenericAsyncResponse<TandorNFTRestAPI::UserNFTCollection>> TandorNFTRestAPI
 
 Task<std::optional<NFTImageOnChain>> TandorNFTRestAPI::GetNFTImageURLFromTheChain(std::string url) {
     // Anyone can mint a mask, so its host gets neither the wallet's key nor the session.
-    const HttpResponse response = co_await Http::Send({.url = url, .headers = {{"Content-Type", "application/json"}, {"credentials", "include"}},
-                                                       .timeoutSeconds = MASK_TIMEOUT_SECONDS, .maxReplyBytes = MAX_MASK_DOCUMENT_BYTES});
+    const HttpResponse response =
+        co_await Http::Send({.url = url,
+                             .headers = {{"Content-Type", "application/json"}, {"credentials", "include"}},
+                             .timeoutSeconds = MASK_TIMEOUT_SECONDS,
+                             .maxReplyBytes = MAX_MASK_DOCUMENT_BYTES});
     if (!response.Succeeded()) throw std::runtime_error(response.error);
     co_return ReadJson<std::optional<NFTImageOnChain>>(response.body);
 }

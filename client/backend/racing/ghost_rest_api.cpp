@@ -1,6 +1,5 @@
 #include "client/backend/racing/ghost_rest_api.h"
 
-
 namespace tandor {
 
 Task<> GhostRestAPI::RequestAGhost(std::string arenaId, std::string endpoint) {

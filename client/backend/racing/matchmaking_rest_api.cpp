@@ -1,6 +1,5 @@
 #include "client/backend/racing/matchmaking_rest_api.h"
 
-
 namespace tandor {
 namespace {
 
@@ -26,21 +25,27 @@ void RequireForwardedData(BackendReply<Forwarded<T>>& reply) {
 
 }  // namespace
 
-Task<> MatchmakingRestAPI::StartMatchmaking(std::string payload, Callback<bool, const std::string&, const std::string&> callback) {
+Task<> MatchmakingRestAPI::StartMatchmaking(std::string payload,
+                                            Callback<bool, const std::string&, const std::string&> callback) {
     auto reply = co_await RequestQuietly<Forwarded<CreatedTicket>>(CREATE_MATCHMAKING_TICKET_ENDPOINT, payload);
     RequireForwardedData(reply);
     if (reply.Succeeded()) co_return Answer(callback, true, reply.data->data->TicketId, "");
 
     reply.LogAnswer("", "[MatchmakingRestAPI]:StartMatchmakingSuccess > Error: {0}", "{0}");
-    Answer(callback, false, "", reply.errorCode == TICKET_REFUSED ? "[Create Matchmaking ticket]: Error:" + Split(reply.description, ',').front()
-                                                                : reply.Message("", "[Create Matchmaking ticket]: ErrorCode:{1}", "unknown error..{0}"));
+    Answer(callback, false, "",
+           reply.errorCode == TICKET_REFUSED
+               ? "[Create Matchmaking ticket]: Error:" + Split(reply.description, ',').front()
+               : reply.Message("", "[Create Matchmaking ticket]: ErrorCode:{1}", "unknown error..{0}"));
 }
 
-Task<> MatchmakingRestAPI::GetMatchmakingTicket(std::string payload, Callback<bool, const Json&, const std::string&> callback) {
+Task<> MatchmakingRestAPI::GetMatchmakingTicket(std::string payload,
+                                                Callback<bool, const Json&, const std::string&> callback) {
     auto reply = co_await RequestQuietly<Forwarded<Json>>(GET_MATCHMAKING_TICKET_ENDPOINT, payload);
     RequireForwardedData(reply);
     Answer(callback, reply.Succeeded(), reply.Result().data.value_or(Json()),
-           reply.Message("", "[MatchmakingRestAPI]::GetMatchmakingTicketSuccess = errorCode:{1} - desc: {2} - Please stop execution and hit play again.",
+           reply.Message("",
+                         "[MatchmakingRestAPI]::GetMatchmakingTicketSuccess = errorCode:{1} - desc: {2} - Please stop "
+                         "execution and hit play again.",
                          "[MatchmakingRestAPI]::GetMatchmakingTicketFail"));
 }
 
@@ -49,7 +54,8 @@ Task<> MatchmakingRestAPI::OnGetMatch(std::string payload, Callback<const Json&,
     Answer(callback, reply.WholeEnvelope(), reply.transportError);
 }
 
-Task<> MatchmakingRestAPI::CancelMatchmakingTicket(std::string payload, Callback<bool, const std::string&, const Json&> callback) {
+Task<> MatchmakingRestAPI::CancelMatchmakingTicket(std::string payload,
+                                                   Callback<bool, const std::string&, const Json&> callback) {
     const auto reply = co_await RequestQuietly<Json>(CANCEL_MATCHMAKING_TICKET_ENDPOINT, payload);
     Answer(callback, reply.delivered, reply.transportError, reply.WholeEnvelope());
 }

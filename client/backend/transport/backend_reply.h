@@ -50,7 +50,8 @@ struct BackendReply : ServerResponseTyped<T> {
 
     /// The pattern that fits the outcome, filled with {0} the reply or the transport's error, {1} the error code and
     /// {2} the description.
-    std::string Message(std::string_view success, std::string_view refused, std::string_view lost = "network error {0}") const {
+    std::string Message(std::string_view success, std::string_view refused,
+                        std::string_view lost = "network error {0}") const {
         return Format(Succeeded() ? success : delivered ? refused : lost, *this, this->errorCode, this->description);
     }
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "client/backend/transport/backend_reply.h"
+#include "client/backend/transport/reply_callback.h"
 #include "client/backend/transport/rest_api_utils.h"
 #include "platform/engine/objects/component.h"
-#include "client/backend/transport/reply_callback.h"
 
 namespace tandor {
 

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "client/backend/transport/server_response_typed.h"
-#include "platform/base/callback.h"
 #include "client/app/utilities/action_extenstion_helpers.h"
 #include "client/backend/transport/backend_reply.h"
+#include "client/backend/transport/server_response_typed.h"
+#include "platform/base/callback.h"
 
 namespace tandor {
 

@@ -35,7 +35,8 @@ std::optional<WebAddress> WebAddress::Parse(const std::string& text) {
 }
 
 std::string PercentEncode(const std::string& text) {
-    const std::unique_ptr<char, decltype(&curl_free)> escaped{curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), &curl_free};
+    const std::unique_ptr<char, decltype(&curl_free)> escaped{
+        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())), &curl_free};
     return escaped ? escaped.get() : "";
 }
 
