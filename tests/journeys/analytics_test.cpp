@@ -1,0 +1,159 @@
+#include "client/analytics/analytics_manager.h"
+#include "client/analytics/click_analytics_tracker.h"
+#include "client/analytics/race/race_statistics_provider.h"
+#include "client/race/game_manager.h"
+#include "client/race/matchmaking/matchmaking_member.h"
+#include "client/race/matchmaking/matchmaking_service.h"
+#include "client/race/participants/players_data_manager.h"
+#include "client/race/participants/players_ref_container.h"
+#include "client/race/race_dispatcher.h"
+#include "client/race/relay/photon_connection_service.h"
+#include "client/race/start_simulation_service.h"
+#include "client/screens/buttons/basic_button.h"
+#include "platform/engine/ui/widgets/toggle.h"
+#include "simulation/model/events.h"
+#include "tests/support/signed_in_journey.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+class Analytics : public SignedInJourney {
+protected:
+    static Ref<AnalyticsManager> Manager() { return ServiceLocator::Get<AnalyticsManager>(); }
+
+    template <class Service>
+    static Ref<Service> Require() {
+        const auto registered = ServiceLocator::TryGet<Service>();
+        return registered ? registered : ServiceLocator::Register(Object::Create("Service")->Add<Service>());
+    }
+
+    /// The design events that the service has received, as far as their ids begin like this.
+    std::vector<Json> Events(std::string_view prefix) {
+        std::vector<Json> events;
+        for (const std::string& text : sandbox.AnalyticsEvents()) {
+            const Json event = Json::Parse(text);
+            if (event["event_id"].As<std::string>().starts_with(prefix)) events.push_back(event);
+        }
+        return events;
+    }
+
+    std::vector<std::string> Ids(std::string_view prefix) {
+        std::vector<std::string> ids;
+        for (const Json& event : Events(prefix)) ids.push_back(event["event_id"].As<std::string>().substr(prefix.size()));
+        return ids;
+    }
+
+    /// The details of the backend's log entries of one name.
+    std::vector<Json> Entries(std::string_view name) {
+        std::vector<Json> entries;
+        for (const std::string& text : sandbox.EventLogEntries()) {
+            const Json entry = Json::Parse(text);
+            if (entry["eventName"] == Json(name)) entries.push_back(entry["eventInfo"]);
+        }
+        return entries;
+    }
+
+    void WaitForNextBatch() {
+        const int sent = log.Count("Events have been sent.");
+        driver.WaitUntil([&] { return log.Count("Events have been sent.") > sent; }, "a batch", 70);
+    }
+};
+
+TEST_F(Analytics, EventsQueuedWhileTheServiceIsUnreachableArriveOnceAfterARestartEvenInPieces) {
+    sandbox.Fail("/analytics/", Fault::Drop().Always());
+    StartToMenu();
+    std::vector<std::string> items;
+    for (int item = 0; item < 9; ++item) Manager()->SendClickEvent("Test", items.emplace_back(ToText(item)));
+    Quit();
+    EXPECT_THAT(sandbox.AnalyticsEvents(), ElementsAre());
+
+    sandbox.ClearFaults();
+    sandbox.SetSeed("/rules/analyticsMaxBytes", "1200");
+    StartToMenu();
+    driver.WaitUntil([&] { return log.Count("events from the previous session.") > 0; }, "the stored events");
+    Quit();
+    StartToMenu();
+    driver.Wait(1);
+
+    EXPECT_THAT(Ids("screen:Test:click:"), ElementsAreArray(items));
+    EXPECT_GE(log.Count("Http Code: 413"), 3);
+    EXPECT_EQ(log.Count(sandbox.Setting("GameAnalyticsSecretKey")), 0);
+}
+
+TEST_F(Analytics, ClicksAndEndingsAreReportedOnceAndTheGhostReportsNothing) {
+    StartAs(player);
+    const auto widgets = Object::Create("Mute", [](Object& root) {
+        root.Add<BasicButton>();
+        root.Add<ui::Toggle>();
+        root.Add<ClickAnalyticsTracker>()->screenName = "Test";
+    });
+    widgets->Get<BasicButton>()->Clicked.Raise();
+    for (const bool on : {true, false}) widgets->Get<ui::Toggle>()->SetOn(on);
+
+    Manager()->SendArenaPurchaseFinishedEvent("arena_03", true);
+    Manager()->SendArenaPurchaseStartedEvent("arena_03");
+    Manager()->SendLoginStartedEvent(LoginService::Fractal);
+    for (const bool result : {false, true}) {
+        Manager()->SendArenaPurchaseFinishedEvent("arena_03", result);
+        Manager()->SendLoginFinishedEvent(result);
+    }
+    Manager()->SendMatchmakingCanceledEvent();
+
+    GameManager::Instance()->SetIsGhostAI(true);
+    Manager()->SendClickEvent("Test", "Ghost");
+    Manager()->SendRaceStartedEvent("race");
+    WaitForNextBatch();
+
+    EXPECT_THAT(Ids("screen:Test:click:"), ElementsAre("Mute", "Mute"));
+    EXPECT_THAT(Ids("arena_03:purchase:"), ElementsAre("started", "failed"));
+    EXPECT_THAT(Ids("login:"), ElementsAre("started:Fractal", "finished:Fractal"));
+    EXPECT_EQ(Events(":matchmaking:canceled").at(0)["value"].As<double>(), 0);
+    EXPECT_EQ(Events("login:").at(0)["playfab_id"], Json(player.id));
+    EXPECT_THAT(sandbox.EventLogEntries(), ElementsAre());
+}
+
+TEST_F(Analytics, AMultiplayerRaceIsToldToTheServiceAndToTheBackend) {
+    StartAs(player);
+    Require<MatchmakingService>();
+    const auto connection = Require<PhotonConnectionService>();
+    const auto starter = Require<StartSimulationService>();
+    Backend()->SetArenaID("arena_02");
+    GameManager::Instance()->SetMultiplayer(true);
+    ServiceLocator::Get<PlayersDataManager>()->AddRoomOpponents({{.Entity = {"entity"}, .Attributes = {R"({"pi":"rival"})"}}});
+
+    Manager()->SendMatchmakingStartedEvent();
+    driver.Wait(2);
+    Manager()->SendMatchmakingFinishedEvent(true, "match-2");
+    Manager()->SendRaceStartedEvent("abandoned");
+    Manager()->SendRaceStartedEvent("match-2");
+    starter->OnGameStartFromReconnection.Raise();
+
+    sim::EventBotPositionChanged moved;
+    moved.bot.PlayerId = sim::PlayerSlot::FromIndex(1);
+    PlayersRefContainer::SetMainPlayerRef(moved.bot.PlayerId);
+    for (const int lap : {0, 1, 1}) {
+        moved.bot.Lap.CurrentValue = lap;
+        RaceDispatcher().On<sim::EventBotPositionChanged>().Raise(moved);
+    }
+    Manager()->SendCardUsedEvent("nitro");
+    Manager()->SendRaceFinishedEvent(1, *ServiceLocator::Get<RaceStatisticsProvider>());
+    starter->OnGameStartFromReconnection.Raise();
+    WaitForNextBatch();
+
+    EXPECT_THAT(Ids("arena_02:"), ElementsAre("matchmaking:started", "matchmaking:done", "race:started", "race:started", "race:lap_finished", "race:card_used:nitro",
+        "race:finished", "race:finished::average_ping", "race:finished::ping_percentile_90", "race:finished::ping_percentile_95"));
+    EXPECT_NEAR(Events("arena_02:matchmaking:done").at(0)["value"].As<double>(), 2, 0.1);
+    EXPECT_EQ(Events("arena_02:race:card_used").at(0)["lap"], Json(2));
+    EXPECT_EQ(Events("arena_02:race:finished").at(0)["session_num"], Json(2));
+
+    EXPECT_EQ(Entries("matchmaking-complete").at(0)["opponents"], Json(R"(["{\"playerId\":\"rival\"}"])"));
+    EXPECT_EQ(Entries("player-race-end").at(0)["opponents"], Json(R"(["{\"playerId\":\"rival\",\"rank\":2}"])"));
+    EXPECT_EQ(Entries("player-reconnection").size(), 1u);
+    EXPECT_FALSE(connection->EventClientDisconnected.HasListeners());
+}
+
+}  // namespace
+}  // namespace tandor::test

@@ -1,0 +1,80 @@
+#include "tests/support/signed_in_journey.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::ElementsAre;
+
+class DeckStore : public SignedInJourney {
+protected:
+    bool Send(void (*operation)(SharedDeck, DecksService::Answer), const SharedDeck& deck) {
+        return std::get<bool>(AnswerOf<bool, const std::string&>([&](auto answer) { operation(deck, answer); }));
+    }
+
+    SharedDeck SaveNew(const std::string& name) {
+        const auto deck = std::make_shared<DeckView>(DeckView{.IconId = "custom1", .DisplayName = name, .CardIds = DecksService::LocalDBDecks().front()->CardIds});
+        EXPECT_TRUE(Send(DecksService::SaveDeck, deck));
+        return deck;
+    }
+
+    static std::vector<std::string> CustomNames() {
+        std::vector<std::string> names;
+        for (const SharedDeck& deck : DecksService::LoadDecks(false)) names.push_back(deck->DisplayName);
+        return names;
+    }
+};
+
+TEST_F(DeckStore, SavedDecksAndTheChoiceSurviveARestartAndFailuresChangeNothing) {
+    StartAs(player);
+    EXPECT_EQ(DecksService::SelectedDeck()->Id, "alpha");
+
+    const SharedDeck edited = SaveNew("One")->Clone();
+    DecksService::UpdateSelectedDeck(SaveNew("Two"));
+    edited->DisplayName = "Uno";
+    sandbox.Fail("submitDeck", Fault::Status(500));
+    EXPECT_FALSE(Send(DecksService::SaveDeck, edited));
+    EXPECT_THAT(CustomNames(), ElementsAre("One", "Two"));
+    EXPECT_TRUE(Send(DecksService::SaveDeck, edited));
+    EXPECT_THAT(CustomNames(), ElementsAre("Two", "Uno"));
+    EXPECT_EQ(DecksService::CustomDecksLeft(), DecksService::MaxCustomDecks() - 2);
+
+    Quit();
+    StartAs(player);
+    EXPECT_EQ(DecksService::SelectedDeck()->DisplayName, "Two");
+    EXPECT_EQ(DecksService::SelectedDeck()->CardIntIds, DecksService::LocalDBDecks().front()->CardIntIds);
+
+    EXPECT_TRUE(Send(DecksService::DeleteDeck, DecksService::SelectedDeck()));
+    EXPECT_EQ(DecksService::SelectedDeck()->DisplayName, "Two");
+    sandbox.ForgetRequests();
+    DecksService::LoadDecks(true);
+    DecksService::LoadDecks(true);
+    driver.WaitUntil(DecksService::CustomDecksLoaded);
+    EXPECT_EQ(DecksService::SelectedDeck()->DisplayName, "Uno");
+    EXPECT_EQ(sandbox.CountRequests("getDecks"), 1);
+}
+
+TEST_F(DeckStore, AFailedLoadKeepsThePlayersOwnChoiceButNeverAnotherAccounts) {
+    StartAs(player);
+    DecksService::UpdateSelectedDeck(SaveNew("Mine"));
+    sandbox.Fail("getDecks", Fault::Status(500).Always());
+    DecksService::LoadDecks(true);
+    driver.WaitUntil(DecksService::CustomDecksLoaded);
+    EXPECT_EQ(DecksService::SelectedDeck()->DisplayName, "Mine");
+
+    Backend()->LogOut();
+    SignInAs(sandbox.AddPlayer("Second"));
+    EXPECT_EQ(DecksService::SelectedDeck()->Id, "alpha");
+}
+
+TEST_F(DeckStore, AnAnswerThatArrivesAfterTheLogoutIsDropped) {
+    StartAs(player);
+    SaveNew("Mine");
+    DecksService::LoadDecks(true);
+    Backend()->LogOut();
+
+    SignInAs(sandbox.AddPlayer("Second"));
+    EXPECT_THAT(CustomNames(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace tandor::test
