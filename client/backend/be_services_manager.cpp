@@ -31,6 +31,10 @@ std::shared_ptr<PlayerData> LocalPlayer() {
 
 }  // namespace
 
+void BEServicesManager::OnCreate() {
+    GetObject().MakePersistent();
+}
+
 void BEServicesManager::Initialize(const Callback<>& initializationComplete) {
     AuthAndPaymentService::InitServices();
     TournamentsData.Clear();

@@ -184,6 +184,7 @@ public:
     void OpenSpectator();
 
 protected:
+    void OnCreate() override;
     virtual void OnPlayerLoggedIn() { PlayerLoggedIn.Raise(); }
 
 private:

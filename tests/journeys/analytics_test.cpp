@@ -42,7 +42,8 @@ protected:
 
     std::vector<std::string> Ids(std::string_view prefix) {
         std::vector<std::string> ids;
-        for (const Json& event : Events(prefix)) ids.push_back(event["event_id"].As<std::string>().substr(prefix.size()));
+        for (const Json& event : Events(prefix))
+            ids.push_back(event["event_id"].As<std::string>().substr(prefix.size()));
         return ids;
     }
 
@@ -122,7 +123,8 @@ TEST_F(Analytics, AMultiplayerRaceIsToldToTheServiceAndToTheBackend) {
     const auto starter = Require<StartSimulationService>();
     Backend()->SetArenaID("arena_02");
     GameManager::Instance()->SetMultiplayer(true);
-    ServiceLocator::Get<PlayersDataManager>()->AddRoomOpponents({{.Entity = {"entity"}, .Attributes = {R"({"pi":"rival"})"}}});
+    ServiceLocator::Get<PlayersDataManager>()->AddRoomOpponents(
+        {{.Entity = {"entity"}, .Attributes = {R"({"pi":"rival"})"}}});
 
     Manager()->SendMatchmakingStartedEvent();
     driver.Wait(2);
@@ -143,8 +145,10 @@ TEST_F(Analytics, AMultiplayerRaceIsToldToTheServiceAndToTheBackend) {
     starter->OnGameStartFromReconnection.Raise();
     WaitForNextBatch();
 
-    EXPECT_THAT(Ids("arena_02:"), ElementsAre("matchmaking:started", "matchmaking:done", "race:started", "race:started", "race:lap_finished", "race:card_used:nitro",
-        "race:finished", "race:finished::average_ping", "race:finished::ping_percentile_90", "race:finished::ping_percentile_95"));
+    EXPECT_THAT(Ids("arena_02:"),
+                ElementsAre("matchmaking:started", "matchmaking:done", "race:started", "race:started",
+                            "race:lap_finished", "race:card_used:nitro", "race:finished", "race:finished::average_ping",
+                            "race:finished::ping_percentile_90", "race:finished::ping_percentile_95"));
     EXPECT_NEAR(Events("arena_02:matchmaking:done").at(0)["value"].As<double>(), 2, 0.1);
     EXPECT_EQ(Events("arena_02:race:card_used").at(0)["lap"], Json(2));
     EXPECT_EQ(Events("arena_02:race:finished").at(0)["session_num"], Json(2));

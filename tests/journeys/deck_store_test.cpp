@@ -12,7 +12,8 @@ protected:
     }
 
     SharedDeck SaveNew(const std::string& name) {
-        const auto deck = std::make_shared<DeckView>(DeckView{.IconId = "custom1", .DisplayName = name, .CardIds = DecksService::LocalDBDecks().front()->CardIds});
+        const auto deck = std::make_shared<DeckView>(DeckView{
+            .IconId = "custom1", .DisplayName = name, .CardIds = DecksService::LocalDBDecks().front()->CardIds});
         EXPECT_TRUE(Send(DecksService::SaveDeck, deck));
         return deck;
     }

@@ -22,18 +22,21 @@ protected:
     }
 
     Verdict Check() {
-        return std::get<0>(AnswerOf<const Verdict&>([](auto answer) { Manager()->CheckIfCanContinueWithTournament(answer); }));
+        return std::get<0>(
+            AnswerOf<const Verdict&>([](auto answer) { Manager()->CheckIfCanContinueWithTournament(answer); }));
     }
 
     /// Whether the player may go on, and whether the fee was paid.
     std::pair<bool, bool> Pay() {
-        const auto answer = AnswerOf<bool, const std::string&, bool>([](auto callback) { Manager()->PayFee(callback); });
+        const auto answer =
+            AnswerOf<bool, const std::string&, bool>([](auto callback) { Manager()->PayFee(callback); });
         return {std::get<0>(answer), std::get<2>(answer)};
     }
 };
 
 TEST_F(TournamentCheck, WithoutATournamentTheBalanceDecides) {
-    const std::tuple<const char*, int, bool> cases[] = {{PAID_ARENA, 50, false}, {PAID_ARENA, 49, true}, {AI_ARENA, 0, false}};
+    const std::tuple<const char*, int, bool> cases[] = {
+        {PAID_ARENA, 50, false}, {PAID_ARENA, 49, true}, {AI_ARENA, 0, false}};
     for (const auto& [arena, balance, isOutOfCoins] : cases) {
         sandbox.SetBalance(player.id, balance);
         Enter(arena);

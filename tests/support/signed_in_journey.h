@@ -19,8 +19,9 @@ protected:
     }
 
     void SignInAs(const SandboxPlayer& account) {
-        CustodialWalletServicesManager::SetCustodialWallet(std::make_shared<CustodialWallet>(
-            LoginService::None, account.userId, account.walletAddress, "", account.handle, "", account.id, 0, account.entityId));
+        CustodialWalletServicesManager::SetCustodialWallet(
+            std::make_shared<CustodialWallet>(LoginService::None, account.userId, account.walletAddress, "",
+                                              account.handle, "", account.id, 0, account.entityId));
         CustodialWalletServicesManager::CustodialWallet()->SetTndToken(account.cookie);
         Await(Backend()->LoginSucceed());
         driver.WaitUntil(DecksService::CustomDecksLoaded, "the decks");
