@@ -7,6 +7,15 @@
 #include "platform/engine/objects/object.h"
 
 namespace tandor {
+namespace {
+
+/// Fills a request in which the backend expects null for an id that is not known.
+template <class Request, class... Ids>
+Request WithNulls(const Ids&... ids) {
+    return {(ids.empty() ? std::nullopt : std::optional(ids))...};
+}
+
+}  // namespace
 
 Task<GenericAsyncResponse<AuthRestAPI::NonceData>> RestApiServicesManager::Nonce(Text publicKey) {
     Log::Info("get nonce....publicKey={0}", publicKey);
@@ -132,8 +141,8 @@ Task<GenericAsyncResponse<ArenaCatalogs>> RestApiServicesManager::GetArenaConfig
 
 void RestApiServicesManager::GetAllActiveTournaments(Text publicKey, Text playerId,
                                                      ReplyCallback<std::vector<TournamentData>> callback) {
-    _tournamentRestAPI->GetAllActiveTournaments(Settings().getAllActiveTournamentsEndPoint, {playerId, publicKey},
-                                                callback);
+    _tournamentRestAPI->GetAllActiveTournaments(Settings().getAllActiveTournamentsEndPoint,
+                                                WithNulls<GeneralSessionRequest>(playerId, publicKey), callback);
 }
 
 void RestApiServicesManager::GetActiveTournament(Text publicKey, Text playerId, Text arenaId,
@@ -174,12 +183,13 @@ void RestApiServicesManager::PayArenaWithGLIMS(Text publicKey, Text playerId, Te
 }
 
 Task<GenericAsyncResponse<RaceData>> RestApiServicesManager::GetRace(Text publicKey, Text playerId, Text raceId) {
-    return _raceRestAPI->GetRace(Settings().getRaceEndPoint, {playerId, publicKey, raceId});
+    return _raceRestAPI->GetRace(Settings().getRaceEndPoint, WithNulls<GetRaceRequest>(playerId, publicKey, raceId));
 }
 
 Task<EnvelopeResponse<RaceData>> RestApiServicesManager::GetActiveRace(Text publicKey, Text playerId,
                                                                        Text tournamentId) {
-    return _raceRestAPI->GetActiveRace(Settings().getActiveRaceEndPoint, {playerId, publicKey, tournamentId});
+    return _raceRestAPI->GetActiveRace(Settings().getActiveRaceEndPoint,
+                                       WithNulls<GetActiveRaceRequest>(playerId, publicKey, tournamentId));
 }
 
 Task<GenericAsyncResponse<std::string>> RestApiServicesManager::JoinRace(Text publicKey, Text playerId,
@@ -200,18 +210,19 @@ Task<EnvelopeResponse<std::string>> RestApiServicesManager::SubmitRaceResult(Tex
 }
 
 Task<GenericAsyncResponse<std::string>> RestApiServicesManager::QuitRace(Text publicKey, Text playerId, Text raceId) {
-    return _raceRestAPI->QuitRace(Settings().quitRaceEndpoint, {playerId, publicKey, raceId});
+    return _raceRestAPI->QuitRace(Settings().quitRaceEndpoint, WithNulls<GetRaceRequest>(playerId, publicKey, raceId));
 }
 
-void RestApiServicesManager::RequestAGhost(Text arenaId) {
+Task<> RestApiServicesManager::RequestAGhost(Text arenaId) {
     Log::Info("[RestApiServicesManager]:Requesting a Ghost...");
-    _ghostRestAPI->RequestAGhost(arenaId, Settings().requestAGhostUrl);
+    return _ghostRestAPI->RequestAGhost(arenaId, Settings().requestAGhostUrl);
 }
 
 void RestApiServicesManager::JoinLiveEvent(Text playfabID, Text publicKey, Text raceId, Text regionCode, Text arenaId,
                                            const CustomData& customData, LiveEventRestAPI::EventCallback callback) {
-    _liveEventRestAPI->JoinLiveEvent(Settings().joinLiveEvent,
-                                     {playfabID, publicKey, raceId, regionCode, arenaId, customData}, callback);
+    auto body = WithNulls<JoinLiveEventRequest>(playfabID, publicKey, raceId, regionCode, arenaId);
+    body.customData = customData;
+    _liveEventRestAPI->JoinLiveEvent(Settings().joinLiveEvent, body, callback);
 }
 
 void RestApiServicesManager::GetLiveEventWindows(ReplyCallback<int, Json> callback) {

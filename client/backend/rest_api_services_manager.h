@@ -93,7 +93,7 @@ public:
     Task<EnvelopeResponse<std::string>> SubmitRaceResult(Text publicKey, Text playerId, Text raceKey, Text raceId,
                                                          int racePosition);
     Task<TextResponse> QuitRace(Text publicKey, Text playerId, Text raceId);
-    void RequestAGhost(Text arenaId);
+    Task<> RequestAGhost(Text arenaId);
 
     // Live events and their bets.
 

@@ -12,7 +12,8 @@ Task<EnvelopeResponse<BettingRoundData>> BettingRestAPI::GetBettingRound(std::st
 
 Task<> BettingRestAPI::GetBettingLiveSummary(std::string endpoint, std::string bettingRoundId,
                                              ReplyCallback<int, Json> callback) {
-    const auto reply = co_await RequestQuietly<Json>(endpoint, BodyOf("bettingRoundId", bettingRoundId));
+    auto reply = co_await RequestQuietly<Json>(endpoint, BodyOf("bettingRoundId", bettingRoundId));
+    reply.RequireErrorCode();
     reply.LogAnswer("GetBettingSummarySuccess(): {0}", "GetBettingSummarySuccess() error: {0}");
     const Json summary = reply.Result();
     Answer(callback, reply.Succeeded(),

@@ -14,7 +14,7 @@ BOOST_DESCRIBE_STRUCT(GetLeaderboardDataRequest, (), (playerId, arenaId))
 
 /// An id comes from the backend or from another player, and must not be able to change the rest of the path.
 std::string PathWithId(const std::string& endpoint, const std::string& id) {
-    return Format(endpoint, PercentEncode(id));
+    return Format(endpoint, Replace(PercentEncode(id), ".", "%2E"));
 }
 
 template <class T>

@@ -16,7 +16,7 @@ struct Wording {
 void AnswerWithEvent(BackendReply<LiveEventData> reply, const Wording& wording,
                      const LiveEventRestAPI::EventCallback& callback) {
     reply.RequireData();
-    if (reply.delivered) Log::Info(reply.Message(wording.successLog, wording.errorLog));
+    if (reply.delivered) Log::Info(reply.LogLine(wording.successLog, wording.errorLog));
     Answer(callback, reply.Succeeded(), reply.Message(wording.success, wording.error), reply.errorCode,
            reply.data ? std::make_shared<LiveEventData>(*reply.data) : nullptr);
 }
@@ -31,7 +31,8 @@ Task<> LiveEventRestAPI::JoinLiveEvent(std::string endpoint, JoinLiveEventReques
 }
 
 Task<> LiveEventRestAPI::GetLiveEventWindows(std::string endpoint, ReplyCallback<int, Json> callback) {
-    const auto reply = co_await RequestQuietly<Json>(endpoint);
+    auto reply = co_await RequestQuietly<Json>(endpoint);
+    reply.RequireErrorCode();
     reply.LogDelivery(
         reply.Succeeded() ? "GetLiveEventWindowsSuccess() Live event is on" : "GetLiveEventWindowsSuccess()- {0}",
         "LiveEventRestAPI::GetLiveEventWindowsFail::{0}");

@@ -4,7 +4,7 @@ namespace tandor {
 namespace {
 
 struct CreateTournamentResponseData {
-    std::string tournamentId;
+    std::optional<std::string> tournamentId;
 };
 BOOST_DESCRIBE_STRUCT(CreateTournamentResponseData, (), (tournamentId))
 
@@ -24,11 +24,11 @@ Task<> TournamentRestAPI::GetActiveTournament(std::string endpoint, ActiveTourna
 Task<> TournamentRestAPI::GetAllActiveTournaments(std::string endpoint, GeneralSessionRequest body,
                                                   ReplyCallback<std::vector<TournamentData>> callback) {
     auto reply = co_await RequestQuietly<ItemList<TournamentData>>(endpoint, WriteJson(body));
-    reply.RequireData();
+    const std::vector<TournamentData> runs = RequireItems(reply);
     reply.LogAnswer("TournamentRestAPI::GetAllActiveTournamentsSuccess(): {0}",
                     "TournamentRestAPI::GetAllActiveTournamentsSuccess(): Error: {0}",
                     "TournamentRestAPI::GetAllActiveTournamentsFail(): {0}");
-    Answer(callback, reply.Succeeded(), reply.Message("", "{0}", "{0}"), reply.Result().items);
+    Answer(callback, reply.Succeeded(), reply.Message("", "{0}", "{0}"), runs);
 }
 
 Task<> TournamentRestAPI::GetTournamentById(std::string endpoint, GetTournamentRequest body, ByIdCallback callback) {
@@ -49,12 +49,12 @@ Task<> TournamentRestAPI::QuitTournament(std::string endpoint, GetTournamentRequ
 Task<> TournamentRestAPI::CreateTournament(std::string endpoint, CreateTournamentRequest body,
                                            ReplyCallback<std::string> callback) {
     auto reply = co_await RequestQuietly<CreateTournamentResponseData>(endpoint, WriteJsonWithoutNulls(body));
-    reply.RequireData();
+    reply.RequireData(&CreateTournamentResponseData::tournamentId);
     reply.LogAnswer("TournamentRestAPI::CreateTournamentSuccess- {0}",
                     "TournamentRestAPI::CreateTournamentSuccess- With errorCode{0}");
     Answer(callback, reply.Succeeded(),
            reply.Message("Create Tournament successfully done", "Create Tournament unsuccessfully done: {0}"),
-           reply.Result().tournamentId);
+           reply.Result().tournamentId.value_or(""));
 }
 
 }  // namespace tandor

@@ -66,7 +66,7 @@ Task<GenericAsyncResponse<AuthRestAPI::NonceData>> AuthRestAPI::Nonce(std::strin
     const auto reply = ReadReply<NonceData>(
         co_await Http::Send({.url = url, .method = POST, .headers = {{"x-tnd-pubkey", publicKey}}}));
     if (!reply.delivered) co_return {false, reply.NetworkError()};
-    co_return reply.ToResponse("", "Server error " + reply.ToString());
+    co_return reply.ToResponse("", "Server error " + reply.text);
 }
 
 Task<SignInResponse> AuthRestAPI::SignInWallet(std::string url, std::string signature, std::string provider,
@@ -102,12 +102,14 @@ Task<SignInResponse> AuthRestAPI::SignInWithFirebase(std::string url, std::strin
 Task<SignInResponse> AuthRestAPI::SignInGhost(std::string url, std::string verifier, std::string signature,
                                               std::string authProvider, std::string authProviderUserId) {
     Log::Info("SignInGhost > url:{0}", url);
+
+    // The ghost has no login service of its own, and files its record under that of the cloud accounts.
     return DoSignInAsync(url,
                          {.signature = signature,
                           .authProvider = authProvider,
                           .authProviderUserId = authProviderUserId,
                           .verifier = verifier},
-                         LoginService::None);
+                         LoginService::Firebase);
 }
 
 Task<SignInResponse> AuthRestAPI::DoSignInAsync(std::string url, SignInRequest body, LoginService service) {
@@ -160,7 +162,7 @@ Task<GenericAsyncResponse<PlayerLoginData>> AuthRestAPI::PlayerLogin(std::string
     if (reply.Succeeded()) co_return reply.ToResponse("Player Login succeeded");
 
     Log::Error("Player Login ERROR - Code={0} {1}", reply.errorCode, reply.description);
-    if (reply.errorCode != STALE_LOGIN) co_return {false, "unknown error " + reply.ToString()};
+    if (reply.errorCode != STALE_LOGIN) co_return {false, "unknown error " + reply.text};
     co_return {false, Format("errorCode 15 - {0} - Please stop execution and hit play again.", reply.description)};
 }
 

@@ -31,8 +31,9 @@ std::string Report(const std::string& operation, const BackendReply<T>& reply) {
 
 Task<> DeckRestAPI::SubmitDeck(std::string endpoint, std::string playerId, DeckDataObject deck,
                                ReplyCallback<std::string> callback) {
-    const auto reply = co_await RequestQuietly<DeckDataObject>(
+    auto reply = co_await RequestQuietly<DeckDataObject>(
         endpoint, WriteJsonWithoutNulls(SubmitDeckRequest{deck.id, playerId, deck}));
+    reply.RequireErrorCode();
     reply.LogAnswer("{0}", "{0}", "{0}");
     if (!reply.Succeeded())
         co_return Answer(callback, false, reply.delivered ? reply.description : reply.transportError, "");
@@ -43,25 +44,25 @@ Task<> DeckRestAPI::GetDecks(std::string endpoint, std::string playerId,
                              ReplyCallback<std::vector<std::shared_ptr<DeckView>>> callback) {
     auto reply =
         co_await RequestQuietly<ItemList<DeckDataObject>>(endpoint, WriteJsonWithoutNulls(GetDeckRequest{playerId}));
-    reply.RequireData();
 
     std::vector<std::shared_ptr<DeckView>> decks;
-    for (const DeckDataObject& deck : reply.Result().items) decks.push_back(DeckView::Parse(deck));
+    for (const DeckDataObject& deck : RequireItems(reply)) decks.push_back(DeckView::Parse(deck));
     Answer(callback, reply.Succeeded(), Report("DoGetDecksEndPointAsync", reply), decks);
 }
 
 Task<> DeckRestAPI::GetDeck(std::string endpoint, std::string playerId, std::string deckId,
                             ReplyCallback<std::shared_ptr<DeckView>> callback) {
-    const auto reply =
+    auto reply =
         co_await RequestQuietly<DeckDataObject>(endpoint, WriteJsonWithoutNulls(GetDeckRequest{playerId, deckId}));
+    reply.RequireErrorCode();
     Answer(callback, reply.Succeeded(), Report("DoGetDeckEndPointAsync", reply),
            reply.SucceededWithData() ? DeckView::Parse(*reply.data) : nullptr);
 }
 
 Task<> DeckRestAPI::DeleteDeck(std::string endpoint, std::string playerId, std::string deckId,
                                ReplyCallback<> callback) {
-    const auto reply =
-        co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(DeleteDeckRequest{playerId, deckId}));
+    auto reply = co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(DeleteDeckRequest{playerId, deckId}));
+    reply.RequireErrorCode();
     Answer(callback, reply.Succeeded(), Report("DoDeleteDeckEndPointAsync", reply));
 }
 

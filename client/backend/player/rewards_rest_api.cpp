@@ -32,18 +32,18 @@ Task<> RewardsRestAPI::GetRewardsList(std::string endpoint, std::string playerId
                                       ReplyCallback<std::vector<Reward>> callback) {
     Log::Info("GetRewardsList ");
     auto reply = co_await RequestQuietly<ItemList<Reward>>(endpoint, BodyOf("playerId", playerId));
-    reply.RequireData();
+    const std::vector<Reward> rewards = RequireItems(reply);
     reply.LogAnswer("RewardsRestAPI::GetRewardListSuccess::{0}", "RewardsRestAPI::GetRewardListSuccess:: ERROR : {0}",
                     "RewardsRestAPI::GetRewardListFail:: ERROR : {0}");
     Answer(callback, reply.Succeeded(),
-           reply.Message("GetRewardsList successfully done", "GetRewardsList NOT done...{0}"), reply.Result().items);
+           reply.Message("GetRewardsList successfully done", "GetRewardsList NOT done...{0}"), rewards);
 }
 
 Task<> RewardsRestAPI::GetReward(std::string endpoint, std::string playerId, std::string rewardId,
                                  ReplyCallback<> callback) {
     Log::Info("GetReward ");
-    const auto reply =
-        co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(GetRewardRequest{rewardId, playerId}));
+    auto reply = co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(GetRewardRequest{rewardId, playerId}));
+    reply.RequireErrorCode();
     reply.LogAnswer("RewardsRestAPI::GetRewardSuccess:: {0}", "RewardsRestAPI::GetRewardSuccess:: ERROR {0}",
                     "RewardsRestAPI::GetRewardFail:: ERROR {0}");
     Answer(callback, reply.Succeeded(),

@@ -17,10 +17,9 @@ struct Forwarded {
     BOOST_DESCRIBE_CLASS(Forwarded, (), (data), (), ())
 };
 
-template <class T>
-void RequireForwardedData(BackendReply<Forwarded<T>>& reply) {
-    if (reply.data && !reply.data->data) reply.data.reset();
-    reply.RequireData();
+std::string ErrorUnlessReadable(const BackendReply<Json>& reply) {
+    if (!reply.delivered) return reply.transportError;
+    return reply.errorCode == UNREADABLE_REPLY ? "The reply cannot be read." : "";
 }
 
 }  // namespace
@@ -28,7 +27,7 @@ void RequireForwardedData(BackendReply<Forwarded<T>>& reply) {
 Task<> MatchmakingRestAPI::StartMatchmaking(std::string payload,
                                             Callback<bool, const std::string&, const std::string&> callback) {
     auto reply = co_await RequestQuietly<Forwarded<CreatedTicket>>(CREATE_MATCHMAKING_TICKET_ENDPOINT, payload);
-    RequireForwardedData(reply);
+    reply.RequireData(&Forwarded<CreatedTicket>::data);
     if (reply.Succeeded()) co_return Answer(callback, true, reply.data->data->TicketId, "");
 
     reply.LogAnswer("", "[MatchmakingRestAPI]:StartMatchmakingSuccess > Error: {0}", "{0}");
@@ -41,7 +40,7 @@ Task<> MatchmakingRestAPI::StartMatchmaking(std::string payload,
 Task<> MatchmakingRestAPI::GetMatchmakingTicket(std::string payload,
                                                 Callback<bool, const Json&, const std::string&> callback) {
     auto reply = co_await RequestQuietly<Forwarded<Json>>(GET_MATCHMAKING_TICKET_ENDPOINT, payload);
-    RequireForwardedData(reply);
+    reply.RequireData();
     Answer(callback, reply.Succeeded(), reply.Result().data.value_or(Json()),
            reply.Message("",
                          "[MatchmakingRestAPI]::GetMatchmakingTicketSuccess = errorCode:{1} - desc: {2} - Please stop "
@@ -51,13 +50,13 @@ Task<> MatchmakingRestAPI::GetMatchmakingTicket(std::string payload,
 
 Task<> MatchmakingRestAPI::OnGetMatch(std::string payload, Callback<const Json&, const std::string&> callback) {
     const auto reply = co_await RequestQuietly<Json>(GET_MATCH_ENDPOINT, payload);
-    Answer(callback, reply.WholeEnvelope(), reply.transportError);
+    Answer(callback, reply.WholeEnvelope(), ErrorUnlessReadable(reply));
 }
 
 Task<> MatchmakingRestAPI::CancelMatchmakingTicket(std::string payload,
                                                    Callback<bool, const std::string&, const Json&> callback) {
     const auto reply = co_await RequestQuietly<Json>(CANCEL_MATCHMAKING_TICKET_ENDPOINT, payload);
-    Answer(callback, reply.delivered, reply.transportError, reply.WholeEnvelope());
+    Answer(callback, reply.errorCode != UNREADABLE_REPLY, ErrorUnlessReadable(reply), reply.WholeEnvelope());
 }
 
 }  // namespace tandor

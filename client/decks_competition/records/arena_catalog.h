@@ -37,7 +37,7 @@ struct ArenaCatalog {
     std::string track_id;
     bool free_to_play = false;
     /// The content key of the race scene.
-    std::string scene;
+    std::string scene_name;
     TournamentRewards entry_fee;
     TournamentRewards race_win_reward;
     TournamentWinRewards grand_win_reward;
@@ -54,7 +54,7 @@ struct ArenaCatalog {
     const std::string& MatchmakingQueue() const { return matchmakingQueue; }
     const std::string& GameMode() const { return game_mode; }
     const std::string& GetTrackID() const { return track_id; }
-    const std::string& GetSceneName() const { return scene; }
+    const std::string& GetSceneName() const { return scene_name; }
     int GetMathcmakingWaitingTimeBeforeSpinUpGhost() const { return waitingBeforeSpinUpGhostSeconds; }
     bool CanRequestGhost() const { return enableRequestGhost; }
     bool IsPVP() const { return game_mode == "PvP"; }
@@ -72,7 +72,7 @@ struct ArenaCatalog {
     ArenaCatalog Clone() const { return *this; }
 };
 BOOST_DESCRIBE_STRUCT(ArenaCatalog, (),
-                      (itemId, displayName, description, game_mode, track_id, free_to_play, scene, entry_fee,
+                      (itemId, displayName, description, game_mode, track_id, free_to_play, scene_name, entry_fee,
                        race_win_reward, grand_win_reward, tournament_win_reward, tournament_rules,
                        waitingBeforeSpinUpGhostSeconds, enableRequestGhost, matchmakingQueue))
 

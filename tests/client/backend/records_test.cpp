@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "client/backend/host/web_gl_response_receiver.h"
+#include "client/backend/records/player_profile_data.h"
+#include "client/decks_competition/records/tournaments_data.h"
+#include "tests/support/client_test.h"
+
+namespace tandor::test {
+namespace {
+
+using BackendRecords = ClientTest;
+
+TEST_F(BackendRecords, AnArenaFallsBackForAmountsAndRulesThatItLacks) {
+    const std::pair<const char*, int> fees[] = {
+        {R"({"GLIMS":"120"})", 120},
+        {R"({"GLIMS":"-5"})", -5},
+        {R"({"GLIMS":"0"})", 50},
+        {R"({"GLIMS":"abc"})", 50},
+        {"null", 50},
+    };
+    for (const auto& [fee, expected] : fees) {
+        EXPECT_EQ(ReadJson<ArenaCatalog>(std::string(R"({"entry_fee":)") + fee + "}").GetEntryFee(), expected) << fee;
+    }
+
+    auto arena =
+        ReadJson<ArenaCatalog>(R"({"race_win_reward":{"GLIMS":"25"},"tournament_win_reward":{"GLIMS":"100"}})");
+    EXPECT_EQ(arena.GetTournamentWinReward(), 25);
+    EXPECT_EQ(arena.GetMathcmakingWaitingTimeBeforeSpinUpGhost(), 30);
+    EXPECT_EQ(arena.GetTournamentRules().w, 8);
+    EXPECT_EQ(arena.GetTournamentRules().l, 3);
+    EXPECT_EQ(log.Count("tournament_rules is null"), 1);
+}
+
+TEST_F(BackendRecords, LookingUpAnArenaLeavesARunThatANewOneDoesNotOverwrite) {
+    TournamentsData runs;
+    const auto missing = runs.GetTournamentByArenaId("a");
+    EXPECT_EQ(runs.TournamentDatasDict().at("a"), missing);
+
+    runs.AddOrUpdate({.id = "t1"}, "a");
+    EXPECT_EQ(runs.GetTournamentByArenaId("a")->id, "t1");
+    EXPECT_EQ(missing->arenaId + missing->id, "a");
+}
+
+TEST_F(BackendRecords, ARatingIsAnythingThatReadsAsANumber) {
+    const auto profile = ReadJson<PlayerProfileData>(R"({"mmr":{"a":1200,"b":7.6,"c":"31","d":[],"e":1e300}})");
+    std::vector<std::optional<int>> ratings;
+    for (const char* arena : {"a", "b", "c", "d", "e", "f"}) ratings.push_back(profile.TryGetMMRForArena(arena));
+    EXPECT_THAT(ratings, testing::ElementsAre(1200, 8, 31, std::nullopt, INT_MAX, std::nullopt));
+}
+
+TEST_F(BackendRecords, AReceiverThatIsToHearOnceGoesEvenWhenItsCallbackThrows) {
+    AllowLoggedException("heard no");
+    const auto fail = WebGLResponseReceiver::ResultCallback::Unowned(
+        [](bool, const std::string& data) { throw std::runtime_error("heard " + data); });
+    std::string onceName, lastingName;
+    const auto once = WebGLResponseReceiver::Create(onceName, fail, true);
+    const auto lasting = WebGLResponseReceiver::Create(lastingName, fail, false);
+    EXPECT_NE(onceName, lastingName);
+
+    once->OnFail("no");
+    lasting->OnSuccess("no");
+    Step();
+    EXPECT_EQ(log.Count("heard no"), 2);
+    EXPECT_FALSE(once);
+    EXPECT_TRUE(lasting);
+}
+
+}  // namespace
+}  // namespace tandor::test

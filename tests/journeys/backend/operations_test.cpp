@@ -1,0 +1,226 @@
+#include "tests/support/backend/operations.h"
+
+#include "client/app/utilities/encoding_tools.h"
+#include "client/screens/alerts/error_popup.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "sandbox/sandbox.h"
+#include "tests/support/backend/backend_journey.h"
+
+namespace tandor::test {
+namespace {
+
+using Headers = std::map<std::string, std::string>;
+using Needs = Operation::Needs;
+using testing::StartsWith;
+
+constexpr const char* SERVER_ERROR = "HTTP/1.1 500 Internal Server Error";
+
+/// Without those that any HTTP client adds.
+Headers OwnHeaders(const Exchange& exchange) {
+    Headers headers = exchange.request.headers;
+    for (const char* name : {"host", "accept", "accept-encoding", "content-length", "user-agent", "local_addr",
+                             "local_port", "remote_addr", "remote_port"}) {
+        headers.erase(name);
+    }
+    return headers;
+}
+
+class BackendOperation : public BackendJourney {
+protected:
+    void SetUp() override {
+        BackendJourney::SetUp();
+        caller = {.api = Api(),
+                  .matchmaking = Object::Create("Matchmaking")->Add<MatchmakingRestAPI>(),
+                  .key = player.walletAddress,
+                  .player = player.id,
+                  .raceKey = SHAGenerationHelper::GenerateHMACSHA256("100", sandbox.Setting("RaceKeySecret"))};
+    }
+
+    std::string Run(const Operation& operation, Fault fault) {
+        sandbox.Fail(operation.route, std::move(fault));
+        return Await(operation.call(caller));
+    }
+
+    Caller caller;
+};
+
+TEST_F(BackendOperation, EachSendsItsMethodPathHeadersAndBodyAndSucceedsInTheSandbox) {
+    sandbox.Server().ScheduleLiveEvent(0);
+
+    for (const Operation& operation : BackendOperations()) {
+        SCOPED_TRACE(operation.route);
+        const std::string methodAndPath = caller.Fill(operation.methodAndPath);
+        const std::string body = caller.Fill(operation.body);
+        Headers headers{{"content-type", "application/json"},
+                        {"x-tnd-pubkey", player.walletAddress},
+                        {"cookie", player.cookie},
+                        {"credentials", "include"}};
+        if (operation.style == Operation::Style::Awaitable) headers["cache-control"] = "no-cache";
+        if (!operation.scriptedData.empty()) Script(operation.route, operation.scriptedData);
+
+        const std::string outcome = Await(operation.call(caller));
+
+        const Exchange exchange = Last(operation.route);
+        EXPECT_EQ(exchange.request.method + " " + exchange.request.target, Replace(methodAndPath, " ", " /api/"));
+        EXPECT_EQ(OwnHeaders(exchange), headers);
+        EXPECT_EQ(exchange.request.body, body);
+        EXPECT_EQ(exchange.response.errorCode, 0) << exchange.response.body;
+        EXPECT_EQ(outcome, Replace(operation.done, "@", exchange.response.body));
+    }
+    EXPECT_EQ(log.Count("Parsing error"), 0);
+    EXPECT_EQ(log.Count(caller.raceKey), 0);
+}
+
+TEST_F(BackendOperation, EachTellsOfARefusalAndOfAFailedExchangeInItsOwnWords) {
+    for (const Operation& operation : BackendOperations()) {
+        SCOPED_TRACE(operation.route);
+        const Fault refusal = Fault::ErrorCode(7, "no");
+        EXPECT_EQ(Run(operation, refusal), Replace(operation.refused, "@", refusal.body));
+        EXPECT_FALSE(TandorScreenManager::IsPlanned<ErrorPopup>() || TandorScreenManager::IsOpened<ErrorPopup>());
+
+        EXPECT_EQ(Run(operation, Fault::Status(500)), Replace(operation.lost, "@", SERVER_ERROR));
+        if (operation.style == Operation::Style::Awaitable) {
+            driver.TapWhenReady("ErrorPopup/Continue");
+            driver.WaitUntilGone("ErrorPopup");
+        }
+    }
+}
+
+TEST_F(BackendOperation, NoneTakesAReplyThatLacksWhatItNeedsForASuccess) {
+    // Each reply is enough for the operations that need this or less.
+    const std::pair<const char*, Needs> replies[] = {
+        {R"({"errorCode":0})", Needs::ErrorCode},
+        {"{}", Needs::Json},
+        {"[]", Needs::Nothing},
+        {"<html>", Needs::Nothing},
+        {"", Needs::Nothing},
+    };
+    for (const Operation& operation : BackendOperations()) {
+        for (const auto& [reply, suffices] : replies) {
+            EXPECT_THAT(Run(operation, Fault::Reply(200, reply)),
+                        StartsWith(operation.needs >= suffices ? "ok:" : "failed:"))
+                << operation.route << " after " << reply;
+        }
+    }
+}
+
+TEST_F(BackendOperation, AListOrAnIdThatIsMissingFromTheDataIsNotAnEmptyOne) {
+    for (const Operation& operation : BackendOperations()) {
+        if (!Contains("getDecks getRewardsList getAllActiveTournamentsEndPoint createTournamentEndPoint createTicket ",
+                      operation.route + " "))
+            continue;
+        Script(operation.route, "{}");
+        EXPECT_THAT(Await(operation.call(caller)), StartsWith("failed:")) << operation.route;
+    }
+}
+
+TEST_F(BackendOperation, AMissingIdIsNullAndAnIdCannotLeaveItsPlaceInAPath) {
+    sandbox.Fail("/api/", Fault::ErrorCode(7).Always());
+    Await(Api().GetRace("key", "p", ""));
+    EXPECT_EQ(Last("getRaceEndPoint").request.body, R"({"playerId":"p","walletAddress":"key","raceId":null})");
+
+    Await(Api().GetLeaderboardRankingData("p", "../x?y#{0}", ""));
+    EXPECT_THAT(Last("/api/leaderboard").request.target, testing::EndsWith("%2Fx%3Fy%23%7B0%7D"));
+    Await(Api().GetLeaderboardRankingData("p", "..", "arena_02"));
+    EXPECT_EQ(Last("/api/leaderboard").request.target, "/api/leaderboard/v1/cycles/%2E%2E/");
+}
+
+class BackendSignIn : public BackendJourney {
+protected:
+    static void ForgetSession() {
+        Account().Logout();
+        CustodialWalletServicesManager::RemoveCustodialWallet();
+    }
+};
+
+TEST_F(BackendSignIn, EachKindOfCredentialFillsItsOwnFieldsAndIsNeverLogged) {
+    const struct {
+        std::function<Task<SignInResponse>()> call;
+        std::vector<std::string> fields;
+        std::string keyHeader;
+    } kinds[] = {
+        {[] { return Api().SignInWallet("s3cret", "K"); },
+         {"wallet", "K", "K", "", "", "", "wallet", "K", "android"},
+         "K"},
+        {[] { return Api().SignInWithFractal("s3cret", "fractal", "Google", "K", "N"); },
+         {"fractal", "K", "K", "N", "", "N", "Google", "K", "android"}},
+        {[] { return Api().SignInWithFirebase("s3cret", "firebase", "U", "Google", "V", "N", "E"); },
+         {"firebase", "", "U", "N", "E", "N", "Google", "V", "android"}},
+        {[] { return Api().SignInGhostAI("ghost-api-key", "s3cret", "tandor", "U"); },
+         {"tandor", "", "U", "", "", "", "ghost-api-key", "", ""}},
+    };
+    for (const auto& [call, f, keyHeader] : kinds) {
+        ForgetSession();
+        sandbox.Fail("signInEndPoint", Fault::ErrorCode(7));
+        EXPECT_EQ(Await(call()).Message, "errorCode=7");
+
+        Headers headers{{"content-type", "application/json"}, {"credentials", "include"}};
+        if (!keyHeader.empty()) headers["x-tnd-pubkey"] = keyHeader;
+        EXPECT_EQ(OwnHeaders(Last("signInEndPoint")), headers);
+        EXPECT_EQ(Last("signInEndPoint").request.body,
+                  Format(R"({"signature":"s3cret","forceCreate":false,"authProvider":"{0}",)"
+                         R"("authProviderWalletAddress":"{1}","authProviderUserId":"{2}","authProviderUserName":"{3}",)"
+                         R"("email":"{4}","displayName":"{5}","phoneNumber":"","verifier":"{6}",)"
+                         R"("verifierUserId":"{7}","platform":"{8}"})",
+                         f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]));
+    }
+    EXPECT_EQ(log.Count("s3cret"), 0);
+}
+
+TEST_F(BackendSignIn, TheSessionReachesTheRecordThatIsMadeNextAndIsValidatedWithItsOwnToken) {
+    ForgetSession();
+    const std::string ghostKey = sandbox.Setting("GhostApiKey");
+    const SignInResponse signIn = Await(Api().SignInGhostAI("ghost-api-key", ghostKey, "tandor", "ghost-1"));
+    ASSERT_EQ(signIn.Message, "verified");
+    const std::string cookie = Split(Last("signInEndPoint").response.setCookie, ';').front();
+
+    CustodialWalletServicesManager::SetCustodialWallet(
+        std::make_shared<CustodialWallet>(LoginService::Firebase, signIn.Data.tandorUserId, signIn.Data.walletAddress));
+    EXPECT_EQ(Await(Api().PlayerLogin()).Message, "Player Login succeeded");
+    EXPECT_EQ(Last("playerLoginEndPoint").request.body, R"({"platform":"android"})");
+    EXPECT_EQ(OwnHeaders(Last("playerLoginEndPoint")), (Headers{{"x-tnd-pubkey", signIn.Data.walletAddress},
+                                                                {"cookie", cookie},
+                                                                {"content-type", "application/json"},
+                                                                {"credentials", "include"},
+                                                                {"cache-control", "no-cache"},
+                                                                {"platform", "android"}}));
+    EXPECT_EQ(Account().EntityId(), sandbox.Players().back().entityId);
+
+    CustodialWalletServicesManager::RemoveCustodialWallet();
+    EXPECT_FALSE(Await(AuthRestAPI::ValidateSessionToken(LoginService::Phantom)));
+    EXPECT_EQ(sandbox.CountRequests("validateSessionToken"), 0);
+    EXPECT_EQ(Await(AuthRestAPI::ValidateSessionToken(LoginService::Firebase)).value().Data.tandorUserId,
+              signIn.Data.tandorUserId);
+    EXPECT_EQ(Last("/api/auth/v4/validate-session-token").request.body, "{}");
+    EXPECT_EQ(Account().TndToken(), "");
+
+    EXPECT_EQ(log.Count(ghostKey) + log.Count(Split(cookie, '=').back()), 0);
+}
+
+TEST_F(BackendSignIn, TheNonceAndTheLoginFailInTheirOwnWordsAndShowNothing) {
+    const auto nonce = Await(Api().Nonce(player.walletAddress));
+    EXPECT_EQ(nonce.Data.SignData(), nonce.Data.nonce + ":" + ToText(sandbox.Now()));
+    EXPECT_EQ(Last("nonceEndPoint").request.Header("x-tnd-pubkey"), player.walletAddress);
+    EXPECT_EQ(Last("nonceEndPoint").request.Header("cookie"), "");
+
+    const Fault refusal = Fault::ErrorCode(3);
+    sandbox.Fail("nonceEndPoint", refusal);
+    EXPECT_EQ(Await(Api().Nonce("K")).Message, "Server error " + refusal.body);
+
+    const std::pair<Fault, std::string> logins[] = {
+        {Fault::ErrorCode(15, "dup"), "errorCode 15 - dup - Please stop execution and hit play again."},
+        {refusal, "unknown error " + refusal.body},
+        {Fault::Reply(200, "{}"), "unknown error {}"},
+        {Fault::Status(500), std::string("network error ") + SERVER_ERROR},
+    };
+    for (const auto& [fault, message] : logins) {
+        sandbox.Fail("playerLoginEndPoint", fault);
+        EXPECT_EQ(Await(Api().PlayerLogin()).Message, message);
+        EXPECT_EQ(Account().PlayfabId(), player.id);
+    }
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Find("ErrorPopup"));
+}
+
+}  // namespace
+}  // namespace tandor::test
