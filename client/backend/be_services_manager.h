@@ -100,9 +100,9 @@ public:
     void SetArenaID(bool isPVP);
     Task<PvpOpenWindow> GetPvpOpenWindow();
 
-    // These two call back only on success.
+    /// Calls back only on success.
     void GetActiveTournaments(Callback<> callback);
-    void QuitTournament(const std::string& tournamentId, Callback<> successCallback);
+    void QuitTournament(const std::string& tournamentId, Callback<> successCallback, Callback<> failureCallback = {});
     void GetActiveTournament(const std::string& arenaId, Callback<> successCallback, Callback<> failureCallback = {});
     /// Calls back after a failure too.
     void GetTournamentById(const std::string& tournamentId, const std::string& arenaId, Callback<> callback);

@@ -86,8 +86,9 @@ void BEServicesManager::GetActiveTournament(Text arenaId, Callback<> successCall
     restApiServicesManager->GetActiveTournament(PublicKey(), PlayfabID(), arenaId, {*this, store});
 }
 
-void BEServicesManager::QuitTournament(Text tournamentId, Callback<> successCallback) {
-    const auto finish = [this, successCallback](bool success, Text message, int errorCode) {
+void BEServicesManager::QuitTournament(Text tournamentId, Callback<> successCallback, Callback<> failureCallback) {
+    const auto finish = [=, this](bool success, Text message, int errorCode) {
+        if (!success || errorCode != 0) failureCallback();
         if (!success) {
             Log::Error("[BEServicesManagerMobile]::FinishRace Failed > response: {0} ", message);
             return Alert(AlertConstants::DefaultErrorMessage);

@@ -3,6 +3,7 @@
 #include "client/app/content/addressable_manager.h"
 #include "client/app/service_locator.h"
 #include "client/kit/kit.h"
+#include "client/lobby/options/post_processing_manager.h"
 #include "client/lobby/sprites/sprite_database_manager.h"
 #include "client/lobby/sprites/ui_material_database_manager.h"
 
@@ -13,6 +14,7 @@ namespace {
 void BuildMenuScene(Object& scene) {
     scene.AddChild("SpriteDatabaseManager")->Add<SpriteDatabaseManager>();
     scene.AddChild("UIMaterialDatabaseManager")->Add<UIMaterialDatabaseManager>();
+    scene.AddChild("PostProcessingManager")->Add<PostProcessingManager>();
     kit::Backdrop(scene.AddChild("Background")->Add<ui::Canvas>(-1));
 }
 

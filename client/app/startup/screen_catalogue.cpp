@@ -1,6 +1,10 @@
 #include "client/app/startup/screen_catalogue.h"
 
 #include "client/lobby/loading_feedback/loading_feedback_screen.h"
+#include "client/lobby/options/options_screen.h"
+#include "client/lobby/tournament/end_tournament_confirmation_popup.h"
+#include "client/lobby/tournament/payment_confirmation_popup.h"
+#include "client/lobby/tournament/tournament_results_screen.h"
 #include "client/screens/alerts/error_popup.h"
 #include "client/screens/alerts/generic_two_buttons_popup.h"
 #include "client/screens/loading/screen_settings_provider.h"
@@ -14,8 +18,12 @@ std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
     screens->AddShipped<ErrorPopup>();
 
     // One a line, in alphabetical order.
+    screens->Add<EndTournamentConfirmationPopup>();
     screens->Add<GenericTwoButtonsPopup>();
     screens->Add<LoadingFeedbackScreen>();
+    screens->Add<OptionsScreen>();
+    screens->Add<PaymentConfirmationPopup>();
+    screens->Add<TournamentResultsScreen>();
     return screens;
 }
 

@@ -1,0 +1,44 @@
+#include "client/lobby/tournament/end_tournament_confirmation_popup.h"
+
+#include "client/app/service_locator.h"
+#include "client/backend/be_services_manager.h"
+#include "client/lobby/choose_game_screen.h"
+#include "client/screens/alerts/global_alert_controller.h"
+#include "client/screens/tandor_screen_manager.h"
+
+namespace tandor {
+
+Task<> EndTournamentConfirmationPopup::Initialize() {
+    SetButtonsInteractable(true);
+    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    _currentTournament = backend->TournamentsData.GetTournamentByArenaId(backend->CurrentSelectedArena);
+    return {};
+}
+
+Task<> EndTournamentConfirmationPopup::EndTournamentTriggeredAsync() {
+    const Ref<EndTournamentConfirmationPopup> self = this;
+    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    SetButtonsInteractable(false);
+    const auto reply = co_await backend->GetActiveRace(_currentTournament->id);
+    if (!self) co_return;
+
+    if (reply.Data && reply.Data->data && reply.Data->data->status == RaceData::STATUS_IN_PROGRESS) {
+        GlobalAlertController::Instance()->Show(
+            "You have a race in progress. Once it's completed, you can quit the tournament.");
+        SetButtonsInteractable(true);
+        co_return;
+    }
+    backend->QuitTournament(_currentTournament->id, {*this, &EndTournamentConfirmationPopup::ShowChooseGameScreen},
+                            {*this, [this] { SetButtonsInteractable(true); }});
+}
+
+void EndTournamentConfirmationPopup::ShowChooseGameScreen() {
+    TandorScreenManager::BackTo<ChooseGameScreen>();
+}
+
+void EndTournamentConfirmationPopup::SetButtonsInteractable(bool interactable) {
+    endTournamentButton->SetInteractable(interactable);
+    continueTournamentButton->SetInteractable(interactable);
+}
+
+}  // namespace tandor

@@ -1,0 +1,100 @@
+#include "client/lobby/tournament/tournament_results_screen.h"
+
+#include "client/app/databases/vexel_pod_database_settings.h"
+#include "client/app/service_locator.h"
+#include "client/backend/be_services_manager.h"
+#include "client/lobby/choose_game_screen.h"
+#include "client/race/game_manager.h"
+#include "client/screens/tandor_screen_manager.h"
+
+namespace tandor {
+namespace {
+
+Ref<BEServicesManager> Backend() {
+    return ServiceLocator::Get<BEServicesManager>();
+}
+
+std::shared_ptr<TournamentData> SelectedRun() {
+    return Backend()->TournamentsData.GetTournamentByArenaId(Backend()->CurrentSelectedArena);
+}
+
+/// Empty until the last race is counted and the pod assigned.
+std::string RewardRarity(const TournamentData& run) {
+    return !run.raceInProgress && run.rewardPackage ? run.rewardPackage->supplyPodRarity : "";
+}
+
+}  // namespace
+
+void TournamentResultsScreen::OnCreate() {
+    UIScreen::OnCreate();
+    Log::Info("##6168## TournamentResultsScreen");
+}
+
+Task<> TournamentResultsScreen::Initialize() {
+    Log::Info("##6168## TournamentResultsScreen.ShowUI");
+    try {
+        const auto run = SelectedRun();
+        const auto arena = Backend()->TryGetArenaCatalog(Backend()->CurrentSelectedArena);
+        if (!arena) throw std::runtime_error("The selected arena is not in the catalogue.");
+
+        const TournamentRuleData rules = arena->GetTournamentRules();
+        SetLayout(run->wins == rules.w);
+        winsAndLossesBar->Show(run->wins, run->losses + run->dnf, rules);
+    } catch (const std::exception& error) {
+        Log::Error("##6168## TournamentResultsScreen.ShowUI Exception {0}", error.what());
+        TandorScreenManager::SwitchTo<ChooseGameScreen>();
+    }
+    return {};
+}
+
+void TournamentResultsScreen::SetLayout(bool tournamentWon) {
+    winLayout->SetActive(tournamentWon);
+    loseLayout->SetActive(!tournamentWon);
+    position->SetText(tournamentWon ? "1ST" : "2ND");
+    buttonText->SetText(tournamentWon ? "COLLECT" : "GO BACK");
+
+    rewardParentGO->SetActive(tournamentWon);
+    rewardLoadingGO->SetActive(true);
+    rewardDataParentGO->SetActive(false);
+    _awaitReward.Stop();
+    if (tournamentWon) _awaitReward = StartRoutine(AwaitReward());
+
+    if (!GameManager::Instance()->IsMultiplayer() || !Backend()->LiveEventData) return watchAndBet->Hide();
+    watchAndBet->Show();
+    watchAndBet->Configure();
+}
+
+Routine TournamentResultsScreen::AwaitReward() {
+    // A failed request may leave the arena's record empty, so the ids are taken once.
+    const auto run = SelectedRun();
+    while (true) {
+        const CompletionSource<> answered;
+        Backend()->GetTournamentById(run->id, run->arenaId, {*this, [answered] { answered.Complete(); }});
+        co_await answered.GetTask();
+
+        if (const std::string rarity = RewardRarity(*SelectedRun()); !rarity.empty()) co_return ShowReward(rarity);
+        co_await Delay(SECONDS_BETWEEN_TRIES);
+    }
+}
+
+void TournamentResultsScreen::ShowReward(const std::string& rarity) {
+    rewardRarityText->SetLiteralText(ToUpper(rarity));
+    rewardRarityText->color = VexelPodDatabaseSettings::GetColorByRarity(rarity);
+    rewardRaritySprite->sprite = VexelPodDatabaseSettings::GetPodIconWithGlowByRarity(rarity);
+    rewardDataParentGO->SetActive(true);
+    rewardLoadingGO->SetActive(false);
+}
+
+Task<> TournamentResultsScreen::OnStartHide() {
+    Log::Info("##6168## TournamentResultsScreen.HideUI");
+    StopAllRoutines();
+    return {};
+}
+
+void TournamentResultsScreen::ContinueButtonPressed() {
+    Log::Info("##6168## TournamentResultsScreen.ContinueButtonPressed");
+    StopAllRoutines();
+    TandorScreenManager::SwitchTo<ChooseGameScreen>();
+}
+
+}  // namespace tandor
