@@ -1,5 +1,6 @@
 #include "tests/support/scripted_server.h"
 
+#include <csignal>
 #include <sstream>
 #include <stdexcept>
 
@@ -75,6 +76,12 @@ ScriptedServer::ScriptedServer() : _listener(socket(AF_INET, SOCK_STREAM | SOCK_
     }
     _port = ntohs(address.sin_port);
     _thread = std::thread([this] {
+        // A fuzzer's timer would otherwise interrupt the socket calls, which ends the loop.
+        sigset_t timer;
+        sigemptyset(&timer);
+        sigaddset(&timer, SIGALRM);
+        pthread_sigmask(SIG_BLOCK, &timer, nullptr);
+
         for (int connection; (connection = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) Serve(connection);
     });
 }

@@ -125,6 +125,25 @@ TEST_F(BackendOperation, AMissingIdIsNullAndAnIdCannotLeaveItsPlaceInAPath) {
     EXPECT_EQ(Last("/api/leaderboard").request.target, "/api/leaderboard/v1/cycles/%2E%2E/");
 }
 
+TEST_F(BackendOperation, SomeErrorCodesHaveAMeaningOfTheirOwn) {
+    const auto told = [this](const char* route, Fault fault) {
+        return Run(*std::ranges::find(BackendOperations(), route, &Operation::route), std::move(fault));
+    };
+    EXPECT_EQ(told("createTicket", Fault::ErrorCode(1100, "Too many, try, later")),
+              "failed:[Create Matchmaking ticket]: Error:Too many");
+    EXPECT_EQ(told("treasuryWalletEndPoint", Fault::ErrorCode(29, "D")),
+              "failed:errorCode 29 D Please restart and try again");
+
+    sandbox.Fail("getCurrentTime", Fault::Reply(200, R"({"errorCode":3,"data":{"timestamp":42}})"));
+    EXPECT_EQ(Await(Api().GetCurrentServerTime()), 42);
+
+    sandbox.Fail("getPlayersArenaAccessEndPoint",
+                 Fault::Reply(200, R"({"errorCode":5,"data":[{"itemId":"a","access":"Available"},)"
+                                   R"({"itemId":"b","access":"available"},{"itemId":"c"}]})"));
+    EXPECT_EQ(WriteJson(Await(Api().GetPlayersArenasAccess("key", "p")).Data),
+              R"([{"itemId":"b","access":"available"}])");
+}
+
 class BackendSignIn : public BackendJourney {
 protected:
     static void ForgetSession() {
