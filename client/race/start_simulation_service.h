@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/service_locator.h"
 #include "client/race/relay/relay_link.h"
 #include "platform/engine/objects/component.h"
 
@@ -11,8 +12,17 @@ public:
     /// The game that has started is one that this client rejoined.
     Event<> OnGameStartFromReconnection;
 
+    /// The last start was a rejoin of a running game.
+    bool FromReconnection = false;
+
     /// The connection of the running session; empty without one, and in a local race.
     Ref<IRelayLink> relayLink;
+
+    /// False while no service is registered.
+    static bool IsRejoin() {
+        const auto service = ServiceLocator::TryGet<StartSimulationService>();
+        return service && service->FromReconnection;
+    }
 };
 
 }  // namespace tandor

@@ -27,6 +27,10 @@ public:
         return {id};
     }
 
+    void AddAll(const AssetDatabase& others) {
+        for (const auto& [id, asset] : others._assets) _assets[id] = asset;
+    }
+
     /// Null when the handle names nothing, or an asset of another type.
     template <class Asset>
     const Asset* Find(AssetHandle<Asset> handle) const {

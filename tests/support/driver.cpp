@@ -88,15 +88,15 @@ DisplayMode Driver::Display() {
 
 void Driver::Step(int frames) {
     for (; frames > 0; --frames) {
-        const double due = Clock::System().Seconds() + FRAME_SECONDS;
-        _clock.Advance(FRAME_SECONDS);
+        const double due = Clock::System().Seconds() + frameSeconds;
+        _clock.Advance(frameSeconds);
         Engine::Current().Step();
         if (realTime) Clock::System().Sleep(std::max(due - Clock::System().Seconds(), 0.0));
     }
 }
 
 void Driver::Wait(double seconds) {
-    Step(static_cast<int>(std::lround(seconds / FRAME_SECONDS)));
+    Step(static_cast<int>(std::lround(seconds / frameSeconds)));
 }
 
 void Driver::WaitUntil(const std::function<bool()>& condition, const std::string& what, double seconds) {

@@ -25,6 +25,9 @@ class Driver {
 public:
     static constexpr double FRAME_SECONDS = 1.0 / 60;
 
+    /// The game time that passes in each frame.
+    double frameSeconds = FRAME_SECONDS;
+
     /// Paces the frames by the machine's clock, for tests whose peer lives in real time.
     bool realTime = false;
 

@@ -32,6 +32,7 @@ protected:
     void Start();
     void StartToMenu();
     void WaitForMenu();
+    bool IsRunning() const { return _client.has_value(); }
 
     /// As when the window is closed. The profile and the sandbox stay for the next `Start`.
     void Quit();

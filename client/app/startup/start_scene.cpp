@@ -14,6 +14,7 @@
 #include "client/lobby/menu_assets_loader_manager.h"
 #include "client/race/game_manager.h"
 #include "client/race/participants/players_data_manager.h"
+#include "client/race_view/race_scene.h"
 #include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/buttons/cursor_manager.h"
 #include "client/screens/tandor_screen_manager.h"
@@ -78,6 +79,7 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap) {
     bootstrap.gameManager->beServicesManager = bootstrap.beServicesManager;
     bootstrap.gameManager->mapAssets = {
         {CITY_TRACK.Map(), "arena_01"}, {CITY_TRACK.Map(), "arena_02"}, {TEMPLE_TRACK.Map(), "arena_03"}};
+    RegisterRaceScenes();
 }
 
 void AddLoadingView(Object& scene, Bootstrap& bootstrap) {

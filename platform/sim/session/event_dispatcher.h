@@ -27,6 +27,9 @@ class EventDispatcher : public Tracked {
 public:
     Event<InputPoll&> PollInput;
 
+    /// The verified frame has taken a step, whose events come next.
+    Event<> TickVerified;
+
     /// The verdict on an event that is not synced, once its tick is verified.
     Event<const EventKey&> EventConfirmed;
     Event<const EventKey&> EventCancelled;
@@ -34,9 +37,13 @@ public:
     /// `dispatcher.On<EventBotDead>().Subscribe(*this, &BotView::OnDead)`
     template <class E>
     Event<const E&>& On() {
-        if (std::ssize(_channels) <= E::ID) _channels.resize(E::ID + 1);
-        if (!_channels[E::ID]) _channels[E::ID] = std::make_unique<ChannelOf<E>>();
-        return static_cast<ChannelOf<E>&>(*_channels[E::ID]).listeners;
+        return ChannelFor<E>().listeners;
+    }
+
+    /// For a listener whose result the others read: it is called before all of `On`, whenever they subscribed.
+    template <class E>
+    Event<const E&>& OnFirst() {
+        return ChannelFor<E>().firstListeners;
     }
 
     /// Subscribes for the next event of the type only.
@@ -67,11 +74,26 @@ private:
 
     template <class E>
     struct ChannelOf : Channel {
+        Event<const E&> firstListeners;
         Event<const E&> listeners;
 
-        void Publish(const SimEvent& event) const override { listeners.Raise(static_cast<const E&>(event)); }
-        void Unsubscribe(const Tracked& owner) override { listeners.Unsubscribe(owner); }
+        void Publish(const SimEvent& event) const override {
+            firstListeners.Raise(static_cast<const E&>(event));
+            listeners.Raise(static_cast<const E&>(event));
+        }
+
+        void Unsubscribe(const Tracked& owner) override {
+            firstListeners.Unsubscribe(owner);
+            listeners.Unsubscribe(owner);
+        }
     };
+
+    template <class E>
+    ChannelOf<E>& ChannelFor() {
+        if (std::ssize(_channels) <= E::ID) _channels.resize(E::ID + 1);
+        if (!_channels[E::ID]) _channels[E::ID] = std::make_unique<ChannelOf<E>>();
+        return static_cast<ChannelOf<E>&>(*_channels[E::ID]);
+    }
 
     std::vector<std::unique_ptr<Channel>> _channels;
 };

@@ -91,6 +91,7 @@ bool Session::VerifyNextTick() {
 
     _verified->Step(_lastConfirmed);
     CheckVerifiedFrame();
+    if (_dispatcher) _dispatcher->TickVerified.Raise();
     Deliver(*_verified);
     return true;
 }

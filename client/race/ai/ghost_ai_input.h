@@ -1,0 +1,14 @@
+#pragma once
+
+#include "client/race/ai/ai_input.h"
+
+namespace tandor {
+
+/// Drives the ghost client's own racer against whoever is closest.
+class GhostAIInput : public AIInput {
+protected:
+    sim::PlayerSlot Player() const override;
+    Bots GetBots(const sim::SimFrame& frame) const override;
+};
+
+}  // namespace tandor

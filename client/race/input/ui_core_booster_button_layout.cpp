@@ -1,0 +1,20 @@
+#include "client/kit/kit.h"
+#include "client/race/input/ui_core_booster_button_controller.h"
+
+namespace tandor {
+
+Ref<Object> AddBoostButton(Object& parent) {
+    const auto picture = kit::Picture(parent).Size(190).Named("Boost");
+    const auto boost = picture.GetObject().Add<UiCoreBoosterButtonController>();
+    boost->button = picture;
+    boost->boosterAvailable = ui::Sprite::Load("art/ui/race/boost_available.svg");
+    boost->boosterActive = ui::Sprite::Load("art/ui/race/boost_active.svg");
+    boost->boosterUnavailable = ui::Sprite::Load("art/ui/race/boost_unavailable.svg");
+    boost->SetBoosterUnavailable();
+
+    picture.With<ui::Button>().OnClick(boost, &UiCoreBoosterButtonController::OnButtonPressed);
+    kit::Text(picture, "BOOST", theme::Caption.In(theme::Text).Sized(22)).At(Anchor::Bottom, {0, 26});
+    return picture.GetObject();
+}
+
+}  // namespace tandor

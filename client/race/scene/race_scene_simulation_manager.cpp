@@ -1,0 +1,179 @@
+#include "client/race/scene/race_scene_simulation_manager.h"
+
+#include <algorithm>
+
+#include "client/analytics/analytics_manager.h"
+#include "client/analytics/race/race_statistics_provider.h"
+#include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/audio/audio_manager.h"
+#include "client/app/time/tandor_awaiter.h"
+#include "client/backend/be_services_manager.h"
+#include "client/lobby/menu_assets_loader_manager.h"
+#include "client/race/connection_flow.h"
+#include "client/race/game_manager.h"
+#include "client/race/matchmaking/matchmaking_service.h"
+#include "client/race/participants/players_data_manager.h"
+#include "client/race/participants/players_ref_container.h"
+#include "client/race/running/sim_runner.h"
+#include "client/race/scene/single_player_base_simulation_manager.h"
+#include "client/race/spectator/spectate_service.h"
+#include "client/race/start_simulation_service.h"
+#include "client/race_view/racers/bot_view.h"
+#include "client/screens/alerts/global_alert_controller.h"
+#include "simulation/model/events.h"
+#include "simulation/rules/racers.h"
+
+namespace tandor {
+namespace {
+
+/// How a race is announced to the backend.
+struct RaceTicket {
+    std::string raceId = "single_player_match";
+    std::string trackId = "track_01";
+    std::string tokenAddress;
+};
+
+/// Null unless the local player races with an NFT racer.
+std::shared_ptr<DrivonData> OwnedRacer() {
+    const auto players = ServiceLocator::TryGet<PlayersDataManager>();
+    if (!players) return nullptr;
+    const std::string id = CustodialWalletServicesManager::CustodialWallet()->PlayfabId();
+    return std::dynamic_pointer_cast<DrivonData>(players->GetBotData(id));
+}
+
+RaceTicket MultiplayerTicket() {
+    // The running race's map is the room's "MAP-GUID", and stays readable should the room be gone already.
+    const std::shared_ptr<DrivonData> racer = OwnedRacer();
+    return {.raceId = ServiceLocator::Get<MatchmakingService>()->MatchId(),
+            .trackId = ToText(static_cast<std::int64_t>(SimRunner::DefaultGame()->Verified().Config().Map.Id)),
+            .tokenAddress = racer ? racer->tokenAddress : ""};
+}
+
+}  // namespace
+
+bool RaceSceneSimulationManager::IsSpectatorBuild() {
+    return static_cast<bool>(ServiceLocator::TryGet<SpectateService>());
+}
+
+void RaceSceneSimulationManager::OnCreate() {
+    ServiceLocator::Replace(*this);
+    const auto game = ServiceLocator::TryGet<GameManager>();
+    _isPVP = game && game->IsMultiplayer();
+    singlePlayerBaseSimulationManager->SetActive(!_isPVP);
+    multiplayerBaseSimulationManager->SetActive(_isPVP);
+}
+
+void RaceSceneSimulationManager::OnStart() {
+    // The HUD submits the result that this handler records.
+    RaceDispatcher().OnFirst<sim::EventRaceEnded>().Subscribe(*this, &RaceSceneSimulationManager::RaceEnded);
+    SimRunner::OpenScene(*this);
+
+    _currentBaseSimulationManager = multiplayerBaseSimulationManager;
+    if (!_isPVP) _currentBaseSimulationManager = singlePlayerBaseSimulationManager;
+    _currentBaseSimulationManager->Initialize();
+}
+
+std::vector<Ref<BotView>> RaceSceneSimulationManager::ActiveBotViews() const {
+    std::vector<Ref<BotView>> views = _activeBotViews;
+    std::erase(views, nullptr);
+    return views;
+}
+
+void RaceSceneSimulationManager::RegisterBotView(Ref<BotView> botView) {
+    if (std::ranges::count(_activeBotViews, botView) == 0) _activeBotViews.push_back(std::move(botView));
+}
+
+Ref<BotView> RaceSceneSimulationManager::GetBotView(sim::PlayerSlot playerRef) const {
+    for (const Ref<BotView>& view : _activeBotViews) {
+        if (view && view->PlayerRef() == playerRef) return view;
+    }
+    return nullptr;
+}
+
+void RaceSceneSimulationManager::OnGameStart(sim::SimGame&) {
+    if (!IsSpectatorBuild() && !StartSimulationService::IsRejoin()) CallJoinRace();
+}
+
+Task<> RaceSceneSimulationManager::CallJoinRace() {
+    if (!ServiceLocator::ContainsInstanceOf<GameManager>()) co_return;
+
+    const RaceTicket ticket = _isPVP ? MultiplayerTicket() : RaceTicket();
+    const auto response =
+        co_await ServiceLocator::Get<BEServicesManager>()->JoinRace(ticket.tokenAddress, ticket.raceId, ticket.trackId);
+    if (!IsAlive()) co_return;
+    if (response.Success) co_return co_await CheckActiveRaceStatus();
+
+    GlobalAlertController::Instance()->Show("Sorry, something went wrong. JOIN RACE  Error = " + response.Message);
+    SendConnectionFlow("in-game", "join-race:failed");
+    ShutDownAllAndReturnToMenu();
+}
+
+Task<> RaceSceneSimulationManager::CheckActiveRaceStatus() {
+    RaceData race;
+    int retries = 0;
+    for (; race.status != RaceData::STATUS_IN_PROGRESS && race.status != RaceData::STATUS_FINISHED &&
+           retries < RetryCount;
+         ++retries) {
+        co_await TandorAwaiter::DelayAsync(1);
+        if (!IsAlive()) co_return;
+        const auto response = co_await ServiceLocator::Get<BEServicesManager>()->GetRaceById();
+        if (response.Success) race = response.Data;
+    }
+
+    if (race.status == RaceData::STATUS_IN_PROGRESS) {
+        if (const auto analytics = ServiceLocator::TryGet<AnalyticsManager>()) analytics->SendRaceStartedEvent(race.id);
+        co_return;
+    }
+
+    Log::Error("[{0}]:CheckActiveRaceStatus() > retries: {1} - maxRetries:{2} - raceStatus :{3}",
+               "RaceSceneSimulationManager", retries, RetryCount, race.status);
+    SendConnectionFlow("in-game", "join-race:" + race.status);
+    if (_alreadyShutdownSimulation || !IsAlive()) co_return;
+    GlobalAlertController::Instance()->ShowPopup("CAUTION!", "Your opponent has disconnected",
+                                                 {*this, &RaceSceneSimulationManager::ShutDownAllAndReturnToMenu},
+                                                 IconStates::Error);
+}
+
+void RaceSceneSimulationManager::RaceEnded(const sim::EventRaceEnded& event) {
+    if (IsSpectatorBuild() || event.raceTimedOut) return;
+
+    _isLocalPlayerWinner = event.winner == PlayersRefContainer::MainPlayerRef();
+    _currentBaseSimulationManager->RaceEnded();
+
+    const auto analytics = ServiceLocator::TryGet<AnalyticsManager>();
+    const auto statistics = ServiceLocator::TryGet<RaceStatisticsProvider>();
+    if (analytics && statistics) analytics->SendRaceFinishedEvent(_isLocalPlayerWinner ? 1 : 2, *statistics);
+    CountRaceOfOwnedRacer(event);
+}
+
+void RaceSceneSimulationManager::CountRaceOfOwnedRacer(const sim::EventRaceEnded& event) const {
+    const std::shared_ptr<DrivonData> racer = OwnedRacer();
+    const sim::Bot* bot = sim::FindBot(event.Game().Verified(), PlayersRefContainer::MainPlayerRef());
+    if (!racer || !bot) return;
+
+    ++racer->TotalRaces;
+    if (_isLocalPlayerWinner) ++racer->TotalRaceWins;
+    racer->KOs += bot->Kills;
+    Log::Info("RaceEnded:> drivon totalRaces:{0} - totalWins:{1} - totalKills:{2}", racer->TotalRaces,
+              racer->TotalRaceWins, racer->KOs);
+}
+
+void RaceSceneSimulationManager::ShutDownAllAndReturnToMenu() {
+    if (std::exchange(_alreadyShutdownSimulation, true)) {
+        return SendConnectionFlow("quantum", "simulation-already-shutdown");
+    }
+    SendConnectionFlow("quantum", "simulation-shutting-down");
+    ShutdownAll();
+    if (IsSpectatorBuild()) return;
+
+    ServiceLocator::Get<AudioManager>()->PlayMenuMusic();
+    ServiceLocator::Get<MenuAssetsLoaderManager>()->LoadMenuScene(/*isLoadFromRace=*/true);
+}
+
+void RaceSceneSimulationManager::ShutdownAll() {
+    RaceDispatcher().UnsubscribeEvents(*this);
+    ServiceLocator::Unregister(*this);
+    SimRunner::ShutdownAll();
+}
+
+}  // namespace tandor

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "client/race/scene/base_simulation_manager.h"
+
+namespace tandor {
+namespace sim {
+struct EventRaceEnded;
+}
+
+class BotView;
+class SinglePlayerBaseSimulationManager;
+
+/// Leads the race scene: starts the race's mode, joins the race at the backend, records how it ended, and leaves.
+class RaceSceneSimulationManager : public SimCallbacks {
+public:
+    /// The most polls of the backend's race status.
+    static constexpr int RetryCount = 20;
+
+    Ref<MultiplayerBaseSimulationManager> multiplayerBaseSimulationManager;
+    Ref<SinglePlayerBaseSimulationManager> singlePlayerBaseSimulationManager;
+
+    /// Set before any ordinary listener hears of the end of the race.
+    bool IsLocalPlayerWinner() const { return _isLocalPlayerWinner; }
+    static bool IsSpectatorBuild();
+    bool IsRaceOn() const { return _currentBaseSimulationManager && _currentBaseSimulationManager->IsRaceOn(); }
+
+    /// Those that are alive, oldest first.
+    std::vector<Ref<BotView>> ActiveBotViews() const;
+    void RegisterBotView(Ref<BotView> botView);
+    /// Empty for a player without a view.
+    Ref<BotView> GetBotView(sim::PlayerSlot playerRef) const;
+
+    /// Only the first call counts.
+    void ShutDownAllAndReturnToMenu();
+
+    void RaceEnded(const sim::EventRaceEnded& event);
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnGameStart(sim::SimGame& game) override;
+    void OnDestroy() override { ShutdownAll(); }
+
+private:
+    Task<> CallJoinRace();
+    Task<> CheckActiveRaceStatus();
+    void CountRaceOfOwnedRacer(const sim::EventRaceEnded& event) const;
+    void ShutdownAll();
+
+    std::vector<Ref<BotView>> _activeBotViews;
+    Ref<BaseSimulationManager> _currentBaseSimulationManager;
+    bool _isLocalPlayerWinner = false;
+    bool _isPVP = false;
+    bool _alreadyShutdownSimulation = false;
+};
+
+}  // namespace tandor

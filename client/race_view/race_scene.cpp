@@ -1,0 +1,64 @@
+#include "client/race_view/race_scene.h"
+
+#include "client/race/ai/ai_win_rate_controller.h"
+#include "client/race/game_play_service.h"
+#include "client/race/input/input_manager.h"
+#include "client/race/input/keyboard_input.h"
+#include "client/race/input/touch_input.h"
+#include "client/race/running/entity_view_updater.h"
+#include "client/race/scene/check_gameplay_loaded_event.h"
+#include "client/race/scene/map_data.h"
+#include "client/race/scene/race_scene_simulation_manager.h"
+#include "client/race/scene/single_player_base_simulation_manager.h"
+#include "platform/engine/content/content.h"
+
+namespace tandor {
+namespace {
+
+void AddSimulation(Object& scene, const ShippedTrack& track) {
+    Object& root = *scene.AddChild("Simulation");
+    const auto manager = root.Add<RaceSceneSimulationManager>();
+    manager->singlePlayerBaseSimulationManager =
+        root.AddChild("SinglePlayer")->Add<SinglePlayerBaseSimulationManager>();
+    manager->multiplayerBaseSimulationManager = root.AddChild("Multiplayer")->Add<MultiplayerBaseSimulationManager>();
+    root.Add<MapData>(track.Map());
+    root.Add<GamePlayService>();
+    root.Add<AIWinRateController>();
+    root.Add<CheckGameplayLoadedEvent>();
+}
+
+void AddInput(Object& scene) {
+    Object& root = *scene.AddChild("Input");
+    const auto manager = root.Add<InputManager>();
+    const auto touch = root.Add<TouchInput>();
+    touch->characterInputController = root.Add<ScreenTouchDownController>();
+    manager->supportedInputs = {root.Add<KeyboardInput>(), touch};
+}
+
+}  // namespace
+
+// Components are created in this order, and all have started before the game does.
+void BuildRaceScene(Object& scene, const ShippedTrack& track) {
+    AddSimulation(scene, track);
+    AddInput(scene);
+
+    // The track, its intro and its cameras.
+
+    // What the entities look like.
+    [[maybe_unused]] EntityViewUpdater& views = *scene.AddChild("Entities")->Add<EntityViewUpdater>();
+
+    // The racers and their effects.
+
+    // The HUD.
+}
+
+void RegisterRaceScenes() {
+    for (const ShippedTrack& track : SHIPPED_TRACKS) {
+        // The test track borrows the city's looks.
+        const char* bundle = track.id == TEMPLE_TRACK.id ? "temple" : "city";
+        Content::Register(std::string(track.scene), [&track](Object& scene) { BuildRaceScene(scene, track); },
+                          {bundle});
+    }
+}
+
+}  // namespace tandor
