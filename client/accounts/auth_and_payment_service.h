@@ -1,16 +1,36 @@
 #pragma once
 
-#include "client/app/account/custodial_wallet_services_manager.h"
+#include <memory>
+#include <vector>
+
+#include "client/accounts/i_auth_and_payment_service.h"
 
 namespace tandor {
 
-/// Signs the player in and out, through whichever provider they chose.
+/// Owns the sign-in providers, knows which one signed the player in, and routes every account operation to them.
 class AuthAndPaymentService {
 public:
-    static void InitServices() {}
-    static void SelectService(LoginService) {}
-    /// Forgets the stored session.
-    static void Logout() { CustodialWalletServicesManager::CustodialWallet()->Logout(); }
+    using Services = std::vector<std::shared_ptr<IAuthAndPaymentService>>;
+
+    /// In the order in which they are initialised, asked for a session and logged out.
+    static const Services& GetLoginServices();
+    /// Empty when no provider is of that kind.
+    static Ref<IAuthAndPaymentService> FindService(LoginService type);
+
+    static Ref<IAuthAndPaymentService> SelectedService();
+    /// Signs nobody in or out.
+    static void SelectService(Ref<IAuthAndPaymentService> service);
+
+    // A provider's exception in any of these is logged, and goes no further.
+
+    static void InitServices();
+    /// Selects the first provider that restores a sign-in. With none, `sessionCallback` need not hear anything.
+    static Task<> CheckSessions(SessionCallback sessionCallback, StatusUpdate statusUpdate);
+    static Task<bool> Login(Ref<IAuthAndPaymentService> service, SessionCallback sessionCallback, StatusUpdate statusUpdate);
+    static void Logout();
+
+    static void ResetLogin();
+    static Task<GenericAsyncResponse<PaymentData>> Pay(std::string arenaId, std::shared_ptr<DeckView> deck);
 };
 
 }  // namespace tandor

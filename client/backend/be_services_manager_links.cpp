@@ -30,7 +30,7 @@ void BEServicesManager::UpdateTandorObjectWebGL() {
     const User& user = _tandorObject.tandorData.user;
     const LoginService service =
         user.primaryWalletType == PhantomWalletType ? LoginService::Phantom : LoginService::Fractal;
-    AuthAndPaymentService::SelectService(service);
+    AuthAndPaymentService::SelectService(AuthAndPaymentService::FindService(service));
 
     if (const auto analytics = ServiceLocator::TryGet<AnalyticsManager>()) {
         analytics->SendLoginStartedEvent(service);

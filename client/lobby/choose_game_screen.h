@@ -7,4 +7,6 @@ namespace tandor {
 /// The main lobby, where the player chooses what to play.
 class ChooseGameScreen : public UIScreen<> {};
 
+void BuildLayout(ChooseGameScreen& screen);
+
 }  // namespace tandor

@@ -1,11 +1,20 @@
 #include "client/lobby/menu_assets_loader_manager.h"
 
+#include "client/accounts/login/login_screen.h"
+#include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/content/addressable_manager.h"
 #include "client/app/service_locator.h"
+#include "client/backend/be_services_manager.h"
 #include "client/kit/kit.h"
+#include "client/lobby/arena_lobby_screen.h"
+#include "client/lobby/choose_game_screen.h"
 #include "client/lobby/options/post_processing_manager.h"
 #include "client/lobby/sprites/sprite_database_manager.h"
 #include "client/lobby/sprites/ui_material_database_manager.h"
+#include "client/lobby/tournament/tournament_results_screen.h"
+#include "client/race/relay/photon_regions_handler.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "platform/kits/attribution/attribution.h"
 
 namespace tandor {
 namespace {
@@ -18,6 +27,20 @@ void BuildMenuScene(Object& scene) {
     kit::Backdrop(scene.AddChild("Background")->Add<ui::Canvas>(-1));
 }
 
+void OpenScreenAfterRace() {
+    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    const auto arena = backend->TryGetArenaCatalog(backend->CurrentSelectedArena);
+    if (!backend->TournamentsData.GetTournamentByArenaId(backend->CurrentSelectedArena)->finished) {
+        TandorScreenManager::Open<ArenaLobbyScreen>();
+    } else if (!arena || arena->free_to_play) {
+        Log::Info("##6168## MenuAssetsLoaderManager.MenuLoadCompleted.ChooseGameScreen");
+        TandorScreenManager::Open<ChooseGameScreen>();
+    } else {
+        Log::Info("##6168## MenuAssetsLoaderManager.MenuLoadCompleted");
+        TandorScreenManager::Open<TournamentResultsScreen>();
+    }
+}
+
 }  // namespace
 
 void MenuAssetsLoaderManager::OnCreate() {
@@ -25,9 +48,32 @@ void MenuAssetsLoaderManager::OnCreate() {
     GetObject().MakePersistent();
 }
 
-Task<> MenuAssetsLoaderManager::LoadMenuScene(bool /*isLoadFromRace*/) {
+Task<> MenuAssetsLoaderManager::LoadMenuScene(bool isLoadFromRace) {
     co_await Scenes::Load(MENU_SCENE, BuildMenuScene);
+    OpenMenu(isLoadFromRace);
+}
+
+void MenuAssetsLoaderManager::OpenMenu(bool isLoadFromRace) {
     AddressableManager::ReleaseMemory();
+    if (isLoadFromRace) {
+        OpenScreenAfterRace();
+    } else {
+        LoginAndStartClient();
+    }
+}
+
+Task<> MenuAssetsLoaderManager::LoginAndStartClient() {
+    co_await TandorScreenManager::WaitUntilHidden(co_await TandorScreenManager::OpenAsync<LoginScreen>());
+    ServiceLocator::TryOnService<PhotonRegionsHandler>([](auto regions) { regions->StartClient(); });
+    SetAdsInfo();
+}
+
+void MenuAssetsLoaderManager::SetAdsInfo() {
+    Attribution::SetGlobalProperty("wallet", CustodialWalletServicesManager::CustodialWallet()->PubKey());
+}
+
+void MenuAssetsLoaderManager::UnloadMenuAssets() {
+    TandorScreenManager::CloseAll(/*instantly=*/true, /*cleanQueue=*/true);
 }
 
 }  // namespace tandor

@@ -4,12 +4,20 @@
 
 namespace tandor {
 
-/// Brings the player into the menu scene, after start-up and after every race.
+/// Brings the player into the menu scene, after start-up and after every race, and decides which screen comes first.
 class MenuAssetsLoaderManager : public Component {
 public:
     static constexpr const char* MENU_SCENE = "Menu";
 
     Task<> LoadMenuScene(bool isLoadFromRace);
+    void OpenMenu(bool isLoadFromRace);
+
+    /// Ends when the player has signed in.
+    static Task<> LoginAndStartClient();
+    static void SetAdsInfo();
+
+    /// For when the race scene has been activated: destroys every screen at once, without its hide hooks.
+    void UnloadMenuAssets();
 
 protected:
     void OnCreate() override;

@@ -57,6 +57,20 @@ void Journey::WaitForMenu() {
     driver.WaitUntil([] { return Scenes::IsLoaded(MenuAssetsLoaderManager::MENU_SCENE); }, "the menu scene");
 }
 
+SandboxPlayer Journey::SignIn() {
+    const SandboxPlayer player = sandbox.Players().empty() ? sandbox.AddPlayer() : sandbox.Players().front();
+    if (!_client) Start();
+    driver.TapWhenReady("LoginScreen/Google");
+    driver.TapWhenReady("local-1");
+    WaitForLobby();
+    return player;
+}
+
+void Journey::WaitForLobby() {
+    driver.WaitUntil([this] { return driver.Find("ChooseGameScreen") && !driver.Find("LoginScreen"); }, "the lobby");
+    driver.Wait(LONGEST_TRANSITION_SECONDS);
+}
+
 void Journey::Quit() {
     _client.reset();
 }

@@ -16,7 +16,7 @@ namespace tandor::test {
 /// The real client against the real sandbox, both in this process and on one clock that moves with the frames.
 ///
 ///     TEST_F(Journey, ThePlayerOpensTheOptions) {
-///         StartToMenu();
+///         SignIn();
 ///         driver.TapWhenReady("OPTIONS");
 ///         Shot("OptionsScreen");
 ///     }
@@ -33,6 +33,11 @@ protected:
     void StartToMenu();
     void WaitForMenu();
     bool IsRunning() const { return _client.has_value(); }
+
+    /// Starts the client unless it is running, signs in by taps as the first local account, and waits for the lobby.
+    /// A sandbox with no player gets one first, who has a handle. After a restart, `Start` and `WaitForLobby` suffice.
+    SandboxPlayer SignIn();
+    void WaitForLobby();
 
     /// As when the window is closed. The profile and the sandbox stay for the next `Start`.
     void Quit();

@@ -15,15 +15,21 @@ struct OutsideServices {
     std::string RaceKeySecret;
     std::string GhostApiKey;
     std::string SocialSignInUrl;
+    std::string SocialWebClientId;
     std::string CloudAuthUrl;
+    std::string CloudApiKey;
+    std::string CloudAppId;
+    std::string CloudProjectId;
     std::string FractalAuthUrl;
     std::string FractalApiUrl;
     std::string FractalClientId;
+    std::string PhantomWalletUrl;
+    std::string PhantomUrlScheme;
     std::string PhantomSessionPassword;
     std::string StoreUrl;
 };
 BOOST_DESCRIBE_STRUCT(OutsideServices, (),
-                      (ProbeUrl, GameAnalyticsUrl, RaceKeySecret, GhostApiKey, SocialSignInUrl, CloudAuthUrl,
-                       FractalAuthUrl, FractalApiUrl, FractalClientId, PhantomSessionPassword, StoreUrl))
+                      (ProbeUrl, GameAnalyticsUrl, RaceKeySecret, GhostApiKey, SocialSignInUrl, SocialWebClientId, CloudAuthUrl, CloudApiKey, CloudAppId, CloudProjectId,
+                       FractalAuthUrl, FractalApiUrl, FractalClientId, PhantomWalletUrl, PhantomUrlScheme, PhantomSessionPassword, StoreUrl))
 
 }  // namespace tandor

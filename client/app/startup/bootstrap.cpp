@@ -1,5 +1,6 @@
 #include "client/app/startup/bootstrap.h"
 
+#include "client/accounts/login/inactivity_relogin_handler.h"
 #include "client/analytics/analytics_manager.h"
 #include "client/analytics/race/race_statistics_provider.h"
 #include "client/analytics/rest/game_analytics_service.h"
@@ -125,6 +126,7 @@ Task<> Bootstrap::AwakeAsync() {
 Task<> Bootstrap::InitializeServicesWhenRemoteConfigsReady() {
     TryUpdateEnvironmentConfig();
     UpdateLogsState();
+    if (inactivityReloginHandler) inactivityReloginHandler->Initialize();
     co_return;
 }
 

@@ -12,6 +12,7 @@ class BEServicesManager;
 class BETournamentManager;
 class EnvironmentSettingsProvider;
 class GameManager;
+class InactivityReloginHandler;
 class InternetChecker;
 class PlayersDataManager;
 class RemoteConfigService;
@@ -25,11 +26,12 @@ public:
     Ref<AddressableManager> addressableManager;
     std::vector<Ref<Object>> servicesToInit;
 
-    // These four are optional.
+    // These five are optional.
     Ref<Object> noInternetPopup;
     Ref<Object> webglLoader;
     Ref<Object> mobileLoader;
     Ref<TandorScreenManager> screenManager;
+    Ref<InactivityReloginHandler> inactivityReloginHandler;
 
     // The scene's services, in the order in which they are registered.
     Ref<PlayersDataManager> playersDataManager;

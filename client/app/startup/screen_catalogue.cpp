@@ -1,5 +1,10 @@
 #include "client/app/startup/screen_catalogue.h"
 
+#include "client/accounts/login/login_screen.h"
+#include "client/accounts/sheets/account_chooser_sheet.h"
+#include "client/accounts/sheets/wallet_consent_sheet.h"
+#include "client/lobby/choose_game_screen.h"
+#include "client/lobby/handle/select_player_handle_screen.h"
 #include "client/lobby/loading_feedback/loading_feedback_screen.h"
 #include "client/lobby/options/options_screen.h"
 #include "client/lobby/tournament/end_tournament_confirmation_popup.h"
@@ -18,12 +23,17 @@ std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
     screens->AddShipped<ErrorPopup>();
 
     // One a line, in alphabetical order.
+    screens->Add<AccountChooserSheet>();
+    screens->Add<ChooseGameScreen>();
     screens->Add<EndTournamentConfirmationPopup>();
     screens->Add<GenericTwoButtonsPopup>();
     screens->Add<LoadingFeedbackScreen>();
+    screens->Add<LoginScreen>();
     screens->Add<OptionsScreen>();
     screens->Add<PaymentConfirmationPopup>();
+    screens->Add<SelectPlayerHandleScreen>();
     screens->Add<TournamentResultsScreen>();
+    screens->Add<WalletConsentSheet>();
     return screens;
 }
 

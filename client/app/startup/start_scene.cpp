@@ -1,5 +1,6 @@
 #include "client/app/startup/start_scene.h"
 
+#include "client/accounts/login/inactivity_relogin_handler.h"
 #include "client/app/account/interaction.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/content/addressable_manager.h"
@@ -50,6 +51,7 @@ Ref<BEServicesManager> AddBackendServices(Object& scene) {
 
 void BuildStartScene(Object& scene) {
     Bootstrap& bootstrap = *AddService<Bootstrap>(scene);
+    bootstrap.inactivityReloginHandler = bootstrap.GetObject().Add<InactivityReloginHandler>();
     AddScreenServices(scene, bootstrap);
     AddGameServices(scene, bootstrap);
     AddLoadingView(scene, bootstrap);

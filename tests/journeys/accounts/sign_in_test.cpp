@@ -1,0 +1,295 @@
+#include <filesystem>
+
+#include "client/accounts/auth_and_payment_service.h"
+#include "client/accounts/providers/firebase_services_manager.h"
+#include "client/app/account/custodial_wallet_services_manager.h"
+#include "platform/base/crypto.h"
+#include "platform/base/files.h"
+#include "platform/engine/storage/profile.h"
+#include "platform/kits/attribution/attribution.h"
+#include "tests/journeys/accounts/accounts_journey.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int INACTIVITY_LIMIT_SECONDS = 1800;
+
+class SigningIn : public AccountsJourney {
+protected:
+    void ForgetBackendSession() { CustodialWalletServicesManager::CustodialWallet()->Logout(); }
+
+    void Pause(double seconds) {
+        Engine::Current().SetPaused(true);
+        clock.Advance(seconds);
+        Engine::Current().SetPaused(false);
+        driver.Step();
+    }
+};
+
+TEST_F(SigningIn, ANewcomerMakesAnAccountTakesTheSecondHandleAndReachesTheLobby) {
+    Start();
+    driver.TapWhenReady("Terms of Service");
+    driver.Tap("Privacy Policy");
+    EXPECT_THAT(openedLinks, testing::ElementsAre(sandbox.Setting("TermsOfServiceUrl"), sandbox.Setting("PolicyOfUseUrl")));
+    EXPECT_FALSE(driver.Shows("Apple"));
+    Shot("LoginScreen");
+
+    driver.Tap("Google");
+    driver.WaitForText("LOCAL");
+    Shot("AccountChooserSheet");
+    driver.Tap("NEW ACCOUNT");
+
+    driver.WaitUntil([this] { return driver.Find("Handle") && driver.CanTap("ANOTHER"); });
+    const std::string first = driver.TextOf("Handle");
+    driver.Tap("ANOTHER");
+    driver.WaitUntil([&] { return driver.Find("Handle") && driver.TextOf("Handle") != first; }, "another handle");
+    const std::string second = driver.TextOf("Handle");
+    Shot("SelectPlayerHandleScreen");
+    driver.Tap("ACCEPT");
+    WaitForLobby();
+
+    const SandboxPlayer player = sandbox.Players().at(0);
+    EXPECT_EQ(player.handle, second);
+    EXPECT_THAT(WriteJson(Attribution::RecordedEvents()), testing::AllOf(HasSubstr("login_screen"), HasSubstr("login_completed"), HasSubstr(player.walletAddress)));
+}
+
+TEST_F(SigningIn, CancellingOrRejectingLeavesTheLoginScreenReadyForAnotherTry) {
+    Start();
+    driver.TapWhenReady("Google");
+    driver.TapWhenReady("CANCEL");
+    ExpectLoginScreenToStay("Failed to login");
+    Shot("LoginScreen_failed");
+
+    driver.Tap("Phantom Wallet");
+    driver.WaitForText("LOCAL");
+    Shot("WalletConsentSheet_connect");
+    AnswerWallet("CONNECT WALLET", "REJECT");
+    ExpectLoginScreenToStay("Failed to login");
+
+    driver.Tap("Phantom Wallet");
+    AnswerWallet("CONNECT WALLET");
+    driver.WaitForText("SIGN MESSAGE");
+    Shot("WalletConsentSheet_message");
+    AnswerWallet("SIGN MESSAGE", "REJECT");
+    ExpectLoginScreenToStay("Failed to login");
+    EXPECT_EQ(sandbox.CountRequests("signInEndPoint"), 0);
+
+    Authorize(LoginService::Phantom);
+    driver.WaitForText("CHOOSE YOUR HANDLE");
+}
+
+TEST_F(SigningIn, WhicheverStepFailsThePlayerIsToldAndCanTryAgain) {
+    const struct {
+        LoginService provider;
+        const char* route;
+        Fault fault;
+        const char* message;
+    } cases[] = {
+        {LoginService::Firebase, "socialSignIn", Fault::Garbage(), "Failed to login"},
+        {LoginService::Firebase, "cloudSignIn", Fault::Status(500), "Failed to login"},
+        {LoginService::Firebase, "signInEndPoint", Fault::ErrorCode(7), "BE: signing message error: errorCode=7"},
+        {LoginService::Firebase, "signInEndPoint", Fault::ErrorCode(0), "BE: signing message error: "},
+        {LoginService::Firebase, "getAccountInfoEndPoint", Fault::Drop(), "Failed to get account data"},
+        {LoginService::Firebase, "playerLoginEndPoint", Fault::Status(503), "network error"},
+        {LoginService::Fractal, "platformWalletInfo", Fault::Garbage(), "Failed to login"},
+        {LoginService::Fractal, "signInEndPoint", Fault::ErrorCode(7), "BE: signing message error: errorCode=7"},
+        {LoginService::Phantom, "signInEndPoint", Fault::Drop(), "Failed to login"},
+        {LoginService::Phantom, "playerLoginEndPoint", Fault::ErrorCode(7), "Failed to login"},
+    };
+    Start();
+    for (const auto& [provider, route, fault, message] : cases) {
+        SCOPED_TRACE(route);
+        sandbox.Fail(route, Fault(fault).Always());
+        Authorize(provider);
+        ExpectLoginScreenToStay(message);
+        sandbox.ClearFaults();
+    }
+
+    sandbox.Fail("nonceEndPoint", Fault::ErrorCode(0));
+    driver.Tap("Phantom Wallet");
+    AnswerWallet("CONNECT WALLET");
+    ExpectLoginScreenToStay("Failed to login");
+    EXPECT_EQ(log.Count("BE: Nonce message error: "), 1);
+
+    Authorize(LoginService::Phantom);
+    driver.WaitForText("CHOOSE YOUR HANDLE");
+}
+
+TEST_F(SigningIn, AFailedProposalOrAcceptanceIsAnnouncedAndStillLeadsToTheLobby) {
+    sandbox.Fail("generatePlayerHandle", Fault::ErrorCode(7));
+    Start();
+    Authorize(LoginService::Firebase);
+    WaitForLobby();
+    EXPECT_TRUE(driver.Shows("An error occurred: "));
+    EXPECT_FALSE(driver.Find("SelectPlayerHandleScreen"));
+
+    Restart();
+    sandbox.Fail("acceptHandleEndPoint", Fault::ErrorCode(7));
+    driver.TapWhenReady("ACCEPT");
+    WaitForLobby();
+    EXPECT_TRUE(driver.Shows("An error occurred: "));
+}
+
+TEST_F(SigningIn, AStuckSignInCanBeClosedAndItsLateAnswerStillCounts) {
+    sandbox.AddPlayer();
+    sandbox.Fail("signInEndPoint", Fault::Hold());
+    Start();
+    Authorize(LoginService::Firebase);
+    driver.WaitForText("Connecting account to our servers");
+    driver.Wait(10);
+    driver.TapWhenReady("LoadingFeedbackScreen/Close");
+    EXPECT_TRUE(driver.Shows("Log-in was terminated by user"));
+
+    sandbox.ClearFaults();
+    WaitForLobby();
+}
+
+TEST_F(SigningIn, AnUnapprovedPlatformSignInStopsAfterFifteenPollsAndAnEmptyReplyIsNoApproval) {
+    Start();
+    sandbox.Fail("platformToken", Fault::Reply(200, "{}"));
+    sandbox.AnswerApproval(OpenApprovalPage(), std::nullopt);
+    ExpectLoginScreenToStay("Failed to login");
+    driver.Wait(5);
+    EXPECT_EQ(sandbox.CountRequests("platformToken"), 15);
+    EXPECT_EQ(sandbox.CountRequests("platformWalletInfo"), 0);
+    EXPECT_EQ(log.Count("Login not approved at Fractal's website."), 1);
+
+    openedLinks.clear();
+    sandbox.Fail("platformAuthorize", Fault::Reply(200, R"({"approvalUrl":"file:///etc/passwd"})"));
+    driver.Tap("Fractal");
+    ExpectLoginScreenToStay("Failed to login");
+    EXPECT_THAT(openedLinks, testing::IsEmpty());
+    EXPECT_EQ(sandbox.CountRequests("platformToken"), 15);
+}
+
+TEST_F(SigningIn, WithoutABackendSessionTheSocialOneIsRepeatedAndThenRenewedSilently) {
+    SignIn();
+    ForgetBackendSession();
+    sandbox.ForgetRequests();
+    Restart();
+    WaitForLobby();
+    EXPECT_EQ(sandbox.CountRequests("socialSignIn"), 0);
+
+    ForgetBackendSession();
+    sandbox.Fail("cloudSignIn", Fault::Status(401));
+    Restart();
+    WaitForLobby();
+    EXPECT_EQ(sandbox.CountRequests("socialSignIn"), 1);
+
+    ForgetBackendSession();
+    ProtectedStore::Set(FirebaseServicesManager::FirebaseSessionKey(), "{ damaged");
+    Restart();
+    ExpectLoginScreenToStay();
+    EXPECT_EQ(log.Count("Error loading "), 1);
+}
+
+TEST_F(SigningIn, WithoutABackendSessionThePlatformOneIsRenewedAndARefusedRenewalIsTriedAgainNextTime) {
+    SignUp(LoginService::Fractal);
+    ForgetBackendSession();
+    sandbox.Fail("platformRefresh", Fault::Status(401));
+    Restart();
+    ExpectLoginScreenToStay("session is not valid");
+
+    Restart();
+    WaitForLobby();
+    EXPECT_EQ(sandbox.CountRequests("platformAuthorize"), 1);
+}
+
+TEST_F(SigningIn, AProviderThatCannotLogOutDoesNotKeepThePlayerSignedIn) {
+    struct Stubborn : FirebaseServicesManager {
+        void Logout() override { throw std::runtime_error("stuck"); }
+    } stubborn;
+
+    SignIn();
+    AuthAndPaymentService::SelectService(stubborn);
+    AuthAndPaymentService::Logout();
+    EXPECT_EQ(log.Count("failed to Logout with error stuck"), 1);
+    Restart();
+    ExpectLoginScreenToStay();
+}
+
+TEST_F(SigningIn, OnlyAPauseAsLongAsTheLimitLeadsBackThroughTheLoginScreen) {
+    SignIn();
+    Pause(INACTIVITY_LIMIT_SECONDS - 1);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<LoginScreen>());
+
+    Pause(INACTIVITY_LIMIT_SECONDS);
+    EXPECT_TRUE(TandorScreenManager::IsOpened<LoginScreen>());
+    driver.WaitForText("SIGN IN WITH");
+    WaitForLobby();
+    EXPECT_EQ(sandbox.CountRequests("validateSessionToken"), 1);
+
+    // With the wallet's question open, which is thereby rejected.
+    LogOut();
+    driver.Tap("Phantom Wallet");
+    driver.WaitForText("CONNECT WALLET");
+    Pause(INACTIVITY_LIMIT_SECONDS);
+    ExpectLoginScreenToStay();
+    Authorize(LoginService::Phantom);
+    driver.WaitForText("CHOOSE YOUR HANDLE");
+}
+
+TEST_F(SigningIn, WithoutTheRemoteEntryNoPauseCounts) {
+    sandbox.SetSeed("/configs/inactivity_relogin_config", "null");
+    SignIn();
+    Pause(10 * INACTIVITY_LIMIT_SECONDS);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<LoginScreen>());
+}
+
+class EachProvider : public SigningIn, public testing::WithParamInterface<LoginService> {
+protected:
+    /// Every token, code and key that the client has held.
+    std::vector<std::string> Secrets() const {
+        std::vector<std::string> secrets{sandbox.Setting("PhantomSessionPassword")};
+        for (const Exchange& exchange : sandbox.Requests()) {
+            const std::string& cookie = exchange.response.setCookie;
+            if (!cookie.empty()) secrets.push_back(Split(Split(cookie, ';').front(), '=').back());
+            if (exchange.response.contentType != "application/json" || exchange.route == "content") continue;
+
+            const Json reply = Json::Parse(exchange.response.body);
+            for (const char* key : {"idToken", "authCode", "bearerToken", "refreshToken"}) {
+                if (reply[key].IsText()) secrets.push_back(reply[key].As<std::string>());
+            }
+        }
+        for (const Exchange& poll : sandbox.Requests("platformToken")) {
+            const auto verifier = Json::Parse(poll.request.body)["verifier"].As<std::string>();
+            secrets.insert(secrets.end(), {verifier, FromBase64(verifier, Base64Alphabet::UrlSafe).value()});
+        }
+        if (const auto key = ProtectedStore::Get("LocalWallet.Key")) secrets.push_back(*key);
+        return secrets;
+    }
+
+    void ExpectNoSecretInTheOpen() const {
+        std::vector<std::string> texts = log.Lines();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Profile::DataFolder())) {
+            if (entry.is_regular_file()) texts.push_back(ReadFile(entry.path()).value());
+        }
+        for (const std::string& secret : Secrets()) EXPECT_THAT(texts, Not(Contains(HasSubstr(secret))));
+    }
+};
+
+TEST_P(EachProvider, RestoresItsSessionWithNoTapUntilThePlayerLogsOut) {
+    const SandboxPlayer player = SignUp(GetParam());
+    Restart();
+    WaitForLobby();
+    EXPECT_EQ(Backend()->PlayfabID(), player.id);
+    EXPECT_EQ(AuthAndPaymentService::SelectedService()->Type(), GetParam());
+    EXPECT_EQ(sandbox.CountRequests("signInEndPoint"), 1);
+    ExpectNoSecretInTheOpen();
+
+    LogOut();
+    Restart();
+    ExpectLoginScreenToStay();
+    Authorize(GetParam());
+    WaitForLobby();
+    EXPECT_EQ(Backend()->PlayfabID(), player.id);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EachProvider, testing::ValuesIn(PROVIDERS), [](const auto& test) { return std::string(EnumName(test.param)); });
+
+}  // namespace
+}  // namespace tandor::test
