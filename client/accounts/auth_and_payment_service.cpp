@@ -11,7 +11,9 @@ namespace tandor {
 namespace {
 
 struct Providers {
-    AuthAndPaymentService::Services available{std::make_shared<PhantomServicesManager>(), std::make_shared<FractalServicesManager>(), std::make_shared<FirebaseServicesManager>()};
+    AuthAndPaymentService::Services available{std::make_shared<PhantomServicesManager>(),
+                                              std::make_shared<FractalServicesManager>(),
+                                              std::make_shared<FirebaseServicesManager>()};
     Ref<IAuthAndPaymentService> selected;
 };
 
@@ -68,7 +70,8 @@ Task<> AuthAndPaymentService::CheckSessions(SessionCallback sessionCallback, Sta
     }
 }
 
-Task<bool> AuthAndPaymentService::Login(Ref<IAuthAndPaymentService> service, SessionCallback sessionCallback, StatusUpdate statusUpdate) {
+Task<bool> AuthAndPaymentService::Login(Ref<IAuthAndPaymentService> service, SessionCallback sessionCallback,
+                                        StatusUpdate statusUpdate) {
     if (SelectedService() && SelectedService() != service) Logout();
     SelectService(service);
     try {
@@ -92,7 +95,8 @@ void AuthAndPaymentService::ResetLogin() {
     for (const auto& service : GetLoginServices()) service->Reset();
 }
 
-Task<GenericAsyncResponse<PaymentData>> AuthAndPaymentService::Pay(std::string arenaId, std::shared_ptr<DeckView> deck) {
+Task<GenericAsyncResponse<PaymentData>> AuthAndPaymentService::Pay(std::string arenaId,
+                                                                   std::shared_ptr<DeckView> deck) {
     if (!SelectedService()) {
         Log::Error("no login service found");
         co_return {false, "user is not logged in"};

@@ -26,7 +26,8 @@ public:
     static void InitServices();
     /// Selects the first provider that restores a sign-in. With none, `sessionCallback` need not hear anything.
     static Task<> CheckSessions(SessionCallback sessionCallback, StatusUpdate statusUpdate);
-    static Task<bool> Login(Ref<IAuthAndPaymentService> service, SessionCallback sessionCallback, StatusUpdate statusUpdate);
+    static Task<bool> Login(Ref<IAuthAndPaymentService> service, SessionCallback sessionCallback,
+                            StatusUpdate statusUpdate);
     static void Logout();
 
     static void ResetLogin();

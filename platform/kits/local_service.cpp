@@ -23,7 +23,10 @@ Task<Json> LocalService::Get(const std::string& path) const {
 }
 
 Task<Json> LocalService::Post(const std::string& path, const Json& body) const {
-    return Exchange({.url = _url + path, .method = "POST", .headers = {{"Content-Type", "application/json"}}, .body = body.ToString()});
+    return Exchange({.url = _url + path,
+                     .method = "POST",
+                     .headers = {{"Content-Type", "application/json"}},
+                     .body = body.ToString()});
 }
 
 }  // namespace tandor

@@ -70,16 +70,13 @@ TEST_F(StartUp, WithTheProbeDownOnlyTheNoInternetPopupShowsUntilATrySucceeds) {
 
 TEST_F(StartUp, WithoutAConfigurationItSaysSoAndGoesOnWithTheLogOff) {
     sandbox.Fail(CONFIGS, Fault::Status(500));
-    sandbox.Fail("content", Fault::Hold());
-    Start();
-    driver.WaitForText("Please restart application. Cause:HTTP");
+    StartToMenu();
+    EXPECT_TRUE(driver.Shows("Please restart application. Cause:HTTP"));
     EXPECT_FALSE(Log::IsEnabled());
     Shot("ErrorPopup");
 
     driver.Tap("Continue");
     driver.WaitUntilGone("ERROR!");
-    sandbox.ClearFaults();
-    WaitForMenu();
 
     Quit();
     sandbox.Fail(CONFIGS, Fault::Drop().Always());

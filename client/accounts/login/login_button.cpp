@@ -10,7 +10,8 @@ void LoginButton::Init(Ref<IAuthAndPaymentService> service, Callback<Ref<IAuthAn
     _service = std::move(service);
     _callback = std::move(callback);
     messageTxt->SetText(_service->Name());
-    ServiceLocator::TryOnService<SpriteDatabaseManager>([this](auto sprites) { image->sprite = sprites->GetSpriteById(EnumName(_service->Type())); });
+    ServiceLocator::TryOnService<SpriteDatabaseManager>(
+        [this](auto sprites) { image->sprite = sprites->GetSpriteById(EnumName(_service->Type())); });
 }
 
 void LoginButton::OnButtonClick() {

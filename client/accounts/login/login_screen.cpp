@@ -56,7 +56,8 @@ Task<> LoginScreen::LoginMethodSelectedCallback(Ref<IAuthAndPaymentService> serv
 
     const SessionCallback report = BindSessionCallback();
     const StatusUpdate statusUpdate{*this, &LoginScreen::OnStatusUpdate};
-    if (!co_await AuthAndPaymentService::Login(service, report, statusUpdate)) co_await report(false, "Failed to login");
+    if (!co_await AuthAndPaymentService::Login(service, report, statusUpdate))
+        co_await report(false, "Failed to login");
 }
 
 SessionCallback LoginScreen::BindSessionCallback() {
@@ -84,7 +85,8 @@ Task<> LoginScreen::OnPlayerLoggedInCallback(bool success, std::string errorMess
 void LoginScreen::OnStatusUpdate(bool success, const std::string& message) {
     if (!success) return TandorScreenManager::Close<LoadingFeedbackScreen>();
 
-    const LoadingFeedbackScreenContext feedback{.Message = message, .CloseCallback = {*this, &LoginScreen::LoadingFeedbackClosed}};
+    const LoadingFeedbackScreenContext feedback{.Message = message,
+                                                .CloseCallback = {*this, &LoginScreen::LoadingFeedbackClosed}};
     TandorScreenManager::Open<LoadingFeedbackScreen>(feedback, {.replaceExisting = true});
 }
 

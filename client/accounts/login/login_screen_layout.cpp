@@ -23,7 +23,8 @@ void AddKeyArt(ui::Parent screen) {
     hover("art/ui/login/champion.svg", 16, 1.7f);
 }
 
-Ref<Object> AddProvider(ui::Parent list, const theme::ButtonStyle& style, LoginService type, Callback<Ref<IAuthAndPaymentService>> onChosen) {
+Ref<Object> AddProvider(ui::Parent list, const theme::ButtonStyle& style, LoginService type,
+                        Callback<Ref<IAuthAndPaymentService>> onChosen) {
     const auto service = AuthAndPaymentService::FindService(type);
     const auto button = kit::Button(list, style, service->Name()).Height(112);
     const auto login = button.With<LoginButton>();
@@ -36,7 +37,8 @@ Ref<Object> AddProvider(ui::Parent list, const theme::ButtonStyle& style, LoginS
 void AddProviders(LoginScreen& screen, ui::Parent panel) {
     kit::Text(panel, "SIGN IN WITH", theme::Caption.Centered());
     AddProvider(panel, theme::Primary, LoginService::Firebase, {screen, &LoginScreen::OnFirebaseLoginSelected});
-    screen.appleButton = kit::SecondaryButton(panel, "Apple").OnClick(screen, &LoginScreen::OnAppleLoginSelected).GetObject();
+    screen.appleButton =
+        kit::SecondaryButton(panel, "Apple").OnClick(screen, &LoginScreen::OnAppleLoginSelected).GetObject();
     screen.objectsToHideOnIOSProd = {
         AddProvider(panel, theme::Secondary, LoginService::Fractal, {screen, &LoginScreen::OnFractalLoginSelected}),
         AddProvider(panel, theme::Secondary, LoginService::Phantom, {screen, &LoginScreen::OnPhantomLoginSelected})};
@@ -59,7 +61,8 @@ void BuildLayout(LoginScreen& screen) {
     const auto side = kit::Column(safeArea, 0).Width(SIDE_WIDTH).At(ui::Anchor::Right, {-SIDE_MARGIN, 0});
     kit::Logo(side, 152).AlignSelf(ui::Align::Center);
     kit::Text(side, "RACE HARD. PLAY YOUR CARDS RIGHT.", theme::Subheading.Centered());
-    screen.messageTxt = kit::Text(side, theme::Strong.Sized(26).In(theme::Amber).Centered().Wrapped()).Named("Message").Height(88);
+    screen.messageTxt =
+        kit::Text(side, theme::Strong.Sized(26).In(theme::Amber).Centered().Wrapped()).Named("Message").Height(88);
 
     const auto panel = kit::Panel(side, theme::Glass).Tint(theme::Night).Pad({40, 32, 40, 20}).Gap(24);
     AddProviders(screen, panel);

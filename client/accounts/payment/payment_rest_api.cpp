@@ -13,8 +13,10 @@
 namespace tandor {
 namespace {
 
-constexpr const char* NOT_CONFIRMED = "The previous transaction was not completed due to an error with Solana. Please Try Again Later.";
-constexpr const char* OUT_OF_TIME = "There was a problem authenticating the transaction with Solana under the time limit. Please try again later.";
+constexpr const char* NOT_CONFIRMED =
+    "The previous transaction was not completed due to an error with Solana. Please Try Again Later.";
+constexpr const char* OUT_OF_TIME =
+    "There was a problem authenticating the transaction with Solana under the time limit. Please try again later.";
 
 const RestApitSettingsScriptableObject& Endpoints() {
     return RestApitSettingsScriptableObject::Get();
@@ -22,7 +24,8 @@ const RestApitSettingsScriptableObject& Endpoints() {
 
 }  // namespace
 
-Task<> PaymentRestAPI::SendGLIMSTokens(bool isFreeToPlay, std::shared_ptr<DeckView> deck, std::string arenaId, PaymentCallback paymentCallback) {
+Task<> PaymentRestAPI::SendGLIMSTokens(bool isFreeToPlay, std::shared_ptr<DeckView> deck, std::string arenaId,
+                                       PaymentCallback paymentCallback) {
     _paymentCallback = paymentCallback;
     if (isFreeToPlay) co_return OnPaymentSucceeded({});
 
@@ -32,7 +35,8 @@ Task<> PaymentRestAPI::SendGLIMSTokens(bool isFreeToPlay, std::shared_ptr<DeckVi
     } catch (const std::exception& error) {
         Log::Error("The payment failed with error {0}", error.what());
     }
-    Answer(paymentCallback, result.Success, result.Success, result.Message, result.Success ? std::optional(result.Data) : std::nullopt);
+    Answer(paymentCallback, result.Success, result.Success, result.Message,
+           result.Success ? std::optional(result.Data) : std::nullopt);
 }
 
 void PaymentRestAPI::OnPaymentSucceeded(const PaymentData& paymentData) {
@@ -46,7 +50,8 @@ Task<PaymentRestAPI::Response> PaymentRestAPI::Pay(std::string arenaId, std::sha
     const Response existing = co_await GetPayment(payer.PlayfabId(), payer.PubKey(), payer.TndToken(), arenaId);
     if (existing.Success) co_return existing;
 
-    const auto call = co_await CallAPIRoutine(WriteJson(request), Endpoints().payWithTandorWalletEndPoint, payer.PubKey(), payer.TndToken());
+    const auto call = co_await CallAPIRoutine(WriteJson(request), Endpoints().payWithTandorWalletEndPoint,
+                                              payer.PubKey(), payer.TndToken());
     if (!call.Success) co_return {false, call.Message};
 
     const auto reply = ServerResponseTyped<PayWithTandorWalletResponse>::Deserialize(call.Data);
@@ -59,7 +64,8 @@ Task<PaymentRestAPI::Response> PaymentRestAPI::Pay(std::string arenaId, std::sha
     co_return co_await ProcessPaymentsRequests(payer.PlayfabId(), payer.PubKey(), payer.TndToken(), arenaId);
 }
 
-Task<PaymentRestAPI::Response> PaymentRestAPI::GetPayment(std::string playfabId, std::string publicKey, std::string tndToken, std::string arenaId) {
+Task<PaymentRestAPI::Response> PaymentRestAPI::GetPayment(std::string playfabId, std::string publicKey,
+                                                          std::string tndToken, std::string arenaId) {
     const GetPaymentRequest request{playfabId, publicKey, arenaId};
     const auto call = co_await CallAPIRoutine(WriteJson(request), Endpoints().getPaymentEndPoint, publicKey, tndToken);
     if (!call.Success) co_return {false, call.Message};
@@ -76,7 +82,8 @@ Task<PaymentRestAPI::Response> PaymentRestAPI::GetPayment(std::string playfabId,
     co_return {true, "", *reply.data};
 }
 
-Task<PaymentRestAPI::Response> PaymentRestAPI::ProcessPaymentsRequests(std::string playfabId, std::string publicKey, std::string tndToken, std::string arenaId) {
+Task<PaymentRestAPI::Response> PaymentRestAPI::ProcessPaymentsRequests(std::string playfabId, std::string publicKey,
+                                                                       std::string tndToken, std::string arenaId) {
     for (int attempts = 0; attempts < MAX_GET_PAYMENT_ATTEMPTS; ++attempts) {
         co_await TandorAwaiter::DelayAsync(TandorAwaiter::OneSecondDelay);
         const Response payment = co_await GetPayment(playfabId, publicKey, tndToken, arenaId);
@@ -85,8 +92,12 @@ Task<PaymentRestAPI::Response> PaymentRestAPI::ProcessPaymentsRequests(std::stri
     co_return {false, OUT_OF_TIME};
 }
 
-Task<GenericAsyncResponse<std::string>> PaymentRestAPI::CallAPIRoutine(std::string payload, std::string endPointPath, std::string publicKey, std::string tndToken) {
-    HttpRequest request{.url = BaseRestAPI::APIUrl() + endPointPath, .method = BaseRestAPI::POST, .headers = {{"Content-Type", "application/json"}, {"credentials", "include"}}, .body = payload};
+Task<GenericAsyncResponse<std::string>> PaymentRestAPI::CallAPIRoutine(std::string payload, std::string endPointPath,
+                                                                       std::string publicKey, std::string tndToken) {
+    HttpRequest request{.url = BaseRestAPI::APIUrl() + endPointPath,
+                        .method = BaseRestAPI::POST,
+                        .headers = {{"Content-Type", "application/json"}, {"credentials", "include"}},
+                        .body = payload};
     if (!publicKey.empty()) request.headers.push_back({"x-tnd-pubkey", publicKey});
     if (!tndToken.empty()) request.headers.push_back({"Cookie", tndToken});
 

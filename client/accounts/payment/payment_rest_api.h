@@ -24,19 +24,23 @@ public:
     using PaymentCallback = Callback<bool, bool, const std::string&, const std::optional<PaymentData>&>;
 
     /// Calls back once: at once for a free arena, and otherwise when the player's provider has paid or failed to.
-    Task<> SendGLIMSTokens(bool isFreeToPlay, std::shared_ptr<DeckView> deck, std::string arenaId, PaymentCallback paymentCallback);
+    Task<> SendGLIMSTokens(bool isFreeToPlay, std::shared_ptr<DeckView> deck, std::string arenaId,
+                           PaymentCallback paymentCallback);
 
     /// Has the backend pay from the wallet that it keeps for the player.
     static Task<Response> Pay(std::string arenaId, std::shared_ptr<DeckView> deck);
 
     /// Succeeds only for a confirmed payment.
-    static Task<Response> GetPayment(std::string playfabId, std::string publicKey, std::string tndToken, std::string arenaId);
+    static Task<Response> GetPayment(std::string playfabId, std::string publicKey, std::string tndToken,
+                                     std::string arenaId);
 
     /// Reads the payment every second until it is confirmed, `MAX_GET_PAYMENT_ATTEMPTS` times at most.
-    static Task<Response> ProcessPaymentsRequests(std::string playfabId, std::string publicKey, std::string tndToken, std::string arenaId);
+    static Task<Response> ProcessPaymentsRequests(std::string playfabId, std::string publicKey, std::string tndToken,
+                                                  std::string arenaId);
 
     /// Gives the reply's text, and shows the player nothing when it fails.
-    static Task<GenericAsyncResponse<std::string>> CallAPIRoutine(std::string payload, std::string endPointPath, std::string publicKey, std::string tndToken);
+    static Task<GenericAsyncResponse<std::string>> CallAPIRoutine(std::string payload, std::string endPointPath,
+                                                                  std::string publicKey, std::string tndToken);
 
 private:
     void OnPaymentSucceeded(const PaymentData& paymentData);

@@ -52,7 +52,8 @@ Task<bool> FirebaseServicesManager::Login(SessionCallback sessionCallback, Statu
     co_return true;
 }
 
-Task<GenericAsyncResponse<PaymentData>> FirebaseServicesManager::Pay(std::string arenaId, std::shared_ptr<DeckView> deck) {
+Task<GenericAsyncResponse<PaymentData>> FirebaseServicesManager::Pay(std::string arenaId,
+                                                                     std::shared_ptr<DeckView> deck) {
     return PaymentRestAPI::Pay(std::move(arenaId), std::move(deck));
 }
 
@@ -92,13 +93,17 @@ void FirebaseServicesManager::InitFirebase() {
     _auth->IdTokenChanged.Subscribe(*this, &FirebaseServicesManager::AuthOnIdTokenChanged);
 
     _social = MakeSocialSignIn(settings.SocialSignInUrl);
-    _social->Configure({.requestAuthCode = true, .requestEmail = true, .requestIdToken = true, .webClientId = settings.SocialWebClientId});
+    _social->Configure({.requestAuthCode = true,
+                        .requestEmail = true,
+                        .requestIdToken = true,
+                        .webClientId = settings.SocialWebClientId});
     CheckDependencies();
 }
 
 Task<> FirebaseServicesManager::CheckDependencies() {
     const CloudDependencyStatus status = co_await Auth().CheckAndFixDependencies();
-    if (status != CloudDependencyStatus::Available) co_return Log::Error("The cloud kit's dependencies are not available: {0}", status);
+    if (status != CloudDependencyStatus::Available)
+        co_return Log::Error("The cloud kit's dependencies are not available: {0}", status);
 
     Log::Info("The cloud kit's dependency check is done");
     Auth().EnableAnalyticsCollection();
@@ -123,7 +128,8 @@ ISocialSignIn& FirebaseServicesManager::Social() const {
     return Initialized(_social);
 }
 
-Task<FirebaseServicesManager::SessionResponse> FirebaseServicesManager::GetFirebaseSession(std::optional<SocialUser> user) {
+Task<FirebaseServicesManager::SessionResponse> FirebaseServicesManager::GetFirebaseSession(
+    std::optional<SocialUser> user) {
     if (!user) co_return {false, "Issue with login. Null user "};
     Log::Error("Signed in as {0}", user->email);
 
@@ -131,7 +137,13 @@ Task<FirebaseServicesManager::SessionResponse> FirebaseServicesManager::GetFireb
     Log::Info("email {0} [{1}] [{2}]", cloudUser.email, cloudUser.displayName, cloudUser.userId);
 
     const std::string idToken = co_await Auth().IdToken(/*forceRefresh=*/true);
-    const FirebaseSessionInfo session{.firebaseIdToken = idToken, .userId = user->userId, .googleIdToken = user->idToken, .googleAccessToken = user->authCode, .googleUserId = user->userId, .googleEmail = user->email, .googleUserName = user->displayName};
+    const FirebaseSessionInfo session{.firebaseIdToken = idToken,
+                                      .userId = user->userId,
+                                      .googleIdToken = user->idToken,
+                                      .googleAccessToken = user->authCode,
+                                      .googleUserId = user->userId,
+                                      .googleEmail = user->email,
+                                      .googleUserName = user->displayName};
     SaveSessionRecord(session);
     co_return {true, "", session};
 }
@@ -166,7 +178,9 @@ Task<FirebaseServicesManager::SessionResponse> FirebaseServicesManager::StartSes
 Task<> FirebaseServicesManager::StartFirebaseLoginOnBE(FirebaseSessionInfo session, SignInListeners listeners) {
     Log::Info("StartFirebaseLoginOnBE ");
     listeners.Progress("Connecting account to our servers");
-    const SignInResponse reply = co_await RestApi()->SignInWithFirebase(session.firebaseIdToken, "firebase", session.userId, "Google", session.googleUserId, session.googleUserName, session.googleEmail);
+    const SignInResponse reply =
+        co_await RestApi()->SignInWithFirebase(session.firebaseIdToken, "firebase", session.userId, "Google",
+                                               session.googleUserId, session.googleUserName, session.googleEmail);
     if (!reply.Success) {
         const std::string message = "BE: signing message error: " + reply.Message;
         co_return co_await listeners.Fail(message, message);
@@ -175,7 +189,8 @@ Task<> FirebaseServicesManager::StartFirebaseLoginOnBE(FirebaseSessionInfo sessi
     co_await ProcessWalletSignInData(reply.Data, listeners);
 }
 
-Task<bool> FirebaseServicesManager::ProcessWalletSignInData(CustodialWalletLoginData account, SignInListeners listeners) {
+Task<bool> FirebaseServicesManager::ProcessWalletSignInData(CustodialWalletLoginData account,
+                                                            SignInListeners listeners) {
     SetSessionWallet(account);
     listeners.Progress("Login OK, Open lobby");
     co_await GetAccountInfo(listeners);

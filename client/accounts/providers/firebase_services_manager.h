@@ -16,7 +16,9 @@ struct FirebaseSessionInfo {
     std::string googleEmail;
     std::string googleUserName;
 };
-BOOST_DESCRIBE_STRUCT(FirebaseSessionInfo, (), (firebaseIdToken, userId, googleIdToken, googleAccessToken, googleUserId, googleEmail, googleUserName))
+BOOST_DESCRIBE_STRUCT(FirebaseSessionInfo, (),
+                      (firebaseIdToken, userId, googleIdToken, googleAccessToken, googleUserId, googleEmail,
+                       googleUserName))
 
 /// Signs in with a social account, whose proof the cloud kit trades for a token that the backend accepts.
 class FirebaseServicesManager : public SignInProvider {

@@ -43,7 +43,10 @@ BOOST_DESCRIBE_STRUCT(SessionRefreshRequest, (), (refreshToken))
 
 template <class Body>
 Task<HttpResponse> Post(const std::string& baseUrl, const char* path, const Body& body) {
-    return Http::Send({.url = UriUtils::Concat(baseUrl, path), .method = "POST", .headers = {{"Content-Type", "application/json"}}, .body = WriteJson(body)});
+    return Http::Send({.url = UriUtils::Concat(baseUrl, path),
+                       .method = "POST",
+                       .headers = {{"Content-Type", "application/json"}},
+                       .body = WriteJson(body)});
 }
 
 std::string ReportNetworkError(const HttpResponse& response) {
@@ -53,12 +56,17 @@ std::string ReportNetworkError(const HttpResponse& response) {
 
 }  // namespace
 
-FractalRestApi::FractalRestApi(std::string authUrl, std::string apiUrl, std::string clientId, std::vector<std::string> scopes)
-    : _authUrl(std::move(authUrl)), _apiUrl(std::move(apiUrl)), _clientId(std::move(clientId)), _scopes(std::move(scopes)) {}
+FractalRestApi::FractalRestApi(std::string authUrl, std::string apiUrl, std::string clientId,
+                               std::vector<std::string> scopes)
+    : _authUrl(std::move(authUrl)),
+      _apiUrl(std::move(apiUrl)),
+      _clientId(std::move(clientId)),
+      _scopes(std::move(scopes)) {}
 
 Task<GenericAsyncResponse<std::string>> FractalRestApi::GetAuthUrlAsync() {
     _code = GUIDUtility::generateGUID();
-    const HttpResponse response = co_await Post(_authUrl, APROVAL_URL_ENPOINT, AprovalUrlRequest{_clientId, GetCodeChallenge(_code), _scopes});
+    const HttpResponse response =
+        co_await Post(_authUrl, APROVAL_URL_ENPOINT, AprovalUrlRequest{_clientId, GetCodeChallenge(_code), _scopes});
     if (!response.Succeeded()) co_return {false, ReportNetworkError(response)};
 
     const auto address = WebAddress::Parse(ReadJson<AprovalUrlResponse>(response.body).approvalUrl);
@@ -69,7 +77,8 @@ Task<GenericAsyncResponse<std::string>> FractalRestApi::GetAuthUrlAsync() {
 
 Task<GenericAsyncResponse<FractalSessionInfo>> FractalRestApi::GetAuthResultAsync() {
     try {
-        const HttpResponse response = co_await Post(_authUrl, APROVAL_RESULT_ENPOINT, AuthenticationResultResquest{GetCodeVerifier(_code)});
+        const HttpResponse response =
+            co_await Post(_authUrl, APROVAL_RESULT_ENPOINT, AuthenticationResultResquest{GetCodeVerifier(_code)});
         const auto session = response.Succeeded() ? ReadJson<FractalSessionInfo>(response.body) : FractalSessionInfo{};
         if (session.bearerToken.empty()) {
             const std::string message = "Getting Auth Result from fractal..." + response.error;
@@ -95,7 +104,10 @@ Task<GenericAsyncResponse<FractalSessionInfo>> FractalRestApi::TryRefreshSession
 Task<GenericAsyncResponse<FractalUserInfo>> FractalRestApi::GetUserInfoAsync(std::string bearer) {
     const std::string url = UriUtils::Concat(_apiUrl, GET_USER_INFO_ENPOINT);
     Log::Info("GetUserInfoAsync at {0}", url);
-    const HttpResponse response = co_await Http::Send({.url = url, .method = "POST", .headers = {{"Authorization", "Bearer " + bearer}, {"Accept", "application/json"}}});
+    const HttpResponse response =
+        co_await Http::Send({.url = url,
+                             .method = "POST",
+                             .headers = {{"Authorization", "Bearer " + bearer}, {"Accept", "application/json"}}});
     if (!response.Succeeded()) {
         const std::string message = "GetUserInfoAsync - network error " + response.error;
         Log::Info("{0}", message);

@@ -10,7 +10,8 @@ namespace tandor {
 void FractalServicesManager::Initialize() {
     const OutsideServices settings = Settings();
     const std::vector<std::string> scopes{"identify"};
-    _api = std::make_shared<FractalRestApi>(settings.FractalAuthUrl, settings.FractalApiUrl, settings.FractalClientId, scopes);
+    _api = std::make_shared<FractalRestApi>(settings.FractalAuthUrl, settings.FractalApiUrl, settings.FractalClientId,
+                                            scopes);
 }
 
 Task<bool> FractalServicesManager::CheckSession(SessionCallback sessionCallback, StatusUpdate statusUpdate) {
@@ -54,7 +55,8 @@ Task<bool> FractalServicesManager::Login(SessionCallback sessionCallback, Status
     co_return true;
 }
 
-Task<GenericAsyncResponse<PaymentData>> FractalServicesManager::Pay(std::string arenaId, std::shared_ptr<DeckView> deck) {
+Task<GenericAsyncResponse<PaymentData>> FractalServicesManager::Pay(std::string arenaId,
+                                                                    std::shared_ptr<DeckView> deck) {
     return PaymentRestAPI::Pay(std::move(arenaId), std::move(deck));
 }
 
@@ -115,11 +117,14 @@ Task<FractalServicesManager::SessionResponse> FractalServicesManager::CheckSessi
     co_return {true, "", *session};
 }
 
-Task<> FractalServicesManager::StartFractalLoginOnBE(std::string bearerToken, FractalUserInfo user, SignInListeners listeners) {
+Task<> FractalServicesManager::StartFractalLoginOnBE(std::string bearerToken, FractalUserInfo user,
+                                                     SignInListeners listeners) {
     listeners.Progress("Login with fractal session");
-    const SignInResponse reply = co_await RestApi()->SignInWithFractal(bearerToken, "fractal", "Google", user.accountPublicKey, user.username);
+    const SignInResponse reply =
+        co_await RestApi()->SignInWithFractal(bearerToken, "fractal", "Google", user.accountPublicKey, user.username);
     if (!reply.Success) {
-        co_return co_await listeners.Fail("Fractal login error, please re-login", "BE: signing message error: " + reply.Message);
+        co_return co_await listeners.Fail("Fractal login error, please re-login",
+                                          "BE: signing message error: " + reply.Message);
     }
     Log::Info("SignIn success: {0}", reply.Message);
     SetSessionWallet(reply.Data);
@@ -127,7 +132,8 @@ Task<> FractalServicesManager::StartFractalLoginOnBE(std::string bearerToken, Fr
     co_await GetAccountInfo(listeners);
 }
 
-Task<bool> FractalServicesManager::ProcessWalletSignInData(CustodialWalletLoginData account, SignInListeners listeners) {
+Task<bool> FractalServicesManager::ProcessWalletSignInData(CustodialWalletLoginData account,
+                                                           SignInListeners listeners) {
     SetSessionWallet(account);
     listeners.Progress("Login OK, Open lobby");
     co_await GetAccountInfo(listeners);

@@ -25,7 +25,7 @@ bool IsRefusal(int errorCode) {
 Task<bool> PhantomServicesManager::CheckSession(SessionCallback sessionCallback, StatusUpdate statusUpdate) {
     const SignInListeners listeners{sessionCallback, statusUpdate};
     const auto account = co_await FindBackendSession(listeners);
-    co_return account && co_await ProcessWalletSignInData(*account, listeners);
+    co_return account&& co_await ProcessWalletSignInData(*account, listeners);
 }
 
 void PhantomServicesManager::Logout() {
@@ -71,7 +71,13 @@ Task<bool> PhantomServicesManager::SignInThroughWallet(SignInListeners listeners
 Task<std::optional<WalletAccount>> PhantomServicesManager::ConnectWallet() {
     try {
         const OutsideServices settings = Settings();
-        _internalWallet = MakeWalletConnection({.apiVersion = "v1", .walletName = "phantom", .walletUrl = settings.PhantomWalletUrl, .appMetadataUrl = ApplicationSettings::Get().links.webSite, .deepLinkUrlScheme = settings.PhantomUrlScheme, .sessionPassword = settings.PhantomSessionPassword, .network = "mainnet"});
+        _internalWallet = MakeWalletConnection({.apiVersion = "v1",
+                                                .walletName = "phantom",
+                                                .walletUrl = settings.PhantomWalletUrl,
+                                                .appMetadataUrl = ApplicationSettings::Get().links.webSite,
+                                                .deepLinkUrlScheme = settings.PhantomUrlScheme,
+                                                .sessionPassword = settings.PhantomSessionPassword,
+                                                .network = "mainnet"});
         co_return co_await _internalWallet->Login();
     } catch (const std::exception& error) {
         Log::Error("login error happened {0}", error.what());
@@ -90,7 +96,8 @@ Task<std::optional<std::string>> PhantomServicesManager::SignLoginMessage(std::s
     }
 }
 
-Task<bool> PhantomServicesManager::ProcessWalletSignInData(CustodialWalletLoginData account, SignInListeners listeners) {
+Task<bool> PhantomServicesManager::ProcessWalletSignInData(CustodialWalletLoginData account,
+                                                           SignInListeners listeners) {
     listeners.Progress("Server connection approved by wallet, login");
     SetSessionWallet(account);
     _loginInProgress = false;
@@ -107,12 +114,17 @@ Task<bool> PhantomServicesManager::FailLogin(SignInListeners listeners, std::str
     co_return false;
 }
 
-Task<GenericAsyncResponse<PaymentData>> PhantomServicesManager::Pay(std::string arenaId, std::shared_ptr<DeckView> deck) {
+Task<GenericAsyncResponse<PaymentData>> PhantomServicesManager::Pay(std::string arenaId,
+                                                                    std::shared_ptr<DeckView> deck) {
     const RestApitSettingsScriptableObject& endpoints = RestApi()->Settings();
     const CustodialWallet payer = *CustodialWalletServicesManager::CustodialWallet();
     const GetPaymentRequest request{payer.PlayfabId(), payer.PubKey(), arenaId};
-    const auto readPayment = [&] { return PaymentRestAPI::GetPayment(payer.PlayfabId(), payer.PubKey(), payer.TndToken(), arenaId); };
-    const auto post = [&](const std::string& path, const auto& body) { return PaymentRestAPI::CallAPIRoutine(WriteJson(body), path, payer.PubKey(), payer.TndToken()); };
+    const auto readPayment = [&] {
+        return PaymentRestAPI::GetPayment(payer.PlayfabId(), payer.PubKey(), payer.TndToken(), arenaId);
+    };
+    const auto post = [&](const std::string& path, const auto& body) {
+        return PaymentRestAPI::CallAPIRoutine(WriteJson(body), path, payer.PubKey(), payer.TndToken());
+    };
 
     if (const auto existing = co_await readPayment(); existing.Success) co_return existing;
 
@@ -124,7 +136,8 @@ Task<GenericAsyncResponse<PaymentData>> PhantomServicesManager::Pay(std::string 
         Log::Info("Unused payment found, process it {0}", preparing.Data);
         co_return co_await readPayment();
     }
-    if (prepared.errorCode == 0 && !(prepared.data && prepared.data->txObject)) co_return {false, "The server sent no transaction to sign."};
+    if (prepared.errorCode == 0 && !(prepared.data && prepared.data->txObject))
+        co_return {false, "The server sent no transaction to sign."};
 
     const std::optional<std::string> signedBytes = co_await SignTxInWallet(prepared.data);
     if (!signedBytes) {
@@ -136,7 +149,8 @@ Task<GenericAsyncResponse<PaymentData>> PhantomServicesManager::Pay(std::string 
     if (!placing.Success) co_return {false, placing.Message};
     const auto placed = ServerResponseTyped<Json>::Deserialize(placing.Data);
     if (IsRefusal(placed.errorCode)) co_return {false, placed.description};
-    co_return co_await PaymentRestAPI::ProcessPaymentsRequests(payer.PlayfabId(), payer.PubKey(), payer.TndToken(), arenaId);
+    co_return co_await PaymentRestAPI::ProcessPaymentsRequests(payer.PlayfabId(), payer.PubKey(), payer.TndToken(),
+                                                               arenaId);
 }
 
 Task<std::optional<std::string>> PhantomServicesManager::SignTxInWallet(std::optional<TxResponse> txResponse) {

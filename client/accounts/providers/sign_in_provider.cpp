@@ -39,7 +39,8 @@ Task<std::optional<CustodialWalletLoginData>> SignInProvider::FindBackendSession
 }
 
 void SignInProvider::SetSessionWallet(const CustodialWalletLoginData& account) const {
-    CustodialWalletServicesManager::SetCustodialWallet(std::make_shared<CustodialWallet>(Type(), account.tandorUserId, account.walletAddress, account.walletType));
+    CustodialWalletServicesManager::SetCustodialWallet(
+        std::make_shared<CustodialWallet>(Type(), account.tandorUserId, account.walletAddress, account.walletType));
 }
 
 Task<bool> SignInProvider::LogPlayerIn(SignInListeners listeners) {

@@ -6,7 +6,8 @@ namespace tandor {
 
 Task<std::optional<AccountChoice>> AccountChooserSheet::Ask(std::vector<SocialAccount> accounts) {
     const auto question = std::make_shared<AccountChooserSheetContext>(AccountChooserSheetContext{accounts});
-    co_await TandorScreenManager::WaitUntilStartsHiding(co_await TandorScreenManager::OpenAsync<AccountChooserSheet>(question, {.replaceExisting = true}));
+    co_await TandorScreenManager::WaitUntilStartsHiding(
+        co_await TandorScreenManager::OpenAsync<AccountChooserSheet>(question, {.replaceExisting = true}));
     co_return question->choice;
 }
 

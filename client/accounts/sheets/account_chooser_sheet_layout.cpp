@@ -19,7 +19,12 @@ void BuildAccountRow(AccountChooserSheet& sheet, const SocialAccount& account) {
     constexpr Color ACCENTS[] = {theme::Cyan, theme::Pink, theme::Amber, theme::Green, theme::Violet};
     const Color accent = ACCENTS[sheet.accountList->ChildCount() % std::size(ACCENTS)];
 
-    const auto row = kit::Tile(sheet.accountList, theme::Sunken).Named(account.userId).AsRow(24).Pad({24, 0}).Height(120).AlignItems(ui::Align::Center);
+    const auto row = kit::Tile(sheet.accountList, theme::Sunken)
+                         .Named(account.userId)
+                         .AsRow(24)
+                         .Pad({24, 0})
+                         .Height(120)
+                         .AlignItems(ui::Align::Center);
     row.OnClick(sheet, [&sheet, choice = AccountChoice{account.userId}] { sheet.Answer(choice); });
     kit::Icon(kit::Surface(row, theme::Round(theme::Deep(accent), {accent, 3})).Size(80), "account", 52, accent);
 

@@ -12,16 +12,20 @@ struct Wording {
 };
 
 Wording WordingOf(const WalletRequest& request) {
-    if (request.kind == WalletRequest::Kind::Connect) return {"CONNECT WALLET", "WANTS TO", "See your wallet's address"};
+    if (request.kind == WalletRequest::Kind::Connect)
+        return {"CONNECT WALLET", "WANTS TO", "See your wallet's address"};
     if (request.kind == WalletRequest::Kind::SignMessage) return {"SIGN MESSAGE", "MESSAGE", request.message};
-    return {"SIGN TRANSACTION", "WANTS TO", request.amount ? Format("Transfer {0} GLIM$ from your wallet", *request.amount) : "Run a transaction that this wallet cannot read"};
+    return {"SIGN TRANSACTION", "WANTS TO",
+            request.amount ? Format("Transfer {0} GLIM$ from your wallet", *request.amount)
+                           : "Run a transaction that this wallet cannot read"};
 }
 
 }  // namespace
 
 Task<bool> WalletConsentSheet::Ask(WalletRequest request) {
     const auto question = std::make_shared<WalletConsentSheetContext>(WalletConsentSheetContext{request});
-    co_await TandorScreenManager::WaitUntilStartsHiding(co_await TandorScreenManager::OpenAsync<WalletConsentSheet>(question, {.replaceExisting = true}));
+    co_await TandorScreenManager::WaitUntilStartsHiding(
+        co_await TandorScreenManager::OpenAsync<WalletConsentSheet>(question, {.replaceExisting = true}));
     co_return question->approved;
 }
 

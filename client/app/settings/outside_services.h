@@ -29,7 +29,8 @@ struct OutsideServices {
     std::string StoreUrl;
 };
 BOOST_DESCRIBE_STRUCT(OutsideServices, (),
-                      (ProbeUrl, GameAnalyticsUrl, RaceKeySecret, GhostApiKey, SocialSignInUrl, SocialWebClientId, CloudAuthUrl, CloudApiKey, CloudAppId, CloudProjectId,
-                       FractalAuthUrl, FractalApiUrl, FractalClientId, PhantomWalletUrl, PhantomUrlScheme, PhantomSessionPassword, StoreUrl))
+                      (ProbeUrl, GameAnalyticsUrl, RaceKeySecret, GhostApiKey, SocialSignInUrl, SocialWebClientId,
+                       CloudAuthUrl, CloudApiKey, CloudAppId, CloudProjectId, FractalAuthUrl, FractalApiUrl,
+                       FractalClientId, PhantomWalletUrl, PhantomUrlScheme, PhantomSessionPassword, StoreUrl))
 
 }  // namespace tandor

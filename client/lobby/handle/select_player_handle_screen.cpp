@@ -50,6 +50,9 @@ Task<> SelectPlayerHandleScreen::AcceptPlayerHandleAsync() {
 void SelectPlayerHandleScreen::ShowLoading(bool loading) {
     playerHandleText->SetActive(!loading);
     loadingIndicator->SetActive(loading);
+
+    // The backend commits its latest proposal, so that must be the one on show. An acceptance keeps both buttons off.
+    acceptPlayerHandle->SetInteractable(!loading && updatePlayerHandleButton->Interactable());
 }
 
 }  // namespace tandor

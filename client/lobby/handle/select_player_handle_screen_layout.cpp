@@ -12,18 +12,23 @@ void BuildLayout(SelectPlayerHandleScreen& screen) {
     kit::Logo(kit::Bar(screen));
 
     const auto safeArea = ui::AddBox(screen, "SafeArea").InSafeArea();
-    const auto panel = kit::Panel(safeArea, theme::Glass).Width(PANEL_WIDTH).At(ui::Anchor::Right, {-PANEL_MARGIN, -32});
+    const auto panel =
+        kit::Panel(safeArea, theme::Glass).Width(PANEL_WIDTH).At(ui::Anchor::Right, {-PANEL_MARGIN, -32});
     panel.Pad(theme::Margin).Gap(theme::LargeGap);
     kit::Text(panel, "CHOOSE YOUR HANDLE", theme::Title.Centered());
-    kit::Text(panel, "This is the name that your rivals will see, on the track and on the leaderboards.", theme::Body.In(theme::Muted).Centered());
+    kit::Text(panel, "This is the name that your rivals will see, on the track and on the leaderboards.",
+              theme::Body.In(theme::Muted).Centered());
 
     const auto plate = kit::Surface(panel, theme::Accented(theme::Violet)).Height(168);
-    screen.playerHandleText = kit::Text(plate, theme::Display.Sized(72).Centered()).Named("Handle").Fill({theme::LargeGap, 0});
+    screen.playerHandleText =
+        kit::Text(plate, theme::Display.Sized(72).Centered()).Named("Handle").Fill({theme::LargeGap, 0});
     screen.loadingIndicator = kit::Spinner(plate).GetObject();
 
     const auto buttons = kit::ButtonRow(panel);
-    screen.updatePlayerHandleButton = kit::SecondaryButton(buttons, "ANOTHER", "refresh").OnClick(screen, &SelectPlayerHandleScreen::RefreshPlayerHandle);
-    screen.acceptPlayerHandle = kit::PrimaryButton(buttons, "ACCEPT").OnClick(screen, &SelectPlayerHandleScreen::AcceptHandle);
+    screen.updatePlayerHandleButton = kit::SecondaryButton(buttons, "ANOTHER", "refresh")
+                                          .OnClick(screen, &SelectPlayerHandleScreen::RefreshPlayerHandle);
+    screen.acceptPlayerHandle =
+        kit::PrimaryButton(buttons, "ACCEPT").OnClick(screen, &SelectPlayerHandleScreen::AcceptHandle);
 }
 
 }  // namespace tandor

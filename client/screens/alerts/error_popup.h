@@ -51,6 +51,9 @@ public:
     void OnLeftButtonClicked() { Answer(_onLeftButtonClicked); }
     void OnRightButtonClicked() { Answer(_onRightButtonClicked); }
 
+    /// Stays above the screens that open after it, which would bury an error that the player has not read yet.
+    void SetDrawingOrder(int order) override { BaseScreen::SetDrawingOrder(order + 100); }
+
 protected:
     Task<> Initialize(std::shared_ptr<ErrorPopupContext> context) override;
 

@@ -7,7 +7,9 @@
 namespace tandor {
 
 LocalCloudAuth::LocalCloudAuth(const std::string& url, const CloudAppOptions& options)
-    : _service(url), _hasAddress(WebAddress::Parse(url).has_value()), _sessionKey("LocalCloudAuth.User-" + options.projectId) {}
+    : _service(url),
+      _hasAddress(WebAddress::Parse(url).has_value()),
+      _sessionKey("LocalCloudAuth.User-" + options.projectId) {}
 
 Task<CloudDependencyStatus> LocalCloudAuth::CheckAndFixDependencies() {
     co_return _hasAddress ? CloudDependencyStatus::Available : CloudDependencyStatus::Unavailable;

@@ -32,7 +32,8 @@ public:
 
     std::uint64_t LittleEndian(std::size_t size) {
         std::uint64_t value = 0;
-        for (std::size_t i = 0; i < size; ++i) value |= std::uint64_t{static_cast<std::uint8_t>(Bytes(1)[0])} << (8 * i);
+        for (std::size_t i = 0; i < size; ++i)
+            value |= std::uint64_t{static_cast<std::uint8_t>(Bytes(1)[0])} << (8 * i);
         return value;
     }
 

@@ -34,7 +34,8 @@ TEST_F(SigningIn, ANewcomerMakesAnAccountTakesTheSecondHandleAndReachesTheLobby)
     Start();
     driver.TapWhenReady("Terms of Service");
     driver.Tap("Privacy Policy");
-    EXPECT_THAT(openedLinks, testing::ElementsAre(sandbox.Setting("TermsOfServiceUrl"), sandbox.Setting("PolicyOfUseUrl")));
+    EXPECT_THAT(openedLinks,
+                testing::ElementsAre(sandbox.Setting("TermsOfServiceUrl"), sandbox.Setting("PolicyOfUseUrl")));
     EXPECT_FALSE(driver.Shows("Apple"));
     Shot("LoginScreen");
 
@@ -54,7 +55,9 @@ TEST_F(SigningIn, ANewcomerMakesAnAccountTakesTheSecondHandleAndReachesTheLobby)
 
     const SandboxPlayer player = sandbox.Players().at(0);
     EXPECT_EQ(player.handle, second);
-    EXPECT_THAT(WriteJson(Attribution::RecordedEvents()), testing::AllOf(HasSubstr("login_screen"), HasSubstr("login_completed"), HasSubstr(player.walletAddress)));
+    EXPECT_THAT(
+        WriteJson(Attribution::RecordedEvents()),
+        testing::AllOf(HasSubstr("login_screen"), HasSubstr("login_completed"), HasSubstr(player.walletAddress)));
 }
 
 TEST_F(SigningIn, CancellingOrRejectingLeavesTheLoginScreenReadyForAnotherTry) {
@@ -289,7 +292,8 @@ TEST_P(EachProvider, RestoresItsSessionWithNoTapUntilThePlayerLogsOut) {
     EXPECT_EQ(Backend()->PlayfabID(), player.id);
 }
 
-INSTANTIATE_TEST_SUITE_P(, EachProvider, testing::ValuesIn(PROVIDERS), [](const auto& test) { return std::string(EnumName(test.param)); });
+INSTANTIATE_TEST_SUITE_P(, EachProvider, testing::ValuesIn(PROVIDERS),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
 
 }  // namespace
 }  // namespace tandor::test
