@@ -10,6 +10,9 @@
 #include "client/race/scene/map_data.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/scene/single_player_base_simulation_manager.h"
+#include "client/race_view/effects/vfx_manager.h"
+#include "client/race_view/entities/entity_views.h"
+#include "client/race_view/track/track_scene.h"
 #include "platform/engine/content/content.h"
 
 namespace tandor {
@@ -42,10 +45,11 @@ void BuildRaceScene(Object& scene, const ShippedTrack& track) {
     AddSimulation(scene, track);
     AddInput(scene);
 
-    // The track, its intro and its cameras.
+    const gfx::Material fog = AddTrack(scene, track);
+    scene.AddChild("Effects")->Add<VFXManager>()->sceneFogMaterial = fog;
 
-    // What the entities look like.
-    [[maybe_unused]] EntityViewUpdater& views = *scene.AddChild("Entities")->Add<EntityViewUpdater>();
+    EntityViewUpdater& views = *scene.AddChild("Entities")->Add<EntityViewUpdater>();
+    AddEntityViews(views);
 
     // The racers and their effects.
 
@@ -54,10 +58,8 @@ void BuildRaceScene(Object& scene, const ShippedTrack& track) {
 
 void RegisterRaceScenes() {
     for (const ShippedTrack& track : SHIPPED_TRACKS) {
-        // The test track borrows the city's looks.
-        const char* bundle = track.id == TEMPLE_TRACK.id ? "temple" : "city";
         Content::Register(std::string(track.scene), [&track](Object& scene) { BuildRaceScene(scene, track); },
-                          {bundle});
+                          {std::string(track.folder)});
     }
 }
 

@@ -19,6 +19,7 @@ struct Pad {
     Fixed bonus;
 };
 
+// These are baked from the tracks' layouts, and a test keeps the two in step.
 // The city spreads long pads over the lap. The temple chains short, strong ones across the lanes, as a slalom.
 constexpr Pad PADS[] = {
     {CITY_TRACK, 2, 90, 30, 0.15_fx},    {CITY_TRACK, 0, 250, 30, 0.15_fx},  {CITY_TRACK, 1, 410, 40, 0.15_fx},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/math.h"
 #include "platform/engine/objects/component.h"
 #include "platform/sim/values/handles.h"
 
@@ -8,6 +9,9 @@ namespace tandor {
 /// Shows one racer on the track.
 class BotView : public Component {
 public:
+    /// The point on the race line, the direction of the lane and the rotation, after every move.
+    Event<Vec3, int, Quat> BotMoveEvent;
+
     sim::PlayerSlot PlayerRef() const { return _playerRef; }
 
 private:

@@ -74,6 +74,22 @@ Pose BezierPath::PoseAt(float distance) const {
     return {segment.Point(t), LookRotation(segment.Tangent(t)) * AngleAxis(-bank, FORWARD)};
 }
 
+float BezierPath::ClosestDistance(Vec3 point) const {
+    float closest = 0, leastGap = INFINITY;
+    Vec3 from = _segments.front().start;
+    for (std::size_t step = 0; step + 1 < _distances.size(); ++step) {
+        const Vec3 to = _segments[step / STEPS_PER_SEGMENT].Point((step % STEPS_PER_SEGMENT + 1.f) / STEPS_PER_SEGMENT);
+        const float within = Clamp01(glm::dot(point - from, to - from) / glm::dot(to - from, to - from));
+        const float gap = glm::distance(point, Lerp(from, to, within));
+        if (gap < leastGap) {
+            leastGap = gap;
+            closest = Lerp(_distances[step], _distances[step + 1], within);
+        }
+        from = to;
+    }
+    return closest;
+}
+
 std::vector<Pose> BezierPath::Poses(float from, float to, float spacing) const {
     if (!(spacing > 0)) throw std::invalid_argument("The spacing must be positive.");
     const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(to - from) / spacing)));

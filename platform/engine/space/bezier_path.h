@@ -29,6 +29,9 @@ public:
     Quat RotationAt(float distance) const { return PoseAt(distance).rotation; }
     Pose PoseAt(float distance) const;
 
+    /// How far along the path its nearest point to `point` lies.
+    float ClosestDistance(Vec3 point) const;
+
     /// Evenly spaced poses that include both ends and lie at most `spacing` apart, to sweep a shape along.
     std::vector<Pose> Poses(float from, float to, float spacing) const;
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/animation/particles/particle_style.h"
@@ -44,6 +45,7 @@ public:
     bool IsPlaying() const { return _playedSeconds.has_value(); }
 
     const std::vector<Particle>& Particles() const { return _particles; }
+    std::span<Particle> EditParticles() { return _particles; }
     bool IsTrail() const { return style.leavesTrail && _space == Space::World; }
 
     float SizeOf(const Particle& particle) const;

@@ -1,7 +1,6 @@
 #include "platform/engine/render/model/model_description.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
 #include "platform/engine/render/mesh/mesh_builder.h"
@@ -65,17 +64,6 @@ const Shading& ShadingNamed(const ModelLine& line, std::string_view name) {
     line.Fail("there is no shading '" + std::string(name) + "'");
 }
 
-Color HexColor(const ModelLine& line, const std::string& word) {
-    const std::string digits = word.substr(1) + (word.size() == 7 ? "FF" : "");
-    std::uint32_t value = 0;
-    if (word[0] != '#' || digits.size() != 8 ||
-        std::from_chars(digits.data(), digits.data() + 8, value, 16).ptr != digits.data() + 8) {
-        line.Fail("'" + word + "' is not a colour");
-    }
-    auto channel = [&](int shift) { return (value >> shift & 0xff) / 255.f; };
-    return {channel(24), channel(16), channel(8), channel(0)};
-}
-
 Pose PoseOf(const ModelLine& line) {
     return {line.Triple("at", Vec3(0)), Euler(line.Triple("turn", Vec3(0)))};
 }
@@ -131,8 +119,8 @@ private:
     void ReadPaint(const ModelLine& line) {
         line.Allow({"top", "glow", "accent"});
         const auto& words = line.Words("paint", 2);
-        Paint paint{.color = HexColor(line, words[1]), .glow = line.Number("glow", 0), .accent = line.Has("accent")};
-        if (line.Has("top")) paint.top = HexColor(line, line.Word("top"));
+        Paint paint{.color = line.HexColor(words[1]), .glow = line.Number("glow", 0), .accent = line.Has("accent")};
+        if (line.Has("top")) paint.top = line.Tint("top");
         _paints[words[0]] = paint;
     }
 

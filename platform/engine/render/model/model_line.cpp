@@ -106,6 +106,17 @@ Vec3 ModelLine::Triple(std::string_view keyword, std::optional<Vec3> fallback) c
     return fallback && !Has(keyword) ? *fallback : Point(keyword, 3);
 }
 
+Color ModelLine::HexColor(const std::string& word) const {
+    const std::string digits = word.substr(1) + (word.size() == 7 ? "FF" : "");
+    std::uint32_t value = 0;
+    if (word[0] != '#' || digits.size() != 8 ||
+        std::from_chars(digits.data(), digits.data() + 8, value, 16).ptr != digits.data() + 8) {
+        Fail("'" + word + "' is not a colour");
+    }
+    auto channel = [&](int shift) { return (value >> shift & 0xff) / 255.f; };
+    return {channel(24), channel(16), channel(8), channel(0)};
+}
+
 void ModelLine::Fail(const std::string& problem) const {
     throw ModelError("Line " + std::to_string(_number) + ": " + problem + ".");
 }

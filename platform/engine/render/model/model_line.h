@@ -35,6 +35,10 @@ public:
     /// At least `least` points of `size` numbers each; the coordinates left over are zero.
     std::vector<Vec3> Points(std::string_view keyword, int size, std::size_t least) const;
 
+    /// From #RRGGBB or #RRGGBBAA.
+    Color HexColor(const std::string& word) const;
+    Color Tint(std::string_view keyword) const { return HexColor(Word(keyword)); }
+
     [[noreturn]] void Fail(const std::string& problem) const;
 
 private:

@@ -1,0 +1,131 @@
+#include "client/race_view/intro/cinematic_state_view.h"
+
+#include "client/analytics/analytics_manager.h"
+#include "client/app/service_locator.h"
+#include "client/backend/be_services_manager.h"
+#include "client/race/participants/players_ref_container.h"
+#include "client/race/race_dispatcher.h"
+#include "client/race/running/photon_quantum_helper.h"
+#include "client/race/spectator/spectate_service.h"
+#include "client/race_view/track/race_path.h"
+#include "platform/engine/input/input.h"
+
+namespace tandor {
+namespace {
+
+bool IsSpectating() {
+    return ServiceLocator::ContainsInstanceOf<SpectateService>();
+}
+
+bool IsRacingInLiveEvent() {
+    const auto backend = ServiceLocator::TryGet<BEServicesManager>();
+    return backend && !IsSpectating() && backend->LiveEventData;
+}
+
+bool AnythingWasPressed() {
+    const auto& touches = Input::Touches();
+    return Input::AnyKeyDown() || Input::MouseDown(MouseButton::Left) || Input::MouseDown(MouseButton::Right) ||
+           Input::MouseDown(MouseButton::Middle) || std::ranges::count(touches, TouchPhase::Began, &Touch::phase) > 0;
+}
+
+const sim::GameplayState* VerifiedRaceState() {
+    const sim::SimFrame* frame = PhotonQuantumHelper::HasAVerifiedFrame();
+    return frame ? frame->FindSingleton<sim::GameplayState>() : nullptr;
+}
+
+void SendAnalytics(const std::string& message) {
+    if (const auto analytics = ServiceLocator::TryGet<AnalyticsManager>()) {
+        analytics->SendConnectionFlowEvent("in-game", message);
+    }
+}
+
+void SendCinematicEndedCommand(bool skipped) {
+    if (!PhotonQuantumHelper::IsQuantumGameRunning()) return;
+
+    const auto player = static_cast<std::uint8_t>(PlayersRefContainer::MainPlayerRef().Index());
+    SendAnalytics(Format("intro-cinematic:send-command-skipped:{0}", skipped ? "True" : "False"));
+    SimRunner::DefaultGame()->SendCommand(sim::EndedCurrentCinematicCommand{player, skipped});
+}
+
+}  // namespace
+
+void CinematicStateView::OnCreate() {
+    ServiceLocator::Replace(*this);
+}
+
+void CinematicStateView::OnStart() {
+    sim::SimDispatcher& race = RaceDispatcher();
+    race.On<sim::EventCinematicIntroStarted>().Subscribe(*this, &CinematicStateView::OnCinematicIntroStarted);
+    race.On<sim::EventCinematicIntroSkipped>().Subscribe(*this, &CinematicStateView::OnCinematicIntroSkipped);
+    race.On<sim::EventCinematicIntroEnded>().Subscribe(*this, &CinematicStateView::OnCinematicIntroEnded);
+
+    if (CurrentTrackDetails().Type == sim::ETrackType::Test) StartRoutine(EndCinematicSequence());
+    if (IsSpectating()) StartRoutine(CheckGameplayState());
+}
+
+void CinematicStateView::OnUpdate() {
+    if (!_cinematicCommandCompleted && AnythingWasPressed() && !IsRacingInLiveEvent()) SendCinematicEndedCommand(true);
+}
+
+void CinematicStateView::OnDestroy() {
+    ServiceLocator::Unregister(*this);
+}
+
+void CinematicStateView::OnCinematicIntroStarted(const sim::EventCinematicIntroStarted&) {
+    CinematicDirector->Play();
+    SendAnalytics("intro-cinematic:started");
+}
+
+void CinematicStateView::OnCinematicIntroSkipped(const sim::EventCinematicIntroSkipped& event) {
+    SendAnalytics("intro-cinematic:skipped");
+    if (event.AllSkippedCinematic) {
+        CinematicDirector->Stop();
+        SendAnalytics("intro-cinematic:skipped:all-players-skipped");
+        TimelineCinematicEnded();
+    }
+
+    const sim::SimFrame& frame = event.Game().Verified();
+    const auto reports = frame.Resolve(frame.Singleton<sim::CinematicState>().PlayersIntroEnded);
+    if (const auto* report = reports.Find(PlayersRefContainer::MainPlayerRef().Index())) {
+        _cinematicCommandCompleted = *report;
+    }
+}
+
+void CinematicStateView::OnCinematicIntroEnded(const sim::EventCinematicIntroEnded&) {
+    SendAnalytics("intro-cinematic:intro-ended-photon-event");
+    StartRoutine(EndCinematicSequence());
+}
+
+void CinematicStateView::TimelineCinematicEnded() {
+    _cinematicCommandCompleted = true;
+    CinematicDirector->SetActive(false);
+    SendAnalytics("intro-cinematic:cinematic-ended-event");
+    if (!IsSpectating()) SendCinematicEndedCommand(false);
+    EvtTimelineCinematicEnded.Raise();
+}
+
+Routine CinematicStateView::EndCinematicSequence() {
+    // A player who skipped alone has nothing to report, but is still watching.
+    if (_cinematicCommandCompleted && !CinematicDirector->GetObject().IsActiveSelf()) co_return;
+    co_await WaitUntil(&PhotonQuantumHelper::IsQuantumGameRunning);
+
+    _cinematicCommandCompleted = true;
+    CinematicDirector->Stop();
+    CinematicDirector->SetActive(false);
+    SendAnalytics("intro-cinematic:stopped");
+    SendCinematicEndedCommand(false);
+    EvtTimelineCinematicEnded.Raise();
+}
+
+/// A spectator who arrives after the intro hears none of its events.
+Routine CinematicStateView::CheckGameplayState() {
+    co_await WaitUntil([] { return VerifiedRaceState() != nullptr; });
+
+    using enum sim::EGameplayState;
+    const sim::EGameplayState state = VerifiedRaceState()->state;
+    if (state == Countdown || state == Match || state == MatchEnd || state == Deactivate) {
+        co_await EndCinematicSequence();
+    }
+}
+
+}  // namespace tandor
