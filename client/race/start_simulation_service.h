@@ -18,6 +18,9 @@ public:
     /// The connection of the running session; empty without one, and in a local race.
     Ref<IRelayLink> relayLink;
 
+    /// Starts the relay race of the room that the client is in. There is no runner afterwards if that failed.
+    virtual void StartGame(bool /*isSpectator*/) { Log::Error("This client has no relay to race over."); }
+
     /// False while no service is registered.
     static bool IsRejoin() {
         const auto service = ServiceLocator::TryGet<StartSimulationService>();

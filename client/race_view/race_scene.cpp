@@ -14,6 +14,7 @@
 #include "client/race_view/entities/entity_views.h"
 #include "client/race_view/track/track_scene.h"
 #include "platform/engine/content/content.h"
+#include "client/lobby/options/post_processing_manager.h"
 
 namespace tandor {
 namespace {
@@ -44,6 +45,7 @@ void AddInput(Object& scene) {
 void BuildRaceScene(Object& scene, const ShippedTrack& track) {
     AddSimulation(scene, track);
     AddInput(scene);
+    scene.AddChild("PostProcessing")->Add<PostProcessingManager>();
 
     const gfx::Material fog = AddTrack(scene, track);
     scene.AddChild("Effects")->Add<VFXManager>()->sceneFogMaterial = fog;

@@ -17,7 +17,6 @@
 namespace tandor::test {
 namespace {
 
-constexpr const char* AI_ARENA = "arena_01";
 constexpr double FAST_FRAME_SECONDS = 0.1;
 
 const sim::CardData& Card(const sim::CardDatabase& cards, std::string_view id) {
@@ -57,10 +56,14 @@ void RaceJourney::EnterArena(const std::string& arenaId) {
     GameManager::Instance()->SetMultiplayer(false);
 }
 
-void RaceJourney::EnterRace(const RaceChoices& choices) {
-    EnterArena(AI_ARENA);
-    Await(Await<LoadedContent>(Content::Load(std::string(choices.track.scene))).ActivateScene());
+void RaceJourney::ActivateRaceScene(const ShippedTrack& track) {
+    Await(Await<LoadedContent>(Content::Load(std::string(track.scene))).ActivateScene());
     TandorScreenManager::CloseAll();
+}
+
+void RaceJourney::EnterRace(const RaceChoices& choices) {
+    EnterArena();
+    ActivateRaceScene(choices.track);
 
     const Tracked untilStarted;
     RaceDispatcher().GameStarted.Subscribe(untilStarted, [&](sim::SimGame& game) {

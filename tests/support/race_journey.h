@@ -65,11 +65,13 @@ protected:
     static sim::Bot& Racer(sim::PlayerSlot racer);
     static int LaneOf(sim::PlayerSlot racer);
 
+    /// Only the part before the race: signed in, with a tournament running in the selected arena.
+    void EnterArena(const std::string& arenaId = "arena_01");
+    /// Only the scene, whose game starts in the next frame.
+    void ActivateRaceScene(const ShippedTrack& track);
+
     /// For the test's own subscriptions.
     Tracked listener;
-
-private:
-    void EnterArena(const std::string& arenaId);
 };
 
 }  // namespace tandor::test

@@ -13,6 +13,7 @@
 #include "client/screens/alerts/error_popup.h"
 #include "client/screens/alerts/generic_two_buttons_popup.h"
 #include "client/screens/loading/screen_settings_provider.h"
+#include "client/lobby/race_loading/race_loading_screen.h"
 
 namespace tandor {
 
@@ -32,6 +33,7 @@ std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
     screens->Add<OptionsScreen>();
     screens->Add<PaymentConfirmationPopup>();
     screens->Add<SelectPlayerHandleScreen>();
+    screens->Add<RaceLoadingScreen>();
     screens->Add<TournamentResultsScreen>();
     screens->Add<WalletConsentSheet>();
     return screens;

@@ -19,6 +19,7 @@
 #include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/buttons/cursor_manager.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "client/race/loading/load_race_helper.h"
 
 namespace tandor {
 namespace {
@@ -81,6 +82,8 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap) {
     bootstrap.gameManager->beServicesManager = bootstrap.beServicesManager;
     bootstrap.gameManager->mapAssets = {
         {CITY_TRACK.Map(), "arena_01"}, {CITY_TRACK.Map(), "arena_02"}, {TEMPLE_TRACK.Map(), "arena_03"}};
+
+    AddService<LoadRaceHelper>(scene);
     RegisterRaceScenes();
 }
 

@@ -1,0 +1,85 @@
+#include "client/lobby/race_loading/race_loading_screen_live_event_layout.h"
+
+#include "client/app/service_locator.h"
+#include "client/app/time/tandor_awaiter.h"
+#include "client/backend/be_services_manager.h"
+
+namespace tandor {
+namespace {
+
+constexpr double REFRESH_SECONDS = 3;
+
+BEServicesManager& Backend() {
+    return *ServiceLocator::Get<BEServicesManager>();
+}
+
+}  // namespace
+
+Task<> RaceLoadingScreenLiveEventLayout::ShowLayout(std::shared_ptr<LiveEventData> liveEventData) {
+    SetActive(true);
+    SetTexts();
+    SetTimerText(0);
+    _preraceEndAt = liveEventData->preraceEndAt;
+    return CallGetBettingRound(liveEventData->id);
+}
+
+void RaceLoadingScreenLiveEventLayout::OnUpdate() {
+    if (TimeService::NowLong() < _preraceEndAt) SetTimerText(_preraceEndAt - TimeService::NowLong());
+}
+
+Task<> RaceLoadingScreenLiveEventLayout::CallGetBettingRound(std::string liveEventId) {
+    for (int attempt = 0; attempt < RetryCount && IsShown(); ++attempt) {
+        const auto response = co_await Backend().GetBettingRoundByLiveEventID(liveEventId);
+        if (response.Success && response.Data && response.Data->data) {
+            _bettingRoundData = *response.Data->data;
+            co_return RequestSummary();
+        }
+        SetTexts();
+        co_await TandorAwaiter::OneSecondCoroutine();
+    }
+}
+
+Task<> RaceLoadingScreenLiveEventLayout::RefreshLater() {
+    co_await Delay(REFRESH_SECONDS);
+    RequestSummary();
+}
+
+void RaceLoadingScreenLiveEventLayout::RequestSummary() {
+    if (!IsShown()) return;
+    Backend().GetBettingLiveSummary(_bettingRoundData.id, {*this, &RaceLoadingScreenLiveEventLayout::GetBettingSummaryCallback});
+}
+
+void RaceLoadingScreenLiveEventLayout::GetBettingSummaryCallback(const Json& summary) {
+    try {
+        summary.IsNull() ? SetTexts() : ShowStakes(summary);
+    } catch (const JsonError& error) {
+        return Log::Error("The summary of the bets cannot be read: {0}", error.what());
+    }
+    RefreshLater();
+}
+
+void RaceLoadingScreenLiveEventLayout::ShowStakes(const Json& summary) {
+    std::int64_t total = 0, own = 0, other = 0;
+    for (const auto& [playerId, stake] : summary.Members()) {
+        const int amount = stake["amount"].As<int>();
+        total += amount;
+        (playerId == Backend().PlayfabID() ? own : other) = amount;
+    }
+    if (total <= 0) return;
+
+    const float odds = static_cast<float>(own) / static_cast<float>(total) * 100;
+    const float prize = _bettingRoundData.configs.bettingRewardRules.raceWinner * static_cast<float>(other);
+    SetTexts(ToText(other), Format("{0:0.00}", prize), Format("{0:0.00}", odds));
+}
+
+void RaceLoadingScreenLiveEventLayout::SetTexts(const std::string& pool, const std::string& priceGet, const std::string& odds) {
+    poolText->SetText(pool.empty() ? "-" : pool);
+    priceText->SetText(priceGet.empty() ? "-" : priceGet);
+    oddsText->SetText(odds.empty() ? "-" : odds + "%");
+}
+
+void RaceLoadingScreenLiveEventLayout::SetTimerText(std::int64_t seconds) {
+    timer->SetText(Format("{0:00}:{1:00}", seconds / 60, seconds % 60));
+}
+
+}  // namespace tandor

@@ -1,0 +1,190 @@
+#include "client/race/loading/load_race_helper.h"
+
+#include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/audio/audio_manager.h"
+#include "client/app/content/addressable_manager.h"
+#include "client/app/remote_config/remote_configs.h"
+#include "client/app/time/tandor_awaiter.h"
+#include "client/backend/be_services_manager.h"
+#include "client/content/avatars/drivons_addressables_manager.h"
+#include "client/lobby/menu_assets_loader_manager.h"
+#include "client/lobby/race_loading/race_loading_screen.h"
+#include "client/race/connection_flow.h"
+#include "client/race/game_manager.h"
+#include "client/race/participants/players_data_manager.h"
+#include "client/race/relay/photon_room_service.h"
+#include "client/race/running/sim_runner.h"
+#include "client/race/start_simulation_service.h"
+#include "client/screens/alerts/global_alert_controller.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "platform/base/time.h"
+
+namespace tandor {
+namespace {
+
+void Report(const std::string& step) {
+    SendConnectionFlow("race-load", step);
+}
+
+int TimeLimitSeconds() {
+    return RemoteConfigs::Get<GameTimersConfig>().TryToDownloadOpponentsDrivonsTimer;
+}
+
+bool IsPastTimeLimit(double startSeconds) {
+    return static_cast<int>(Time::RealNow() - startSeconds) > TimeLimitSeconds();
+}
+
+PhotonRoomService& Room() {
+    return *ServiceLocator::Get<PhotonRoomService>();
+}
+
+std::optional<int> PlayersLoaded() {
+    return Room().IntProperty(LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE);
+}
+
+}  // namespace
+
+void LoadRaceHelper::OnCreate() {
+    GetObject().MakePersistent();
+    ServiceLocator::Register<LoadRaceHelper>(*this);
+    _drivonsAddressablesManager = std::make_shared<DrivonsAddressablesManager>();
+}
+
+void LoadRaceHelper::OnDestroy() {
+    ServiceLocator::Unregister(*this);
+}
+
+void LoadRaceHelper::LoadRaceScene(bool isPVP, int matchmakingMembers, Callback<> playerInRoomTimeoutCallback) {
+    const Task<> screenShown = TandorScreenManager::OpenAsync<RaceLoadingScreen>();
+    _loadCompleted = _loadCancelled = _alreadySetRoomProperty = false;
+    _playerInRoomTimeoutCallback = std::move(playerInRoomTimeoutCallback);
+    _membersInRoom = matchmakingMembers;
+
+    // Two loads at once would each build the scene and join a race.
+    StopAllRoutines();
+    LoadDrivonsIfNeeded();
+    StartRoutine(Load(isPVP, screenShown));
+}
+
+bool LoadRaceHelper::CancelLoadRace() {
+    if (_loadCompleted) return false;
+    _loadCancelled = true;
+    StopAllRoutines();
+    return true;
+}
+
+void LoadRaceHelper::LoadDrivonsIfNeeded() {
+    if (!RemoteConfigs::Get<GeneralSettings>().DrivonsEnabled) return;
+
+    const std::string localId = CustodialWalletServicesManager::CustodialWallet()->PlayfabId();
+    for (const auto& [id, player] : ServiceLocator::Get<PlayersDataManager>()->PlayersData()) {
+        const std::shared_ptr<DrivonWrapper> racer = AsDrivon(player->selectedDrivon);
+        if (racer && id != localId) _drivonsAddressablesManager->DownloadDrivon(racer);
+    }
+}
+
+Routine LoadRaceHelper::Load(bool isPVP, Task<> screenShown) {
+    if (isPVP) co_await WaitForPrerace();
+    co_await WaitForDrivons();
+
+    Report("loading-addressables-scene");
+    std::optional<LoadedContent> scene;
+    try {
+        const std::string name = ServiceLocator::Get<GameManager>()->SelectedScene();
+        scene = co_await AddressableManager::Instance()->LoadSceneASyncWithSceneName(name);
+    } catch (const std::exception& error) {
+        co_return OnLoadFailed(error.what());
+    }
+    Report("loading-addressables-scene:success");
+    Log::Info("[LoadRaceHelper]::LoadRaceScene()::Scene '{0}' loaded... waiting to activate it.", scene->Key());
+
+    if (isPVP) {
+        co_await OnPlayerLoadedScene();
+        ServiceLocator::Get<StartSimulationService>()->StartGame(_isSpectator);
+        if (!SimRunner::Default()) co_return OnLoadFailed("The race could not be started.");
+    }
+
+    // Building the scene holds the frame up, and the versus screen is what should stand meanwhile.
+    co_await WaitUntil([screenShown] { return screenShown.IsDone(); });
+    Report("race-scene:activating");
+    co_await scene->ActivateScene();
+    Report("race-scene:activation-complete");
+    LoadCompletedCallback();
+}
+
+Routine LoadRaceHelper::WaitForPrerace() {
+    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    if (!backend->LiveEventData) co_return;
+
+    Report("live-event:start-prephase-timer");
+    while (backend->LiveEventData && TimeService::NowLong() < backend->LiveEventData->preraceEndAt) {
+        co_await TandorAwaiter::HalfSecondCoroutine();
+    }
+    Report("live-event:end-prephase-timer");
+}
+
+Routine LoadRaceHelper::WaitForDrivons() {
+    Report("download-drivons-start");
+    const double deadline = Time::Now() + TimeLimitSeconds();
+    const auto isLoading = [this] { return _drivonsAddressablesManager->DrivonsBeingLoaded(); };
+    co_await WaitUntil([=] { return !isLoading() || Time::Now() >= deadline; });
+    Report(isLoading() ? "download-drivons-end:timeout-reached" : "download-drivons-end:all-downloaded");
+}
+
+void LoadRaceHelper::OnLoadFailed(const std::string& error) {
+    Report("loading-addressables-scene:failed:" + error);
+    GlobalAlertController::Instance()->Show("Error loading the Race: Please clean cookies and refresh. Error: " + error);
+    TandorScreenManager::Close<RaceLoadingScreen>();
+    _playerInRoomTimeoutCallback();
+}
+
+Routine LoadRaceHelper::OnPlayerLoadedScene() {
+    Room().EventOnMasterPlayerSwitched.Subscribe(*this, &LoadRaceHelper::OnMasterPlayerSwitched);
+    if (Room().IsMasterClient()) {
+        Room().SetIntProperty(PLAYERS_WITH_LOADED_SCENE, 1);
+        _alreadySetRoomProperty = true;
+        Log::Error("[LoadRaceHelper]::WaitPlayersToLoadScene()::Is master client... Setting property");
+        Report("set-players-loaded-scene");
+    }
+
+    // A master that never writes the property must not hold the others for ever.
+    const double start = Time::RealNow();
+    co_await WaitUntil([start] { return PlayersLoaded() || IsPastTimeLimit(start); });
+
+    if (PlayersLoaded() && !std::exchange(_alreadySetRoomProperty, true)) {
+        Room().SetIntProperty(PLAYERS_WITH_LOADED_SCENE, std::min(*PlayersLoaded(), _membersInRoom) + 1);
+        Report("set-players-loaded-scene");
+    }
+    Room().EventOnMasterPlayerSwitched.Unsubscribe(*this);
+    co_await WaitForEveryone(PlayersLoaded() ? Time::RealNow() : start);
+}
+
+Routine LoadRaceHelper::WaitForEveryone(double startSeconds) {
+    const auto isEveryoneIn = [this] { return PlayersLoaded() >= _membersInRoom; };
+    co_await WaitUntil([=] { return isEveryoneIn() || IsPastTimeLimit(startSeconds); });
+    if (!isEveryoneIn()) co_return Report("all-players-loaded-scene:time-out-going-to-race");
+
+    Report("all-players-loaded-scene");
+    co_await Delay(RemoteConfigs::Get<GameTimersConfig>().WaitTimeWhenEveryoneLoadedRaceScene);
+}
+
+void LoadRaceHelper::OnMasterPlayerSwitched(const RoomPlayer& newMasterClient) {
+    Room().EventOnMasterPlayerSwitched.Unsubscribe(*this);
+    if (!newMasterClient.IsLocal) return;
+
+    Report("master-client-switched");
+    Log::Info("[LoadRaceHelper]::MasterPlayerSwitched(): This player is Master.");
+    if (PlayersLoaded()) return;
+    Room().SetIntProperty(PLAYERS_WITH_LOADED_SCENE, 1);
+    Log::Info("[LoadRaceHelper]::MasterPlayerSwitched(): Set PLAYERS_WITH_LOADED_SCENE.");
+}
+
+void LoadRaceHelper::LoadCompletedCallback() {
+    if (_loadCancelled) return;
+    _loadCompleted = true;
+    ServiceLocator::Get<AudioManager>()->FadeOutMusic();
+    Report("load-completed");
+    if (const auto menu = ServiceLocator::TryGet<MenuAssetsLoaderManager>()) menu->UnloadMenuAssets();
+}
+
+}  // namespace tandor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/engine/objects/component.h"
+
+namespace tandor {
+
+class DrivonsAddressablesManager;
+struct RoomPlayer;
+
+/// Takes the client from the lobby into the race scene. In a multiplayer race it first waits for the others to load.
+class LoadRaceHelper : public Component {
+public:
+    /// The room property that counts the players who have the scene ready.
+    static constexpr const char* PLAYERS_WITH_LOADED_SCENE = "PLAYERS_WITH_LOADED_SCENE";
+
+    /// The callback is for a scene that fails to load.
+    virtual void LoadRaceScene(bool isPVP, int matchmakingMembers, Callback<> playerInRoomTimeoutCallback = {});
+
+    /// False when it is too late.
+    bool CancelLoadRace();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    /// Counts this client in, and waits for the others, or for the time limit.
+    virtual Routine OnPlayerLoadedScene();
+    virtual void LoadCompletedCallback();
+
+    /// Waits for the room to count every member, and then a little longer; or else for the time limit.
+    Routine WaitForEveryone(double startSeconds);
+
+    bool _isSpectator = false;
+
+private:
+    void LoadDrivonsIfNeeded();
+    Routine Load(bool isPVP, Task<> screenShown);
+    static Routine WaitForPrerace();
+    Routine WaitForDrivons();
+    void OnLoadFailed(const std::string& error);
+    void OnMasterPlayerSwitched(const RoomPlayer& newMasterClient);
+
+    Callback<> _playerInRoomTimeoutCallback;
+    std::shared_ptr<DrivonsAddressablesManager> _drivonsAddressablesManager;
+    bool _loadCompleted = false;
+    bool _loadCancelled = false;
+    bool _alreadySetRoomProperty = false;
+    int _membersInRoom = 0;
+};
+
+}  // namespace tandor

@@ -1,0 +1,79 @@
+#include "client/lobby/race_loading/race_loading_screen.h"
+#include "client/race/game_manager.h"
+#include "client/race/loading/load_race_helper.h"
+#include "client/race/participants/players_data_manager.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "platform/engine/objects/scenes.h"
+#include "tests/support/race_journey.h"
+
+namespace tandor::test {
+namespace {
+
+class RaceLoading : public RaceJourney {
+protected:
+    RaceLoading() {
+        EnterArena();
+        GameManager::Instance()->SelectMap("arena_01");
+    }
+
+    static Ref<LoadRaceHelper> Loader() { return ServiceLocator::Get<LoadRaceHelper>(); }
+    void Load() { Loader()->LoadRaceScene(false, 1, {listener, [this] { ++failures; }}); }
+
+    int failures = 0;
+};
+
+TEST_F(RaceLoading, TheVersusScreenStandsUntilTheSceneIsUp) {
+    sandbox.Fail("/content/", Fault::Hold().Always());
+    Load();
+    driver.Wait(2.5);
+    EXPECT_TRUE(driver.Shows("TestRacer") && driver.Shows("C-Bot"));
+    Shot("RaceLoadingScreen");
+
+    sandbox.ClearFaults();
+    driver.WaitUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
+    EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
+    EXPECT_FALSE(Loader()->CancelLoadRace());
+}
+
+TEST_F(RaceLoading, AFailedOrCancelledLoadStaysInTheMenu) {
+    sandbox.Fail("/content/", Fault::Status(500).Always());
+    Load();
+    driver.WaitForText("Error loading the Race: Please clean cookies and refresh. Error: ");
+    EXPECT_EQ(failures, 1);
+    driver.WaitUntilGone("C-Bot");
+
+    sandbox.ClearFaults();
+    Load();
+    EXPECT_TRUE(Loader()->CancelLoadRace());
+    FastForward(3);
+    EXPECT_FALSE(Scenes::IsLoaded(CITY_TRACK.scene));
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {
+    const auto players = ServiceLocator::Get<PlayersDataManager>();
+    PlayersDataManager::Players both = players->PlayersData();
+    both["rival"] = std::make_shared<PlayerData>();
+    both["rival"]->playerHandle = "<b>Vex";
+    both["rival"]->deckIconId = "tek";
+    players->AddRoomOpponents(both);
+
+    GameManager::Instance()->SetMultiplayer(true);
+    Backend()->LiveEventData = std::make_shared<LiveEventData>(LiveEventData{.id = "event", .preraceEndAt = TimeService::NowLong() + 125});
+    sandbox.Fail("getBettingRound", Fault::Reply(200, R"({"errorCode":0,"data":{"id":"round","configs":{"bettingRewardRules":{"raceWinner":0.5}}}})"));
+    sandbox.Fail("getBettingSummary", Fault::Reply(200, R"({"errorCode":0,"data":{")" + player.id + R"(":{"amount":30},"rival":{"amount":10}}})").Always());
+
+    Loader()->LoadRaceScene(true, 2);
+    driver.WaitForText("75.00%");
+    EXPECT_THAT(driver.TextOf("Bets"), testing::ContainsRegex("02:0[45] .* 10 .* 5.00 "));
+    EXPECT_TRUE(driver.Shows("<b>Vex"));
+    Shot("RaceLoadingScreenLiveEventLayout");
+
+    // Only the screen is let reach the end of the phase.
+    Loader()->CancelLoadRace();
+    FastForward(126);
+    EXPECT_FALSE(driver.Find("Bets"));
+}
+
+}  // namespace
+}  // namespace tandor::test
