@@ -5,6 +5,7 @@
 #include "client/race/input/input_manager.h"
 #include "client/race/input/keyboard_input.h"
 #include "client/race/input/touch_input.h"
+#include "client/race/input/ui_core_booster_button_controller.h"
 #include "client/race/running/entity_view_updater.h"
 #include "client/race/scene/check_gameplay_loaded_event.h"
 #include "client/race/scene/map_data.h"
@@ -14,7 +15,7 @@
 #include "client/race_view/entities/entity_views.h"
 #include "client/race_view/track/track_scene.h"
 #include "platform/engine/content/content.h"
-#include "client/lobby/options/post_processing_manager.h"
+#include "platform/engine/ui/ui.h"
 
 namespace tandor {
 namespace {
@@ -45,7 +46,6 @@ void AddInput(Object& scene) {
 void BuildRaceScene(Object& scene, const ShippedTrack& track) {
     AddSimulation(scene, track);
     AddInput(scene);
-    scene.AddChild("PostProcessing")->Add<PostProcessingManager>();
 
     const gfx::Material fog = AddTrack(scene, track);
     scene.AddChild("Effects")->Add<VFXManager>()->sceneFogMaterial = fog;
@@ -56,6 +56,8 @@ void BuildRaceScene(Object& scene, const ShippedTrack& track) {
     // The racers and their effects.
 
     // The HUD.
+    ui::Edit(*AddBoostButton(scene.AddChild("Controls")->Add<ui::Canvas>(-1)->GetObject()))
+        .At(ui::Anchor::BottomRight, {-32, 24});
 }
 
 void RegisterRaceScenes() {

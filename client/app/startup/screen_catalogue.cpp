@@ -7,13 +7,13 @@
 #include "client/lobby/handle/select_player_handle_screen.h"
 #include "client/lobby/loading_feedback/loading_feedback_screen.h"
 #include "client/lobby/options/options_screen.h"
+#include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/lobby/tournament/end_tournament_confirmation_popup.h"
 #include "client/lobby/tournament/payment_confirmation_popup.h"
 #include "client/lobby/tournament/tournament_results_screen.h"
 #include "client/screens/alerts/error_popup.h"
 #include "client/screens/alerts/generic_two_buttons_popup.h"
 #include "client/screens/loading/screen_settings_provider.h"
-#include "client/lobby/race_loading/race_loading_screen.h"
 
 namespace tandor {
 

@@ -14,12 +14,12 @@
 #include "client/decks_competition/tournaments/be_tournament_manager.h"
 #include "client/lobby/menu_assets_loader_manager.h"
 #include "client/race/game_manager.h"
+#include "client/race/loading/load_race_helper.h"
 #include "client/race/participants/players_data_manager.h"
 #include "client/race_view/race_scene.h"
 #include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/buttons/cursor_manager.h"
 #include "client/screens/tandor_screen_manager.h"
-#include "client/race/loading/load_race_helper.h"
 
 namespace tandor {
 namespace {

@@ -34,7 +34,8 @@ Task<> RaceLoadingOpponentAvatarData::SetData(std::optional<PlayerMask> avatarMa
     playerHandleText->SetLiteralText(playerHandle);
     ShowAvatar(deckIconId);
 
-    const bool isLoaded = co_await avatarImage->Load(avatarMask ? avatarMask->maskUrl : SpriteDatabaseManager::WHITE_MASK_ID);
+    const bool isLoaded =
+        co_await avatarImage->Load(avatarMask ? avatarMask->maskUrl : SpriteDatabaseManager::WHITE_MASK_ID);
     avatarDownloading->SetActive(false);
     avatarImage->SetActive(isLoaded);
 }

@@ -29,7 +29,8 @@ Task<> RaceLoadingScreen::Initialize() {
     liveEventLayout->HideLayout();
 
     const auto game = ServiceLocator::Get<GameManager>();
-    SendConnectionFlow("race-load", game->IsMultiplayer() ? "vs-screen:show:multiplayer" : "vs-screen:show:singleplayer");
+    SendConnectionFlow("race-load",
+                       game->IsMultiplayer() ? "vs-screen:show:multiplayer" : "vs-screen:show:singleplayer");
     game->IsMultiplayer() ? SetMultiplayerLayout() : SetSinglePlayerLayout(game->BotDeck()->Id);
 
     if (const auto reconnection = ServiceLocator::TryGet<PhotonReconnectionService>()) {

@@ -1,7 +1,7 @@
 #include "client/kit/kit.h"
+#include "client/lobby/media/remote_raw_image.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/lobby/race_loading/race_loading_screen_live_event_layout.h"
-#include "client/lobby/media/remote_raw_image.h"
 
 namespace tandor {
 namespace {
@@ -26,7 +26,8 @@ Side<Slot> AddSide(RaceLoadingScreen& screen, ui::Parent row, UserTypes type, co
     screen.userAvatarDataList.push_back(slot);
 
     kit::Text(card, role, theme::Subheading.In(accent).Centered());
-    const auto portrait = kit::Surface(card, theme::Round(theme::Night, {accent, 5})).Size(PORTRAIT_SIZE).AlignSelf(Align::Center);
+    const auto portrait =
+        kit::Surface(card, theme::Round(theme::Night, {accent, 5})).Size(PORTRAIT_SIZE).AlignSelf(Align::Center);
     const auto name = kit::Text(card, theme::Title.Centered());
     kit::Divider(card);
 
@@ -76,7 +77,8 @@ void BuildLayout(RaceLoadingScreen& screen) {
     rival.slot->avatarDownloading = kit::Spinner(rival.portrait, 96, theme::Pink).GetObject();
 
     const auto ai = AddSide<RaceLoadingBaseAvatarData>(screen, sides, UserTypes::phantombot, "RIVAL", theme::Pink);
-    kit::Picture(ai.portrait, ui::Sprite::Load("art/textures/enemy.svg")).Size(PORTRAIT_SIZE - 16)->radius = PORTRAIT_SIZE / 2 - 8;
+    kit::Picture(ai.portrait, ui::Sprite::Load("art/textures/enemy.svg")).Size(PORTRAIT_SIZE - 16)->radius =
+        PORTRAIT_SIZE / 2 - 8;
     ai.name->SetText("C-Bot");
     ai.slot->HideAvatar();
 

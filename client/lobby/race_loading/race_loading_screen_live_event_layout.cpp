@@ -46,7 +46,8 @@ Task<> RaceLoadingScreenLiveEventLayout::RefreshLater() {
 
 void RaceLoadingScreenLiveEventLayout::RequestSummary() {
     if (!IsShown()) return;
-    Backend().GetBettingLiveSummary(_bettingRoundData.id, {*this, &RaceLoadingScreenLiveEventLayout::GetBettingSummaryCallback});
+    Backend().GetBettingLiveSummary(_bettingRoundData.id,
+                                    {*this, &RaceLoadingScreenLiveEventLayout::GetBettingSummaryCallback});
 }
 
 void RaceLoadingScreenLiveEventLayout::GetBettingSummaryCallback(const Json& summary) {
@@ -72,7 +73,8 @@ void RaceLoadingScreenLiveEventLayout::ShowStakes(const Json& summary) {
     SetTexts(ToText(other), Format("{0:0.00}", prize), Format("{0:0.00}", odds));
 }
 
-void RaceLoadingScreenLiveEventLayout::SetTexts(const std::string& pool, const std::string& priceGet, const std::string& odds) {
+void RaceLoadingScreenLiveEventLayout::SetTexts(const std::string& pool, const std::string& priceGet,
+                                                const std::string& odds) {
     poolText->SetText(pool.empty() ? "-" : pool);
     priceText->SetText(priceGet.empty() ? "-" : priceGet);
     oddsText->SetText(odds.empty() ? "-" : odds + "%");

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "client/decks_competition/records/betting_round_data.h"
-#include "platform/engine/ui/widgets/label.h"
 #include "platform/engine/objects/object.h"
+#include "platform/engine/ui/widgets/label.h"
 
 namespace tandor {
 

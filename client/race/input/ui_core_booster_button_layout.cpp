@@ -4,7 +4,7 @@
 namespace tandor {
 
 Ref<Object> AddBoostButton(Object& parent) {
-    const auto picture = kit::Picture(parent).Size(190).Named("Boost");
+    const auto picture = kit::Picture(parent).Size(220).Named("Boost");
     const auto boost = picture.GetObject().Add<UiCoreBoosterButtonController>();
     boost->button = picture;
     boost->boosterAvailable = ui::Sprite::Load("art/ui/race/boost_available.svg");
@@ -13,7 +13,7 @@ Ref<Object> AddBoostButton(Object& parent) {
     boost->SetBoosterUnavailable();
 
     picture.With<ui::Button>().OnClick(boost, &UiCoreBoosterButtonController::OnButtonPressed);
-    kit::Text(picture, "BOOST", theme::Caption.In(theme::Text).Sized(22)).At(Anchor::Bottom, {0, 26});
+    kit::Text(picture, "BOOST", theme::Subheading).At(Anchor::Bottom, {0, 48});
     return picture.GetObject();
 }
 

@@ -133,7 +133,8 @@ Routine LoadRaceHelper::WaitForDrivons() {
 
 void LoadRaceHelper::OnLoadFailed(const std::string& error) {
     Report("loading-addressables-scene:failed:" + error);
-    GlobalAlertController::Instance()->Show("Error loading the Race: Please clean cookies and refresh. Error: " + error);
+    GlobalAlertController::Instance()->Show("Error loading the Race: Please clean cookies and refresh. Error: " +
+                                            error);
     TandorScreenManager::Close<RaceLoadingScreen>();
     _playerInRoomTimeoutCallback();
 }

@@ -16,7 +16,8 @@ using testing::IsEmpty;
 /// A driver that says what it would do, as "left", "right" or the id of a card.
 class TalkingDriver : public AIInput {
 public:
-    TalkingDriver(const sim::SimFrame& frame, sim::PlayerSlot slot) : _frame(frame), _deck(*sim::FindDeck(frame, slot)) {
+    TalkingDriver(const sim::SimFrame& frame, sim::PlayerSlot slot)
+        : _frame(frame), _deck(*sim::FindDeck(frame, slot)) {
         ReadHand(frame, _deck);
     }
 
@@ -114,11 +115,14 @@ TEST_F(AIDriver, LinesUpBeforeItFiresAStraightShot) {
 TEST_F(AIDriver, WinsAddUpToHardModeAndALossClearsIt) {
     EnterRace();
     const auto winRate = ServiceLocator::Get<AIWinRateController>();
-    const auto stored = [] { return Preferences::GetInt(AIWinRateController::CURRENT_PERCENTAGE_TO_ACTIVATE_HARD_MODE_KEY, -1); };
+    const auto stored = [] {
+        return Preferences::GetInt(AIWinRateController::CURRENT_PERCENTAGE_TO_ACTIVATE_HARD_MODE_KEY, -1);
+    };
     winRate->SetCurrentPercentage(60);
     EXPECT_EQ(stored(), 0);
 
-    const_cast<sim::GameConstantsDatabase*>(ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase())->AI_WIN_RATE_ENABLED = true;
+    const_cast<sim::GameConstantsDatabase*>(ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase())
+        ->AI_WIN_RATE_ENABLED = true;
     for (const auto& [change, expected] : {std::pair(60, 60), {60, 100}, {-9999, 0}}) {
         winRate->SetCurrentPercentage(change);
         EXPECT_EQ(stored(), expected);

@@ -40,7 +40,8 @@ TEST_F(RaceInput, KeysSteerAndSwapSidesWhileLookingBehind) {
     EXPECT_EQ(LaneAfterwards(), 1);
 
     std::vector<bool> rearView;
-    ServiceLocator::Get<InputManager>()->RearViewStateUpdated.Subscribe(listener, [&](bool on) { rearView.push_back(on); });
+    ServiceLocator::Get<InputManager>()->RearViewStateUpdated.Subscribe(listener,
+                                                                        [&](bool on) { rearView.push_back(on); });
     Input::Push(KeyEvent{Key::R});
     driver.PressKey(Key::A);
     EXPECT_EQ(LaneAfterwards(), 2);

@@ -17,7 +17,9 @@ protected:
     }
 
     static Ref<LoadRaceHelper> Loader() { return ServiceLocator::Get<LoadRaceHelper>(); }
-    void Load() { Loader()->LoadRaceScene(false, 1, {listener, [this] { ++failures; }}); }
+    void Load() {
+        Loader()->LoadRaceScene(false, 1, {listener, [this] { ++failures; }});
+    }
 
     int failures = 0;
 };
@@ -59,9 +61,15 @@ TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {
     players->AddRoomOpponents(both);
 
     GameManager::Instance()->SetMultiplayer(true);
-    Backend()->LiveEventData = std::make_shared<LiveEventData>(LiveEventData{.id = "event", .preraceEndAt = TimeService::NowLong() + 125});
-    sandbox.Fail("getBettingRound", Fault::Reply(200, R"({"errorCode":0,"data":{"id":"round","configs":{"bettingRewardRules":{"raceWinner":0.5}}}})"));
-    sandbox.Fail("getBettingSummary", Fault::Reply(200, R"({"errorCode":0,"data":{")" + player.id + R"(":{"amount":30},"rival":{"amount":10}}})").Always());
+    Backend()->LiveEventData =
+        std::make_shared<LiveEventData>(LiveEventData{.id = "event", .preraceEndAt = TimeService::NowLong() + 125});
+    sandbox.Fail(
+        "getBettingRound",
+        Fault::Reply(200,
+                     R"({"errorCode":0,"data":{"id":"round","configs":{"bettingRewardRules":{"raceWinner":0.5}}}})"));
+    sandbox.Fail("getBettingSummary", Fault::Reply(200, R"({"errorCode":0,"data":{")" + player.id +
+                                                            R"(":{"amount":30},"rival":{"amount":10}}})")
+                                          .Always());
 
     Loader()->LoadRaceScene(true, 2);
     driver.WaitForText("75.00%");

@@ -31,7 +31,8 @@ TEST_F(RaceScene, JoinsOnceAndStopsPollingWhenTheRaceIsInProgress) {
 TEST_F(RaceScene, TheWinnerIsKnownToListenersThatSubscribedEarlier) {
     EnterArena();
     std::vector<bool> heard;
-    RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(listener, [&] { heard.push_back(Manager()->IsLocalPlayerWinner()); });
+    RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(listener,
+                                                         [&] { heard.push_back(Manager()->IsLocalPlayerWinner()); });
 
     StartRace();
     EXPECT_TRUE(Manager()->IsRaceOn());
