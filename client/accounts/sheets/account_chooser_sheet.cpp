@@ -13,8 +13,7 @@ Task<std::optional<AccountChoice>> AccountChooserSheet::Ask(std::vector<SocialAc
 
 Task<> AccountChooserSheet::Initialize(std::shared_ptr<AccountChooserSheetContext> context) {
     _question = std::move(context);
-    accountList->DestroyChildren();
-    for (const SocialAccount& account : _question->accounts) BuildAccountRow(*this, account);
+    BuildAccountRows(*this, _question->accounts);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/screens/ui_screen.h"
+#include "platform/engine/ui/layout/box.h"
 #include "platform/kits/sign_in/local_social_sign_in.h"
 
 namespace tandor {
@@ -14,7 +15,7 @@ struct AccountChooserSheetContext {
 /// The local sign-in kit's list of accounts.
 class AccountChooserSheet : public UIScreen<AccountChooserSheetContext> {
 public:
-    Ref<Object> accountList;
+    Ref<ui::Widget> accountList;
 
     /// None when the sheet is cancelled, or closed in any other way.
     static Task<std::optional<AccountChoice>> Ask(std::vector<SocialAccount> accounts);
@@ -30,6 +31,6 @@ private:
 };
 
 void BuildLayout(AccountChooserSheet& sheet);
-void BuildAccountRow(AccountChooserSheet& sheet, const SocialAccount& account);
+void BuildAccountRows(AccountChooserSheet& sheet, const std::vector<SocialAccount>& accounts);
 
 }  // namespace tandor

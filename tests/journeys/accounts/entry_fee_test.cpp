@@ -1,0 +1,226 @@
+#include "client/decks_competition/decks/decks_service.h"
+#include "client/decks_competition/tournaments/be_tournament_manager.h"
+#include "tests/journeys/accounts/accounts_journey.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* ARENA = "arena_03";
+constexpr int FEE = 50;
+constexpr int BALANCE = 500;
+
+/// Enters the paid arena through the services, as its screen does.
+class EntryFee : public AccountsJourney {
+protected:
+    struct Outcome {
+        bool entered;
+        std::string message;
+    };
+
+    void SignUpWith(LoginService service) {
+        provider = service;
+        player = SignUp(provider);
+    }
+
+    /// A restored browser-wallet session cannot sign, so that player signs in afresh.
+    void Reopen() {
+        Start();
+        WaitForLobby();
+        if (provider != LoginService::Phantom) return;
+        LogOut();
+        Authorize(provider);
+        WaitForLobby();
+    }
+
+    bool ReadsARunningTournament() {
+        bool read = false;
+        const Tracked listener;
+        Backend()->SetArenaID(ARENA);
+        Backend()->GetActiveTournament(ARENA, {listener, [&] { read = true; }});
+        driver.WaitUntil([&] { return read && DecksService::CustomDecksLoaded(); }, "the tournament and the decks");
+        return Backend()->TournamentsData.GetTournamentByArenaId(ARENA)->IsActive();
+    }
+
+    void BeginPayment() {
+        outcome.reset();
+        Backend()->SetArenaID(ARENA);
+        const auto onAnswer = [this](bool success, const std::string& message, bool) {
+            EXPECT_FALSE(outcome) << "A payment was answered twice.";
+            outcome = {success, message};
+        };
+        ServiceLocator::Get<BETournamentManager>()->PayFee(BETournamentManager::PaymentCallback::Unowned(onAnswer));
+    }
+
+    /// Gives the wallet this answer whenever it asks.
+    void GoOnUntil(const std::function<bool()>& condition, const std::string& answer = "APPROVE") {
+        const std::string button = "WalletConsentSheet/" + answer;
+        while (!condition()) {
+            driver.WaitUntil([&] { return condition() || driver.CanTap(button); }, "the payment", 60);
+            if (!condition()) driver.Tap(button);
+        }
+    }
+
+    Outcome Finish(const std::string& answer = "APPROVE") {
+        GoOnUntil([this] { return outcome.has_value(); }, answer);
+        return *outcome;
+    }
+
+    Outcome Pay(const std::string& answer = "APPROVE") {
+        BeginPayment();
+        return Finish(answer);
+    }
+
+    void ExpectEntries(int count) {
+        EXPECT_EQ(sandbox.CountPayments(player.id), count);
+        EXPECT_EQ(std::ssize(sandbox.Tournaments(player.id)), count);
+        EXPECT_EQ(sandbox.Balance(player.id), balance - count * FEE);
+        EXPECT_THAT(sandbox.Audit(), IsEmpty());
+    }
+
+    LoginService provider = LoginService::None;
+    SandboxPlayer player;
+    int balance = BALANCE;
+    std::optional<Outcome> outcome;
+};
+
+TEST_F(EntryFee, EachProviderPaysOnceAfterARestart) {
+    for (const LoginService service : PROVIDERS) {
+        SCOPED_TRACE(EnumName(service));
+        SignUpWith(service);
+        Quit();
+        Reopen();
+        EXPECT_FALSE(ReadsARunningTournament());
+        EXPECT_TRUE(Pay().entered);
+        ExpectEntries(1);
+        LogOut();
+        EXPECT_EQ(Pay().message, "user is not logged in");
+        Quit();
+    }
+}
+
+TEST_F(EntryFee, APaymentThatIsNeverConfirmedIsReadThirtyTimesAndUsedByTheNextTry) {
+    SignUpWith(LoginService::Firebase);
+    sandbox.Fail("getPaymentEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{"status":"Confirmed","order":{}}})").Always());
+    EXPECT_THAT(Pay().message, HasSubstr("under the time limit"));
+    EXPECT_EQ(sandbox.CountRequests("getPaymentEndPoint"), 1 + 30);
+
+    // A read without data finds nothing, and so it is the backend that points to the unused payment.
+    sandbox.ClearFaults();
+    sandbox.Fail("getPaymentEndPoint", Fault::ErrorCode(0));
+    EXPECT_TRUE(Pay().entered);
+    EXPECT_EQ(log.Count("Unused payment found"), 1);
+    ExpectEntries(1);
+}
+
+TEST_F(EntryFee, ARefusalComesWithTheBackendsReason) {
+    SignUpWith(LoginService::Firebase);
+    sandbox.SetBalance(player.id, balance = FEE - 1);
+    EXPECT_EQ(Pay().message, "You do not have enough GLIM$.");
+    ExpectEntries(0);
+}
+
+TEST_F(EntryFee, ATransactionThatIsRejectedRefusedOrMalformedCostsNothing) {
+    SignUpWith(LoginService::Phantom);
+    BeginPayment();
+    driver.WaitForText("Transfer 50 GLIM$");
+    Shot("WalletConsentSheet");
+    EXPECT_EQ(Finish("REJECT").message, "Payment canceled");
+
+    const struct {
+        const char* route;
+        Fault fault;
+        const char* message;
+    } cases[] = {
+        {"generateTxEndPoint", Fault::ErrorCode(7, "Closed"), "Closed"},
+        {"generateTxEndPoint", Fault::Garbage(), "Payment canceled"},
+        {"generateTxEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{}})"), "no transaction"},
+        {"generateTxEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{"txObject":{"data":"AQID"}}})"), "went wrong"},
+        {"placeTxEndPoint", Fault::ErrorCode(7, "Not yours"), "Not yours"},
+    };
+    for (const auto& [route, fault, message] : cases) {
+        sandbox.Fail(route, fault);
+        EXPECT_THAT(Pay().message, HasSubstr(message));
+    }
+
+    Restart();
+    WaitForLobby();
+    EXPECT_FALSE(ReadsARunningTournament());
+    EXPECT_EQ(Pay().message, "Payment canceled");
+    EXPECT_EQ(log.Count("User is not logged in"), 1);
+    ExpectEntries(0);
+}
+
+BOOST_DEFINE_ENUM_CLASS(Mishap, RequestLost, ReplyLost, ClientKilled, SandboxRestarted)
+
+class InterruptedEntryFee : public EntryFee, public testing::WithParamInterface<std::tuple<LoginService, Mishap>> {
+protected:
+    /// One request of a payment: the one of its route that follows `earlier` others.
+    struct Step {
+        const char* route;
+        int earlier = 0;
+    };
+
+    std::vector<Step> Steps() const {
+        std::vector<Step> steps{{"getPaymentEndPoint"}, {"getPaymentEndPoint", 1}, {"createTournamentEndPoint"}, {"getAccountInfoEndPoint"}, {"getActiveTournamentEndPoint"}};
+        if (provider == LoginService::Phantom) {
+            steps.insert(steps.begin() + 1, {{"generateTxEndPoint"}, {"placeTxEndPoint"}});
+        } else {
+            steps.insert(steps.begin() + 1, {"payWithTandorWalletEndPoint"});
+        }
+        return steps;
+    }
+
+    void Interrupt(Step step, Mishap mishap) {
+        const int before = sandbox.CountRequests(step.route);
+        Fault fault = mishap == Mishap::RequestLost ? Fault::Drop() : mishap == Mishap::ClientKilled ? Fault::Hold() : Fault::LoseReply();
+        sandbox.Fail(step.route, std::move(fault).After(step.earlier));
+        BeginPayment();
+        GoOnUntil([&] { return sandbox.CountRequests(step.route) > before + step.earlier; });
+
+        if (mishap == Mishap::ClientKilled) {
+            Kill();
+            return Reopen();
+        }
+        if (mishap == Mishap::SandboxRestarted) {
+            sandbox.Stop();
+            driver.Wait(3);
+            sandbox.Start();
+        }
+        Finish();
+        driver.Wait(1);
+        if (driver.Find("ErrorPopup")) driver.Tap("ErrorPopup/Continue");
+    }
+
+    void QuitTournament() {
+        bool hasQuit = false;
+        const Tracked listener;
+        Backend()->QuitTournament(sandbox.Tournaments(player.id).back().id, {listener, [&] { hasQuit = true; }});
+        driver.WaitUntil([&] { return hasQuit; }, "the end of the tournament");
+    }
+};
+
+TEST_P(InterruptedEntryFee, EndsInOneDebitAndOneTournament) {
+    const auto [service, mishap] = GetParam();
+    SignUpWith(service);
+    for (int entries = 1; const Step step : Steps()) {
+        SCOPED_TRACE(Format("{0}, after {1}", step.route, step.earlier));
+        ASSERT_FALSE(ReadsARunningTournament());
+        Interrupt(step, mishap);
+
+        // The player looks at the arena again, and pays if it asks them to.
+        driver.Wait(1);
+        if (!ReadsARunningTournament()) EXPECT_TRUE(Pay().entered);
+        ExpectEntries(entries++);
+        QuitTournament();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedEntryFee,
+    testing::Combine(testing::Values(LoginService::Firebase, LoginService::Phantom), testing::Values(Mishap::RequestLost, Mishap::ReplyLost, Mishap::ClientKilled, Mishap::SandboxRestarted)),
+    [](const auto& test) { return Format("{0}_{1}", std::get<0>(test.param), std::get<1>(test.param)); });
+
+}  // namespace
+}  // namespace tandor::test
