@@ -1,5 +1,6 @@
 #include "client/decks_competition/tournaments/be_tournament_manager.h"
 
+#include "client/accounts/payment/payment_rest_api.h"
 #include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/content/addressable_manager.h"
@@ -47,6 +48,14 @@ std::optional<RaceData> OpenRaceOf(const EnvelopeResponse<RaceData>& reply) {
     return race;
 }
 
+/// An entry that was cut short may have taken the player's last tokens, and must still let them in.
+Task<bool> HasUnusedPayment(std::string arenaId) {
+    const auto account = CustodialWalletServicesManager::CustodialWallet();
+    co_return (
+        co_await PaymentRestAPI::GetPayment(account->PlayfabId(), account->PubKey(), account->TndToken(), arenaId))
+        .Success;
+}
+
 }  // namespace
 
 void BETournamentManager::OnCreate() {
@@ -60,8 +69,10 @@ Task<> BETournamentManager::CheckIfCanContinueWithTournament(CheckCallback finis
 
 Task<CheckContinueWithTournamentData> BETournamentManager::CheckTournament() {
     const TournamentData tournament = SelectedTournament();
-    if (!tournament.IsActive())
-        co_return CheckContinueWithTournamentData{.needsToPayFee = true, .isOutOfCoins = IsOutOfCoins()};
+    if (!tournament.IsActive()) {
+        const bool isOutOfCoins = IsOutOfCoins() && !co_await HasUnusedPayment(Backend()->CurrentSelectedArena);
+        co_return CheckContinueWithTournamentData{.needsToPayFee = true, .isOutOfCoins = isOutOfCoins};
+    }
 
     const std::optional<RaceData> race = OpenRaceOf(co_await Backend()->GetActiveRace(tournament.id));
     if (!race) {

@@ -20,7 +20,8 @@ TEST(WalletTransaction, ACountAbove127TakesTwoBytes) {
 }
 
 TEST(WalletTransaction, OneThatIsCutShortOrMiscountedIsRefused) {
-    for (const std::string& bytes : {std::string(), "\x01" + std::string(63, 's'), "\x01" + std::string(64, 's'), std::string("\xff\xff\x7fs"), std::string(80, '\xff')}) {
+    for (const std::string& bytes : {std::string(), "\x01" + std::string(63, 's'), "\x01" + std::string(64, 's'),
+                                     std::string("\xff\xff\x7fs"), std::string(80, '\xff')}) {
         EXPECT_THROW(WalletTransaction::Deserialize(bytes), std::invalid_argument) << bytes.size();
     }
 }

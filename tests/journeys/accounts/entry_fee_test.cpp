@@ -103,7 +103,8 @@ TEST_F(EntryFee, EachProviderPaysOnceAfterARestart) {
 
 TEST_F(EntryFee, APaymentThatIsNeverConfirmedIsReadThirtyTimesAndUsedByTheNextTry) {
     SignUpWith(LoginService::Firebase);
-    sandbox.Fail("getPaymentEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{"status":"Confirmed","order":{}}})").Always());
+    sandbox.Fail("getPaymentEndPoint",
+                 Fault::Reply(200, R"({"errorCode":0,"data":{"status":"Confirmed","order":{}}})").Always());
     EXPECT_THAT(Pay().message, HasSubstr("under the time limit"));
     EXPECT_EQ(sandbox.CountRequests("getPaymentEndPoint"), 1 + 30);
 
@@ -112,6 +113,26 @@ TEST_F(EntryFee, APaymentThatIsNeverConfirmedIsReadThirtyTimesAndUsedByTheNextTr
     sandbox.Fail("getPaymentEndPoint", Fault::ErrorCode(0));
     EXPECT_TRUE(Pay().entered);
     EXPECT_EQ(log.Count("Unused payment found"), 1);
+    ExpectEntries(1);
+}
+
+TEST_F(EntryFee, AnInterruptedPaymentOfTheLastTokensStillLetsThePlayerIn) {
+    SignUpWith(LoginService::Firebase);
+    sandbox.SetBalance(player.id, balance = FEE);
+    BeginPayment();
+    GoOnUntil([this] { return sandbox.CountPayments(player.id) == 1; });
+    Kill();
+    sandbox.Advance(1);
+    Reopen();
+    EXPECT_FALSE(ReadsARunningTournament());
+
+    std::optional<CheckContinueWithTournamentData> verdict;
+    const auto tournaments = ServiceLocator::Get<BETournamentManager>();
+    tournaments->CheckIfCanContinueWithTournament(
+        {tournaments, [&](const CheckContinueWithTournamentData& given) { verdict = given; }});
+    GoOnUntil([&] { return verdict.has_value(); });
+    EXPECT_EQ(verdict, CheckContinueWithTournamentData{.needsToPayFee = true});
+    EXPECT_TRUE(Pay().entered);
     ExpectEntries(1);
 }
 
@@ -137,7 +158,8 @@ TEST_F(EntryFee, ATransactionThatIsRejectedRefusedOrMalformedCostsNothing) {
         {"generateTxEndPoint", Fault::ErrorCode(7, "Closed"), "Closed"},
         {"generateTxEndPoint", Fault::Garbage(), "Payment canceled"},
         {"generateTxEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{}})"), "no transaction"},
-        {"generateTxEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{"txObject":{"data":"AQID"}}})"), "went wrong"},
+        {"generateTxEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{"txObject":{"data":"AQID"}}})"),
+         "went wrong"},
         {"placeTxEndPoint", Fault::ErrorCode(7, "Not yours"), "Not yours"},
     };
     for (const auto& [route, fault, message] : cases) {
@@ -164,7 +186,11 @@ protected:
     };
 
     std::vector<Step> Steps() const {
-        std::vector<Step> steps{{"getPaymentEndPoint"}, {"getPaymentEndPoint", 1}, {"createTournamentEndPoint"}, {"getAccountInfoEndPoint"}, {"getActiveTournamentEndPoint"}};
+        std::vector<Step> steps{{"getPaymentEndPoint"},
+                                {"getPaymentEndPoint", 1},
+                                {"createTournamentEndPoint"},
+                                {"getAccountInfoEndPoint"},
+                                {"getActiveTournamentEndPoint"}};
         if (provider == LoginService::Phantom) {
             steps.insert(steps.begin() + 1, {{"generateTxEndPoint"}, {"placeTxEndPoint"}});
         } else {
@@ -175,7 +201,9 @@ protected:
 
     void Interrupt(Step step, Mishap mishap) {
         const int before = sandbox.CountRequests(step.route);
-        Fault fault = mishap == Mishap::RequestLost ? Fault::Drop() : mishap == Mishap::ClientKilled ? Fault::Hold() : Fault::LoseReply();
+        Fault fault = mishap == Mishap::RequestLost    ? Fault::Drop()
+                      : mishap == Mishap::ClientKilled ? Fault::Hold()
+                                                       : Fault::LoseReply();
         sandbox.Fail(step.route, std::move(fault).After(step.earlier));
         BeginPayment();
         GoOnUntil([&] { return sandbox.CountRequests(step.route) > before + step.earlier; });
@@ -219,8 +247,12 @@ TEST_P(InterruptedEntryFee, EndsInOneDebitAndOneTournament) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedEntryFee,
-    testing::Combine(testing::Values(LoginService::Firebase, LoginService::Phantom), testing::Values(Mishap::RequestLost, Mishap::ReplyLost, Mishap::ClientKilled, Mishap::SandboxRestarted)),
-    [](const auto& test) { return Format("{0}_{1}", std::get<0>(test.param), std::get<1>(test.param)); });
+                         testing::Combine(testing::Values(LoginService::Firebase, LoginService::Phantom),
+                                          testing::Values(Mishap::RequestLost, Mishap::ReplyLost, Mishap::ClientKilled,
+                                                          Mishap::SandboxRestarted)),
+                         [](const auto& test) {
+                             return Format("{0}_{1}", std::get<0>(test.param), std::get<1>(test.param));
+                         });
 
 }  // namespace
 }  // namespace tandor::test
