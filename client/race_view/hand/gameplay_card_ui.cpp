@@ -1,0 +1,182 @@
+#include "client/race_view/hand/gameplay_card_ui.h"
+
+#include "client/analytics/analytics_manager.h"
+#include "client/app/audio/audio_manager.h"
+#include "client/content/balancing_manager.h"
+#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/race/game_play_service.h"
+#include "client/race/participants/players_ref_container.h"
+#include "client/race/race_dispatcher.h"
+#include "client/race/running/sim_runner.h"
+#include "client/race_view/hand/card_colors.h"
+#include "platform/engine/animation/tweens.h"
+#include "simulation/model/databases/track_databases.h"
+#include "platform/engine/ui/pointer/pointers.h"
+#include "simulation/model/events.h"
+
+namespace tandor {
+namespace {
+
+bool IsOnTestTrack() {
+    const auto balancing = ServiceLocator::Get<BalancingManager>();
+    return balancing->GetTrackDetailDatabase()->GetTrackDetails(balancing->Config().Map.Id).Type == sim::ETrackType::Test;
+}
+
+}  // namespace
+
+void GameplayCardUI::Setup() {
+    cardTooltipUI->Deactivate();
+    SetActive(false);
+    if (IsOnTestTrack()) {
+        _testCardInfoUIController = GetObject().AddChild("TestCardInfo", testCardInfoUITemplate)->Get<TestCardInfoUIController>();
+        _testCardInfoUIController->Hide();
+    }
+    Init();
+}
+
+void GameplayCardUI::PopulateCardData(const CompoundCardData& spec) {
+    if (!_cardUsed) return;
+    const bool isFirstCard = !_assignedCard;
+    _assignedCard = spec;
+    if (_raceFinished) return;
+
+    SetActive(true);
+    ShowCard(spec.Card);
+    _cardUsed = false;
+    if (isFirstCard)
+        DisableCard();
+    else
+        ServiceLocator::Get<AudioManager>()->PlayDrawCard();
+    RaceDispatcher().On<sim::EventCardPlayed>().Subscribe(*this, &GameplayCardUI::OnCardPlayed);
+}
+
+void GameplayCardUI::ShowCard(const sim::CardData& card) {
+    _dissolve.Kill();
+    _border.Kill();
+    face->material.dissolve = 0;
+    face->alpha = 1;
+    clickFlash->alpha = 0;
+    raycast->blocksPointer = true;
+
+    const Color color = TypeColor();
+    frame->SetStyle(theme::Accented(color));
+    frame->glow = {color.WithAlpha(0), 24};
+    clickFlash->color = color;
+    pulseValueText->SetText(ToText(card.PulseCost));
+    cardNameText->SetLiteralText(card.DisplayName);
+
+    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
+    cardImage->sprite = sprites->GetSpriteById(card.Id);
+    bgImage->sprite = sprites->GetSpriteByIdInCollection(BackgroundId(), "CardsBackgrounds");
+    bgImage->color = color;
+    const std::vector<std::string> effects = card.EffectDescriptions();
+    for (std::size_t i = 0; i < bottomEffects.size(); ++i) {
+        bottomEffects[i]->SetActive(i < effects.size());
+        if (i < effects.size()) bottomEffects[i]->sprite = sprites->GetSpriteById(effects[i]);
+    }
+
+    cardTooltipUI->Deactivate();
+    cardTooltipUI->SetTooltip(card, *sprites, CardInHandIndex);
+}
+
+Color GameplayCardUI::TypeColor() const {
+    return HandColorOf(_assignedCard->Card.CardType);
+}
+
+std::string GameplayCardUI::BackgroundId() const {
+    return ToText(_assignedCard->Card.TargetingType);
+}
+
+void GameplayCardUI::UpdateCardFromPulsePips(int availablePulsePips) {
+    if (_assignedCard) SetUsable(availablePulsePips >= _assignedCard->Card.PulseCost);
+}
+
+void GameplayCardUI::SetUsable(bool usable) {
+    _canUseCard = usable;
+    face->material.grey = usable ? 0 : 1;
+}
+
+// Nothing changes here until the simulation answers, for it may refuse.
+void GameplayCardUI::PlayCard() {
+    if (!CanPlay()) return;
+    const sim::PlayCardCommand command{_assignedCard->UniqueId, ServiceLocator::Get<GamePlayService>()->SelectedTargetPlayer()};
+    SimRunner::SendCommand(PlayersRefContainer::MainPlayerRef(), command);
+    ServiceLocator::Get<AudioManager>()->PlayPickCard();
+}
+
+bool GameplayCardUI::IsLiveCard(const sim::EventCardPlayed& event) const {
+    return event.PlayerId == PlayersRefContainer::MainPlayerRef() && !_cardUsed &&
+           event.PlayedCardInfo.UniqueId == _assignedCard->UniqueId;
+}
+
+void GameplayCardUI::OnCardPlayed(const sim::EventCardPlayed& event) {
+    if (!IsLiveCard(event)) return;
+    RemoveCard();
+    OnGameplayCardPlayed.Raise(*this);
+    ServiceLocator::Get<AnalyticsManager>()->SendCardUsedEvent(_assignedCard->Card.Id);
+}
+
+void GameplayCardUI::RemoveCard() {
+    _cardUsed = true;
+    DissolveCard(disolveAnimationDuration);
+    RaceDispatcher().On<sim::EventCardPlayed>().Unsubscribe(*this);
+}
+
+void GameplayCardUI::DisableCardsAtRaceEnd() {
+    _cardUsed = _raceFinished = true;
+    DissolveCard(disolveAnimationDurationAtRaceEnd);
+}
+
+void GameplayCardUI::DissolveCard(float duration) {
+    _dissolve.Kill();
+    _waitTillShowTooltipRoutine.Stop();
+    cardTooltipUI->Deactivate();
+
+    const auto crumble = [this](float amount) {
+        face->material.dissolve = amount;
+        face->alpha = 1 - amount * amount;
+        clickFlash->alpha = 0.6f * (1 - amount);
+        clickFlash->GetTransform().SetLocalScale(Vec3(1 + 0.3f * amount));
+    };
+    _dissolve = tween::Value(*this, face->material.dissolve, 1.0f, duration, crumble)
+                    .SetEase(Ease::Linear)
+                    .Delay(disolveDelay)
+                    .OnComplete({*this, [this] { raycast->blocksPointer = false; }});
+}
+
+void GameplayCardUI::OnPointerEnter(const ui::PointerEvent&) {
+    if (_cardUsed) return;
+    AnimateBorder(1);
+    if (_testCardInfoUIController) _testCardInfoUIController->Show(_assignedCard->Card);
+}
+
+void GameplayCardUI::OnPointerExit(const ui::PointerEvent&) {
+    if (_cardUsed) return;
+    cardTooltipUI->Deactivate();
+    AnimateBorder(0);
+    if (_testCardInfoUIController) _testCardInfoUIController->Hide();
+}
+
+void GameplayCardUI::OnPointerDown(const ui::PointerEvent&) {
+    _waitTillShowTooltipRoutine.Stop();
+    if (!_cardUsed) _waitTillShowTooltipRoutine = StartRoutine(WaitTillShowTooltip());
+}
+
+void GameplayCardUI::OnPointerUp(const ui::PointerEvent&) {
+    _waitTillShowTooltipRoutine.Stop();
+    if (cardTooltipUI->IsOpen()) return cardTooltipUI->Deactivate();
+    PlayCard();
+    if (_testCardInfoUIController) _testCardInfoUIController->Hide();
+}
+
+Routine GameplayCardUI::WaitTillShowTooltip() {
+    co_await Delay(pressingTimeToShowTooltip);
+    if (ui::Pointers::IsHovering(GetObject())) cardTooltipUI->Activate();
+}
+
+void GameplayCardUI::AnimateBorder(float strength) {
+    _border.Kill();
+    _border = tween::To(*frame, frame->glow.color.a, strength, selectAnimationDuration);
+}
+
+}  // namespace tandor

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+#include "client/race/ai/compound_card_data.h"
+#include "client/race_view/hand/tooltip/card_tooltip_ui.h"
+#include "client/race_view/hand/tooltip/test_card_info_ui_controller.h"
+#include "platform/engine/animation/tween.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/pointer/pointer_handler.h"
+
+namespace tandor {
+
+namespace sim {
+struct EventCardPlayed;
+}
+
+/// One card of the hand. Releasing it asks the simulation to play it, and it dissolves once that has happened.
+class GameplayCardUI : public ui::Widget, public ui::PointerHandler {
+public:
+    /// Covers the whole card; the pointer passes through while it does not block.
+    Ref<ui::Group> raycast;
+    /// All that greys and dissolves.
+    Ref<ui::Group> face;
+    Ref<ui::Shape> frame, clickFlash;
+    Ref<ui::Image> bgImage, cardImage;
+    Ref<ui::Label> pulseValueText, cardNameText;
+    std::vector<Ref<ui::Image>> bottomEffects;
+    Ref<CardTooltipUI> cardTooltipUI;
+    /// Its root has a `TestCardInfoUIController`.
+    Template testCardInfoUITemplate;
+
+    // Seconds.
+    float pressingTimeToShowTooltip = 1;
+    float selectAnimationDuration = 0.12f;
+    float disolveAnimationDuration = 0.35f;
+    float disolveAnimationDurationAtRaceEnd = 1;
+    float disolveDelay = 0.05f;
+
+    /// Its place in the hand, counted from 1.
+    int CardInHandIndex = -1;
+    /// The simulation has played its card.
+    Event<GameplayCardUI&> OnGameplayCardPlayed;
+
+    const std::optional<CompoundCardData>& AssignedCard() const { return _assignedCard; }
+    /// It holds no live card.
+    bool CardUsed() const { return _cardUsed; }
+    bool CanPlay() const { return !_cardUsed && _canUseCard && !Dissolving(); }
+    bool Dissolving() const { return _dissolve.IsPlaying(); }
+
+    /// Hides it until its first card.
+    void Setup();
+    /// Ignored while it holds a live card.
+    virtual void PopulateCardData(const CompoundCardData& spec);
+    virtual void UpdateCardFromPulsePips(int availablePulsePips);
+    void DisableCard() { SetUsable(false); }
+    virtual void PlayCard();
+    /// The card has left the hand without being played.
+    void RemoveCard();
+    void DisableCardsAtRaceEnd();
+
+    void OnPointerEnter(const ui::PointerEvent&) override;
+    void OnPointerExit(const ui::PointerEvent&) override;
+    void OnPointerDown(const ui::PointerEvent&) override;
+    void OnPointerUp(const ui::PointerEvent&) override;
+
+protected:
+    virtual void Init() {}
+    virtual void OnCardPlayed(const sim::EventCardPlayed& event);
+    virtual Color TypeColor() const;
+    /// In the collection "CardsBackgrounds".
+    virtual std::string BackgroundId() const;
+
+private:
+    bool IsLiveCard(const sim::EventCardPlayed& event) const;
+    void ShowCard(const sim::CardData& card);
+    void SetUsable(bool usable);
+    void DissolveCard(float duration);
+    void AnimateBorder(float strength);
+    Routine WaitTillShowTooltip();
+
+    std::optional<CompoundCardData> _assignedCard;
+    bool _cardUsed = true;
+    bool _canUseCard = false;
+    bool _raceFinished = false;
+    Tween _dissolve, _border;
+    RoutineHandle _waitTillShowTooltipRoutine;
+    Ref<TestCardInfoUIController> _testCardInfoUIController;
+};
+
+}  // namespace tandor

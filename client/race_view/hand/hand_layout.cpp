@@ -1,0 +1,119 @@
+#include "client/race_view/hand/boff/boff_hits_ui_handler_cards.h"
+#include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
+#include "client/app/service_locator.h"
+#include "client/content/balancing_manager.h"
+#include "client/kit/kit.h"
+#include "simulation/model/databases/game_constants_database.h"
+
+namespace tandor {
+namespace {
+
+using namespace ui::Anchor;
+
+constexpr Vec2 CARD_SIZE{176, 232};
+constexpr float CARD_GAP = 20;
+constexpr int EFFECT_PLACES = 4;
+
+void BuildTooltipEffect(Object& root) {
+    const auto row = ui::Edit(root).AsRow(theme::SmallGap).CenterItems().With<UITooltipEffect>();
+    row->cardEffectIcon = kit::Picture(row).Size(40);
+    row->cardEffectText = kit::Text(row, theme::Subheading);
+}
+
+void BuildTestCardInfo(Object& root) {
+    const auto panel = ui::Edit(root).At(Top, {0, 200}).Pivot(Bottom).Width(420).AsColumn().Pad(theme::Gap).PassThrough();
+    panel.With<ui::Shape>()->SetStyle(theme::Glass);
+    panel.With<TestCardInfoUIController>()->Label = kit::Text(root, theme::Small.In(theme::Text));
+}
+
+template <class Tooltip>
+Ref<Tooltip> AddTooltip(GameplayCardUI& card) {
+    // It floats above the energy bar, which lies over the hand.
+    const auto arrow = kit::Icon(card, "menu-down", 72).At(Top, {0, 62}).Pivot(Bottom);
+    const auto panel = kit::Panel(card).Named("Tooltip").At(Top, {0, 104}).Pivot(Bottom).Pad({0, theme::Gap}).Gap(theme::SmallGap).PassThrough();
+    const auto tooltip = panel.CenterItems().With<Tooltip>();
+    tooltip->tooltipArrow = arrow.GetObject();
+    tooltip->tooltipBackground = panel;
+
+    const auto heading = kit::Row(panel, theme::SmallGap).CenterItems();
+    kit::Icon(heading, "target", 32, theme::Muted);
+    tooltip->cardTargetingType = kit::Text(heading, theme::Strong);
+    tooltip->effectsAnchor = kit::Row(panel, 24).CenterItems().GetObject();
+    tooltip->uiTooltipEffectTemplate = BuildTooltipEffect;
+
+    tooltip->leftSidePoint = -CARD_SIZE.x / 2;
+    tooltip->rightSidePoint = CARD_SIZE.x / 2;
+    tooltip->marginSize = 24;
+    tooltip->iconSize = 40;
+    tooltip->characterSize = 19;
+    tooltip->effectSize = 124;
+    return tooltip;
+}
+
+void BuildFace(GameplayCardUI& card) {
+    const auto face = ui::Add<ui::Group>(card, "Face");
+    card.face = face;
+    card.frame = kit::Surface(face, theme::Accented(theme::Line));
+    card.bgImage = kit::Picture(face, {}, ui::Fit::Cover).Fill({4, 4, 4, 80});
+    card.bgImage->radius = 12;
+    card.bgImage->alpha = 0.45f;
+    card.cardImage = kit::Picture(face).At(Top, {0, -22}).Size(124);
+
+    const auto foot = kit::Surface(face, {.color = theme::Night.WithAlpha(0.6f), .radius = 13}).At(Bottom, {0, 3});
+    foot.Size(CARD_SIZE.x - 6, 78).AsColumn(2).Pad(6);
+    card.cardNameText = kit::Text(foot, theme::Subheading.Sized(23).Centered()).Height(34);
+    const auto effects = kit::Row(foot, theme::SmallGap).CenterItems();
+    for (int place = 0; place < EFFECT_PLACES; ++place) card.bottomEffects.push_back(kit::Picture(effects).Size(28));
+
+    const auto pulseZone = kit::Surface(face, theme::Round(theme::Amber, {theme::Night, 4})).At(TopLeft, {-12, 12}).Size(56);
+    card.pulseValueText = kit::Text(pulseZone, theme::Subheading.Sized(34).In(theme::Night).Centered());
+}
+
+template <class Card, class Tooltip>
+Ref<Card> BuildCard(Object& root) {
+    const ui::Node<Card> card = ui::Edit(root).At(Center).Size(CARD_SIZE.x, CARD_SIZE.y).With<Card>();
+    card->raycast = card.template With<ui::Group>();
+    BuildFace(*card);
+    card->clickFlash = kit::Surface(card, {.radius = theme::SmallRadius}).PassThrough();
+    card->clickFlash->material.additive = true;
+    card->clickFlash->alpha = 0;
+    card->cardTooltipUI = AddTooltip<Tooltip>(*card);
+    card->testCardInfoUITemplate = BuildTestCardInfo;
+    return card;
+}
+
+void BuildSlot(Object& root) {
+    ui::Edit(root).Size(CARD_SIZE.x, CARD_SIZE.y);
+}
+
+Ref<BoffStunHitsUIManager> AddHitMarkers(ui::Parent face) {
+    const auto row = kit::Row(face, 6).At(TopRight, {-10, -10}).With<BoffStunHitsUIManager>();
+    row->emptyBorder = theme::Muted;
+    row->emptyBackground = theme::Night;
+    row->fullBorder = theme::Text;
+    row->fullBackground = theme::Amber;
+
+    const auto markers = row.With<BoffHitsUIHandler_Cards>();
+    const int hitsToStun = ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase()->FACTION_POWER_BOFF_PASSIVE_HITS;
+    for (int hit = 0; hit < hitsToStun; ++hit)
+        markers->boffHits.push_back(kit::Surface(row, theme::Round(theme::Night, {theme::Muted, 2})).Size(20));
+    return row;
+}
+
+}  // namespace
+
+ui::Node<CardsUICanvasManagerMobile> AddHandOfCards(ui::Parent parent) {
+    const auto hand = ui::Add<CardsUICanvasManagerMobile>(parent, "Hand").At(Bottom, {0, 20}).AsRow(CARD_GAP);
+    hand->cardUITemplate = BuildCard<GameplayCardUI, CardTooltipUI>;
+    hand->cardSlotTemplate = BuildSlot;
+    hand->cardSlotsParent = kit::Row(hand, CARD_GAP).GetObject();
+    hand->pooledCardsParent = ui::AddBox(hand, "Spare cards").Fill().PassThrough().GetObject();
+
+    const auto factionSlot = hand->cardSlotsParent->AddChild("Faction slot", BuildSlot);
+    ui::Edit(factionSlot).Margin({CARD_GAP, 0, 0, 0}).Hidden();
+    hand->factionPowerCard = BuildCard<FactionPowerGameplayCardUI, FactionCardTooltipUI>(*factionSlot->AddChild("Faction power"));
+    hand->factionPowerCard->boffStunHitsUIManager = AddHitMarkers(hand->factionPowerCard->face);
+    return hand;
+}
+
+}  // namespace tandor
