@@ -136,7 +136,7 @@ void GameplayCardUI::DissolveCard(float duration) {
         face->material.dissolve = amount;
         face->alpha = 1 - amount * amount;
         clickFlash->alpha = 0.6f * (1 - amount);
-        clickFlash->GetTransform().SetLocalScale(Vec3(1 + 0.3f * amount));
+        clickFlash->GetTransform().localScale = Vec3(1 + 0.3f * amount);
     };
     _dissolve = tween::Value(*this, face->material.dissolve, 1.0f, duration, crumble)
                     .SetEase(Ease::Linear)
