@@ -14,6 +14,8 @@
 #include "client/race_view/effects/vfx_manager.h"
 #include "client/race_view/entities/entity_views.h"
 #include "client/race_view/track/track_scene.h"
+#include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
+#include "client/race_view/hand/cover_ui_graffiti.h"
 #include "platform/engine/content/content.h"
 #include "platform/engine/ui/ui.h"
 
@@ -58,6 +60,9 @@ void BuildRaceScene(Object& scene, const ShippedTrack& track) {
     // The HUD.
     ui::Edit(*AddBoostButton(scene.AddChild("Controls")->Add<ui::Canvas>(-1)->GetObject()))
         .At(ui::Anchor::BottomRight, {-32, 24});
+    const auto canvas = scene.AddChild("Hand")->Add<ui::Canvas>();
+    AddHandOfCards(canvas);
+    AddCoverUIGraffiti(canvas);
 }
 
 void RegisterRaceScenes() {

@@ -2,10 +2,16 @@
 
 #include <filesystem>
 
+#include "platform/base/json.h"
 #include "platform/engine/content/asset_files.h"
 
 namespace tandor {
 namespace {
+
+constexpr const char* ICON_TABLE = "art/sprites/icons.json";
+
+/// By collection and id, the name of an icon of the icon font.
+using IconTable = OrderedMap<std::string, OrderedMap<std::string, std::string>>;
 
 template <class T>
 T FoundOrEmpty(const T* picture, std::string_view id) {
@@ -19,9 +25,14 @@ T FoundOrEmpty(const T* picture, std::string_view id) {
 SpriteDatabase SpriteDatabase::FromAssets() {
     SpriteDatabase database;
     for (const std::filesystem::path file : AssetFiles::List("art/sprites")) {
+        if (file == ICON_TABLE) continue;
         const std::string name = file.parent_path().filename();
         if (!FindItem(database.collection, name)) database.collection.push_back({name, {}});
         database.collection.back().item.push_back({file.stem(), ui::Sprite::Load(file)});
+    }
+    for (const auto& [name, icons] : ReadStrictJson<IconTable>(AssetFiles::Read(ICON_TABLE), ICON_TABLE)) {
+        database.collection.push_back({name, {}});
+        for (const auto& [id, icon] : icons) database.collection.back().item.push_back({id, ui::Sprite::FromIcon(icon)});
     }
     for (const std::filesystem::path file : AssetFiles::List("art/textures")) {
         const gfx::Picture picture = gfx::Picture::FromSvg(AssetFiles::Read(file.string()));

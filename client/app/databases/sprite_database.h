@@ -11,7 +11,8 @@ struct SpriteDatabase {
     std::vector<DatabaseItem<gfx::Texture>> textureCollection;
 
     /// Takes every art/sprites/<collection>/<id>.svg, the collections in alphabetical order, and every
-    /// art/textures/<id>.svg. So adding a picture is adding a file.
+    /// art/textures/<id>.svg. So adding a picture is adding a file. Those that are only an icon follow, from
+    /// art/sprites/icons.json.
     static SpriteDatabase FromAssets();
 
     /// From the first collection that has the id.

@@ -12,6 +12,8 @@
 #include "client/lobby/tournament/payment_confirmation_popup.h"
 #include "client/lobby/tournament/tournament_results_screen.h"
 #include "client/screens/alerts/error_popup.h"
+#include "client/decks_competition/leaderboards/leaderboard_popup.h"
+#include "client/decks_competition/leaderboards/select_leaderboards_screen.h"
 #include "client/screens/alerts/generic_two_buttons_popup.h"
 #include "client/screens/loading/screen_settings_provider.h"
 
@@ -28,10 +30,12 @@ std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
     screens->Add<ChooseGameScreen>();
     screens->Add<EndTournamentConfirmationPopup>();
     screens->Add<GenericTwoButtonsPopup>();
+    screens->Add<LeaderboardPopup>();
     screens->Add<LoadingFeedbackScreen>();
     screens->Add<LoginScreen>();
     screens->Add<OptionsScreen>();
     screens->Add<PaymentConfirmationPopup>();
+    screens->Add<SelectLeaderboardsScreen>();
     screens->Add<SelectPlayerHandleScreen>();
     screens->Add<RaceLoadingScreen>();
     screens->Add<TournamentResultsScreen>();

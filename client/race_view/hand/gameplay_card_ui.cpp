@@ -72,6 +72,7 @@ void GameplayCardUI::ShowCard(const sim::CardData& card) {
     const std::vector<std::string> effects = card.EffectDescriptions();
     for (std::size_t i = 0; i < bottomEffects.size(); ++i) {
         bottomEffects[i]->SetActive(i < effects.size());
+        bottomEffects[i]->color = color;
         if (i < effects.size()) bottomEffects[i]->sprite = sprites->GetSpriteById(effects[i]);
     }
 

@@ -54,10 +54,9 @@ void BuildFace(GameplayCardUI& card) {
     const auto face = ui::Add<ui::Group>(card, "Face");
     card.face = face;
     card.frame = kit::Surface(face, theme::Accented(theme::Line));
-    card.bgImage = kit::Picture(face, {}, ui::Fit::Cover).Fill({4, 4, 4, 80});
-    card.bgImage->radius = 12;
+    card.bgImage = kit::Picture(face, {}, ui::Fit::Contain).Fill({8, 10, 8, 86});
     card.bgImage->alpha = 0.45f;
-    card.cardImage = kit::Picture(face).At(Top, {0, -22}).Size(124);
+    card.cardImage = kit::Picture(face).At(Top, {0, -32}).Size(92);
 
     const auto foot = kit::Surface(face, {.color = theme::Night.WithAlpha(0.6f), .radius = 13}).At(Bottom, {0, 3});
     foot.Size(CARD_SIZE.x - 6, 78).AsColumn(2).Pad(6);

@@ -27,19 +27,6 @@ std::optional<Number> ParseNumber(std::string_view text, Base... base) {
     return number;
 }
 
-std::optional<Color> ParseColor(std::string_view text) {
-    for (const auto& [name, code] : NAMED_COLORS) {
-        if (text == name) text = code;
-    }
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
-    const auto digits = ParseNumber<std::uint32_t>(text.substr(1), 16);
-    if (!digits) return std::nullopt;
-
-    const std::uint32_t rgba = text.size() == 7 ? *digits << 8 | 0xFF : *digits;
-    const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
-}
-
 std::optional<float> ParseSize(std::string_view text) {
     const auto size = ParseNumber<float>(text);
     return size > 0.0f && size <= MAX_SIZE ? size : std::nullopt;
@@ -176,6 +163,19 @@ private:
 };
 
 }  // namespace
+
+std::optional<Color> ParseColor(std::string_view text) {
+    for (const auto& [name, code] : NAMED_COLORS) {
+        if (text == name) text = code;
+    }
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+    const auto digits = ParseNumber<std::uint32_t>(text.substr(1), 16);
+    if (!digits) return std::nullopt;
+
+    const std::uint32_t rgba = text.size() == 7 ? *digits << 8 | 0xFF : *digits;
+    const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };
+    return Color{channel(24), channel(16), channel(8), channel(0)};
+}
 
 std::vector<TextRun> ParseRichText(std::string_view text) {
     return Parser().Parse(text);

@@ -32,6 +32,9 @@ struct TextRun {
     std::optional<Color> color;
 };
 
+/// Reads what a colour tag takes: a name, #RRGGBB or #RRGGBBAA.
+std::optional<Color> ParseColor(std::string_view text);
+
 std::vector<TextRun> ParseRichText(std::string_view text);
 
 /// Makes a text, such as a player's name, show as it was written when it is placed in rich text.

@@ -1,0 +1,88 @@
+#include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
+#include "simulation/rules/cards/deck_rules.h"
+#include "tests/support/race_journey.h"
+
+namespace tandor::test {
+namespace {
+
+class Hand : public RaceJourney {
+protected:
+    CardsUICanvasManagerMobile& TheHand() { return *driver.Find("Hand")->GetInChildren<CardsUICanvasManagerMobile>(); }
+
+    /// Unique ids by place, with 0 for a place that holds no live card.
+    std::vector<int> Shown() {
+        std::vector<int> ids;
+        for (const Ref<GameplayCardUI>& card : TheHand().ActiveCards()) ids.push_back(card && !card->CardUsed() ? card->AssignedCard()->UniqueId : 0);
+        return ids;
+    }
+
+    static std::vector<int> Held() {
+        std::vector<int> ids;
+        for (const sim::CardInfo& card : Frame().Resolve(sim::GetDeck(Frame(), PLAYER).cardsInHand)) ids.push_back(std::max(card.UniqueId, 0));
+        return ids;
+    }
+
+    void WaitUntilPlayable(GameplayCardUI& card) {
+        Racer(PLAYER).Pulses.CurrentValue = 9;
+        driver.WaitUntil([&] { return card.CanPlay(); }, "a playable card");
+    }
+
+    const std::vector<std::string> cheapCards = {"shield", "star-shot", "antivirus", "safe-mode", "poop-obstacle", "thermo-shield", "firewall", "reflect"};
+};
+
+TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
+    StartRace({.playerDeck = cheapCards});
+    const std::vector<int> before = Held();
+    ASSERT_EQ(Shown(), before);
+    WaitUntilPlayable(*TheHand().ActiveCards()[1]);
+    WaitUntilPlayable(*TheHand().ActiveCards()[3]);
+
+    const int lane = LaneOf(PLAYER);
+    driver.PressKey(Key::Digit4);
+    driver.Tap("Slot 2");
+    for (int frame = 0; frame < 600; ++frame) {
+        driver.Step();
+        ASSERT_EQ(Shown(), Held()) << "in frame " << frame;
+    }
+    for (int place = 0; place < 5; ++place) {
+        EXPECT_EQ(Shown()[place] != before[place], place == 1 || place == 3) << place;
+        EXPECT_NE(Shown()[place], 0);
+    }
+    EXPECT_EQ(LaneOf(PLAYER), lane) << "A tap on a card must not steer.";
+}
+
+TEST_F(Hand, ALongPressShowsTheTooltipAndPlaysNothing) {
+    StartRace({.playerDeck = {"homer", "firewall", "repair-kit", "warp-speed", "trojan"}, .playerFaction = sim::EFactionTypes::Boff});
+    GameplayCardUI& card = *TheHand().ActiveCards()[0];
+    WaitUntilPlayable(card);
+    const std::vector<int> before = Held();
+
+    const Vec2 point = card.GetBox().Bounds().Center();
+    driver.Press(point);
+    driver.Wait(1.2);
+    EXPECT_TRUE(card.cardTooltipUI->IsOpen());
+    Shot("CardTooltipUI");
+    driver.Release(point);
+    driver.Wait(0.2);
+    EXPECT_FALSE(card.cardTooltipUI->IsOpen());
+    EXPECT_EQ(Held(), before);
+}
+
+TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {
+    StartRace({.playerFaction = sim::EFactionTypes::Styler});
+    GameplayCardUI& power = *TheHand().factionPowerCard;
+    WaitUntilPlayable(power);
+    driver.PressKey(Key::Q);
+    FastForward(10);
+    EXPECT_FALSE(power.CanPlay());
+    FastForwardUntil([&] { return power.CanPlay(); }, "the end of the cool-down", 20);
+
+    const auto cards = TheHand().ActiveCards();
+    FinishRace(PLAYER);
+    EXPECT_FALSE(power.CanPlay());
+    for (const Ref<GameplayCardUI>& card : cards) EXPECT_FALSE(card->CanPlay());
+}
+
+}  // namespace
+
+}  // namespace tandor::test
