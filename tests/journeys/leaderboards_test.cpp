@@ -34,7 +34,7 @@ TEST_F(Leaderboards, TheListIsKeptForTwoMinutesAndNeverDoubledByAnotherSignIn) {
 }
 
 TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) {
-    sandbox.Fail("getLeaderboardCycleByIdEndPoint", Fault::Status(500));
+    sandbox.Fail("getLeaderboardCycleByIdEndPoint", Fault::ErrorCode(7));
     StartAs(player);
     TandorScreenManager::Open<SelectLeaderboardsScreen>();
     driver.TapWhenReady("Stormfray");

@@ -24,15 +24,15 @@ T FoundOrEmpty(const T* picture, std::string_view id) {
 
 SpriteDatabase SpriteDatabase::FromAssets() {
     SpriteDatabase database;
+    for (const auto& [name, icons] : ReadStrictJson<IconTable>(AssetFiles::Read(ICON_TABLE), ICON_TABLE)) {
+        database.collection.push_back({name, {}});
+        for (const auto& [id, icon] : icons) database.collection.back().item.push_back({id, ui::Sprite::FromIcon(icon)});
+    }
     for (const std::filesystem::path file : AssetFiles::List("art/sprites")) {
         if (file == ICON_TABLE) continue;
         const std::string name = file.parent_path().filename();
         if (!FindItem(database.collection, name)) database.collection.push_back({name, {}});
         database.collection.back().item.push_back({file.stem(), ui::Sprite::Load(file)});
-    }
-    for (const auto& [name, icons] : ReadStrictJson<IconTable>(AssetFiles::Read(ICON_TABLE), ICON_TABLE)) {
-        database.collection.push_back({name, {}});
-        for (const auto& [id, icon] : icons) database.collection.back().item.push_back({id, ui::Sprite::FromIcon(icon)});
     }
     for (const std::filesystem::path file : AssetFiles::List("art/textures")) {
         const gfx::Picture picture = gfx::Picture::FromSvg(AssetFiles::Read(file.string()));

@@ -11,7 +11,7 @@ struct SpriteDatabase {
     std::vector<DatabaseItem<gfx::Texture>> textureCollection;
 
     /// Takes every art/sprites/<collection>/<id>.svg, the collections in alphabetical order, and every
-    /// art/textures/<id>.svg. So adding a picture is adding a file. Those that are only an icon follow, from
+    /// art/textures/<id>.svg. So adding a picture is adding a file. Those that are only an icon come first, from
     /// art/sprites/icons.json.
     static SpriteDatabase FromAssets();
 

@@ -39,7 +39,7 @@ TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
 
     const int lane = LaneOf(PLAYER);
     driver.PressKey(Key::Digit4);
-    driver.Tap("Slot 2");
+    driver.Tap(*TheHand().ActiveCards()[1]);
     for (int frame = 0; frame < 600; ++frame) {
         driver.Step();
         ASSERT_EQ(Shown(), Held()) << "in frame " << frame;
@@ -73,6 +73,8 @@ TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {
     GameplayCardUI& power = *TheHand().factionPowerCard;
     WaitUntilPlayable(power);
     driver.PressKey(Key::Q);
+    driver.Step(3);
+    Racer(PLAYER).Pulses.CurrentValue = 9;
     FastForward(10);
     EXPECT_FALSE(power.CanPlay());
     FastForwardUntil([&] { return power.CanPlay(); }, "the end of the cool-down", 20);
