@@ -13,9 +13,9 @@
 #include "client/race/scene/single_player_base_simulation_manager.h"
 #include "client/race_view/effects/vfx_manager.h"
 #include "client/race_view/entities/entity_views.h"
-#include "client/race_view/track/track_scene.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/race_view/hand/cover_ui_graffiti.h"
+#include "client/race_view/track/track_scene.h"
 #include "platform/engine/content/content.h"
 #include "platform/engine/ui/ui.h"
 

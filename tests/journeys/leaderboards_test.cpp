@@ -34,7 +34,7 @@ TEST_F(Leaderboards, TheListIsKeptForTwoMinutesAndNeverDoubledByAnotherSignIn) {
 }
 
 TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) {
-    sandbox.Fail("getLeaderboardCycleByIdEndPoint", Fault::ErrorCode(7));
+    sandbox.Fail("getLeaderboardCycleByIdEndPoint", Fault::ErrorCode(7).Always());
     StartAs(player);
     TandorScreenManager::Open<SelectLeaderboardsScreen>();
     driver.TapWhenReady("Stormfray");

@@ -26,7 +26,8 @@ SpriteDatabase SpriteDatabase::FromAssets() {
     SpriteDatabase database;
     for (const auto& [name, icons] : ReadStrictJson<IconTable>(AssetFiles::Read(ICON_TABLE), ICON_TABLE)) {
         database.collection.push_back({name, {}});
-        for (const auto& [id, icon] : icons) database.collection.back().item.push_back({id, ui::Sprite::FromIcon(icon)});
+        for (const auto& [id, icon] : icons)
+            database.collection.back().item.push_back({id, ui::Sprite::FromIcon(icon)});
     }
     for (const std::filesystem::path file : AssetFiles::List("art/sprites")) {
         if (file == ICON_TABLE) continue;

@@ -1,12 +1,13 @@
 #include "client/decks_competition/leaderboards/leaderboard_button.h"
 
-#include "client/kit/theme.h"
 #include "client/decks_competition/leaderboards/leaderboard_look.h"
+#include "client/kit/theme.h"
 #include "platform/engine/objects/object.h"
 
 namespace tandor {
 
-Task<> LeaderboardButton::ShowButton(std::shared_ptr<LeaderboardData> leaderboardData, Callback<std::string> onButtonClicked) {
+Task<> LeaderboardButton::ShowButton(std::shared_ptr<LeaderboardData> leaderboardData,
+                                     Callback<std::string> onButtonClicked) {
     const Ref<LeaderboardButton> self = this;
     SetInteractable(false);
     _OnButtonClicked = onButtonClicked;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "platform/engine/ui/drawing/sprite.h"
 
 namespace tandor {

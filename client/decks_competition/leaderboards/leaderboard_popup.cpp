@@ -1,6 +1,7 @@
 #include "client/decks_competition/leaderboards/leaderboard_popup.h"
 
 #include <algorithm>
+
 #include "client/app/service_locator.h"
 #include "client/app/time/time_service.h"
 #include "client/backend/be_services_manager.h"
@@ -76,7 +77,8 @@ void LeaderboardPopup::SetArenaInfo(const std::string& arenaId) {
 }
 
 void LeaderboardPopup::SetCycle(std::int64_t endTime) {
-    constexpr const char* MONTHS[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    constexpr const char* MONTHS[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                      "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     if (endTime < TimeService::NowLong()) return week->SetText("Finished");
 
     const double zoneOffset = std::round(Time::Local().SecondsSince(Time::Utc()));

@@ -1,7 +1,7 @@
+#include "client/app/service_locator.h"
 #include "client/decks_competition/leaderboards/leaderboard_popup.h"
 #include "client/kit/kit.h"
 #include "client/lobby/sprites/sprite_database_manager.h"
-#include "client/app/service_locator.h"
 
 namespace tandor {
 namespace {
@@ -17,7 +17,8 @@ void BuildMask(LeaderboardItem& item) {
     item.maskLoadingIcon = kit::Spinner(frame, 40, theme::Muted).At(Center).GetObject();
 
     const gfx::Texture maskless = ServiceLocator::Get<SpriteDatabaseManager>()->GetTextureById("maskless");
-    item.noMask = kit::Picture(frame, ui::Sprite::FromTexture(maskless)).Size(52).Tint(WHITE.WithAlpha(0.1f)).GetObject();
+    item.noMask =
+        kit::Picture(frame, ui::Sprite::FromTexture(maskless)).Size(52).Tint(WHITE.WithAlpha(0.1f)).GetObject();
 }
 
 void BuildRow(Object& root) {
@@ -46,7 +47,9 @@ void BuildSummary(LeaderboardPopup& popup, ui::Parent parent) {
     popup.arenaIcon = kit::Picture(side).Height(320);
     popup.arenaName = kit::Text(side, theme::Title.Centered());
     popup.week = kit::Text(side, theme::Strong.In(theme::Amber).Centered());
-    kit::SecondaryButton(side, "COMMUNITY", "forum").Margin({0, theme::Margin, 0, 0}).OnClick(popup, &LeaderboardPopup::OnDiscordButtonHit);
+    kit::SecondaryButton(side, "COMMUNITY", "forum")
+        .Margin({0, theme::Margin, 0, 0})
+        .OnClick(popup, &LeaderboardPopup::OnDiscordButtonHit);
 }
 
 void BuildList(LeaderboardPopup& popup, ui::Parent parent) {

@@ -1,6 +1,7 @@
 #include "client/decks_competition/leaderboards/leaderboards_service.h"
 
 #include <algorithm>
+
 #include "client/app/service_locator.h"
 #include "client/app/time/time_service.h"
 #include "client/backend/be_services_manager.h"
@@ -43,7 +44,8 @@ Task<> GetLeaderboards() {
     const auto loaded = std::make_shared<List>();
     std::vector<Task<>> requests;
     for (const ArenaAvailability& arena : ServiceLocator::Get<BEServicesManager>()->ArenasAvailabilities) {
-        if (EqualsIgnoreCase(arena.access, ArenaAvailability::ACCESS_AVAILABLE)) requests.push_back(AddLeaderboard(loaded, arena.itemId));
+        if (EqualsIgnoreCase(arena.access, ArenaAvailability::ACCESS_AVAILABLE))
+            requests.push_back(AddLeaderboard(loaded, arena.itemId));
     }
     requests.push_back(AddLeaderboard(loaded, ""));
     co_await WhenAll(requests);
@@ -54,7 +56,8 @@ Task<> GetLeaderboards() {
 
 Task<> FetchRanking(std::shared_ptr<LeaderboardData> leaderboard) {
     const Cycle& cycle = leaderboard->Cycle;
-    const auto reply = co_await ServiceLocator::Get<BEServicesManager>()->GetLeaderboardRankingData(cycle.arenaId, cycle.id);
+    const auto reply =
+        co_await ServiceLocator::Get<BEServicesManager>()->GetLeaderboardRankingData(cycle.arenaId, cycle.id);
     if (reply.Success) leaderboard->RankingData = reply.Data;
 }
 

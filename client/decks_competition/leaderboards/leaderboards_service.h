@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "client/backend/competition/leaderboard_rest_api.h"
 
 namespace tandor {

@@ -35,8 +35,9 @@ void SelectLeaderboardsScreen::OnShowPreviousPagination() {
 void SelectLeaderboardsScreen::ShowLeaderboardItems() {
     const auto [from, to] = GetIndexChunk();
     for (int index = from; index < to; ++index) {
-        leaderboardButtons.at(index - from)->ShowButton(index < std::ssize(_leaderboards) ? _leaderboards[index] : nullptr,
-                                                        {*this, &SelectLeaderboardsScreen::OnLeaderboardSelected});
+        leaderboardButtons.at(index - from)
+            ->ShowButton(index < std::ssize(_leaderboards) ? _leaderboards[index] : nullptr,
+                         {*this, &SelectLeaderboardsScreen::OnLeaderboardSelected});
     }
 }
 

@@ -21,7 +21,8 @@ Ref<LeaderboardButton> AddTile(ui::Parent grid) {
     kit::Text(rank, "YOUR RANK", theme::Caption);
     tile->rankText = kit::Text(rank, theme::Title.In(theme::Amber));
 
-    const auto placeholder = kit::Panel(tile, {.color = theme::Night, .radius = theme::Radius, .border = {theme::Panel, 2}}).Fill();
+    const auto placeholder =
+        kit::Panel(tile, {.color = theme::Night, .radius = theme::Radius, .border = {theme::Panel, 2}}).Fill();
     tile->placeholder = placeholder.CenterItems().GetObject();
     kit::Icon(placeholder, "trophy", 96, theme::Panel);
     return tile;
@@ -43,7 +44,8 @@ void BuildLayout(SelectLeaderboardsScreen& screen) {
     }
 
     const auto paging = kit::Row(content, theme::LargeGap).CenterItems();
-    screen.paginationPrevious = kit::IconButton(paging, "chevron-left").OnClick(screen, &Screen::OnShowPreviousPagination);
+    screen.paginationPrevious =
+        kit::IconButton(paging, "chevron-left").OnClick(screen, &Screen::OnShowPreviousPagination);
     screen.paginationText = kit::Text(paging, theme::Subheading);
     screen.paginationNext = kit::IconButton(paging, "chevron-right").OnClick(screen, &Screen::OnShowNextPagination);
 }

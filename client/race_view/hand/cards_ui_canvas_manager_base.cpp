@@ -102,7 +102,8 @@ void CardsUICanvasManagerBase::ConfigureFactionPower() {
 
 void CardsUICanvasManagerBase::UpdateCardInHandState(const sim::Bot& bot) {
     if (bot.PlayerId != _assignedPlayer) return;
-    const bool isBlocked = bot.HealthAttribute.BotIsDead() || bot.IsStunned || bot.IsDead || bot.IsCoreBoosting || bot.IsIncorporeal;
+    const bool isBlocked =
+        bot.HealthAttribute.BotIsDead() || bot.IsStunned || bot.IsDead || bot.IsCoreBoosting || bot.IsIncorporeal;
     _spendable = isBlocked ? std::nullopt : std::optional(bot.Pulses.CurrentValue.AsInt());
     ShowWhatIsPlayable();
 }
@@ -123,12 +124,14 @@ void CardsUICanvasManagerBase::ShowWhatIsPlayable() {
 void CardsUICanvasManagerBase::OnCardRemoved(const sim::EventCardRemoved& event) {
     if (event.PlayerId != _assignedPlayer) return;
     for (const Ref<GameplayCardUI>& card : _activeCards) {
-        if (card && !card->CardUsed() && card->AssignedCard()->UniqueId == event.RemovedCardInfo.UniqueId) return card->RemoveCard();
+        if (card && !card->CardUsed() && card->AssignedCard()->UniqueId == event.RemovedCardInfo.UniqueId)
+            return card->RemoveCard();
     }
 }
 
 void CardsUICanvasManagerBase::RaceEnded() {
-    for (const Ref<GameplayCardUI>& card : GetObject().GetAllInChildren<GameplayCardUI>(Search::All)) card->DisableCardsAtRaceEnd();
+    for (const Ref<GameplayCardUI>& card : GetObject().GetAllInChildren<GameplayCardUI>(Search::All))
+        card->DisableCardsAtRaceEnd();
 }
 
 void CardsUICanvasManagerBase::PlayCardFromInput(Key key) {

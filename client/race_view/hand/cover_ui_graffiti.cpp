@@ -18,7 +18,10 @@ void CoverUIGraffiti::OnCoverUITriggered(const sim::EventCoverUI& event) {
 
 ui::Node<CoverUIGraffiti> AddCoverUIGraffiti(ui::Parent parent) {
     const auto graffiti = ui::Add<CoverUIGraffiti>(parent, "Graffiti").Fill().PassThrough();
-    graffiti->coverUI = kit::Picture(graffiti, ui::Sprite::Load("art/ui/graffiti.svg")).At(ui::Anchor::Bottom).Size(1400, 560).GetObject();
+    graffiti->coverUI = kit::Picture(graffiti, ui::Sprite::Load("art/ui/graffiti.svg"))
+                            .At(ui::Anchor::Bottom)
+                            .Size(1400, 560)
+                            .GetObject();
     return graffiti;
 }
 

@@ -10,7 +10,8 @@
 namespace tandor {
 
 void FactionPowerGameplayCardUI::Init() {
-    RaceDispatcher().On<sim::EventToggleFactionActivePower>().Subscribe(*this, &FactionPowerGameplayCardUI::OnToggleFactionActivePower);
+    RaceDispatcher().On<sim::EventToggleFactionActivePower>().Subscribe(
+        *this, &FactionPowerGameplayCardUI::OnToggleFactionActivePower);
     _assignedPlayer = PlayersRefContainer::MainPlayerRef();
 }
 
@@ -39,7 +40,8 @@ void FactionPowerGameplayCardUI::OnToggleFactionActivePower(const sim::EventTogg
 
 void FactionPowerGameplayCardUI::PlayCard() {
     if (!CanPlay()) return;
-    SimRunner::SendCommand(PlayersRefContainer::MainPlayerRef(), sim::PlayFactionPowerCommand{AssignedCard()->Card.IntId});
+    SimRunner::SendCommand(PlayersRefContainer::MainPlayerRef(),
+                           sim::PlayFactionPowerCommand{AssignedCard()->Card.IntId});
     ServiceLocator::Get<AudioManager>()->PlayPickCard();
 }
 

@@ -10,8 +10,8 @@
 #include "client/race/running/sim_runner.h"
 #include "client/race_view/hand/card_colors.h"
 #include "platform/engine/animation/tweens.h"
-#include "simulation/model/databases/track_databases.h"
 #include "platform/engine/ui/pointer/pointers.h"
+#include "simulation/model/databases/track_databases.h"
 #include "simulation/model/events.h"
 
 namespace tandor {
@@ -19,7 +19,8 @@ namespace {
 
 bool IsOnTestTrack() {
     const auto balancing = ServiceLocator::Get<BalancingManager>();
-    return balancing->GetTrackDetailDatabase()->GetTrackDetails(balancing->Config().Map.Id).Type == sim::ETrackType::Test;
+    return balancing->GetTrackDetailDatabase()->GetTrackDetails(balancing->Config().Map.Id).Type ==
+           sim::ETrackType::Test;
 }
 
 }  // namespace
@@ -28,7 +29,8 @@ void GameplayCardUI::Setup() {
     cardTooltipUI->Deactivate();
     SetActive(false);
     if (IsOnTestTrack()) {
-        _testCardInfoUIController = GetObject().AddChild("TestCardInfo", testCardInfoUITemplate)->Get<TestCardInfoUIController>();
+        _testCardInfoUIController =
+            GetObject().AddChild("TestCardInfo", testCardInfoUITemplate)->Get<TestCardInfoUIController>();
         _testCardInfoUIController->Hide();
     }
     Init();
@@ -100,7 +102,8 @@ void GameplayCardUI::SetUsable(bool usable) {
 // Nothing changes here until the simulation answers, for it may refuse.
 void GameplayCardUI::PlayCard() {
     if (!CanPlay()) return;
-    const sim::PlayCardCommand command{_assignedCard->UniqueId, ServiceLocator::Get<GamePlayService>()->SelectedTargetPlayer()};
+    const sim::PlayCardCommand command{_assignedCard->UniqueId,
+                                       ServiceLocator::Get<GamePlayService>()->SelectedTargetPlayer()};
     SimRunner::SendCommand(PlayersRefContainer::MainPlayerRef(), command);
     ServiceLocator::Get<AudioManager>()->PlayPickCard();
 }

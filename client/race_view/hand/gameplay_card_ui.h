@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "client/race/ai/compound_card_data.h"
 #include "client/race_view/hand/tooltip/card_tooltip_ui.h"
 #include "client/race_view/hand/tooltip/test_card_info_ui_controller.h"

@@ -1,8 +1,8 @@
-#include "client/race_view/hand/boff/boff_hits_ui_handler_cards.h"
-#include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/app/service_locator.h"
 #include "client/content/balancing_manager.h"
 #include "client/kit/kit.h"
+#include "client/race_view/hand/boff/boff_hits_ui_handler_cards.h"
+#include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "simulation/model/databases/game_constants_database.h"
 
 namespace tandor {
@@ -21,7 +21,8 @@ void BuildTooltipEffect(Object& root) {
 }
 
 void BuildTestCardInfo(Object& root) {
-    const auto panel = ui::Edit(root).At(Top, {0, 200}).Pivot(Bottom).Width(420).AsColumn().Pad(theme::Gap).PassThrough();
+    const auto panel =
+        ui::Edit(root).At(Top, {0, 200}).Pivot(Bottom).Width(420).AsColumn().Pad(theme::Gap).PassThrough();
     panel.With<ui::Shape>()->SetStyle(theme::Glass);
     panel.With<TestCardInfoUIController>()->Label = kit::Text(root, theme::Small.In(theme::Text));
 }
@@ -30,7 +31,13 @@ template <class Tooltip>
 Ref<Tooltip> AddTooltip(GameplayCardUI& card) {
     // It floats above the energy bar, which lies over the hand.
     const auto arrow = kit::Icon(card, "menu-down", 72).At(Top, {0, 62}).Pivot(Bottom);
-    const auto panel = kit::Panel(card).Named("Tooltip").At(Top, {0, 104}).Pivot(Bottom).Pad({0, theme::Gap}).Gap(theme::SmallGap).PassThrough();
+    const auto panel = kit::Panel(card)
+                           .Named("Tooltip")
+                           .At(Top, {0, 104})
+                           .Pivot(Bottom)
+                           .Pad({0, theme::Gap})
+                           .Gap(theme::SmallGap)
+                           .PassThrough();
     const auto tooltip = panel.CenterItems().With<Tooltip>();
     tooltip->tooltipArrow = arrow.GetObject();
     tooltip->tooltipBackground = panel;
@@ -64,7 +71,8 @@ void BuildFace(GameplayCardUI& card) {
     const auto effects = kit::Row(foot, theme::SmallGap).CenterItems();
     for (int place = 0; place < EFFECT_PLACES; ++place) card.bottomEffects.push_back(kit::Picture(effects).Size(28));
 
-    const auto pulseZone = kit::Surface(face, theme::Round(theme::Amber, {theme::Night, 4})).At(TopLeft, {-12, 12}).Size(56);
+    const auto pulseZone =
+        kit::Surface(face, theme::Round(theme::Amber, {theme::Night, 4})).At(TopLeft, {-12, 12}).Size(56);
     card.pulseValueText = kit::Text(pulseZone, theme::Subheading.Sized(34).In(theme::Night).Centered());
 }
 
@@ -93,7 +101,8 @@ Ref<BoffStunHitsUIManager> AddHitMarkers(ui::Parent face) {
     row->fullBackground = theme::Amber;
 
     const auto markers = row.With<BoffHitsUIHandler_Cards>();
-    const int hitsToStun = ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase()->FACTION_POWER_BOFF_PASSIVE_HITS;
+    const int hitsToStun =
+        ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase()->FACTION_POWER_BOFF_PASSIVE_HITS;
     for (int hit = 0; hit < hitsToStun; ++hit)
         markers->boffHits.push_back(kit::Surface(row, theme::Round(theme::Night, {theme::Muted, 2})).Size(20));
     return row;
@@ -110,7 +119,8 @@ ui::Node<CardsUICanvasManagerMobile> AddHandOfCards(ui::Parent parent) {
 
     const auto factionSlot = hand->cardSlotsParent->AddChild("Faction slot", BuildSlot);
     ui::Edit(factionSlot).Margin({CARD_GAP, 0, 0, 0}).Hidden();
-    hand->factionPowerCard = BuildCard<FactionPowerGameplayCardUI, FactionCardTooltipUI>(*factionSlot->AddChild("Faction power"));
+    hand->factionPowerCard =
+        BuildCard<FactionPowerGameplayCardUI, FactionCardTooltipUI>(*factionSlot->AddChild("Faction power"));
     hand->factionPowerCard->boffStunHitsUIManager = AddHitMarkers(hand->factionPowerCard->face);
     return hand;
 }

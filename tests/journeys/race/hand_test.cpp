@@ -12,13 +12,15 @@ protected:
     /// Unique ids by place, with 0 for a place that holds no live card.
     std::vector<int> Shown() {
         std::vector<int> ids;
-        for (const Ref<GameplayCardUI>& card : TheHand().ActiveCards()) ids.push_back(card && !card->CardUsed() ? card->AssignedCard()->UniqueId : 0);
+        for (const Ref<GameplayCardUI>& card : TheHand().ActiveCards())
+            ids.push_back(card && !card->CardUsed() ? card->AssignedCard()->UniqueId : 0);
         return ids;
     }
 
     static std::vector<int> Held() {
         std::vector<int> ids;
-        for (const sim::CardInfo& card : Frame().Resolve(sim::GetDeck(Frame(), PLAYER).cardsInHand)) ids.push_back(std::max(card.UniqueId, 0));
+        for (const sim::CardInfo& card : Frame().Resolve(sim::GetDeck(Frame(), PLAYER).cardsInHand))
+            ids.push_back(std::max(card.UniqueId, 0));
         return ids;
     }
 
@@ -27,7 +29,8 @@ protected:
         driver.WaitUntil([&] { return card.CanPlay(); }, "a playable card");
     }
 
-    const std::vector<std::string> cheapCards = {"shield", "star-shot", "antivirus", "safe-mode", "poop-obstacle", "thermo-shield", "firewall", "reflect"};
+    const std::vector<std::string> cheapCards = {"shield",        "star-shot",     "antivirus", "safe-mode",
+                                                 "poop-obstacle", "thermo-shield", "firewall",  "reflect"};
 };
 
 TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
@@ -52,7 +55,7 @@ TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
 }
 
 TEST_F(Hand, ALongPressShowsTheTooltipAndPlaysNothing) {
-    StartRace({.playerDeck = {"homer", "firewall", "repair-kit", "warp-speed", "trojan"}, .playerFaction = sim::EFactionTypes::Boff});
+    StartRace({.playerDeck = {"homer", "firewall", "repair-kit", "warp-speed", "trojan"}});
     GameplayCardUI& card = *TheHand().ActiveCards()[0];
     WaitUntilPlayable(card);
     const std::vector<int> before = Held();
@@ -69,13 +72,13 @@ TEST_F(Hand, ALongPressShowsTheTooltipAndPlaysNothing) {
 }
 
 TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {
-    StartRace({.playerFaction = sim::EFactionTypes::Styler});
+    StartRace();
     GameplayCardUI& power = *TheHand().factionPowerCard;
     WaitUntilPlayable(power);
     driver.PressKey(Key::Q);
     driver.Step(3);
     Racer(PLAYER).Pulses.CurrentValue = 9;
-    FastForward(10);
+    FastForward(15);
     EXPECT_FALSE(power.CanPlay());
     FastForwardUntil([&] { return power.CanPlay(); }, "the end of the cool-down", 20);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "client/race_view/hand/boff/boff_stun_hits_ui_manager.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/ui/widgets/shape.h"

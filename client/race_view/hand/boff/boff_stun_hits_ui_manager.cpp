@@ -11,8 +11,10 @@ void BoffStunHitsUIManager::Initialize(sim::PlayerSlot player, bool activated, b
     _playerRef = player;
 
     RaceDispatcher().UnsubscribeEvents(*this);
-    RaceDispatcher().On<sim::EventBoffPassiveTimerEnded>().Subscribe(*this, &BoffStunHitsUIManager::OnBoffPassiveTimerEnded);
-    RaceDispatcher().On<sim::EventBoffBotDamagedEnemy>().Subscribe(*this, &BoffStunHitsUIManager::OnBoffBotDamagedEnemy);
+    RaceDispatcher().On<sim::EventBoffPassiveTimerEnded>().Subscribe(*this,
+                                                                     &BoffStunHitsUIManager::OnBoffPassiveTimerEnded);
+    RaceDispatcher().On<sim::EventBoffBotDamagedEnemy>().Subscribe(*this,
+                                                                   &BoffStunHitsUIManager::OnBoffBotDamagedEnemy);
     OnToggleImages.Raise(false, 0);
 }
 

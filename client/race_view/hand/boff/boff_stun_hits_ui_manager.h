@@ -25,7 +25,9 @@ public:
     void SpectatorChangeTargetPlayer(sim::PlayerSlot newTarget) { _playerRef = newTarget; }
 
 protected:
-    virtual bool CanShowHitsHere(Refs refs) const { return _playerRef == (_hitUIIsInFactionCard ? refs.ownerBot : refs.targetBot); }
+    virtual bool CanShowHitsHere(Refs refs) const {
+        return _playerRef == (_hitUIIsInFactionCard ? refs.ownerBot : refs.targetBot);
+    }
 
 private:
     void OnBoffBotDamagedEnemy(const sim::EventBoffBotDamagedEnemy& event);

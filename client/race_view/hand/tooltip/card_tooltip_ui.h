@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "client/race_view/hand/tooltip/ui_tooltip_effect.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/ui/widgets/shape.h"
