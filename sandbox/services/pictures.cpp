@@ -1,5 +1,9 @@
 #include "sandbox/services/pictures.h"
 
+#include <memory>
+
+#include <SDL_image.h>
+
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "sandbox/routes.h"
@@ -8,7 +12,21 @@
 namespace tandor::sandbox {
 namespace {
 
-/// Builds an SVG picture out of the named pieces of a sheet in sandbox-data/art/.
+/// The client takes only PNG and JPEG from the network.
+std::string SvgToPng(const std::string& svg) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_LoadSVG_RW(source.get()), SDL_FreeSurface);
+    if (!picture) throw std::runtime_error("the art cannot be drawn");
+
+    std::string png(static_cast<std::size_t>(2 * picture->pitch * picture->h), '\0');
+    decltype(source) target(SDL_RWFromMem(png.data(), static_cast<int>(png.size())), SDL_RWclose);
+    if (IMG_SavePNG_RW(picture.get(), target.get(), 0) != 0) throw std::runtime_error("the art cannot be encoded");
+    png.resize(static_cast<std::size_t>(SDL_RWtell(target.get())));
+    return png;
+}
+
+/// Builds a picture out of the named pieces of a sheet in sandbox-data/art/.
 class Collage {
 public:
     Collage(const World& world, const std::string& sheet)
@@ -35,7 +53,8 @@ public:
         constexpr const char* OPENING =
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">)"
             R"svg(<g transform="translate(256 0)" stroke-linejoin="round" stroke-linecap="round">)svg";
-        return {.contentType = "image/svg+xml", .body = OPENING + _content + "</g></svg>"};
+        if (_content.find('$') != std::string::npos) throw std::runtime_error("the paint lacks a colour of the art");
+        return {.contentType = "image/png", .body = SvgToPng(OPENING + _content + "</g></svg>")};
     }
 
 private:
@@ -100,7 +119,7 @@ Response DescribeMask(World& world, const Request&, const std::string& id) {
 }  // namespace
 
 std::string PictureUrl(const World& world, const std::string& list, const std::string& id) {
-    return world.url + "/pictures/" + list + "/" + id + ".svg";
+    return world.url + "/pictures/" + list + "/" + id + ".png";
 }
 
 std::string MaskMetadataUrl(const World& world, const std::string& id) {
@@ -108,9 +127,9 @@ std::string MaskMetadataUrl(const World& world, const std::string& id) {
 }
 
 void AddPictureRoutes(Router& router) {
-    router.Add({"maskPicture", "GET", "/pictures/masks/{0}.svg", DrawMask});
-    router.Add({"racerPicture", "GET", "/pictures/racers/{0}.svg", DrawRacer});
-    router.Add({"stickerPicture", "GET", "/pictures/stickers/{0}.svg", DrawSticker});
+    router.Add({"maskPicture", "GET", "/pictures/masks/{0}.png", DrawMask});
+    router.Add({"racerPicture", "GET", "/pictures/racers/{0}.png", DrawRacer});
+    router.Add({"stickerPicture", "GET", "/pictures/stickers/{0}.png", DrawSticker});
     router.Add({"maskMetadata", "GET", "/metadata/masks/{0}.json", DescribeMask});
 }
 

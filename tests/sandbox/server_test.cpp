@@ -98,9 +98,9 @@ TEST_F(Server, ContentIsServedVerbatimAndNothingOutsideIt) {
 TEST_F(Server, EverySeededItemHasAFinishedPicture) {
     for (const std::string list : {"masks", "racers", "stickers"}) {
         for (const Json& item : Shipped("sandbox-data/" + list + ".json")) {
-            const Response picture = Get("/pictures/" + list + "/" + item.at("id").get<std::string>() + ".svg");
+            const Response picture = Get("/pictures/" + list + "/" + item.at("id").get<std::string>() + ".png");
             EXPECT_EQ(picture.status, 200) << item << picture.body;
-            EXPECT_EQ(picture.body.find('$'), std::string::npos) << item;
+            EXPECT_TRUE(picture.body.starts_with("\x89PNG")) << item;
         }
     }
     const std::string metadata = Ok(ann, "getUserNFTsEndPoint")["masks"][0]["data"]["uri"];
