@@ -16,7 +16,8 @@ namespace {
 std::string SvgToPng(const std::string& svg) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
         SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_LoadSVG_RW(source.get()), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_LoadSVG_RW(source.get()),
+                                                                           SDL_FreeSurface);
     if (!picture) throw std::runtime_error("the art cannot be drawn");
 
     std::string png(static_cast<std::size_t>(2 * picture->pitch * picture->h), '\0');

@@ -96,7 +96,7 @@ std::vector<std::int32_t> CardsOfDeck(std::string_view deckId) {
 }
 
 ScriptedRace::ScriptedRace(RacePlan plan, const RaceAssets& assets)
-    : frame(MakeSetup(assets, plan.track, plan.seed)), _plan(std::move(plan)), _dice(RngState::Seeded(~_plan.seed)) {}
+    : frame(MakeSetup(assets, plan.track, plan.seed)), _plan(std::move(plan)), _driver(_plan.seed, _plan.hostile) {}
 
 TickInput ScriptedRace::Decide() {
     const EGameplayState state = frame.Singleton<GameplayState>().state;
@@ -111,8 +111,8 @@ TickInput ScriptedRace::Decide() {
             command = EndedCurrentCinematicCommand{static_cast<std::uint8_t>(slot), true};
         if (state == EGameplayState::Match) {
             const Bot& bot = *FindBot(frame, PlayerSlot::FromIndex(slot));
-            tick.input = Steer(bot).Pack();
-            command = ChooseCommand(bot);
+            tick.input = _driver.Steer(frame, bot).Pack();
+            command = _driver.ChooseCommand(frame, bot);
         }
         if (_plan.hostile && Draw(FORGERY_TICKS) == 0) command = ForgeCommand();
         if (command) tick.command = EncodeCommand(*command);
@@ -123,10 +123,10 @@ TickInput ScriptedRace::Decide() {
     return input;
 }
 
-Input ScriptedRace::Steer(const Bot& bot) {
+Input ScriptedDriver::Steer(const SimFrame& frame, const Bot& bot) {
     Input input{.PlayerRef = bot.PlayerId};
     if (Draw(STEERING_TICKS) != 0) return input;
-    if (_plan.hostile && Draw(4) == 0) return {bot.PlayerId, Draw(8) == 0, Draw(2) == 0, Draw(2) == 0};
+    if (_hostile && Draw(4) == 0) return {bot.PlayerId, Draw(8) == 0, Draw(2) == 0, Draw(2) == 0};
 
     const int lane = BoxOf(frame, bot).center.Y.AsInt();
     int best = lane;
@@ -138,7 +138,7 @@ Input ScriptedRace::Steer(const Bot& bot) {
     return input;
 }
 
-std::optional<SimCommand> ScriptedRace::ChooseCommand(const Bot& bot) {
+std::optional<SimCommand> ScriptedDriver::ChooseCommand(const SimFrame& frame, const Bot& bot) {
     if (Draw(CARD_TICKS) != 0 || !bot.CanMove()) return std::nullopt;
     if (bot.HealthAttribute.currentHealth > HEALTH_TO_SPARE && !IsPlayerUnderCooldown(frame, bot.PlayerId))
         return ActivateCoreBoosterCommand{};

@@ -30,7 +30,21 @@ struct RacePlan {
     bool hostile = false;
 };
 
-/// A race between two equal drivers, who dodge, collect and play their cards. The plan alone decides how it goes.
+/// Dodges, collects and plays its cards, about as well as a person who pays attention. Ask it once in each tick.
+class ScriptedDriver {
+public:
+    explicit ScriptedDriver(int seed, bool hostile = false) : _hostile(hostile), _dice(RngState::Seeded(~seed)) {}
+
+    Input Steer(const SimFrame& frame, const Bot& bot);
+    std::optional<SimCommand> ChooseCommand(const SimFrame& frame, const Bot& bot);
+    int Draw(int limit) { return FrameRng(_dice).Next(0, limit); }
+
+private:
+    bool _hostile;
+    RngState _dice;
+};
+
+/// A race between two equal drivers. The plan alone decides how it goes.
 class ScriptedRace {
 public:
     explicit ScriptedRace(RacePlan plan, const RaceAssets& assets = ShippedAssets());
@@ -44,14 +58,12 @@ public:
     SimFrame frame;
 
 private:
-    int Draw(int limit) { return FrameRng(_dice).Next(0, limit); }
-    Input Steer(const Bot& bot);
-    std::optional<SimCommand> ChooseCommand(const Bot& bot);
+    int Draw(int limit) { return _driver.Draw(limit); }
     SimCommand ForgeCommand();
     void Corrupt(PlayerTick& tick);
 
     RacePlan _plan;
-    RngState _dice;
+    ScriptedDriver _driver;
 };
 
 }  // namespace tandor::sim::test
