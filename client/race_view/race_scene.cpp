@@ -11,10 +11,10 @@
 #include "client/race/scene/map_data.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/scene/single_player_base_simulation_manager.h"
-#include "client/race_view/effects/vfx_manager.h"
 #include "client/race_view/entities/entity_views.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/race_view/hand/cover_ui_graffiti.h"
+#include "client/race_view/racers/looks/racer_looks.h"
 #include "client/race_view/track/track_scene.h"
 #include "platform/engine/content/content.h"
 #include "platform/engine/ui/ui.h"
@@ -50,12 +50,10 @@ void BuildRaceScene(Object& scene, const ShippedTrack& track) {
     AddInput(scene);
 
     const gfx::Material fog = AddTrack(scene, track);
-    scene.AddChild("Effects")->Add<VFXManager>()->sceneFogMaterial = fog;
 
     EntityViewUpdater& views = *scene.AddChild("Entities")->Add<EntityViewUpdater>();
     AddEntityViews(views);
-
-    // The racers and their effects.
+    AddRacers(scene, views, fog);
 
     // The HUD.
     ui::Edit(*AddBoostButton(scene.AddChild("Controls")->Add<ui::Canvas>(-1)->GetObject()))
@@ -66,6 +64,7 @@ void BuildRaceScene(Object& scene, const ShippedTrack& track) {
 }
 
 void RegisterRaceScenes() {
+    RegisterDrivonContent();
     for (const ShippedTrack& track : SHIPPED_TRACKS) {
         Content::Register(std::string(track.scene), [&track](Object& scene) { BuildRaceScene(scene, track); },
                           {std::string(track.folder)});

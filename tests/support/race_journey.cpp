@@ -4,7 +4,6 @@
 #include "client/content/racers/bot_wrapper.h"
 #include "client/race/ai/ai_input.h"
 #include "client/race/game_manager.h"
-#include "client/race/participants/players_ref_container.h"
 #include "client/race/participants/runtime_player_helper.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/scene/single_player_base_simulation_manager.h"
@@ -73,8 +72,6 @@ void RaceJourney::EnterRace(const RaceChoices& choices) {
     });
     driver.WaitUntil([] { return SimRunner::Default() && Frame().Count<sim::Bot>() == sim::RACER_COUNT; },
                      "the racers");
-    PlayersRefContainer::SetMainPlayerRef(PLAYER);
-    PlayersRefContainer::AddOpponentPlayerRef(OPPONENT, true);
 }
 
 void RaceJourney::StartRace(const RaceChoices& choices) {

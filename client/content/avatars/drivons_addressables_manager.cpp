@@ -1,24 +1,74 @@
 #include "client/content/avatars/drivons_addressables_manager.h"
 
+#include <algorithm>
+
 #include "client/app/content/addressable_manager.h"
+#include "client/content/avatars/custom_drivon_data_container.h"
+#include "client/content/avatars/mesh_linker.h"
 #include "platform/engine/content/content.h"
 
 namespace tandor {
 namespace {
 
+using Manager = DrivonsAddressablesManager;
+
+/// In the order in which they are attached.
+std::vector<std::pair<const char*, DrivonPart>> PartsOf(const DrivonData& drivon) {
+    return {{Manager::FaceTypeName, drivon.face},
+            {Manager::TopBodyTypeName, drivon.top_body},
+            {Manager::BottomBodyTypeName, drivon.bottom_body},
+            {Manager::ShouldersTypeName, drivon.shoulders},
+            {Manager::LegsTypeName, drivon.legs},
+            {Manager::ArmsTypeName, drivon.arms}};
+}
+
 /// The content keys of the base model, the six meshes and the six materials.
 std::vector<std::string> GetPartAddress(const DrivonData& drivon) {
-    const std::pair<const char*, DrivonPart> parts[] = {
-        {"face", drivon.face}, {"top_body", drivon.top_body},   {"bottom_body", drivon.bottom_body},
-        {"arms", drivon.arms}, {"shoulders", drivon.shoulders}, {"legs", drivon.legs}};
-    std::vector<std::string> keys{DrivonsAddressablesManager::DRIVON_BASE_ADDRESS};
-    for (const auto& [name, part] : parts) keys.push_back(Format("{0}_{1}", part.TraitType, name));
-    for (const auto& [name, part] : parts)
-        keys.push_back(Format("MAT_{0}_{1}_{2}", part.TraitMaterial, part.TraitType, name));
+    std::vector<std::string> keys{Manager::DRIVON_BASE_ADDRESS};
+    for (const auto& [name, part] : PartsOf(drivon)) {
+        keys.push_back(Manager::MeshKey(name, part.TraitType));
+        keys.push_back(Manager::MaterialKey(name, part.TraitType, part.TraitMaterial));
+    }
     return keys;
 }
 
+/// Empty when the racer holds no such item.
+Ref<Object> Instantiate(const DrivonWrapper& drivon, const std::string& key, Object& parent) {
+    const auto item = std::ranges::find(drivon.assetsOpHandles, key, &LoadedContent::Key);
+    return item == drivon.assetsOpHandles.end() ? nullptr : item->Instantiate(parent);
+}
+
+void SetBodyPart(Object& base, const DrivonWrapper& drivon, const char* partName, const DrivonPart& part) {
+    // A trait comes from outside, so its key may name something that is no mesh.
+    const std::string meshKey = Manager::MeshKey(partName, part.TraitType);
+    const Ref<Object> mesh = Instantiate(drivon, meshKey, base);
+    const auto renderer = mesh ? mesh->GetInChildren<gfx::SkinnedMeshRenderer>() : nullptr;
+    if (!renderer) return Log::Error("[DrivonCustomizer]::SetBodyPartAsync()::Bodypart: {0} does not exist", meshKey);
+    MeshLinker::Link(base, *mesh);
+
+    const std::string materialKey = Manager::MaterialKey(partName, part.TraitType, part.TraitMaterial);
+    if (const Ref<Object> item = Instantiate(drivon, materialKey, *mesh)) {
+        renderer->SetMaterial(item->Get<MaterialItem>()->material);
+    } else {
+        Log::Error("[DrivonCustomizer]::SetBodyPartAsync()::Bodypart material: {0} does not exist", materialKey);
+    }
+    base.Get<CustomDrivonDataContainer>()->SetBotParts(partName, renderer);
+}
+
 }  // namespace
+
+std::string DrivonsAddressablesManager::MeshKey(std::string_view partName, std::string_view trait) {
+    return Format("{0}_{1}", trait, partName);
+}
+
+std::string DrivonsAddressablesManager::MaterialKey(std::string_view partName, std::string_view trait,
+                                                    std::string_view material) {
+    return Format("MAT_{0}_{1}", material, MeshKey(partName, trait));
+}
+
+Task<> DrivonsAddressablesManager::DownloadDrivons(std::vector<std::shared_ptr<DrivonWrapper>> drivons) {
+    for (const auto& drivon : drivons) co_await DownloadDrivon(drivon);
+}
 
 Task<> DrivonsAddressablesManager::DownloadDrivon(std::shared_ptr<DrivonWrapper> drivon) {
     Log::Info("[DrivonsAddressablesManager]:DownloadDrivon():Start downloading drivon: {0}", drivon->botData->name);
@@ -42,7 +92,22 @@ Task<> DrivonsAddressablesManager::DownloadDrivonAsync(std::shared_ptr<DrivonWra
     const std::int64_t bytes = co_await Content::DownloadSize(items);
     Log::Info("[DrivonsAddressablesManager]:Downloading drivon: size: {0} MB", AddressableManager::BToMB(bytes));
     co_await Content::Download(items);
+    drivon->resourcesLocationsHandle = items;
     drivon->isDrivonDownloaded = true;
+}
+
+Task<Ref<Object>> DrivonsAddressablesManager::LoadDrivon(std::shared_ptr<DrivonWrapper> drivon) {
+    // Everything is loaded first, so that a half-built racer is never seen.
+    const LoadedContent baseItem = co_await Content::Load(DRIVON_BASE_ADDRESS);
+    const std::vector<std::string> keys = drivon->resourcesLocationsHandle;
+    for (const std::string& key : keys) {
+        LoadedContent item = co_await Content::Load(key);
+        drivon->assetsOpHandles.push_back(std::move(item));
+    }
+
+    const Ref<Object> base = baseItem.Instantiate();
+    for (const auto& [name, part] : PartsOf(drivon->DrivonData())) SetBodyPart(*base, *drivon, name, part);
+    co_return base;
 }
 
 }  // namespace tandor

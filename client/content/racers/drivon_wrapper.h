@@ -2,6 +2,7 @@
 
 #include "client/content/racers/bot_wrapper.h"
 #include "client/content/racers/drivon_data.h"
+#include "platform/engine/content/loaded_content.h"
 
 namespace tandor {
 
@@ -12,6 +13,13 @@ public:
         : BotWrapper(std::make_shared<tandor::DrivonData>(std::move(data))) {}
 
     bool isDrivonDownloaded = false;
+    /// The keys that its download found.
+    std::vector<std::string> resourcesLocationsHandle;
+    /// The items that its avatar was built from.
+    std::vector<LoadedContent> assetsOpHandles;
+
+    /// It stays downloaded, and can be built again.
+    void ReleaseHandle();
 
     const tandor::DrivonData& DrivonData() const { return static_cast<const tandor::DrivonData&>(*botData); }
 };

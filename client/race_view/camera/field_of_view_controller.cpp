@@ -5,21 +5,9 @@
 
 #include "client/race/running/photon_quantum_helper.h"
 #include "platform/base/time.h"
+#include "platform/engine/animation/smooth_damp.h"
 
 namespace tandor {
-namespace {
-
-/// One exact step of a critically damped spring, so a slow frame cannot make it swing.
-float Damp(float value, float target, float& velocity, float smoothSeconds, float seconds) {
-    const float rate = 2 / std::max(smoothSeconds, 1e-4f);
-    const float gap = value - target;
-    const float drift = (velocity + rate * gap) * seconds;
-    const float decay = std::exp(-rate * seconds);
-    velocity = (velocity - rate * drift) * decay;
-    return target + (gap + drift) * decay;
-}
-
-}  // namespace
 
 void FieldOfViewController::SetFOV(float botVelocity) {
     const float widening = (botVelocity - defaultBotSpeed) * fovTransitionSpeed * (maxFieldOfView - defaultFieldOfView);
@@ -37,7 +25,8 @@ void FieldOfViewController::OnStart() {
 }
 
 void FieldOfViewController::OnUpdate() {
-    virtualCamera->fieldOfView = Damp(virtualCamera->fieldOfView, _nextFOV, _fovVelocity, smoothTime, Time::Delta());
+    virtualCamera->fieldOfView =
+        SmoothDamp(virtualCamera->fieldOfView, _nextFOV, _fovVelocity, smoothTime, Time::Delta());
 }
 
 }  // namespace tandor

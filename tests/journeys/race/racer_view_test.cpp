@@ -1,0 +1,283 @@
+#include <set>
+
+#include "client/content/avatars/custom_drivon_data_container.h"
+#include "client/content/avatars/drivons_addressables_manager.h"
+#include "client/content/racers/drivon_wrapper.h"
+#include "client/race/input/input_manager.h"
+#include "client/race/participants/players_data_manager.h"
+#include "client/race/participants/players_ref_container.h"
+#include "client/race/race_dispatcher.h"
+#include "client/race/scene/race_scene_simulation_manager.h"
+#include "client/race_view/camera/camera_controller.h"
+#include "client/race_view/effects/vfx.h"
+#include "client/race_view/racers/bot_material_manager.h"
+#include "client/race_view/racers/head/bot_head_icons_ui.h"
+#include "client/race_view/racers/player_bot_view.h"
+#include "client/race_view/racers/skin_damage_controller.h"
+#include "client/race_view/track/race_path.h"
+#include "simulation/model/databases/effect_databases.h"
+#include "tests/support/race_journey.h"
+
+namespace tandor::test {
+namespace {
+
+class RacerView : public RaceJourney {
+protected:
+    static BotView& View(sim::PlayerSlot racer) {
+        return *ServiceLocator::Get<RaceSceneSimulationManager>()->GetBotView(racer);
+    }
+
+    /// Whether the racer's effect of that id draws any mesh.
+    static bool Shows(sim::PlayerSlot racer, const std::string& effectId) {
+        const Ref<Object> effect = View(racer).GetObject().Find(effectId);
+        return effect && effect->IsActiveInHierarchy() && effect->GetInChildren<gfx::MeshRenderer>();
+    }
+
+    /// To the right of the race line, in world units.
+    static float Sideways(sim::PlayerSlot racer) {
+        const RacePath& path = *ServiceLocator::Get<RacePath>();
+        const Pose line = path.RaceLine().PoseAt(path.DistanceOf(Racer(racer).GetSafeTransform(Frame()).Position));
+        return glm::dot(View(racer).GetTransform().Position() - line.position, line.rotation * RIGHT);
+    }
+
+    /// Tells the views of an event, about the local racer as `change` leaves it.
+    template <class E>
+    static void Tell(const std::function<void(E&)>& change = [](E&) {}) {
+        E event;
+        event.bot = Racer(PLAYER);
+        change(event);
+        RaceDispatcher().On<E>().Raise(event);
+    }
+
+    static void Boost(bool isActive) {
+        Tell<sim::EventBotCoreBoosterChanged>([=](auto& event) { event.IsActive = isActive; });
+    }
+
+    std::shared_ptr<DrivonWrapper> DownloadedRacer(const DrivonPart& part, const DrivonPart& legs) {
+        DrivonData data;
+        data.face = data.top_body = data.bottom_body = data.shoulders = data.arms = part;
+        data.legs = legs;
+        const auto racer = std::make_shared<DrivonWrapper>(data);
+        Await(std::make_shared<DrivonsAddressablesManager>()->DownloadDrivon(racer));
+        return racer;
+    }
+};
+
+TEST_F(RacerView, RacersStartSteerAndFinish) {
+    EnterRace();
+    EXPECT_EQ(PlayersRefContainer::MainPlayerRef(), PLAYER);
+    EXPECT_EQ(PlayersRefContainer::GetAiOpponentPlayerRef(), OPPONENT);
+    EXPECT_FALSE(View(OPPONENT).CameraController());
+    EXPECT_NEAR(Sideways(PLAYER), -8, 0.1);
+    EXPECT_NEAR(Sideways(OPPONENT), 0, 0.1);
+
+    const auto rearCamera = View(PLAYER).GetObject().Get<PlayerBotView>()->rearCamera;
+    const auto& lookBack = ServiceLocator::Get<InputManager>()->RearViewStateUpdated;
+    lookBack.Raise(true);
+    EXPECT_FALSE(rearCamera->IsActiveSelf()) << "The intro keeps the picture";
+
+    SkipIntro();
+    WaitForState(sim::EGameplayState::Match);
+    driver.Screenshot("RacersAtTheStart");
+    EXPECT_EQ(gfx::Camera::Main(), View(PLAYER).CameraController()->camera);
+    SteerTo(OPPONENT, 2);
+    FastForward(2);
+    SteerTo(PLAYER, 1);
+    driver.Step(6);
+    driver.Screenshot("RacerSteering");
+    EXPECT_EQ(View(PLAYER).animator->CurrentState(2), "TurnRight");
+    FastForward(1);
+    EXPECT_NEAR(Sideways(PLAYER), 0, 0.3);
+    EXPECT_NEAR(Sideways(OPPONENT), 8, 0.3);
+
+    lookBack.Raise(true);
+    EXPECT_EQ(gfx::Camera::Main(), rearCamera->Get<gfx::Camera>());
+    driver.Screenshot("RearView");
+    lookBack.Raise(false);
+    EXPECT_EQ(gfx::Camera::Main(), View(PLAYER).CameraController()->camera);
+
+    FinishRace(PLAYER);
+    lookBack.Raise(false);
+    FastForward(0.6);
+    driver.Screenshot("RacerWins");
+    EXPECT_EQ(View(PLAYER).animator->CurrentState(), "Win");
+    EXPECT_EQ(View(OPPONENT).animator->CurrentState(), "Lose");
+    EXPECT_EQ(gfx::Camera::Main(), rearCamera->Get<gfx::Camera>());
+    EXPECT_FALSE(View(PLAYER).audioSource->IsPlaying());
+}
+
+TEST_F(RacerView, CardsShowOnTheRacerThatTheyConcern) {
+    StartRace({.playerDeck = {"shield", "reflect"}, .opponentDeck = {"homer"}});
+    FastForward(1);
+
+    PlayCard(OPPONENT, "homer");
+    driver.WaitUntil([] { return View(PLAYER).animator->CurrentState() == "TakeDamage"; }, "the hit");
+    driver.Step(5);
+    driver.Screenshot("RacerHit");
+    EXPECT_TRUE(View(PLAYER).GetObject().Find("explosion"));
+    EXPECT_FALSE(View(OPPONENT).GetObject().Find("explosion"));
+
+    PlayCard(PLAYER, "shield");
+    FastForward(1.5);
+    const auto leaveShield = [](sim::Fixed points) {
+        sim::EventBotShieldChanged event;
+        event.bot = PLAYER;
+        event.currentShield = points;
+        RaceDispatcher().On<sim::EventBotShieldChanged>().Raise(event);
+    };
+    leaveShield(1);
+    FastForward(1);
+    EXPECT_TRUE(Shows(PLAYER, "shield"));
+    EXPECT_FALSE(Shows(OPPONENT, "shield"));
+    leaveShield(0);
+    FastForward(1);
+    EXPECT_FALSE(Shows(PLAYER, "shield"));
+
+    PlayCard(PLAYER, "reflect");
+    FastForward(1);
+    driver.Screenshot("ReactionArmed");
+    EXPECT_TRUE(View(PLAYER).botHeadIconsUI->reactionIcon->IsActiveSelf());
+    EXPECT_FALSE(View(OPPONENT).botHeadIconsUI->reactionIcon->IsActiveSelf());
+}
+
+TEST_F(RacerView, OverlappingEffectsAreCountedAndSurviveAKnockOut) {
+    StartRace();
+    const Ref<Object> marker = View(PLAYER).botHeadIconsUI->reactionIcon;
+    Boost(true);
+    Boost(true);
+    Boost(false);
+    EXPECT_TRUE(Shows(PLAYER, "speed-lines"));
+    Boost(false);
+    EXPECT_FALSE(Shows(PLAYER, "speed-lines"));
+
+    const auto damage = View(PLAYER).GetObject().GetInChildren<SkinDamageController>();
+    Tell<sim::EventBotHealthChanged>([](auto& event) { event.bot.HealthAttribute.currentHealth = 10; });
+    EXPECT_TRUE(damage->fireAndSmokeEffectSystem->IsPlaying());
+    EXPECT_EQ(View(PLAYER).BotBody().front()->SharedMaterial().GetFloat("_DentIntensity"), 1);
+
+    Boost(true);
+    Boost(true);
+    Tell<sim::EventReactionStart>();
+    Tell<sim::EventBotDead>();
+    EXPECT_FALSE(Shows(PLAYER, "speed-lines"));
+    EXPECT_FALSE(marker->IsActiveSelf());
+    Boost(false);
+    Boost(false);
+    Tell<sim::EventReactionEnd>();
+    FastForward(1);
+    driver.Screenshot("RacerKnockedOut");
+    EXPECT_EQ(View(PLAYER).animator->CurrentState(), "Dead");
+    EXPECT_FALSE(View(PLAYER).audioSource->IsPlaying());
+
+    Tell<sim::EventBotRespawn>();
+    Boost(true);
+    Tell<sim::EventReactionStart>();
+    FastForward(1);
+    EXPECT_TRUE(Shows(PLAYER, "speed-lines"));
+    EXPECT_TRUE(marker->IsActiveSelf());
+    EXPECT_FALSE(damage->fireAndSmokeEffectSystem->IsPlaying());
+    EXPECT_EQ(View(PLAYER).animator->CurrentState(), "Run");
+
+    View(PLAYER).ShowVFX("debuff-shield");
+    View(PLAYER).ShowVFX("debuff-shield");
+    driver.Step();
+    for (const int stacks : {1, 0}) {
+        Tell<sim::EventBotDebuffShieldChanged>([=](auto& event) { event.bot.DebuffShield.CurrentValue = stacks; });
+        EXPECT_EQ(Shows(PLAYER, "debuff-shield"), stacks > 0);
+    }
+}
+
+TEST_F(RacerView, EveryNamedEffectAndSoundExists) {
+    StartRace();
+    SteerTo(OPPONENT, 2);
+    SteerTo(PLAYER, 1);
+    std::map<std::string, std::set<std::string>> soundsByEffect{
+        {BotView::VFX_SPEED, {BotView::SFX_SPEED}}, {BotView::VFX_BOT_COLLISION, {BotView::SFX_BOT_COLLISION}}};
+    for (const auto& input : Frame().GameplayInputs().InputDatas) soundsByEffect[input.VFXId].insert(input.SFXId);
+    for (const sim::CardData& card : Frame().Cards().CardDatas) {
+        soundsByEffect[card.WindUpVFXId].insert(card.WindUpSFXId);
+        for (const auto& effect : card.CardEffects) soundsByEffect[effect.VFXId].insert(effect.SFXId);
+    }
+    soundsByEffect.erase("");
+
+    for (const auto& [id, sounds] : soundsByEffect) {
+        std::vector<Ref<VFX>> shown;
+        for (const sim::PlayerSlot racer : {PLAYER, OPPONENT}) {
+            for (const std::string& sound : sounds) ASSERT_TRUE(View(racer).ShowVFX(id, sound)) << id;
+            shown.push_back(View(racer).GetObject().Find(id)->Get<VFX>());
+        }
+        driver.Step(13);
+        driver.Screenshot("Effect-" + id);
+        for (const Ref<VFX>& effect : shown) effect->DeactivateAll();
+        EXPECT_FALSE(Shows(PLAYER, id) || Shows(OPPONENT, id)) << id;
+    }
+
+    EXPECT_FALSE(View(PLAYER).ShowVFX("nothing"));
+    EXPECT_EQ(log.Count("Vfx with nothing-pim or nothing id not found"), 1);
+    EXPECT_FALSE(View(OPPONENT).ShowVFX("nothing"));
+    EXPECT_EQ(log.Count("Vfx with nothing  id not found"), 1);
+}
+
+TEST_F(RacerView, AnOwnedRacerIsAssembledFromItsParts) {
+    StartAs(player);
+    const auto racer = DownloadedRacer({"KNG", "Gold"}, {"SLUG", "OG Custom"});
+    const auto players = ServiceLocator::Get<PlayersDataManager>();
+    players->ForceAddCheatedDrivon(racer);
+    StartRace();
+    FastForward(1);
+    driver.Screenshot("OwnedRacer");
+
+    ASSERT_EQ(View(PLAYER).BotBody().size(), 5u);
+    EXPECT_FALSE(View(PLAYER).GetObject().Find("pim")->IsActiveSelf());
+    EXPECT_EQ(View(PLAYER).animator->CurrentState(), "Run");
+    EXPECT_EQ(gfx::Camera::Main(), View(PLAYER).CameraController()->camera);
+    EXPECT_EQ(log.Count("Unable to map bone"), 0);
+    EXPECT_EQ(log.Count("does not exist"), 0);
+}
+
+TEST_F(RacerView, EveryTraitBuildsAndAStrangeOneIsLeftOut) {
+    StartRace();
+    const auto partsOf = [](const Ref<Object>& model) {
+        return model->Get<CustomDrivonDataContainer>()->BotBodyDict().size();
+    };
+    const DrivonPart traits[] = {{"KNG", "Gold"},     {"FINK", "OG"},         {"LZRD", "Odd"},
+                                 {"MNSTR", "Unique"}, {"GRNT", "Greenphite"}, {"SLUG", "Metal"},
+                                 {"WZRD", "Vexel"},   {"HUNTR", "Synth"},     {"STREET", "Candy"}};
+    for (float place = -16; const DrivonPart& trait : traits) {
+        const Ref<Object> model = Await(DrivonsAddressablesManager::LoadDrivon(DownloadedRacer(trait, trait)));
+        EXPECT_EQ(partsOf(model), 6u) << trait.TraitType;
+        model->SetParent(View(PLAYER).GetObject());
+        model->transform.localPosition = {place * 1.2f, 7, 8};
+        model->transform.localRotation = AngleAxis(180, UP);
+        place += 4;
+    }
+    driver.Screenshot("Traits");
+
+    for (const char* strange : {"../KNG", "MAT_OG_KNG"}) {
+        const auto racer = DownloadedRacer({"KNG", "Tin"}, {strange, "OG"});
+        EXPECT_EQ(partsOf(Await(DrivonsAddressablesManager::LoadDrivon(racer))), 5u);
+        EXPECT_EQ(log.Count(Format("Bodypart: {0}_legs does not exist", strange)), 1);
+    }
+    EXPECT_EQ(log.Count("Bodypart material: MAT_Tin_KNG_face does not exist"), 2);
+}
+
+TEST_F(RacerView, ABasicBodyTakesTheLightOfItsTrack) {
+    EnterRace();
+    BotMaterialManager& materials = *ServiceLocator::Get<BotMaterialManager>();
+    const gfx::Material plain(gfx::shadings::Lit());
+    const gfx::Material bright(gfx::shadings::Lit(), {{"_KeyLightIntensity", 2.f}});
+    materials.lightMaterials = {{{"noon", bright, plain}, WHITE}};
+    const auto light = [] { return View(OPPONENT).BotBody().front()->SharedMaterial().GetFloat("_KeyLightIntensity"); };
+
+    materials.SetPlayerBotMaterial("noon", false, View(OPPONENT));
+    EXPECT_NE(light(), 2) << "The default materials are not lit";
+
+    materials.multiplayerCBOTMaterials = {{"", plain, plain}};
+    materials.SetPlayerBotMaterial("noon", false, View(OPPONENT));
+    EXPECT_EQ(light(), 2);
+    EXPECT_NE(plain.GetFloat("_KeyLightIntensity"), 2);
+    EXPECT_EQ(View(OPPONENT).Shadow()->style.color, WHITE);
+}
+
+}  // namespace
+}  // namespace tandor::test
