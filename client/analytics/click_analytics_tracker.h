@@ -10,8 +10,6 @@ class Button;
 class Toggle;
 }  // namespace ui
 
-class BasicButton;
-
 /// Reports each click of a button, and each time that a toggle is switched on.
 ///
 /// Whatever a layout leaves unset is taken from where the tracker stands: the widgets and the name of its own object,
@@ -21,7 +19,6 @@ public:
     std::string screenName;
     std::string itemName;
     Ref<ui::Button> button;
-    Ref<BasicButton> basicButton;
     Ref<ui::Toggle> toggle;
 
 protected:
@@ -33,11 +30,7 @@ private:
     void SendAnalytics();
 };
 
-/// Has a layout's button or toggle report its clicks, and hands it back.
-template <class Widget>
-Ref<Widget> TrackClicks(Ref<Widget> widget, std::string itemName = {}) {
-    widget->GetObject().template Add<ClickAnalyticsTracker>()->itemName = std::move(itemName);
-    return widget;
-}
+/// Has every button and toggle that a screen's layout has built report its clicks.
+void TrackClicks(Object& screen);
 
 }  // namespace tandor

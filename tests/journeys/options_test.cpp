@@ -30,6 +30,9 @@ TEST_F(Options, OnlySavingStoresTheQualityAndItLeavesMutedVolumesAlone) {
     EXPECT_EQ(Preferences::GetInt("post_profile", -1), 0);
     audio->SetMuted(false);
     EXPECT_FLOAT_EQ(audio->MusicVolume(), 0.8f);
+
+    const auto isSaveClick = [](const std::string& event) { return Contains(event, "screen:OptionsScreen:click:SAVE"); };
+    driver.WaitUntil([&] { return std::ranges::count_if(sandbox.AnalyticsEvents(), isSaveClick) == 1; }, "the click's report", 90);
 }
 
 }  // namespace

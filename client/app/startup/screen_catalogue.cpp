@@ -14,13 +14,14 @@
 #include "client/lobby/tournament/payment_confirmation_popup.h"
 #include "client/lobby/tournament/tournament_results_screen.h"
 #include "client/screens/alerts/error_popup.h"
+#include "client/analytics/click_analytics_tracker.h"
 #include "client/screens/alerts/generic_two_buttons_popup.h"
 #include "client/screens/loading/screen_settings_provider.h"
 
 namespace tandor {
 
 std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
-    auto screens = std::make_shared<ScreenSettingsProvider>("initial");
+    auto screens = std::make_shared<ScreenSettingsProvider>("initial", TrackClicks);
 
     // It reports failures from before the download.
     screens->AddShipped<ErrorPopup>();

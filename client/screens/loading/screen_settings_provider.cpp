@@ -17,7 +17,11 @@ std::optional<ScreenSettings> ScreenSettingsProvider::Get(ScreenTypeId id) const
 
 void ScreenSettingsProvider::AddScreen(ScreenTypeId id, Template build, std::vector<std::string> bundles) {
     _screens.push_back({id, ScreenTypeProvider::ClassNameOf(id)});
-    Content::Register(_screens.back().Name, std::move(build), std::move(bundles));
+    const auto buildAndFinish = [build, finish = _finish](Object& root) {
+        build(root);
+        if (finish) finish(root);
+    };
+    Content::Register(_screens.back().Name, buildAndFinish, std::move(bundles));
 }
 
 }  // namespace tandor

@@ -12,7 +12,8 @@ namespace tandor {
 class ScreenSettingsProvider : public Tracked, public IScreenSettingsProvider {
 public:
     /// A screen cannot be built before `bundle`, which holds the screens' art, is on the device.
-    explicit ScreenSettingsProvider(std::string bundle) : _bundle(std::move(bundle)) {}
+    /// `finish` runs on each screen after its layout.
+    explicit ScreenSettingsProvider(std::string bundle, Template finish = {}) : _bundle(std::move(bundle)), _finish(std::move(finish)) {}
 
     /// Lists screen classes. Each one's header declares `void BuildLayout(Screen&)`, which builds and wires it.
     template <class... Screens>
@@ -40,6 +41,7 @@ private:
     void AddScreen(ScreenTypeId id, Template build, std::vector<std::string> bundles);
 
     std::string _bundle;
+    Template _finish;
     std::vector<AssetReferenceScreen> _screens;
 };
 

@@ -38,11 +38,7 @@ protected:
     void SignInTo() {
         Backend().PlayerLoggedIn.Subscribe(Backend(), Note("logged in"));
         Await(Backend().ProcessServerLogin());
-        const auto isAskedFor = [this] {
-            return TandorScreenManager::IsOpened<Screen>() ||
-                   log.Count(Format("screen '{0}'", ClassName(typeid(Screen)))) > 0;
-        };
-        driver.WaitUntil(isAskedFor, "the screen after sign-in");
+        driver.WaitUntil([] { return TandorScreenManager::IsOpened<Screen>(); }, "the screen after sign-in");
         EXPECT_THAT(heard, ElementsAre("logged in"));
     }
 

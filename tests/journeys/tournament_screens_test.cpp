@@ -1,0 +1,77 @@
+#include "client/lobby/tournament/end_tournament_confirmation_popup.h"
+#include "client/lobby/tournament/tournament_results_screen.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "tests/support/signed_in_journey.h"
+
+namespace tandor::test {
+namespace {
+
+constexpr const char* PAID_ARENA = "arena_03";
+
+class TournamentScreens : public SignedInJourney {
+protected:
+    /// Signs in with the run selected, as it is after a race.
+    void StartWithRun(const std::vector<std::optional<RaceResult>>& races) {
+        const std::string runId = sandbox.StartTournament(player.id, PAID_ARENA);
+        for (const auto& result : races) sandbox.AddRace(player.id, PAID_ARENA, result);
+        StartAs(player);
+        Backend()->SetArenaID(PAID_ARENA);
+        AnswerOf<>([&](Callback<> done) { Backend()->GetTournamentById(runId, PAID_ARENA, done); });
+        sandbox.ForgetRequests();
+    }
+
+    bool IsRunFinished() { return sandbox.Tournaments(player.id).at(0).finished; }
+};
+
+TEST_F(TournamentScreens, AWonRunAsksForItsPodOnceASecondUntilItHasIt) {
+    StartWithRun({RaceResult::Won, RaceResult::Lost, RaceResult::Won, RaceResult::Won});
+    Backend()->TournamentsData.GetTournamentByArenaId(PAID_ARENA)->rewardPackage.reset();
+    sandbox.Fail("getTournamentEndPoint", Fault::ErrorCode(7).Always());
+    TandorScreenManager::Open<TournamentResultsScreen>();
+    driver.WaitForText("Preparing your pod");
+    driver.Wait(3.5);
+    EXPECT_LE(sandbox.CountRequests("getTournamentEndPoint"), 4);
+
+    sandbox.ClearFaults();
+    driver.WaitForText("VEXEL POD");
+    EXPECT_EQ(driver.TextOf("Position"), "1ST");
+    Shot("TournamentResultsScreen");
+    driver.TapWhenReady("COLLECT");
+    WaitForLobby();
+}
+
+TEST_F(TournamentScreens, ALostRunHasNoReward) {
+    StartWithRun({RaceResult::Won, RaceResult::Lost, RaceResult::Lost, RaceResult::Lost});
+    TandorScreenManager::Open<TournamentResultsScreen>();
+    driver.WaitForText("2ND");
+    Shot("TournamentResultsScreen.Lost");
+    EXPECT_FALSE(driver.Shows("pod"));
+    EXPECT_TRUE(driver.CanTap("GO BACK"));
+}
+
+TEST_F(TournamentScreens, QuittingCanBeTriedAgainAfterARefusal) {
+    StartWithRun({RaceResult::Won});
+    sandbox.Fail("quitTournamentEndPoint", Fault::ErrorCode(7));
+    TandorScreenManager::Open<EndTournamentConfirmationPopup>();
+    Shot("EndTournamentConfirmationPopup");
+    driver.TapWhenReady("END RUN");
+    driver.WaitForText("QUIT TOURNAMENT  Code = 7");
+    EXPECT_FALSE(IsRunFinished());
+
+    driver.TapWhenReady("END RUN");
+    WaitForLobby();
+    EXPECT_TRUE(IsRunFinished());
+}
+
+TEST_F(TournamentScreens, ARunCannotBeQuitInTheMiddleOfARace) {
+    StartWithRun({std::nullopt});
+    TandorScreenManager::Open<EndTournamentConfirmationPopup>();
+    driver.TapWhenReady("END RUN");
+    driver.WaitForText("You have a race in progress.");
+    driver.TapWhenReady("KEEP RACING");
+    EXPECT_FALSE(IsRunFinished());
+}
+
+}  // namespace
+
+}  // namespace tandor::test
