@@ -40,7 +40,11 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
     driver.TapWhenReady("Stormfray");
     driver.WaitForText("WEEK ENDS ON");
     driver.WaitForText("WINS");
-    driver.Wait(1);
+    const auto isLoading = [](const Ref<LeaderboardItem>& row) { return row->maskLoadingIcon->IsActiveSelf(); };
+    const Ref<Object> ranking = driver.Find("Ranking");
+    driver.WaitUntil([&] { return std::ranges::none_of(ranking->GetAllInChildren<LeaderboardItem>(), isLoading); },
+                     "the masks");
+    EXPECT_TRUE(Contains(driver.TextOf("Your row"), player.handle));
     Shot("LeaderboardPopup");
 
     driver.Tap(*driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->arenaTogglesParent->Children().back());

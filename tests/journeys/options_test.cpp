@@ -31,8 +31,11 @@ TEST_F(Options, OnlySavingStoresTheQualityAndItLeavesMutedVolumesAlone) {
     audio->SetMuted(false);
     EXPECT_FLOAT_EQ(audio->MusicVolume(), 0.8f);
 
-    const auto isSaveClick = [](const std::string& event) { return Contains(event, "screen:OptionsScreen:click:SAVE"); };
-    driver.WaitUntil([&] { return std::ranges::count_if(sandbox.AnalyticsEvents(), isSaveClick) == 1; }, "the click's report", 90);
+    const auto isSaveClick = [](const std::string& event) {
+        return Contains(event, "screen:OptionsScreen:click:SAVE");
+    };
+    driver.WaitUntil([&] { return std::ranges::count_if(sandbox.AnalyticsEvents(), isSaveClick) == 1; },
+                     "the click's report", 90);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "client/accounts/login/login_screen.h"
 #include "client/accounts/sheets/account_chooser_sheet.h"
 #include "client/accounts/sheets/wallet_consent_sheet.h"
+#include "client/analytics/click_analytics_tracker.h"
 #include "client/decks_competition/leaderboards/leaderboard_popup.h"
 #include "client/decks_competition/leaderboards/select_leaderboards_screen.h"
 #include "client/lobby/choose_game_screen.h"
@@ -14,7 +15,6 @@
 #include "client/lobby/tournament/payment_confirmation_popup.h"
 #include "client/lobby/tournament/tournament_results_screen.h"
 #include "client/screens/alerts/error_popup.h"
-#include "client/analytics/click_analytics_tracker.h"
 #include "client/screens/alerts/generic_two_buttons_popup.h"
 #include "client/screens/loading/screen_settings_provider.h"
 

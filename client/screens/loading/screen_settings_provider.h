@@ -13,7 +13,8 @@ class ScreenSettingsProvider : public Tracked, public IScreenSettingsProvider {
 public:
     /// A screen cannot be built before `bundle`, which holds the screens' art, is on the device.
     /// `finish` runs on each screen after its layout.
-    explicit ScreenSettingsProvider(std::string bundle, Template finish = {}) : _bundle(std::move(bundle)), _finish(std::move(finish)) {}
+    explicit ScreenSettingsProvider(std::string bundle, Template finish = {})
+        : _bundle(std::move(bundle)), _finish(std::move(finish)) {}
 
     /// Lists screen classes. Each one's header declares `void BuildLayout(Screen&)`, which builds and wires it.
     template <class... Screens>
