@@ -96,7 +96,7 @@ void TandorAnalyticsService::ToggleReconnectionEvent(bool enable) {
     starter->OnGameStartFromReconnection.Unsubscribe(*this);
     if (!enable) return;
 
-    connection->EventClientDisconnected.Subscribe(*this, &TandorAnalyticsService::OnDisconnection);
+    connection->EventClientDisconnected.Subscribe(*this, [this](DisconnectCause) { OnDisconnection(); });
     starter->OnGameStartFromReconnection.Subscribe(*this, &TandorAnalyticsService::OnReconnection);
 }
 

@@ -5,19 +5,16 @@
 #include "client/race/input/input_manager.h"
 #include "client/race/input/keyboard_input.h"
 #include "client/race/input/touch_input.h"
-#include "client/race/input/ui_core_booster_button_controller.h"
 #include "client/race/running/entity_view_updater.h"
 #include "client/race/scene/check_gameplay_loaded_event.h"
 #include "client/race/scene/map_data.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/scene/single_player_base_simulation_manager.h"
 #include "client/race_view/entities/entity_views.h"
-#include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
-#include "client/race_view/hand/cover_ui_graffiti.h"
 #include "client/race_view/racers/looks/racer_looks.h"
+#include "client/race_view/hud/hud_loader.h"
 #include "client/race_view/track/track_scene.h"
 #include "platform/engine/content/content.h"
-#include "platform/engine/ui/ui.h"
 
 namespace tandor {
 namespace {
@@ -55,12 +52,7 @@ void BuildRaceScene(Object& scene, const ShippedTrack& track) {
     AddEntityViews(views);
     AddRacers(scene, views, fog);
 
-    // The HUD.
-    ui::Edit(*AddBoostButton(scene.AddChild("Controls")->Add<ui::Canvas>(-1)->GetObject()))
-        .At(ui::Anchor::BottomRight, {-32, 24});
-    const auto canvas = scene.AddChild("Hand")->Add<ui::Canvas>();
-    AddHandOfCards(canvas);
-    AddCoverUIGraffiti(canvas);
+    AddHud(scene);
 }
 
 void RegisterRaceScenes() {

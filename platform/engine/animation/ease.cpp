@@ -19,6 +19,13 @@ float OutElastic(float t) {
     return 1 - std::exp2(-10 * t) * std::cos(2 * HALF_TURN * t / PERIOD);
 }
 
+/// A fall and three bounces, each half as long as the last.
+float OutBounce(float t) {
+    const float x = t * 2.75f;
+    const auto arc = [x](float middle, float height) { return 1 - height + (x - middle) * (x - middle); };
+    return x < 1 ? arc(0, 1) : x < 2 ? arc(1.5f, 0.25f) : x < 2.5f ? arc(2.25f, 0.0625f) : arc(2.625f, 0.015625f);
+}
+
 }  // namespace
 
 float Eased(Ease ease, float progress) {
@@ -38,6 +45,7 @@ float Eased(Ease ease, float progress) {
         case Ease::InBack: return InBack(t);
         case Ease::OutBack: return 1 - InBack(left);
         case Ease::OutElastic: return OutElastic(t);
+        case Ease::OutBounce: return OutBounce(t);
         case Ease::Step: return 0;
     }
     return t;

@@ -16,6 +16,7 @@ enum class Ease : std::uint8_t {
     InBack,
     OutBack,
     OutElastic,
+    OutBounce,
     Step,  ///< Holds the first value and jumps at the very end.
 };
 
