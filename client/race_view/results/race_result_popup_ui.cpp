@@ -43,7 +43,7 @@ void RaceResultPopupUI::ShowLoadingResults(std::vector<FinishPlayerData> finishP
     trackLogo->sprite = ServiceLocator::Get<SpriteDatabaseManager>()->GetSpriteByIdInCollection("circle_icon_" + arenaId, "Others");
     _finishPlayerData = std::move(finishPlayerData);
 
-    continueButton->interactable = false;
+    continueButton->SetInteractable(false);
     title->SetActive(false);
     rewardsCaptionText->SetActive(false);
 }
@@ -54,7 +54,7 @@ Task<> RaceResultPopupUI::ShowPopupResults(bool didWinRace, int currentWins, int
               currentLosses, arena.itemId);
     _closeCallback = std::move(closeCallback);
     title->SetActive(didWinRace);
-    continueButton->interactable = true;
+    continueButton->SetInteractable(true);
 
     if (didWinRace && GameManager::Instance() && GameManager::Instance()->IsMultiplayer()) {
         co_await ShowRewards();

@@ -1,0 +1,184 @@
+#include "client/race/game_play_service.h"
+#include "client/race/participants/players_data_manager.h"
+#include "client/race/race_dispatcher.h"
+#include "client/race_view/hud/counters/pulse_cells_ui.h"
+#include "client/race_view/hud/health/health_bar_canvas_manager.h"
+#include "client/race_view/hud/hud_loader.h"
+#include "client/race_view/hud/log/log_text_formatter.h"
+#include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
+#include "platform/engine/objects/scenes.h"
+#include "tests/support/race_journey.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class Hud : public RaceJourney {
+protected:
+    static Ref<GameplayUICanvasManager> Root() { return Scenes::Find<HUDLoader>()->mobile; }
+    static Ref<HealthBarUI> Bar(sim::PlayerSlot racer) { return Root()->healthBarCanvasManager->BarOf(racer); }
+    static float HeightOf(sim::PlayerSlot racer) { return ui::Box::Of(*Bar(racer)).position.y; }
+
+    template <class E>
+    static void Publish(E event) {
+        event.SetGame(Game());
+        RaceDispatcher().Publish(event);
+    }
+};
+
+TEST_F(Hud, CountsDownAndFollowsTheRace) {
+    EnterRace();
+    SkipIntro();
+    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("Countdown")); });
+    EXPECT_THAT(Root()->imageCountDown->sprite.Name(), EndsWith("3.svg"));
+    driver.Screenshot("RaceCountdown");
+    FastForwardUntil([] { return Root()->imageCountDown->sprite == Root()->countDownSprites.back(); }, "the go");
+    driver.Screenshot("RaceGo");
+    WaitForState(sim::EGameplayState::Match);
+
+    for (const sim::PlayerSlot leader : {OPPONENT, PLAYER}) {
+        const sim::PlayerSlot follower = leader == PLAYER ? OPPONENT : PLAYER;
+        Place(leader, 200, 0);
+        Place(follower, 100, 2);
+        FastForward(1);
+        EXPECT_EQ(driver.TextOf("Position"), leader == PLAYER ? "1ST" : "2ND");
+        EXPECT_GT(HeightOf(leader), HeightOf(follower));
+        EXPECT_EQ(Bar(follower)->positionText->Text(), "2");
+    }
+    EXPECT_EQ(driver.TextOf("Laps"), "1 / 3");
+    EXPECT_NE(driver.TextOf("Speedometer"), "0 km/h");
+
+    Debug(Order::IncreaseLaps);
+    FastForward(1.5);
+    EXPECT_EQ(driver.TextOf("Laps"), "2 / 3");
+}
+
+TEST_F(Hud, TheEnergyBarEndsAtTheLatestValue) {
+    StartRace();
+    sim::Bot bot = Racer(PLAYER);
+    Racer(PLAYER).Pulses.CurrentValue = 0;
+    for (const int pulses : {10, 1}) {
+        bot.Pulses.CurrentValue = pulses;
+        Root()->pulseCellsUI->UpdateBarWithBotStats(bot);
+    }
+    RaceDispatcher().UnsubscribeEvents(*Root()->pulseCellsUI);
+    FastForward(1.2);
+    EXPECT_FLOAT_EQ(Root()->pulseCellsUI->bar->fillAmount, 0.1f);
+    EXPECT_EQ(driver.TextOf("Pulses"), "1");
+}
+
+TEST_F(Hud, AnAttackIsWarnedOfAndShowsOnTheBarAndInTheLog) {
+    EnterArena();
+    ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer()->playerHandle = "<b>Ace";
+    StartRace({.opponentDeck = {"homer"}});
+    Place(PLAYER, 140, 1);
+    Place(OPPONENT, 60, 0);
+    PlayCard(OPPONENT, "homer");
+    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("IncomingAttacks/Homing")); }, "the warning", 5);
+    driver.Wait(0.3);
+    driver.Screenshot("RaceIncomingAttack");
+
+    driver.WaitForText("C-BOT HIT <B>ACE!");
+    driver.WaitUntilGone("IncomingAttacks/Homing", 2);
+    FastForward(0.6);
+    const sim::HealthAttribute& health = Racer(PLAYER).HealthAttribute;
+    EXPECT_LT(health.currentHealth, health.maxHealth);
+    EXPECT_EQ(driver.TextOf("OwnHealthBar/Health"), ToText(health.GetTotalHealth().AsFloat(), "n0"));
+    EXPECT_THAT(driver.TextOf("OwnHealthBar"), HasSubstr("<b>Ace"));
+
+    EXPECT_FALSE(driver.Find("OwnHealthBar/Shield"));
+    Debug(Order::AddBotShield);
+    FastForward(0.8);
+    EXPECT_TRUE(driver.Find("OwnHealthBar/Shield"));
+    driver.Screenshot("RaceHud");
+    driver.WaitUntilGone("ActionLogLine", 5);
+}
+
+TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
+    StartRace({.opponentDeck = {"rocket-can"}});
+    Place(PLAYER, 200, 1);
+    Place(OPPONENT, 60, 2);
+    PlayCard(OPPONENT, "rocket-can");
+    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("RightLane")); }, "the warning", 5);
+
+    SteerTo(PLAYER, 2);
+    driver.WaitUntilGone("RightLane", 1);
+    EXPECT_TRUE(driver.Find("OwnLane"));
+    SteerTo(PLAYER, 1);
+    driver.WaitUntilGone("OwnLane", 1);
+    EXPECT_TRUE(driver.Find("RightLane"));
+}
+
+TEST_F(Hud, AFourthAttackWaitsForAFreeIcon) {
+    StartRace();
+    IncomingAttackElementUI& panel = *Root()->incomingAttackUIManager->incomingAttackUIElements.front();
+    const std::string icons[] = {"sword", "fire", "flash", "rocket"};
+    for (int id = 1; id <= 4; ++id) panel.AddNewIncomingAttack(id, ui::Sprite::FromIcon(icons[id - 1]), 4);
+    FastForward(0.5);
+    EXPECT_EQ(driver.TextOf("Bombardment"), "4");
+    driver.Screenshot("RaceManyAttacks");
+
+    panel.RemoveIncomingAttack(1, true);
+    FastForward(1);
+    EXPECT_EQ(driver.TextOf("Bombardment"), "3");
+    EXPECT_EQ(panel.icons.back()->icon->sprite.Name(), "rocket");
+
+    for (int id = 1; id <= 4; ++id) panel.RemoveIncomingAttack(id, false);
+    driver.WaitUntilGone("Bombardment", 1);
+}
+
+TEST_F(Hud, ControlsTakeTapsWithoutSteering) {
+    StartRace();
+    FastForward(0.5);
+    const int lane = LaneOf(PLAYER);
+    for (const sim::PlayerSlot target : {OPPONENT, sim::PlayerSlot()}) {
+        driver.Tap("HealthBar/Target");
+        EXPECT_EQ(ServiceLocator::Get<GamePlayService>()->SelectedTargetPlayer(), target);
+    }
+
+    driver.Tap("Options");
+    FastForward(0.5);
+    EXPECT_TRUE(driver.Find("OptionsScreen"));
+    driver.Screenshot("RaceOptions");
+    driver.PressKey(Key::Escape);
+    EXPECT_FALSE(driver.Find("OptionsScreen"));
+    EXPECT_EQ(LaneOf(PLAYER), lane);
+}
+
+TEST_F(Hud, TheInactivityBannerCountsDownAndStopsAtZero) {
+    StartRace();
+    Publish(sim::EventRaceTimeoutWarning());
+    FastForward(1);
+    EXPECT_THAT(driver.TextOf("TimeoutWarning"), HasSubstr(":5"));
+    driver.Screenshot("RaceTimeoutWarning");
+
+    Publish(sim::EventRaceTimeoutWarning());
+    FastForward(1);
+    EXPECT_EQ(driver.TextOf("TimeoutWarning"), "The match will timeout in 0:00 due to inactivity.");
+}
+
+TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
+    using enum sim::EEffectTypeBehavior;
+    const LogTextFormatter formatter{ActionLogsConfig()};
+    sim::CardData card{.DisplayName = "Mix",
+                       .CardEffects = {{.EffectType = Damage, .Value = 10, .BaseDurationInSeconds = 1},
+                                       {.EffectType = SlowDown, .Value = 30, .BaseDurationInSeconds = sim::Fixed(5) / 2},
+                                       {.EffectType = Stun, .Value = 7}}};
+    const std::pair<sim::EEffectTypeBehavior, const char*> cases[] = {
+        {Damage, "<uppercase>A hit B! <sprite name=Damage></uppercase> 10"},
+        {SlowDown, "<uppercase>A slowed B! <sprite name=SlowDown></uppercase> 2.5s"},
+        {Stun, "<uppercase>A stunned B! <sprite name=Stun></uppercase> 7"},
+        {DebuffShield, R"(<uppercase>B deflected <sprite="UI_TEX_Effects_Colored" name="SlowDown"> with )"
+                       R"(<sprite="UI_TEX_Effects_Colored" name="DebuffShield"></uppercase>)"},
+        {Cosmetic, "A hit B with Mix"}};
+    for (const auto& [effect, sentence] : cases) EXPECT_EQ(formatter.GetLogText("A", "B", card, effect), sentence);
+
+    EXPECT_THAT(formatter.GetReactionLogText("A", "B", card, Damage), HasSubstr("! <sprite name=Reaction> <sprite"));
+    card.LogicCardType = sim::ELogicCardTypes::Obstacle;
+    EXPECT_EQ(formatter.GetLogText("A", "B", card, Stun), "<uppercase>B is stunned! <sprite name=Stun></uppercase> 0s");
+}
+
+}  // namespace
+}  // namespace tandor::test

@@ -1,0 +1,81 @@
+#include "client/race/game_manager.h"
+#include "client/race_view/hud/hud_loader.h"
+#include "platform/engine/objects/scenes.h"
+#include "tests/support/race_journey.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::StartsWith;
+
+class RaceResults : public RaceJourney {
+protected:
+    void WaitForResults() {
+        FastForwardUntil([&] { return static_cast<bool>(driver.Find("Finishers")); }, "the results", 120);
+    }
+
+    void Continue() {
+        driver.TapWhenReady("CONTINUE");
+        driver.WaitUntil([] { return !SimRunner::Default() && !Scenes::Find<HUDLoader>(); }, "the menu");
+        FastForward(2);
+    }
+};
+
+TEST_F(RaceResults, AWinAndThenALossAreEachSubmittedOnce) {
+    for (const bool wins : {true, false}) {
+        StartRace();
+        FinishRace(wins ? PLAYER : OPPONENT);
+        driver.WaitUntil([&] { return static_cast<bool>(driver.Find("LoadingResults")); });
+        EXPECT_FALSE(driver.CanTap("CONTINUE"));
+        WaitForResults();
+        Shot(wins ? "RaceResultPopupUI" : "RaceResultPopupUI_Lost");
+
+        EXPECT_EQ(driver.Shows("VICTORY!"), wins);
+        EXPECT_EQ(driver.TextOf("Finishers").starts_with("1 C-Bot"), !wins);
+        EXPECT_FALSE(driver.Shows("REWARDS"));
+        EXPECT_EQ(sandbox.Races(player.id).back().result, wins ? "won" : "lost");
+        Continue();
+    }
+    EXPECT_EQ(sandbox.CountRequests("submitRaceResult"), 2);
+}
+
+TEST_F(RaceResults, AnOutageAtTheFinishStillAllowsContinue) {
+    StartRace();
+    FastForward(3);
+    Backend()->TournamentsData.GetTournamentByArenaId("arena_01")->raceInProgress = true;
+    Backend()->RaceWinRewardPackage = PodRewardPackage{.receiptId = "of an earlier race"};
+    sandbox.ForgetRequests();
+    sandbox.Fail("getRaceEndPoint", Fault::Status(500).Always());
+    sandbox.Fail("getTournamentEndPoint", Fault::Status(500).Always());
+
+    FinishRace(PLAYER);
+    WaitForResults();
+    EXPECT_EQ(sandbox.CountRequests("getRaceEndPoint"), GameplayUICanvasManager::maxRetryCount);
+    EXPECT_EQ(sandbox.CountRequests("getTournamentEndPoint"), GameplayUICanvasManager::MAX_FAILED_TOURNAMENT_READINGS);
+    EXPECT_FALSE(Backend()->RaceWinRewardPackage);
+    Continue();
+}
+
+TEST_F(RaceResults, AWinOverAPlayerShowsItsPodAndTheStanding) {
+    StartRace();
+    FastForward(3);
+    GameManager::Instance()->SetMultiplayer(true);
+    ArenaCatalog& arena = *Backend()->TryGetArenaCatalog("arena_01");
+    arena.game_mode = "PvP";
+    arena.free_to_play = false;
+    sandbox.Fail("getRaceEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{"status":"finished",
+        "rewardPackage":{"receiptId":"r1","supplyPodRarity":"epic"}}})").Always());
+    sandbox.Fail("getTournamentEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{"wins":3,"losses":1,"dnf":1}})"));
+
+    FinishRace(PLAYER);
+    WaitForResults();
+    Shot("RaceResultPopupUI_Rewards");
+    EXPECT_EQ(sandbox.CountRequests("submitRaceResult"), 0);
+    EXPECT_EQ(log.Count("didWinRace=True currentWins=3 currentLosses=2"), 1);
+    EXPECT_TRUE(driver.Find("Standing"));
+    EXPECT_TRUE(driver.Shows("REWARDS"));
+    EXPECT_THAT(ToLower(driver.TextOf("Pod")), StartsWith("epic"));
+}
+
+}  // namespace
+}  // namespace tandor::test
