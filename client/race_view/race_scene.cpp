@@ -11,8 +11,8 @@
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/scene/single_player_base_simulation_manager.h"
 #include "client/race_view/entities/entity_views.h"
-#include "client/race_view/racers/looks/racer_looks.h"
 #include "client/race_view/hud/hud_loader.h"
+#include "client/race_view/racers/looks/racer_looks.h"
 #include "client/race_view/track/track_scene.h"
 #include "platform/engine/content/content.h"
 

@@ -102,11 +102,13 @@ void GameplayUICanvasManager::GameLoaded(const sim::EventGameplayLoaded& event) 
     pulseCellsUI->InitUI(bot);
     instruments->blocksPointer = true;
     tween::Fade(instruments, 1, 0.3f);
-    RaceDispatcher().On<sim::EventBotPositionChanged>().Subscribe(*this, &GameplayUICanvasManager::BotPositionChangedHandler);
+    RaceDispatcher().On<sim::EventBotPositionChanged>().Subscribe(*this,
+                                                                  &GameplayUICanvasManager::BotPositionChangedHandler);
 }
 
 void GameplayUICanvasManager::BotPositionChangedHandler(const sim::EventBotPositionChanged& event) {
-    if (event.bot.PlayerId == _watched) lapsUI->UpdateRaceLaps(GetCurrentLap(event.bot), event.bot.Lap.MaxValue.AsInt());
+    if (event.bot.PlayerId == _watched)
+        lapsUI->UpdateRaceLaps(GetCurrentLap(event.bot), event.bot.Lap.MaxValue.AsInt());
 
     // A racer who stands still raises no event, and is overtaken all the same.
     positionBadgeUI->SetPosition(GetPlayerBot(event.Game().Verified(), _watched).PositionInRace + 1);

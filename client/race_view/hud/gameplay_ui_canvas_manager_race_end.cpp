@@ -34,7 +34,8 @@ ArenaCatalog CurrentArena() {
 Task<bool> ReadTournament() {
     const std::shared_ptr<TournamentData> before = StoredTournament();
     const CompletionSource<> answered;
-    Backend()->GetTournamentById(before->id, Backend()->CurrentSelectedArena, {Backend(), [answered] { answered.Complete(); }});
+    Backend()->GetTournamentById(before->id, Backend()->CurrentSelectedArena,
+                                 {Backend(), [answered] { answered.Complete(); }});
     co_await answered.GetTask();
     co_return StoredTournament() != before;
 }
@@ -59,7 +60,8 @@ void GameplayUICanvasManager::RaceFinished(const sim::EventRaceEnded& event) {
     raceResultPopup->ShowLoadingResults(FinishingList(frame), CurrentArena().itemId);
 
     const bool won = ServiceLocator::Get<RaceSceneSimulationManager>()->IsLocalPlayerWinner();
-    ServiceLocator::Get<AIWinRateController>()->SetCurrentPercentage(won ? frame.Constants().AI_WIN_RATE_PERCENT_PER_WIN : WIN_RATE_RESET);
+    ServiceLocator::Get<AIWinRateController>()->SetCurrentPercentage(won ? frame.Constants().AI_WIN_RATE_PERCENT_PER_WIN
+                                                                         : WIN_RATE_RESET);
     ManageSubmitResultAPICall(won);
 }
 

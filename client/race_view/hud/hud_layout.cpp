@@ -1,6 +1,8 @@
 #include "client/kit/kit.h"
 #include "client/lobby/options/options_screen.h"
 #include "client/race/input/ui_core_booster_button_controller.h"
+#include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
+#include "client/race_view/hand/cover_ui_graffiti.h"
 #include "client/race_view/hud/counters/laps_ui.h"
 #include "client/race_view/hud/counters/position_badge_ui.h"
 #include "client/race_view/hud/counters/pulse_cells_ui.h"
@@ -29,12 +31,14 @@ ui::Node<T> AddWidget(ui::Parent parent, std::string name) {
 }
 
 void AddTopLeft(GameplayUICanvasManager& hud, ui::Parent screen) {
-    const auto bars = ui::Add<HealthBarCanvasManager>(screen, "HealthBars").Size(540, 200).At(ui::Anchor::TopLeft, {EDGE, -EDGE});
+    const auto bars =
+        ui::Add<HealthBarCanvasManager>(screen, "HealthBars").Size(540, 200).At(ui::Anchor::TopLeft, {EDGE, -EDGE});
     bars->initialAnchorYPosition = 1;
     bars->distanceBetweenBars = 12;
     hud.healthBarCanvasManager = bars;
 
-    const theme::ButtonStyle glass{.face = theme::Glass, .text = theme::Strong, .height = theme::TouchSize, .minWidth = theme::TouchSize};
+    const theme::ButtonStyle glass{
+        .face = theme::Glass, .text = theme::Strong, .height = theme::TouchSize, .minWidth = theme::TouchSize};
     kit::IconButton(screen, "settings", glass)
         .At(ui::Anchor::TopLeft, {EDGE, -EDGE - 200})
         .Named("Options")
@@ -43,11 +47,13 @@ void AddTopLeft(GameplayUICanvasManager& hud, ui::Parent screen) {
 
 void AddTopRight(GameplayUICanvasManager& hud, ui::Parent screen) {
     hud.lapsUI = AddWidget<LapsUI>(screen, "Laps").At(ui::Anchor::TopRight, {-EDGE, -EDGE});
-    hud.positionBadgeUI = AddWidget<PositionBadgeUI>(screen, "Position").At(ui::Anchor::TopRight, {-EDGE - 288, -EDGE + 14});
+    hud.positionBadgeUI =
+        AddWidget<PositionBadgeUI>(screen, "Position").At(ui::Anchor::TopRight, {-EDGE - 288, -EDGE + 14});
 
     AddMinimap(screen).At(ui::Anchor::TopRight, {-EDGE, -EDGE - 104});
 
-    const auto log = ui::Add<ActionLogsUIManager>(screen, "ActionLog").Size(720, 200).At(ui::Anchor::TopRight, {-EDGE, -EDGE - 320});
+    const auto log =
+        ui::Add<ActionLogsUIManager>(screen, "ActionLog").Size(720, 200).At(ui::Anchor::TopRight, {-EDGE, -EDGE - 320});
     log->movementSystem = log.PassThrough().With<ActionLogsMovementSystem>();
     log->movementSystem->yDistanceBetweenLogs = 52;
     hud.actionLogsUIManager = log;
@@ -57,10 +63,12 @@ void AddBottom(GameplayUICanvasManager& hud, ui::Parent screen) {
     hud.speedometer = AddWidget<Speedometer>(screen, "Speedometer").At(ui::Anchor::BottomLeft, {EDGE, EDGE});
     hud.pulseCellsUI = AddWidget<PulseCellsUI>(screen, "Pulses").At(ui::Anchor::Bottom, {-104, 264});
     ui::Edit(AddBoostButton(*screen)).At(ui::Anchor::BottomRight, {-EDGE, EDGE});
+    AddHandOfCards(screen);
 }
 
 void AddCountdown(GameplayUICanvasManager& hud) {
-    hud.imageCountDown = kit::Picture(hud).Size(720, 360).At(ui::Anchor::Center, {0, 200}).Named("Countdown").PassThrough().Hidden();
+    hud.imageCountDown =
+        kit::Picture(hud).Size(720, 360).At(ui::Anchor::Center, {0, 200}).Named("Countdown").PassThrough().Hidden();
     for (const char* step : {"3", "2", "1", "go"}) {
         hud.countDownSprites.push_back(ui::Sprite::Load(Format("art/ui/race/countdown_{0}.svg", step)));
     }
@@ -78,6 +86,7 @@ void BuildLayout(GameplayUICanvasManager& hud) {
     AddBottom(hud, instruments);
     AddWidget<RaceTimeoutWarningUI>(instruments, "TimeoutWarning").PassThrough();
 
+    AddCoverUIGraffiti(hud);
     AddCountdown(hud);
     hud.reconnectUI = kit::BusyOverlay(hud, "Reconnecting...").Named("Reconnecting").Hidden().GetObject();
     hud.raceResultPopup = AddWidget<RaceResultPopupUI>(hud, "RaceResults");

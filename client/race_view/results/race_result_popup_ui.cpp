@@ -22,10 +22,14 @@ Task<FinishPlayerData> WithNameAndMask(FinishPlayerData row) {
     const ActionLogsConfig names;
     const bool isBot = row.runtimePlayer.isBot;
     row.defaultMask = ServiceLocator::Get<SpriteDatabaseManager>()->GetTextureById(isBot ? "enemy" : "white_mask");
-    row.playerName = (isBot ? names.BotName : row.isLocalPlayer ? names.LocalPlayerName : names.OpponentPlayerName).Name;
+    row.playerName = (isBot               ? names.BotName
+                      : row.isLocalPlayer ? names.LocalPlayerName
+                                          : names.OpponentPlayerName)
+                         .Name;
 
     const auto players = ServiceLocator::TryGet<PlayersDataManager>();
-    const auto record = players && !isBot ? players->ContainsPlayerData(row.runtimePlayer.playfabId.value_or("")) : nullptr;
+    const auto record =
+        players && !isBot ? players->ContainsPlayerData(row.runtimePlayer.playfabId.value_or("")) : nullptr;
     if (!record) co_return row;
 
     row.playerName = record->playerHandle;
@@ -40,7 +44,8 @@ Task<FinishPlayerData> WithNameAndMask(FinishPlayerData row) {
 void RaceResultPopupUI::ShowLoadingResults(std::vector<FinishPlayerData> finishPlayerData, const std::string& arenaId) {
     SetActive(true);
     TurnOnOffResultSections(true);
-    trackLogo->sprite = ServiceLocator::Get<SpriteDatabaseManager>()->GetSpriteByIdInCollection("circle_icon_" + arenaId, "Others");
+    trackLogo->sprite =
+        ServiceLocator::Get<SpriteDatabaseManager>()->GetSpriteByIdInCollection("circle_icon_" + arenaId, "Others");
     _finishPlayerData = std::move(finishPlayerData);
 
     continueButton->SetInteractable(false);

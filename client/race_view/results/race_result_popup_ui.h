@@ -32,7 +32,8 @@ public:
     void HidePopup() { SetActive(false); }
     void ShowLoadingResults(std::vector<FinishPlayerData> finishPlayerData, const std::string& arenaId);
     /// The player may continue from the start, whatever is still loading.
-    Task<> ShowPopupResults(bool didWinRace, int currentWins, int currentLosses, ArenaCatalog arena, Callback<> closeCallback);
+    Task<> ShowPopupResults(bool didWinRace, int currentWins, int currentLosses, ArenaCatalog arena,
+                            Callback<> closeCallback);
     void ContinueButtonTriggered();
 
 private:

@@ -18,6 +18,7 @@ Ref<RaceResultVexelPodUI> AddPod(ui::Parent rewards) {
     pod->rewardGo = reward.GetObject();
     pod->podIcon = kit::Picture(reward).Size(104);
     pod->raritytext = kit::Text(reward, theme::Heading);
+    pod->raritytext->style.uppercase = true;
     return pod;
 }
 
@@ -70,9 +71,12 @@ void BuildLayout(RaceResultPopupUI& popup) {
     popup.loadingResults = loading.GetObject();
 
     AddResults(popup, body);
-    popup.continueButton = kit::PrimaryButton(body, "CONTINUE").OnClick(popup, &RaceResultPopupUI::ContinueButtonTriggered);
+    popup.continueButton =
+        kit::PrimaryButton(body, "CONTINUE").OnClick(popup, &RaceResultPopupUI::ContinueButtonTriggered);
 
-    popup.GetObject().Add<Animator>()->AddState("Open", {.seconds = 0.3f, .initial = true, .blend = 0})
+    popup.GetObject()
+        .Add<Animator>()
+        ->AddState("Open", {.seconds = 0.3f, .initial = true, .blend = 0})
         .Fade(popup, {{0, 0}, {0.3f, 1}})
         .Scale(body.GetObject(), {{0, 0.85f}, {0.3f, 1, Ease::OutBack}});
 }

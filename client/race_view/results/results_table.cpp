@@ -9,7 +9,8 @@ namespace tandor {
 void ResultsTable::SetResults(int wins, int losses) {
     const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
     winsText->SetText(ToText(wins));
-    if (const ui::Sprite picture = sprites->GetSpriteById(WINS_SPRITE_SUFIX + ToText(wins))) winsImage->sprite = picture;
+    if (const ui::Sprite picture = sprites->GetSpriteById(WINS_SPRITE_SUFIX + ToText(wins)))
+        winsImage->sprite = picture;
 
     const ui::Sprite empty = sprites->GetSpriteById("empty_heart");
     const ui::Sprite full = sprites->GetSpriteById("full_heart");

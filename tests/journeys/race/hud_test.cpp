@@ -50,7 +50,7 @@ TEST_F(Hud, CountsDownAndFollowsTheRace) {
     EXPECT_EQ(driver.TextOf("Laps"), "1 / 3");
     EXPECT_NE(driver.TextOf("Speedometer"), "0 km/h");
 
-    Debug(Order::IncreaseLaps);
+    Racer(PLAYER).Lap.CurrentValue = 1;
     FastForward(1.5);
     EXPECT_EQ(driver.TextOf("Laps"), "2 / 3");
 }
@@ -162,10 +162,11 @@ TEST_F(Hud, TheInactivityBannerCountsDownAndStopsAtZero) {
 TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
     using enum sim::EEffectTypeBehavior;
     const LogTextFormatter formatter{ActionLogsConfig()};
-    sim::CardData card{.DisplayName = "Mix",
-                       .CardEffects = {{.EffectType = Damage, .Value = 10, .BaseDurationInSeconds = 1},
-                                       {.EffectType = SlowDown, .Value = 30, .BaseDurationInSeconds = sim::Fixed(5) / 2},
-                                       {.EffectType = Stun, .Value = 7}}};
+    sim::CardData card{
+        .DisplayName = "Mix",
+        .CardEffects = {{.EffectType = Damage, .Value = 10, .BaseDurationInSeconds = 1},
+                        {.EffectType = SlowDown, .Value = 30, .BaseDurationInSeconds = sim::Fixed(5) / 2},
+                        {.EffectType = Stun, .Value = 7}}};
     const std::pair<sim::EEffectTypeBehavior, const char*> cases[] = {
         {Damage, "<uppercase>A hit B! <sprite name=Damage></uppercase> 10"},
         {SlowDown, "<uppercase>A slowed B! <sprite name=SlowDown></uppercase> 2.5s"},

@@ -53,6 +53,7 @@ TEST_F(RaceResults, AnOutageAtTheFinishStillAllowsContinue) {
     EXPECT_EQ(sandbox.CountRequests("getRaceEndPoint"), GameplayUICanvasManager::maxRetryCount);
     EXPECT_EQ(sandbox.CountRequests("getTournamentEndPoint"), GameplayUICanvasManager::MAX_FAILED_TOURNAMENT_READINGS);
     EXPECT_FALSE(Backend()->RaceWinRewardPackage);
+    driver.TapWhenReady("ErrorPopup/Right");
     Continue();
 }
 
@@ -64,7 +65,8 @@ TEST_F(RaceResults, AWinOverAPlayerShowsItsPodAndTheStanding) {
     arena.game_mode = "PvP";
     arena.free_to_play = false;
     sandbox.Fail("getRaceEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{"status":"finished",
-        "rewardPackage":{"receiptId":"r1","supplyPodRarity":"epic"}}})").Always());
+        "rewardPackage":{"receiptId":"r1","supplyPodRarity":"epic"}}})")
+                                        .Always());
     sandbox.Fail("getTournamentEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{"wins":3,"losses":1,"dnf":1}})"));
 
     FinishRace(PLAYER);

@@ -42,7 +42,8 @@ void BuildLayout(PulseCellsUI& pulses) {
     const auto disc = kit::Surface(row, theme::Round(theme::Night, {theme::Amber, 4})).Size(66);
     pulses.pulseCellsText = kit::Text(disc, "0", theme::Heading.In(theme::Amber).Centered());
 
-    const auto track = kit::Surface(row, theme::Round(theme::Night.WithAlpha(0.9f), {theme::Line, 2})).Flex().Height(26);
+    const auto track =
+        kit::Surface(row, theme::Round(theme::Night.WithAlpha(0.9f), {theme::Line, 2})).Flex().Height(26);
     pulses.bar = kit::Surface(track, theme::Round(theme::Amber));
     for (int cell = 1; cell < PULSE_CELLS; ++cell) {
         const float x = static_cast<float>(cell) / PULSE_CELLS;
@@ -53,7 +54,8 @@ void BuildLayout(PulseCellsUI& pulses) {
 void BuildLayout(Speedometer& speedometer) {
     const auto panel = ui::Edit(speedometer).Size(264, 148);
     kit::Surface(panel, theme::Glass);
-    speedometer.totalSpeedtext = kit::Text(panel, theme::Display.Sized(76).Right()).Size(160, 96).At(ui::Anchor::TopLeft, {16, -6});
+    speedometer.totalSpeedtext =
+        kit::Text(panel, theme::Display.Sized(76).Right()).Size(160, 96).At(ui::Anchor::TopLeft, {16, -6});
     kit::Text(panel, "km/h", theme::Caption.Sized(22)).At(ui::Anchor::TopRight, {-20, -58});
 
     const auto row = kit::Row(panel, 6).Size(216, 22).At(ui::Anchor::Bottom, {0, 22}).Even();

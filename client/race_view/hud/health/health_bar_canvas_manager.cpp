@@ -49,7 +49,8 @@ std::vector<sim::PlayerSlot> RaceOrder(const sim::SimFrame& frame) {
 void HealthBarCanvasManager::InitHealthBarsUI(const sim::SimFrame& frame, bool isSpectator) {
     for (const sim::Bot& bot : frame.All<sim::Bot>()) AddBar(frame, bot, isSpectator);
     ServiceLocator::TryOnService<InputManager>([this](const Ref<InputManager>& input) {
-        input->ManualTargetingDisabled.Subscribe(*this, &HealthBarCanvasManager::PlayerSelectionChangedToAutoByKeyboard);
+        input->ManualTargetingDisabled.Subscribe(*this,
+                                                 &HealthBarCanvasManager::PlayerSelectionChangedToAutoByKeyboard);
     });
     Subscribe();
 }
@@ -63,7 +64,8 @@ void HealthBarCanvasManager::AddBar(const sim::SimFrame& frame, const sim::Bot& 
     const sim::RuntimePlayer* record = frame.GetPlayerData(bot.PlayerId);
     const float health = bot.HealthAttribute.currentHealth.AsFloat();
     const float total = bot.HealthAttribute.GetTotalHealth().AsFloat();
-    bar->InitHealthBar(record ? record->playfabId.value_or("") : "", bot.PlayerId, slot + 1, isLocal, isSpectator, health);
+    bar->InitHealthBar(record ? record->playfabId.value_or("") : "", bot.PlayerId, slot + 1, isLocal, isSpectator,
+                       health);
     bar->ModifyShield(0, static_cast<float>(frame.Constants().MAX_SHIELD_VALUE), total);
     bar->ModifyArmor(0, health, total);
     bar->onSelectionStateChanged.Subscribe(*this, &HealthBarCanvasManager::PlayerSelectionChanged);
@@ -94,7 +96,8 @@ void HealthBarCanvasManager::Subscribe() {
     using Effect = sim::EEffectTypeBehavior;
     Route<sim::EventBotHealthChanged>([](HealthBarUI& bar, const auto& event) {
         const sim::HealthAttribute& pools = event.bot.HealthAttribute;
-        bar.SetFillAmountBar(pools.currentHealth.AsFloat(), pools.maxHealth.AsFloat(), pools.GetTotalHealth().AsFloat());
+        bar.SetFillAmountBar(pools.currentHealth.AsFloat(), pools.maxHealth.AsFloat(),
+                             pools.GetTotalHealth().AsFloat());
     });
     Route<sim::EventBotShieldChanged>([](HealthBarUI& bar, const auto& event) {
         bar.ModifyShield(event.currentShield.AsFloat(), event.maxShield.AsFloat(), event.totalHealths.AsFloat());
@@ -104,10 +107,12 @@ void HealthBarCanvasManager::Subscribe() {
     });
     RaceDispatcher().On<sim::EventBotPositionChanged>().Subscribe(*this, &HealthBarCanvasManager::PositionChanged);
     Route<sim::EventBotDebuffShieldChanged>([](HealthBarUI& bar, const auto& event) {
-        ShowProtection(bar, event.bot.DebuffShield.CurrentValue - event.previousDebuffAmount, Effect::DebuffShield, "Immunity");
+        ShowProtection(bar, event.bot.DebuffShield.CurrentValue - event.previousDebuffAmount, Effect::DebuffShield,
+                       "Immunity");
     });
     Route<sim::EventBotBurnBlockChanged>([](HealthBarUI& bar, const auto& event) {
-        ShowProtection(bar, event.bot.BurnBlock.CurrentValue - event.previousBurnBlockAmount, Effect::BurnBlock, "Burn Immunity");
+        ShowProtection(bar, event.bot.BurnBlock.CurrentValue - event.previousBurnBlockAmount, Effect::BurnBlock,
+                       "Burn Immunity");
     });
     Route<sim::EventReactionStart>([](HealthBarUI& bar, const auto& event) {
         bar.healthBarReactionIcon->Activate(SpriteNamed("Reaction"), event.reactionEffect);

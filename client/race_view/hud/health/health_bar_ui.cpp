@@ -55,7 +55,8 @@ void HealthBarUI::ShowRacer(const std::string& playfabId, bool isCurrentLocalUse
 }
 
 void HealthBarUI::ShowDefaultMask() {
-    defaultMask->sprite = ui::Sprite::FromTexture(ServiceLocator::Get<SpriteDatabaseManager>()->GetTextureById("enemy"));
+    defaultMask->sprite =
+        ui::Sprite::FromTexture(ServiceLocator::Get<SpriteDatabaseManager>()->GetTextureById("enemy"));
 }
 
 Task<> HealthBarUI::LoadMask(std::string url) {
@@ -106,8 +107,9 @@ void HealthBarUI::ModifyArmor(float currentValue, float maxValue, float totalHea
 
 void HealthBarUI::ModifyHealthText(float newHealth) {
     _totalHealthTweener.Kill();
-    _totalHealthTweener = tween::Value(*this, std::exchange(_currentTotalHealth, newHealth), newHealth, BARS_ANIM_DURATION,
-                                       [this](float shown) { healthValueText->SetText(ToText(shown, "n0")); });
+    _totalHealthTweener =
+        tween::Value(*this, std::exchange(_currentTotalHealth, newHealth), newHealth, BARS_ANIM_DURATION,
+                     [this](float shown) { healthValueText->SetText(ToText(shown, "n0")); });
     if (IsProtected()) Tween::KillAll(healthValueText);
     healthValueText->color = IsProtected() ? WHITE : healthyColor;
 }

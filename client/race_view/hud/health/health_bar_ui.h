@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "client/race_view/effects/reaction_icon_hud.h"
 #include "client/race_view/hud/health/health_bar_animation_controller.h"
 #include "client/race_view/hud/health/health_bar_debuff_icon.h"
-#include "client/race_view/effects/reaction_icon_hud.h"
 #include "client/race_view/hud/health/selected_as_target.h"
 #include "client/race_view/hud/health/shield_bar_ui.h"
 #include "platform/engine/ui/widgets/label.h"

@@ -10,7 +10,8 @@ public:
     Ref<ui::Fillable> shieldBar;
 
     void SetFillAmountBar(float currentShield, float maxShield) {
-        SlicedFilledTweenExtension::DOFillAmount(shieldBar, maxShield > 0 ? currentShield / maxShield : 0, 0.5f).Delay(0.15f);
+        SlicedFilledTweenExtension::DOFillAmount(shieldBar, maxShield > 0 ? currentShield / maxShield : 0, 0.5f)
+            .Delay(0.15f);
     }
 
 protected:

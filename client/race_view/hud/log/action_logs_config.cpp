@@ -51,7 +51,8 @@ ActionLogsConfig::Verbs ActionLogsConfig::GetActionLogsEffects() const {
     Verbs verbs;
     for (const auto& [type, item] : effectBehaviourLogConfigs) {
         if (verbs.emplace(type, item).second) continue;
-        throw std::invalid_argument("[ActionLogsConfig]::GetActionLogsEffects() => Duplicated key in Effect Behaviour Log Config");
+        throw std::invalid_argument(
+            "[ActionLogsConfig]::GetActionLogsEffects() => Duplicated key in Effect Behaviour Log Config");
     }
     return verbs;
 }

@@ -13,7 +13,8 @@ void ActionLogsUIManager::OnLogAction(const LogEvent& event) {
     const sim::CardData* card = event.Game().Verified().Cards().GetCardData(event.cardId);
     if (!card) return Log::Warning("[ActionLogsUIManager]::OnLogAction() card data with id {0} is null", event.cardId);
 
-    const std::string actor = (event.actionPlayer == event.targetPlayer ? "oops, " : "") + NameOf(event.Game(), event.actionPlayer);
+    const std::string actor =
+        (event.actionPlayer == event.targetPlayer ? "oops, " : "") + NameOf(event.Game(), event.actionPlayer);
     const std::string target = NameOf(event.Game(), event.targetPlayer);
     constexpr bool IS_REACTION = std::is_same_v<LogEvent, sim::EventReactionActionLogEvent>;
     LogIntoUI(IS_REACTION ? _textFormatter->GetReactionLogText(actor, target, *card, event.effectType)
@@ -26,7 +27,8 @@ void ActionLogsUIManager::InitializeSystem() {
 
     sim::SimDispatcher& race = RaceDispatcher();
     race.On<sim::EventActionLogEvent>().Subscribe(*this, &ActionLogsUIManager::OnLogAction<sim::EventActionLogEvent>);
-    race.On<sim::EventReactionActionLogEvent>().Subscribe(*this, &ActionLogsUIManager::OnLogAction<sim::EventReactionActionLogEvent>);
+    race.On<sim::EventReactionActionLogEvent>().Subscribe(
+        *this, &ActionLogsUIManager::OnLogAction<sim::EventReactionActionLogEvent>);
     race.On<sim::EventReactionStart>().Subscribe(*this, &ActionLogsUIManager::OnReactionStart);
     race.On<sim::EventBotDead>().Subscribe(*this, &ActionLogsUIManager::OnBotDead);
     race.On<sim::EventBotLapChanged>().Subscribe(*this, &ActionLogsUIManager::OnLapChanged);
@@ -50,7 +52,8 @@ void ActionLogsUIManager::RaceTimeoutWarning(const sim::EventRaceTimeoutWarning&
     // The banner takes this share of the screen's height.
     constexpr float ROOM = 0.065f;
     ui::Box& box = ui::Box::Of(*this);
-    for (float* anchor : {&box.anchorMin.y, &box.anchorMax.y}) tween::To(box, *anchor, *anchor - ROOM, 1).SetEase(Ease::OutBack);
+    for (float* anchor : {&box.anchorMin.y, &box.anchorMax.y})
+        tween::To(box, *anchor, *anchor - ROOM, 1).SetEase(Ease::OutBack);
 }
 
 std::string ActionLogsUIManager::NameOf(const sim::SimGame& game, sim::PlayerSlot player) const {

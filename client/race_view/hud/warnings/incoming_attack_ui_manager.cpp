@@ -30,7 +30,8 @@ bool HasPassed(const sim::Projectile& projectile, int lead) {
 const sim::CardData* CardOf(const sim::SimFrame& frame, const sim::Projectile& projectile, std::string_view handler) {
     const sim::CardData* card = frame.Cards().GetCardData(projectile.CardInfo.CardId);
     if (!card) {
-        Log::Error("[IncomingAttackUIManager]::{0}():: card with id {1} doesn't exist", handler, projectile.CardInfo.CardId);
+        Log::Error("[IncomingAttackUIManager]::{0}():: card with id {1} doesn't exist", handler,
+                   projectile.CardInfo.CardId);
     }
     return card;
 }
@@ -91,7 +92,8 @@ void IncomingAttackUIManager::OnChangingLaneProjectileCreated(const sim::EventCh
 void IncomingAttackUIManager::WarnOfDirectional(const sim::SimFrame& frame, const sim::Projectile& projectile) {
     if (IsLocal(projectile.OwnerPlayerId) || !frame.Exists(projectile.EntityRef)) return;
     const sim::CardData* card = CardOf(frame, projectile, "OnProjectileCreated");
-    const int lead = DistanceOf(frame.Get<sim::QTransform>(projectile.EntityRef)) - DistanceOf(_localPlayerBot.GetSafeTransform(frame));
+    const int lead = DistanceOf(frame.Get<sim::QTransform>(projectile.EntityRef)) -
+                     DistanceOf(_localPlayerBot.GetSafeTransform(frame));
     if (!card || HasPassed(projectile, lead)) return;
 
     FollowLane(frame);
@@ -100,7 +102,8 @@ void IncomingAttackUIManager::WarnOfDirectional(const sim::SimFrame& frame, cons
                                  .directionalProjectileLane = projectile.StartingLane.CurrentValue.AsInt()});
 }
 
-void IncomingAttackUIManager::CreateIncomingAttack(const sim::CardData& card, TargetingData attack, float secondsToHit) {
+void IncomingAttackUIManager::CreateIncomingAttack(const sim::CardData& card, TargetingData attack,
+                                                   float secondsToHit) {
     const Targeting type = card.TargetingType;
     if (type != Targeting::Directional) Log::Info("CreateIncomingAttack {0}", card.Id);
     if (type != Targeting::Bombardment && type != Targeting::Directional && type != Targeting::Homing) return;
@@ -159,7 +162,8 @@ void IncomingAttackUIManager::OnCardEffectEnded(const sim::EventCardEffectEnded&
     const sim::SimFrame& frame = event.Game().Predicted();
     if (event.IsGameplayInput) {
         const sim::CardEffectData* input = frame.GameplayInputs().GetInputData(event.CardInfo.CardId);
-        if (IsLocal(event.Owner) && input && input->EffectType == sim::EEffectTypeBehavior::HorizontalMovement) FollowLane(frame);
+        if (IsLocal(event.Owner) && input && input->EffectType == sim::EEffectTypeBehavior::HorizontalMovement)
+            FollowLane(frame);
         return;
     }
     const sim::CardData* card = frame.Cards().GetCardData(event.CardInfo.CardId);

@@ -32,7 +32,8 @@ void RaceTimeoutWarningUI::StartCountdownWarning() {
     tween::Fade(backgroundImage, 1, 1).OnComplete({*this, &RaceTimeoutWarningUI::Pulse});
 
     const sim::GameConstantsDatabase& constants = *ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase();
-    _timer = (constants.RACE_INACTIVITY_TIMEOUT_MINUTES - constants.RACE_INACTIVITY_WARNING_TRIGGER_MINUTES).AsFloat() * 60;
+    _timer =
+        (constants.RACE_INACTIVITY_TIMEOUT_MINUTES - constants.RACE_INACTIVITY_WARNING_TRIGGER_MINUTES).AsFloat() * 60;
 }
 
 void RaceTimeoutWarningUI::Pulse() {

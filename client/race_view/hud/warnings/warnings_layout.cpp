@@ -53,7 +53,8 @@ Ref<Icon> AddIcon(ui::Parent stack) {
 }
 
 void AddPanel(IncomingAttackUIManager& warnings, std::string name, sim::ETargetingType type, Side side, Vec2 offset) {
-    const auto panel = ui::Add<IncomingAttackElementUI>(warnings, std::move(name)).Size(ICON_SIZE).At(ui::Anchor::Center, offset);
+    const auto panel =
+        ui::Add<IncomingAttackElementUI>(warnings, std::move(name)).Size(ICON_SIZE).At(ui::Anchor::Center, offset);
     panel->targetingType = type;
     panel->lanePosition = side;
 
