@@ -6,7 +6,7 @@
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/kit/kit.h"
-#include "client/lobby/arena_lobby_screen.h"
+#include "client/lobby/arenas/arena_lobby_screen.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/options/post_processing_manager.h"
 #include "client/lobby/sprites/sprite_database_manager.h"

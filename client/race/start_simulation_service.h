@@ -2,6 +2,7 @@
 
 #include "client/app/service_locator.h"
 #include "client/race/relay/relay_link.h"
+#include "platform/base/run_local.h"
 #include "platform/engine/objects/component.h"
 
 namespace tandor {
@@ -9,6 +10,12 @@ namespace tandor {
 /// Starts the simulation of a race.
 class StartSimulationService : public Component {
 public:
+    /// Called just before a relay race starts.
+    static Callback<>& afterEnterToRace() {
+        static RunLocal<Callback<>> callback;
+        return *callback;
+    }
+
     /// The game that has started is one that this client rejoined.
     Event<> OnGameStartFromReconnection;
 

@@ -4,13 +4,24 @@
 #include "client/accounts/sheets/account_chooser_sheet.h"
 #include "client/accounts/sheets/wallet_consent_sheet.h"
 #include "client/analytics/click_analytics_tracker.h"
+#include "client/decks_competition/deck_selection/deck_contents_popup.h"
+#include "client/decks_competition/deck_selection/select_deck_screen.h"
 #include "client/decks_competition/leaderboards/leaderboard_popup.h"
 #include "client/decks_competition/leaderboards/select_leaderboards_screen.h"
+#include "client/lobby/arenas/arena_lobby_screen.h"
+#include "client/lobby/arenas/select_arena_screen.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/handle/select_player_handle_screen.h"
+#include "client/lobby/how_to_play/ftue_screen.h"
+#include "client/lobby/how_to_play/how_to_play_screen.h"
 #include "client/lobby/loading_feedback/loading_feedback_screen.h"
+#include "client/lobby/masks/select_avatar_mask_screen.h"
+#include "client/lobby/matchmaking/matchmaking_overlay.h"
+#include "client/lobby/navigation/nav_menu.h"
 #include "client/lobby/options/options_screen.h"
+#include "client/lobby/promos/promo_popups.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
+#include "client/lobby/racers/select_drivon_screen.h"
 #include "client/lobby/tournament/end_tournament_confirmation_popup.h"
 #include "client/lobby/tournament/payment_confirmation_popup.h"
 #include "client/lobby/tournament/tournament_results_screen.h"
@@ -28,17 +39,29 @@ std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
 
     // One a line, in alphabetical order.
     screens->Add<AccountChooserSheet>();
+    screens->Add<ArenaLobbyScreen>();
     screens->Add<ChooseGameScreen>();
+    screens->Add<ClaimYourGlimsPopup>();
+    screens->Add<DeckContentsPopup>();
     screens->Add<EndTournamentConfirmationPopup>();
+    screens->Add<FTUEScreen>();
     screens->Add<GenericTwoButtonsPopup>();
+    screens->Add<HowToPlayScreen>();
     screens->Add<LeaderboardPopup>();
     screens->Add<LoadingFeedbackScreen>();
     screens->Add<LoginScreen>();
+    screens->Add<MatchmakingOverlay>();
+    screens->Add<NavMenu>();
     screens->Add<OptionsScreen>();
     screens->Add<PaymentConfirmationPopup>();
+    screens->Add<RaceLoadingScreen>();
+    screens->Add<SelectArenaScreen>();
+    screens->Add<SelectAvatarMaskScreen>();
+    screens->Add<SelectDeckScreen>();
+    screens->Add<SelectDrivonScreen>();
     screens->Add<SelectLeaderboardsScreen>();
     screens->Add<SelectPlayerHandleScreen>();
-    screens->Add<RaceLoadingScreen>();
+    screens->Add<TournamentPromoPopup>();
     screens->Add<TournamentResultsScreen>();
     screens->Add<WalletConsentSheet>();
     return screens;

@@ -4,7 +4,7 @@
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/lobby/choose_game_screen.h"
-#include "client/lobby/ftue_screen.h"
+#include "client/lobby/how_to_play/ftue_screen.h"
 #include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/tandor_screen_manager.h"
 

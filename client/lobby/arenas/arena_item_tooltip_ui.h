@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/animation/tween.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/layout/box.h"
+#include "platform/engine/ui/widgets/label.h"
+
+namespace tandor {
+
+/// A note on an arena's card that slides in while the pointer is over what it explains.
+class ArenaItemTooltipUI : public ui::Widget {
+public:
+    Ref<ui::Label> textToShow;
+    float YPosToMoveWhenShow = 25;
+
+    /// Seconds.
+    float animationTime = 0.5f;
+
+    void SetTooltipText(std::string text) { textToShow->SetText(std::move(text)); }
+    void OnHoverEnter();
+    void OnHoverExit();
+    void KillAllTweens() { Tween::KillAll(*this); }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Tween Animate(float y, float alpha);
+
+    Ref<ui::Group> _group;
+    float _initialLocalYPos = 0;
+};
+
+}  // namespace tandor

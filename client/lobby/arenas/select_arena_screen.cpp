@@ -1,0 +1,49 @@
+#include "client/lobby/arenas/select_arena_screen.h"
+
+#include "client/app/service_locator.h"
+#include "client/backend/be_services_manager.h"
+#include "client/backend/records/arena_availability.h"
+#include "client/decks_competition/deck_selection/select_deck_screen.h"
+#include "client/lobby/arenas/arena_button.h"
+#include "client/lobby/choose_game_screen.h"
+#include "client/lobby/how_to_play/how_to_play_screen.h"
+#include "client/race/game_manager.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "platform/base/text.h"
+
+namespace tandor {
+
+Task<> SelectArenaScreen::Initialize() {
+    ShowArenaItems();
+    return {};
+}
+
+void SelectArenaScreen::ShowArenaItems() {
+    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    const bool isMultiplayer = ServiceLocator::Get<GameManager>()->IsMultiplayer();
+
+    arenasRoot->DestroyChildren();
+    for (const ArenaAvailability& availability : backend->ArenasAvailabilities) {
+        const auto arena = backend->TryGetArenaCatalog(availability.itemId);
+        if (!arena || arena->IsPVP() != isMultiplayer) continue;
+
+        const auto card = arenasRoot->AddChild(arena->itemId, arenaItemTemplate)->Get<ArenaButton>();
+        card->OnArenaItemSelected.Subscribe(*this, &SelectArenaScreen::ContinueButtonTriggered);
+        card->SetArenaItemUI(*arena, !EqualsIgnoreCase(availability.access, ArenaAvailability::ACCESS_AVAILABLE), true);
+    }
+}
+
+/// The cards stay live, because the player may come back from the decks and pick again.
+void SelectArenaScreen::ContinueButtonTriggered() {
+    TandorScreenManager::Open<SelectDeckScreen>(SelectDeckContext{.IsArenaFlow = true}, {.replaceExisting = true});
+}
+
+void SelectArenaScreen::OnGoToHome() {
+    TandorScreenManager::BackTo<ChooseGameScreen>();
+}
+
+void SelectArenaScreen::ShowHowToPlay() {
+    TandorScreenManager::Open<HowToPlayScreen>(HowToPlayScreenContext{HowToPlaySection::Arena});
+}
+
+}  // namespace tandor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "client/screens/ui_screen.h"
+
+namespace tandor {
+
+/// Lists the arenas of the chosen game mode. Picking one leads on to the choice of a deck.
+class SelectArenaScreen : public UIScreen<> {
+public:
+    /// Builds one `ArenaButton`.
+    Template arenaItemTemplate;
+    Ref<Object> arenasRoot;
+
+    void GoBackTriggered() { CloseScreen(); }
+    void OnGoToHome();
+    void ShowHowToPlay();
+    void ContinueButtonTriggered();
+
+protected:
+    Task<> Initialize() override;
+
+private:
+    void ShowArenaItems();
+};
+
+void BuildLayout(SelectArenaScreen& screen);
+
+}  // namespace tandor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "client/lobby/navigation/top_coin_layout_ui.h"
+#include "client/lobby/navigation/top_vexel_pod_bar_ui.h"
+#include "client/screens/buttons/basic_button.h"
+#include "platform/engine/ui/widgets/graphic.h"
+#include "platform/engine/ui/widgets/label.h"
+
+namespace tandor {
+
+enum class NavigationColor { Light = 0, Dark = 1 };
+
+/// The band above the lobby: a welcome, the tokens, the pods, the mute button and the side menu's button.
+class MenuTopBar_New : public Component {
+public:
+    Ref<BasicButton> logoBasicButton;
+    Ref<TopCoinLayoutUI> topCoinLayout;
+    Ref<TopVexelPodBarUI> vexelPodViewBar;
+    Ref<ui::Label> wellcomeText;
+    Ref<ui::Graphic> burgerMenuImage;
+
+    /// The first take the navigation colour, and the second the other one.
+    std::vector<Ref<ui::Graphic>> ChangeableElements, ChangeableElementsOpposite;
+    Color lightColor, darkColor;
+    Color openMenuHoverColor, openMenuNormalColor;
+
+    void OpenMenuTriggered();
+    void GameModeTriggered();
+    void ToggleTandorButton(bool enable);
+    void SetNavigationColor(NavigationColor color);
+    void OnHoverEnter() { burgerMenuImage->color = openMenuHoverColor; }
+    void OnHoverExit() { burgerMenuImage->color = openMenuNormalColor; }
+
+protected:
+    void OnEnable() override;
+};
+
+void BuildLayout(MenuTopBar_New& bar);
+
+}  // namespace tandor

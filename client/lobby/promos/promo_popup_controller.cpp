@@ -1,0 +1,29 @@
+#include "client/lobby/promos/promo_popup_controller.h"
+
+#include <cstdint>
+
+#include "client/app/remote_config/remote_configs.h"
+#include "client/app/time/time_service.h"
+#include "client/lobby/choose_game_screen.h"
+#include "client/lobby/promos/promo_popups.h"
+#include "client/screens/framework/screen_type_id.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "platform/engine/storage/preferences.h"
+
+namespace tandor {
+
+void PromoPopupController::TryShow() const {
+    const auto config = RemoteConfigs::TryGet<TournamentPromoPopupConfig>();
+    if (!config || !IsPromoActive(*config) || Preferences::GetInt(PopupShownKey) == 1) return;
+
+    TandorScreenManager::Enqueue<TournamentPromoPopup>(TournamentPromoPopupContext{config->Title, config->Description, config->PrizePoolDescription}, ScreenTypeProvider::Get<ChooseGameScreen>());
+    Preferences::SetInt(PopupShownKey, 1);
+    Preferences::Save();
+}
+
+bool PromoPopupController::IsPromoActive(const TournamentPromoPopupConfig& config) {
+    const std::int64_t now = TimeService::NowLong();
+    return config.FromUtc.UnixSeconds() <= now && now <= config.ToUtc.UnixSeconds();
+}
+
+}  // namespace tandor

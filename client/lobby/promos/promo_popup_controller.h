@@ -1,0 +1,16 @@
+#pragma once
+
+#include "client/app/remote_config/remote_config_records.h"
+
+namespace tandor {
+
+/// Announces the promotion of the remote configuration, once in an installation.
+class PromoPopupController {
+public:
+    static constexpr const char* PopupShownKey = "PromoPopupShown";
+
+    void TryShow() const;
+    static bool IsPromoActive(const TournamentPromoPopupConfig& config);
+};
+
+}  // namespace tandor
