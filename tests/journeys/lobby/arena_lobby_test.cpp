@@ -1,0 +1,187 @@
+#include "client/backend/alert_constants.h"
+#include "client/lobby/matchmaking/matchmaking_overlay.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "tests/support/journey.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr const char* FREE_ARENA = "arena_02";
+constexpr const char* PAID_ARENA = "arena_03";
+constexpr const char* PLAY = "ArenaLobbyScreen/Play";
+
+class ArenaLobby : public Journey {
+protected:
+    void ChooseMode(const std::string& mode) {
+        SignIn();
+        driver.TapWhenReady("PLAY NOW");
+        driver.Wait(1);
+        driver.TapWhenReady(mode);
+    }
+
+    void PickArena(const std::string& arenaId) {
+        driver.TapWhenReady(arenaId);
+        driver.TapWhenReady("SelectDeckScreen/Tek");
+        driver.WaitUntilGone("SelectDeckScreen");
+        WaitForButtons();
+    }
+
+    void Enter(const std::string& arenaId) {
+        ChooseMode("MULTIPLAYER");
+        PickArena(arenaId);
+    }
+
+    /// Dismisses the transport's popup, if a failure has raised one.
+    void WaitForButtons() {
+        driver.WaitUntil([this] { return driver.CanTap(PLAY) || driver.CanTap("ErrorPopup/Continue"); }, "a button");
+        if (!driver.CanTap(PLAY)) driver.Tap("ErrorPopup/Continue");
+        driver.WaitUntil([this] { return driver.CanTap(PLAY) && driver.CanTap("ArenaLobbyScreen/Help"); }, "the buttons");
+    }
+
+    void WaitForMatchmaking() { driver.WaitUntil(TandorScreenManager::IsOpened<MatchmakingOverlay>, "matchmaking"); }
+
+    SandboxPlayer player = sandbox.AddPlayer();
+    const int64_t startBalance = sandbox.Balance(player.id);
+};
+
+TEST_F(ArenaLobby, SinglePlayerLeadsIntoARace) {
+    ChooseMode("SINGLE PLAYER");
+    WaitForButtons();
+    Shot("ArenaLobbyScreen-free");
+    EXPECT_FALSE(driver.Find("ArenaLobbyScreen/Bonus"));
+
+    driver.Tap(PLAY);
+    driver.WaitUntil([this] { return sandbox.Races(player.id).size() == 1; }, "the race");
+    EXPECT_FALSE(driver.Find("ArenaLobbyScreen"));
+    EXPECT_EQ(sandbox.Balance(player.id), startBalance);
+}
+
+TEST_F(ArenaLobby, SinglePlayerWithoutAFreeArenaSaysSo) {
+    sandbox.SetSeed("/arenas/0/fee", "10");
+    ChooseMode("SINGLE PLAYER");
+    driver.WaitForText("Single player is not available");
+}
+
+TEST_F(ArenaLobby, TheListHoldsTheModesArenasAndIgnoresALockedOne) {
+    sandbox.SetSeed("/arenas/1/access", R"("locked")");
+    ChooseMode("MULTIPLAYER");
+    driver.TapWhenReady(FREE_ARENA);
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Find("SelectDeckScreen"));
+    EXPECT_FALSE(driver.Find("arena_01"));
+
+    // A card still works after a step back.
+    driver.Tap(PAID_ARENA);
+    driver.TapWhenReady("SelectDeckScreen/Back");
+    PickArena(PAID_ARENA);
+}
+
+TEST_F(ArenaLobby, ShowsTheArenaThatWasSelectedMeanwhileAndEntersAFreeOneUnasked) {
+    Enter(PAID_ARENA);
+    driver.Tap("CHANGE ARENA");
+    driver.WaitForText("Freeplay");
+    Shot("SelectArenaScreen");
+    driver.TapWhenReady(FREE_ARENA);
+    driver.TapWhenReady("SelectDeckScreen/Back");
+    driver.TapWhenReady("SelectArenaScreen/Back");
+    WaitForButtons();
+    EXPECT_EQ(ToUpper(driver.TextOf("ArenaLobbyScreen/Title")), "NEON CIRCUIT");
+
+    driver.Tap("CHANGE ARENA");
+    PickArena(FREE_ARENA);
+    driver.Tap(PLAY);
+    WaitForMatchmaking();
+    EXPECT_EQ(sandbox.Tournaments(player.id).at(0).arenaId, FREE_ARENA);
+    EXPECT_EQ(sandbox.Balance(player.id), startBalance);
+}
+
+TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
+    Enter(PAID_ARENA);
+    Shot("ArenaLobbyScreen");
+    EXPECT_THAT(driver.TextOf(PLAY), HasSubstr("50"));
+
+    driver.Tap(PLAY);
+    driver.TapWhenReady("CANCEL");
+    WaitForButtons();
+    EXPECT_EQ(sandbox.Balance(player.id), startBalance);
+
+    driver.Tap(PLAY);
+    driver.TapWhenReady("PAY");
+    driver.WaitForText("Success!");
+    WaitForMatchmaking();
+    EXPECT_EQ(sandbox.Balance(player.id), startBalance - 50);
+    EXPECT_EQ(sandbox.Tournaments(player.id).size(), 1u);
+}
+
+TEST_F(ArenaLobby, TooFewTokensAskForNoFee) {
+    sandbox.SetBalance(player.id, 49);
+    Enter(PAID_ARENA);
+    driver.Tap(PLAY);
+    driver.WaitForText("Watch for GLIM$ bundles coming soon to Mobile");
+    driver.TapWhenReady("GOTCHA!");
+    WaitForButtons();
+    EXPECT_EQ(sandbox.CountPayments(player.id), 0);
+}
+
+TEST_F(ArenaLobby, ARunningTournamentIsResumedWithoutAFeeEvenIfItCouldNotBeReadAtFirst) {
+    sandbox.AddRace(player.id, PAID_ARENA, RaceResult::Won);
+    const int64_t balance = sandbox.Balance(player.id);
+    sandbox.Fail("getActiveTournamentEndPoint", Fault::Status(500));
+    ChooseMode("MULTIPLAYER");
+    driver.WaitForText(AlertConstants::DefaultErrorMessage);
+    WaitForButtons();
+
+    sandbox.ClearFaults();
+    driver.Tap(PLAY);
+    WaitForMatchmaking();
+    EXPECT_EQ(sandbox.Balance(player.id), balance);
+}
+
+TEST_F(ArenaLobby, ARunningTournamentCanBeQuit) {
+    sandbox.AddRace(player.id, PAID_ARENA, RaceResult::Won);
+    sandbox.AddRace(player.id, PAID_ARENA, RaceResult::Lost);
+    ChooseMode("MULTIPLAYER");
+    WaitForButtons();
+    Shot("ArenaLobbyScreen-running");
+    EXPECT_FALSE(driver.Find("CHANGE ARENA"));
+
+    driver.Tap("QUIT TOURNAMENT");
+    driver.TapWhenReady("EndTournamentConfirmationPopup/QUIT");
+    driver.WaitUntilGone("ArenaLobbyScreen");
+    EXPECT_TRUE(sandbox.Tournaments(player.id).at(0).finished);
+}
+
+TEST_F(ArenaLobby, TheButtonsComeBackAfterARaceThatIsStillRunning) {
+    sandbox.AddRace(player.id, PAID_ARENA, std::nullopt);
+    ChooseMode("MULTIPLAYER");
+    driver.TapWhenReady(PLAY);
+    driver.WaitForText("your opponent is still in the race");
+    driver.TapWhenReady("ErrorPopup/CLOSE");
+    driver.Wait(5);
+    EXPECT_FALSE(driver.CanTap(PLAY));
+
+    WaitForButtons();
+    EXPECT_TRUE(driver.CanTap("QUIT TOURNAMENT"));
+}
+
+TEST_F(ArenaLobby, TheButtonsComeBackAfterAFailedBalanceOrPayment) {
+    Enter(PAID_ARENA);
+    sandbox.Fail("getAccountInfoEndPoint", Fault::Status(500));
+    driver.Tap(PLAY);
+    driver.WaitForText(AlertConstants::DefaultErrorMessage);
+    WaitForButtons();
+    EXPECT_FALSE(driver.Find("QUIT TOURNAMENT"));
+
+    sandbox.ClearFaults();
+    sandbox.Fail("payWithTandorWalletEndPoint", Fault::ErrorCode(1));
+    driver.Tap(PLAY);
+    driver.TapWhenReady("PAY");
+    driver.WaitForText("Error!");
+    WaitForButtons();
+    EXPECT_EQ(sandbox.Balance(player.id), startBalance);
+}
+
+}  // namespace
+}  // namespace tandor::test

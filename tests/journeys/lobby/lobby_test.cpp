@@ -1,0 +1,171 @@
+#include "client/app/audio/audio_manager.h"
+#include "client/app/service_locator.h"
+#include "client/lobby/how_to_play/ftue_screen.h"
+#include "client/lobby/how_to_play/how_to_play_slides.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "platform/engine/window/window.h"
+#include "tests/support/journey.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::HasSubstr;
+
+class Lobby : public Journey {
+protected:
+    void WaitForTextOf(const std::string& widget, const std::string& text) {
+        driver.WaitUntil([&] { return driver.Find(widget) && driver.TextOf(widget) == text; }, widget + ": " + text);
+    }
+
+    /// Each pair is a start and an end, in seconds from now.
+    void ScheduleLiveEvents(std::initializer_list<std::pair<int, int>> windows) {
+        std::vector<std::string> items;
+        for (const auto& [start, end] : windows)
+            items.push_back(Format(R"({"startTime":{0},"endTime":{1}})", sandbox.Now() + start, sandbox.Now() + end));
+        sandbox.Fail("getLiveEventWindows", Fault::Reply(200, R"({"errorCode":0,"data":{"liveEventWindows":[)" + Join(items, ",") + "]}}"));
+    }
+
+    void OpenFromMenu(const std::string& entry) {
+        driver.TapWhenReady("OpenMenu");
+        driver.TapWhenReady("NavMenu/" + entry);
+    }
+};
+
+TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
+    const SandboxPlayer player = sandbox.AddPlayer("<b>Comet");
+    sandbox.SetBalance(player.id, 1250);
+    sandbox.AddRace(player.id, "arena_01", RaceResult::Won);
+    SignIn();
+
+    WaitForTextOf("Balance", ToText(sandbox.Balance(player.id)));
+    WaitForTextOf("PodCount", "1");
+    WaitForTextOf("Tasks", "1/10");
+    EXPECT_TRUE(driver.Shows("WELCOME, <b>Comet"));
+    driver.Wait(1);
+    Shot("ChooseGameScreen");
+
+    sandbox.SetBalance(player.id, 7);
+    driver.Hover("Balance");
+    driver.Tap("Balance/refresh");
+    WaitForTextOf("Balance", "7");
+
+    driver.Tap("Mute");
+    EXPECT_TRUE(ServiceLocator::Get<AudioManager>()->Muted());
+
+    for (const char* tab : {"RACERS", "MASKS", "DECKS", "ARENAS"}) {
+        driver.TapWhenReady(std::string("NavigationBar/") + tab);
+        driver.TapWhenReady("Back");
+    }
+    driver.TapWhenReady("PLAY NOW");
+    Shot("ChooseGameScreen-modes");
+
+    TandorScreenManager::Open<FTUEScreen>();
+    driver.WaitForText("WELCOME TO TANDOR");
+    Shot("FTUEScreen");
+    driver.Tap("LET'S RACE");
+    driver.TapWhenReady("GameModes/BACK");
+}
+
+TEST_F(Lobby, KeepsMultiplayerOffWhileItsWindowIsClosed) {
+    sandbox.SetSeed("/rules/pvpOpen", "false");
+    SignIn();
+    driver.WaitForText("PVP Windows closed");
+    driver.TapWhenReady("PLAY NOW");
+    driver.Wait(1);
+
+    EXPECT_TRUE(driver.CanTap("SINGLE PLAYER"));
+    EXPECT_FALSE(driver.CanTap("MULTIPLAYER"));
+}
+
+TEST_F(Lobby, CountsDownToTheEarliestLiveEventThatHasNotEnded) {
+    ScheduleLiveEvents({{90'000, 91'000}, {-500, -100}, {25, 600}});
+    SignIn();
+    driver.WaitForText("OPENS IN 00m : ");
+    EXPECT_FALSE(driver.CanTap("SPECTATE"));
+
+    driver.TapWhenReady("SPECTATE");
+    EXPECT_EQ(openedLinks.size(), 1u);
+    EXPECT_FALSE(driver.Shows("OPENS IN"));
+}
+
+TEST_F(Lobby, WordsTheLiveEventsStatusToFitTheSchedule) {
+    SignIn();
+    const auto expectAfterReopening = [&](const std::string& text) {
+        Quit();
+        Start();
+        driver.WaitForText(text);
+    };
+
+    ScheduleLiveEvents({{104'820, 110'000}});
+    expectAfterReopening("OPENS IN 01d : 05h");
+    ScheduleLiveEvents({{3'650, 4'000}});
+    expectAfterReopening("OPENS IN 01h : 00m");
+    sandbox.Fail("getLiveEventWindows", Fault::Reply(200, R"({"errorCode":0,"data":{"liveEventWindows":[7]}})"));
+    expectAfterReopening("EVENT INFO ON DISCORD!");
+}
+
+TEST_F(Lobby, AnnouncesAPromotionOnlyOnce) {
+    sandbox.SetSeed("/configs/tournament_promo_config", R"({"FromUtc":"2000-01-01","ToUtc":"2999-01-01",
+        "Title":"WINTER CUP","Description":"Win the most races this week.","PrizePoolDescription":"5000 GLIM$"})");
+    SignIn();
+    driver.WaitForText("WINTER CUP");
+    Shot("TournamentPromoPopup");
+
+    Quit();
+    Start();
+    WaitForLobby();
+    driver.TapWhenReady("PLAY NOW");
+    EXPECT_FALSE(driver.Shows("WINTER CUP"));
+}
+
+TEST_F(Lobby, TheSideMenuCopiesTheAddressOpensPagesAndLogsOut) {
+    const SandboxPlayer player = SignIn();
+    OpenFromMenu("Copy");
+    Shot("NavMenu");
+    EXPECT_EQ(Window::Clipboard(), player.walletAddress);
+
+    driver.Tap("Delete account");
+    EXPECT_THAT(openedLinks, testing::ElementsAre(testing::EndsWith("=" + player.walletAddress)));
+
+    driver.Tap("LOG OUT");
+    driver.WaitForText("SIGN IN WITH");
+    driver.WaitUntilGone("ChooseGameScreen");
+}
+
+TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
+    sandbox.SetSeed("/arenas/2/fee", "70");
+    SignIn();
+    OpenFromMenu("HOW TO PLAY");
+    driver.WaitForText("CHANGE LANES");
+    Shot("HowToPlayScreen");
+
+    // The second press falls inside the move.
+    const auto slides = driver.Find("HowToPlayScreen")->GetInChildren<HowToPlaySlides>();
+    driver.Tap("Previous");
+    driver.PressKey(Key::LeftArrow);
+    EXPECT_EQ(slides->CurrentSlide(), slides->numberOfSlides - 1);
+    driver.Wait(1);
+    driver.PressKey(Key::D);
+    EXPECT_EQ(slides->CurrentSlide(), 0);
+
+    driver.Tap("WATCH A RACE");
+    driver.WaitUntilGone("WATCH A RACE");
+
+    const std::pair<std::string, std::string> pages[] = {
+        {"DECKS", "MIND THE COST"},
+        {"ARENAS", "WIN 3 RACES = BONUS"},
+        {"RACERS", "CAPSULES"},
+        {"FACTIONS", "3 hits of 10 or more damage within 12 s stun your rival for 1.5 s"},
+    };
+    for (const auto& [tab, text] : pages) {
+        driver.Tap("HowToPlayScreen/Tabs/" + tab);
+        Shot("HowToPlayScreen-" + ToLower(tab));
+        const std::string shown = driver.TextOf("HowToPlayScreen");
+        EXPECT_THAT(shown, HasSubstr(text));
+        EXPECT_THAT(shown, testing::Not(testing::AnyOf(HasSubstr("{"), HasSubstr("<"), HasSubstr("CHANGE LANES"))));
+        if (tab == "ARENAS") EXPECT_THAT(shown, testing::AllOf(HasSubstr("ENTRY FEE 0"), HasSubstr("ENTRY FEE 70")));
+    }
+}
+
+}  // namespace
+}  // namespace tandor::test
