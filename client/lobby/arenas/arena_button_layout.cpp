@@ -29,7 +29,7 @@ void BuildPrizes(ArenaButton& card) {
     card.winAllRacesRewardValue_Text = kit::Text(amount, theme::Heading.Sized(32).In(theme::Amber));
     AddTooltip(bonus, "For winning the whole tournament");
     bonus.GetObject().Get<ui::PointerArea>()->Clicked.Subscribe(card, &ArenaButton::ArenaSelectedTriggered);
-    card.freeplayObjectsToHide = {tournament.GetObject()};
+    card.freeplayObjectsToHide = {bonus.GetObject()};
 }
 
 }  // namespace

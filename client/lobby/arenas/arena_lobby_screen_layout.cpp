@@ -31,7 +31,7 @@ void BuildTrack(ArenaLobbyScreen& screen, ui::Parent parent) {
 }
 
 void BuildTournament(ArenaLobbyScreen& screen, ui::Parent parent) {
-    const auto panel = kit::Panel(parent, theme::Accented(theme::Amber)).Named("Bonus").Pad({32, 24});
+    const auto panel = kit::Panel(parent, {.color = theme::Panel, .radius = theme::Radius, .border = {theme::Amber, 3}}).Named("Bonus").Pad({32, 24});
     screen.winBonusGo = panel.GetObject();
 
     const auto bonus = kit::Row(panel);
@@ -48,7 +48,7 @@ void BuildDeck(ArenaLobbyScreen& screen, ui::Parent parent) {
     screen.deckButton = deck.OnClick(screen, &ArenaLobbyScreen::OpenSelectDeck);
 
     kit::Text(deck, "YOUR DECK", theme::Caption);
-    const auto cover = ui::AddBox(deck, "Cover").Size(144);
+    const auto cover = ui::AddBox(deck, "Cover").Size(176);
     deck->background = kit::Surface(cover, {.color = theme::Panel, .radius = theme::Radius});
     deck->buttonImage = kit::Picture(cover).Fill(12);
     screen.deckName = kit::Text(deck, theme::Heading.Centered()).AlignSelf(Align::Stretch);

@@ -23,6 +23,13 @@ public:
     void SetTimer(std::int64_t nextStartTime, std::optional<std::string> text = {});
     void SetTimerText(std::int64_t secondsToStart);
 
+protected:
+    // The text may lie elsewhere in the layout.
+    void OnEnable() override { timerText->SetActive(true); }
+    void OnDisable() override {
+        if (timerText) timerText->SetActive(false);
+    }
+
 private:
     Routine CountDown();
 

@@ -1,4 +1,6 @@
+#include "client/app/service_locator.h"
 #include "client/backend/alert_constants.h"
+#include "client/backend/be_services_manager.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "tests/support/journey.h"
@@ -14,10 +16,13 @@ constexpr const char* PLAY = "ArenaLobbyScreen/Play";
 
 class ArenaLobby : public Journey {
 protected:
+    static Ref<BEServicesManager> Backend() { return ServiceLocator::Get<BEServicesManager>(); }
+
     void ChooseMode(const std::string& mode) {
         SignIn();
+        // The season's tasks are the last thing that the lobby loads.
+        driver.WaitForText("/10");
         driver.TapWhenReady("PLAY NOW");
-        driver.Wait(1);
         driver.TapWhenReady(mode);
     }
 
@@ -65,8 +70,10 @@ TEST_F(ArenaLobby, SinglePlayerWithoutAFreeArenaSaysSo) {
 }
 
 TEST_F(ArenaLobby, TheListHoldsTheModesArenasAndIgnoresALockedOne) {
-    sandbox.SetSeed("/arenas/1/access", R"("locked")");
-    ChooseMode("MULTIPLAYER");
+    SignIn();
+    Backend()->ArenasAvailabilities = {{"arena_01", "available"}, {FREE_ARENA, "locked"}, {PAID_ARENA, "Available"}, {"arena_99", "available"}};
+    driver.TapWhenReady("PLAY NOW");
+    driver.TapWhenReady("MULTIPLAYER");
     driver.TapWhenReady(FREE_ARENA);
     driver.Wait(1);
     EXPECT_FALSE(driver.Find("SelectDeckScreen"));
@@ -148,7 +155,7 @@ TEST_F(ArenaLobby, ARunningTournamentCanBeQuit) {
     EXPECT_FALSE(driver.Find("CHANGE ARENA"));
 
     driver.Tap("QUIT TOURNAMENT");
-    driver.TapWhenReady("EndTournamentConfirmationPopup/QUIT");
+    driver.TapWhenReady("EndTournamentConfirmationPopup/END RUN");
     driver.WaitUntilGone("ArenaLobbyScreen");
     EXPECT_TRUE(sandbox.Tournaments(player.id).at(0).finished);
 }
