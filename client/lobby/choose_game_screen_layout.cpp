@@ -61,7 +61,7 @@ ui::Node<T> ModeTile(ui::Parent parent, const std::string& name, const std::stri
 void BuildGameModeButtons(ChooseGameScreen& screen, ui::Parent parent) {
     const auto group = kit::Column(parent, 28).Named("GameModes").Hidden();
     screen.gameModeButtonsGO = group.GetObject();
-    screen.pvePlayButton = ModeTile<BasicButton>(group, "SINGLE PLAYER", "Practise against the AI", "robot", theme::Cyan).OnClick(screen, &ChooseGameScreen::SinglePlayerButtonTriggered);
+    screen.pvePlayButton = ModeTile<BasicButton>(group, "SINGLE PLAYER", "Practise against the AI", "account", theme::Cyan).OnClick(screen, &ChooseGameScreen::SinglePlayerButtonTriggered);
 
     const auto pvp = ModeTile<GameModeButtonWithLoader>(group, "MULTIPLAYER", "Race a rival for pods and GLIM$", "account-multiple", theme::Pink).OnClick(screen, &ChooseGameScreen::MultiPlayerButtonTriggered);
     const auto status = pvp.With<ArenaStatusLayout>();

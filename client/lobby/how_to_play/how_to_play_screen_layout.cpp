@@ -33,7 +33,7 @@ constexpr Lesson DECKS[] = {
 constexpr Lesson ARENAS = {"trophy", theme::Amber, "TOURNAMENTS", "Entering an arena starts a run. Fill the row of wins before the row of losses to take the bonus. A race that you do not finish is a loss."};
 
 constexpr Lesson RACERS[] = {
-    {"robot", theme::Cyan, "YOUR RACER", "Everyone can race with the standard robot. The racers that you own have their own stats and belong to a faction."},
+    {"account", theme::Cyan, "YOUR RACER", "Everyone can race with the standard robot. The racers that you own have their own stats and belong to a faction."},
     {"cube", theme::Pink, "CAPSULES", "New racers come in capsules, which you find on the marketplace."},
     {"flask", theme::Violet, "THE LAB", "Craft a racer of your own in the lab, and it joins your collection here."},
 };
@@ -119,7 +119,7 @@ ui::Node<ui::Shape> FactionPanel(ui::Parent section, const char* name, const cha
 Ref<ui::Label> Power(ui::Parent panel, const char* kind, const char* pattern) {
     const auto box = kit::Panel(panel, theme::Sunken).Flex().Gap(12);
     kit::Text(box, kind, theme::Subheading.In(theme::Amber));
-    return kit::Text(box, pattern, theme::Body.Top()).Flex();
+    return kit::Text(box, pattern, theme::Body.Sized(34).Top()).Flex();
 }
 
 void BuildFactions(HowToPlayScreen& screen, ui::Parent section) {
