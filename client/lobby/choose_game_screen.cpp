@@ -112,13 +112,15 @@ void ChooseGameScreen::OfferDailyClaim() {
 Task<> ChooseGameScreen::UpdateTokensAndSeasons() {
     co_await Backend()->UpdateTokenBalances();
     co_await CheckAvailability();
-    if (IsAlive()) co_await Backend()->GetCurrentSeason({*this, [this](bool success, const auto&) { OnSeasonLoaded(success); }});
+    if (IsAlive())
+        co_await Backend()->GetCurrentSeason({*this, [this](bool success, const auto&) { OnSeasonLoaded(success); }});
 }
 
 Task<> ChooseGameScreen::CheckAvailability() {
     if (co_await VersionVerifier::IsVersionValid()) co_return;
 
-    ErrorPopup::Show("Hmm...", "Your game version is outdated. Update your game to continue", "Update", {Backend(), &BEServicesManager::UpdateVersion}, IconStates::Warning, false);
+    ErrorPopup::Show("Hmm...", "Your game version is outdated. Update your game to continue", "Update",
+                     {Backend(), &BEServicesManager::UpdateVersion}, IconStates::Warning, false);
 }
 
 void ChooseGameScreen::OnSeasonLoaded(bool success) {
@@ -211,10 +213,11 @@ void ChooseGameScreen::DecksServiceOnDecksUpdated() {
 }
 
 void ChooseGameScreen::SetActiveTournaments() {
-    pvpPlayButton->SetActiveTournament(std::ranges::any_of(Backend()->TournamentsData.TournamentDatasDict(), [](const auto& run) {
-        const auto arena = Backend()->TryGetArenaCatalog(run.second->arenaId);
-        return run.second->IsActive() && arena && arena->IsPVP();
-    }));
+    pvpPlayButton->SetActiveTournament(
+        std::ranges::any_of(Backend()->TournamentsData.TournamentDatasDict(), [](const auto& run) {
+            const auto arena = Backend()->TryGetArenaCatalog(run.second->arenaId);
+            return run.second->IsActive() && arena && arena->IsPVP();
+        }));
 }
 
 void ChooseGameScreen::GetLiveEventWindowsCallback(const Json& result) {

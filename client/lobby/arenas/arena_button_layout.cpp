@@ -7,7 +7,8 @@ namespace tandor {
 namespace {
 
 void AddTooltip(ui::Parent target, std::string text) {
-    const auto note = kit::Panel(target, theme::Glass).Pad(16).At(ui::Anchor::Top, {0, 36}).Pivot(ui::Anchor::Bottom).PassThrough();
+    const auto note =
+        kit::Panel(target, theme::Glass).Pad(16).At(ui::Anchor::Top, {0, 36}).Pivot(ui::Anchor::Bottom).PassThrough();
     const auto tooltip = note.With<ArenaItemTooltipUI>();
     tooltip->animationTime = 0.25f;
     tooltip->textToShow = kit::Text(note, theme::Caption.In(theme::Text));

@@ -51,7 +51,8 @@ Ref<AnalyticsManager> Analytics() {
 }
 
 void ShowFeedback(std::string message, LoadingFeedbackUI::FeedbackUISprite icon) {
-    TandorScreenManager::Open<LoadingFeedbackScreen>(LoadingFeedbackScreenContext{std::move(message), icon}, {.replaceExisting = true});
+    TandorScreenManager::Open<LoadingFeedbackScreen>(LoadingFeedbackScreenContext{std::move(message), icon},
+                                                     {.replaceExisting = true});
 }
 
 }  // namespace
@@ -201,12 +202,15 @@ void ArenaLobbyScreen::OnTournamentChecked(const CheckContinueWithTournamentData
 
 void ArenaLobbyScreen::AskForFee() {
     Analytics()->SendArenaPurchaseStartedEvent(_arena.itemId);
-    TandorScreenManager::Open<PaymentConfirmationPopup>(PaymentConfirmationPopupContext{_arena.GetEntryFee(), {*this, &ArenaLobbyScreen::PayFee}, {*this, &ArenaLobbyScreen::TurnOnScreenButtons}});
+    TandorScreenManager::Open<PaymentConfirmationPopup>(PaymentConfirmationPopupContext{
+        _arena.GetEntryFee(), {*this, &ArenaLobbyScreen::PayFee}, {*this, &ArenaLobbyScreen::TurnOnScreenButtons}});
 }
 
 void ArenaLobbyScreen::ReportOutOfCoins() {
-    Log::Error("[Developer Log] - Out of Coins warning, Current Coins: {0}; Required: {1}", CustodialWalletServicesManager::CustodialWallet()->GlimsBalance(), _arena.GetEntryFee());
-    ErrorPopup::Show("", "Watch for GLIM$ bundles coming soon to Mobile", "GOTCHA!", {*this, &ArenaLobbyScreen::TurnOnScreenButtons}, IconStates::Info);
+    Log::Error("[Developer Log] - Out of Coins warning, Current Coins: {0}; Required: {1}",
+               CustodialWalletServicesManager::CustodialWallet()->GlimsBalance(), _arena.GetEntryFee());
+    ErrorPopup::Show("", "Watch for GLIM$ bundles coming soon to Mobile", "GOTCHA!",
+                     {*this, &ArenaLobbyScreen::TurnOnScreenButtons}, IconStates::Info);
 }
 
 void ArenaLobbyScreen::PayFee() {
@@ -214,9 +218,9 @@ void ArenaLobbyScreen::PayFee() {
     TandorScreenManager::Close<PaymentConfirmationPopup>();
 
     Tournaments()->PayFee({*this, [this](bool succeed, const std::string& error, bool feeWasPaidJustNow) {
-        OnPaymentFinished(succeed, error, feeWasPaidJustNow);
-        Log::Info("OnPaymentFinished done");
-    }});
+                               OnPaymentFinished(succeed, error, feeWasPaidJustNow);
+                               Log::Info("OnPaymentFinished done");
+                           }});
 }
 
 void ArenaLobbyScreen::OnPaymentFinished(bool succeed, const std::string& errorMessage, bool feeWasPaidJustNow) {
@@ -233,11 +237,12 @@ void ArenaLobbyScreen::OnPaymentFailed(const std::string& errorMessage) {
     _isTournamentKnown = false;
 
     ShowFeedback("Error!", LoadingFeedbackUI::FeedbackUISprite::Error);
-    TandorAwaiter::WaitAndRun(*this, TandorAwaiter::OneSecondDelay, {*this, [this, errorMessage] {
-        TurnOnScreenButtons();
-        TandorScreenManager::Close<LoadingFeedbackScreen>();
-        GlobalAlertController::Instance()->Show(errorMessage);
-    }});
+    TandorAwaiter::WaitAndRun(*this, TandorAwaiter::OneSecondDelay,
+                              {*this, [this, errorMessage] {
+                                   TurnOnScreenButtons();
+                                   TandorScreenManager::Close<LoadingFeedbackScreen>();
+                                   GlobalAlertController::Instance()->Show(errorMessage);
+                               }});
 }
 
 void ArenaLobbyScreen::ProcessPaymentFlow() {
@@ -247,7 +252,8 @@ void ArenaLobbyScreen::ProcessPaymentFlow() {
     breadcrumbHolder->SetActive(false);
 
     if (ServiceLocator::Get<GameManager>()->IsMultiplayer()) {
-        TandorScreenManager::Open<MatchmakingOverlay>(MatchmakingOverlayContext{{*this, [this] { ToggleScreenButtons(true); }}});
+        TandorScreenManager::Open<MatchmakingOverlay>(
+            MatchmakingOverlayContext{{*this, [this] { ToggleScreenButtons(true); }}});
     } else {
         ServiceLocator::Get<LoadRaceHelper>()->LoadRaceScene(false, 1, {});
         OnEnterGame();

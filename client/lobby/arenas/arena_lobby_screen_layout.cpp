@@ -9,7 +9,8 @@ namespace {
 
 void BuildHeader(ArenaLobbyScreen& screen, ui::Parent header) {
     const auto path = kit::Row(header).Named("Breadcrumbs");
-    kit::PillButton<BasicButton>(path, "CHANGE ARENA", "flag-checkered").OnClick(screen, &ArenaLobbyScreen::OpenSelectArena);
+    kit::PillButton<BasicButton>(path, "CHANGE ARENA", "flag-checkered")
+        .OnClick(screen, &ArenaLobbyScreen::OpenSelectArena);
     screen.breadcrumbHolder = path.GetObject();
 
     BuildLayout(*ui::Add<TopCoinLayoutUI>(header, "Tokens"));
@@ -31,7 +32,9 @@ void BuildTrack(ArenaLobbyScreen& screen, ui::Parent parent) {
 }
 
 void BuildTournament(ArenaLobbyScreen& screen, ui::Parent parent) {
-    const auto panel = kit::Panel(parent, {.color = theme::Panel, .radius = theme::Radius, .border = {theme::Amber, 3}}).Named("Bonus").Pad({32, 24});
+    const auto panel = kit::Panel(parent, {.color = theme::Panel, .radius = theme::Radius, .border = {theme::Amber, 3}})
+                           .Named("Bonus")
+                           .Pad({32, 24});
     screen.winBonusGo = panel.GetObject();
 
     const auto bonus = kit::Row(panel);
@@ -44,7 +47,13 @@ void BuildTournament(ArenaLobbyScreen& screen, ui::Parent parent) {
 
 void BuildDeck(ArenaLobbyScreen& screen, ui::Parent parent) {
     const auto panel = kit::Panel(parent).Flex().CenterItems().Gap(20).Pad(20);
-    const auto deck = kit::Tile<CollectiblesButton>(panel, theme::Sunken).Named("Deck").Flex().AlignSelf(Align::Stretch).Gap(theme::SmallGap).Pad(theme::Gap).CenterItems();
+    const auto deck = kit::Tile<CollectiblesButton>(panel, theme::Sunken)
+                          .Named("Deck")
+                          .Flex()
+                          .AlignSelf(Align::Stretch)
+                          .Gap(theme::SmallGap)
+                          .Pad(theme::Gap)
+                          .CenterItems();
     screen.deckButton = deck.OnClick(screen, &ArenaLobbyScreen::OpenSelectDeck);
 
     kit::Text(deck, "YOUR DECK", theme::Caption);
@@ -54,8 +63,10 @@ void BuildDeck(ArenaLobbyScreen& screen, ui::Parent parent) {
     screen.deckName = kit::Text(deck, theme::Heading.Centered()).AlignSelf(Align::Stretch);
 
     const auto actions = kit::ButtonRow(panel).AlignSelf(Align::Stretch);
-    kit::PillButton<BasicButton>(actions, "VIEW CARDS", "cards").OnClick(screen, &ArenaLobbyScreen::ShowDeckContentsTriggered);
-    kit::PillButton<BasicButton>(actions, "CHANGE DECK", "swap-horizontal").OnClick(screen, &ArenaLobbyScreen::OpenSelectDeck);
+    kit::PillButton<BasicButton>(actions, "VIEW CARDS", "cards")
+        .OnClick(screen, &ArenaLobbyScreen::ShowDeckContentsTriggered);
+    kit::PillButton<BasicButton>(actions, "CHANGE DECK", "swap-horizontal")
+        .OnClick(screen, &ArenaLobbyScreen::OpenSelectDeck);
 }
 
 void BuildPlayButton(ArenaLobbyScreen& screen, ui::Parent parent) {
@@ -93,7 +104,9 @@ void BuildLayout(ArenaLobbyScreen& screen) {
     BuildTournament(screen, side);
     BuildDeck(screen, side);
     BuildPlayButton(screen, side);
-    screen.quitTournamentButton = kit::Button<BasicButton>(side, {theme::Danger.face, theme::Subheading, 64}, "QUIT TOURNAMENT").OnClick(screen, &ArenaLobbyScreen::QuitTournamentTriggered);
+    screen.quitTournamentButton =
+        kit::Button<BasicButton>(side, {theme::Danger.face, theme::Subheading, 64}, "QUIT TOURNAMENT")
+            .OnClick(screen, &ArenaLobbyScreen::QuitTournamentTriggered);
 }
 
 }  // namespace tandor

@@ -6,8 +6,11 @@
 namespace tandor {
 
 void BuildLayout(SelectArenaScreen& screen) {
-    const auto page = kit::Page(screen, "CHOOSE AN ARENA", kit::Scenery::City).OnBack(screen, &SelectArenaScreen::GoBackTriggered);
-    kit::IconButton<BasicButton>(page.header, "help-circle").Named("Help").OnClick(screen, &SelectArenaScreen::ShowHowToPlay);
+    const auto page =
+        kit::Page(screen, "CHOOSE AN ARENA", kit::Scenery::City).OnBack(screen, &SelectArenaScreen::GoBackTriggered);
+    kit::IconButton<BasicButton>(page.header, "help-circle")
+        .Named("Help")
+        .OnClick(screen, &SelectArenaScreen::ShowHowToPlay);
     kit::IconButton<BasicButton>(page.header, "home").Named("Home").OnClick(screen, &SelectArenaScreen::OnGoToHome);
 
     const auto list = kit::ScrollRow(page, theme::Margin);

@@ -25,7 +25,8 @@ void FillIn(ui::Label& label, const Figures&... figures) {
     label.SetText(Format(label.Text(), figures...));
 }
 
-const sim::CardEffectData* PowerEffect(const sim::CardDatabase& cards, sim::EFactionTypes faction, sim::EEffectTypeBehavior effect) {
+const sim::CardEffectData* PowerEffect(const sim::CardDatabase& cards, sim::EFactionTypes faction,
+                                       sim::EEffectTypeBehavior effect) {
     const sim::CardData* power = cards.GetCardData(faction, sim::ELogicCardTypes::FactionPower);
     return power ? power->GetEffectData(effect) : nullptr;
 }
@@ -77,11 +78,13 @@ void HowToPlayScreen::CheckDynamicTexts() {
            JsonReader::FramesToSeconds(constants.FACTION_POWER_BOFF_PASSIVE_HITS_DURATION_FRAMES),
            constants.FACTION_POWER_BOFF_PASSIVE_HITS,
            JsonReader::FramesToSeconds(constants.FACTION_POWER_BOFF_PASSIVE_STUN_TIME_FRAMES),
-           JsonReader::SpeedToKilometersPerHour(constants.FACTION_POWER_BOFF_PASSIVE_KO_SPEED_UP, balancing->DrivonAttributesConfig),
+           JsonReader::SpeedToKilometersPerHour(constants.FACTION_POWER_BOFF_PASSIVE_KO_SPEED_UP,
+                                                balancing->DrivonAttributesConfig),
            JsonReader::FramesToSeconds(constants.FACTION_POWER_BOFF_PASSIVE_KO_SPEED_UP_DURATION_FRAMES));
 
     if (const auto* strike = PowerEffect(cards, sim::EFactionTypes::Tek, sim::EEffectTypeBehavior::Damage))
-        FillIn(*factionPowersTekActive, strike->Value.AsInt(), constants.FACTION_POWER_TEK_ACTIVE_RETURNED_ARMOR_PERCENT);
+        FillIn(*factionPowersTekActive, strike->Value.AsInt(),
+               constants.FACTION_POWER_TEK_ACTIVE_RETURNED_ARMOR_PERCENT);
     FillIn(*factionPowersTekPassive, constants.FACTION_POWER_TEK_PASSIVE_MIN_DAMAGE);
 }
 

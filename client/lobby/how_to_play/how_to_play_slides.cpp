@@ -35,7 +35,9 @@ void HowToPlaySlides::MoveSlides(int lastSlide) {
     FadeDot(_currentSlide, true);
 
     const float seconds = slidesSpeed / static_cast<float>(numberOfSlides);
-    tween::Value(*this, static_cast<float>(lastSlide), static_cast<float>(_currentSlide), seconds, [this](float slide) { PlaceStrip(slide); }).OnComplete({*this, [this] { _canMoveSlides = true; }});
+    tween::Value(*this, static_cast<float>(lastSlide), static_cast<float>(_currentSlide), seconds, [this](float slide) {
+        PlaceStrip(slide);
+    }).OnComplete({*this, [this] { _canMoveSlides = true; }});
 }
 
 void HowToPlaySlides::PlaceStrip(float slide) {

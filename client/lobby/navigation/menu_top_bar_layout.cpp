@@ -40,8 +40,12 @@ void BuildLayout(TopCoinLayoutUI& coins) {
     OnHover(amount, coins, &TopCoinLayoutUI::OnHoverEnter, &TopCoinLayoutUI::OnHoverExit);
     coins.tokenAmountText = kit::Text(amount, theme::Strong.Sized(32).Centered());
     coins.loadingBar = kit::Spinner(amount, 36, theme::Amber).GetObject();
-    coins.refreshButton = kit::IconButton(amount, "refresh", INSIDE_PILL).Hidden().OnClick(coins, &TopCoinLayoutUI::CallUpdateTokenBalances);
-    coins.buyButton = kit::IconButton<BasicButton>(coins, "plus", INSIDE_PILL).Named("BuyTokens").OnClick(coins, &TopCoinLayoutUI::OnBuyCoinsPressed);
+    coins.refreshButton = kit::IconButton(amount, "refresh", INSIDE_PILL)
+                              .Hidden()
+                              .OnClick(coins, &TopCoinLayoutUI::CallUpdateTokenBalances);
+    coins.buyButton = kit::IconButton<BasicButton>(coins, "plus", INSIDE_PILL)
+                          .Named("BuyTokens")
+                          .OnClick(coins, &TopCoinLayoutUI::OnBuyCoinsPressed);
 }
 
 void BuildLayout(TopVexelPodBarUI& pods) {
@@ -53,7 +57,10 @@ void BuildLayout(TopVexelPodBarUI& pods) {
     const auto name = ui::AddBox(pods, "PodsName").Width(84);
     OnHover(name, pods, &TopVexelPodBarUI::OnMouseHover_VexelText, &TopVexelPodBarUI::OnMouseExit_VexelText);
     pods.mainText = kit::Text(name, "PODS", theme::Strong.Sized(26).Centered()).GetObject();
-    pods.refreshButton = kit::IconButton(name, "refresh", INSIDE_PILL).Hidden().OnClick(pods, &TopVexelPodBarUI::OnRefreshButtonPressed).GetObject();
+    pods.refreshButton = kit::IconButton(name, "refresh", INSIDE_PILL)
+                             .Hidden()
+                             .OnClick(pods, &TopVexelPodBarUI::OnRefreshButtonPressed)
+                             .GetObject();
     pods.waitingIcon = kit::Icon(name, "autorenew", 36).Hidden().GetObject();
     pods.waitingIcon->Add<SpriteRotator>(pods.waitingIcon, -6.0f);
 
@@ -62,7 +69,8 @@ void BuildLayout(TopVexelPodBarUI& pods) {
     OnHover(view, pods, &TopVexelPodBarUI::OnViewButtonHoverEnter, &TopVexelPodBarUI::OnViewButtonHoverExit);
     pods.viewButton = view.OnClick(pods, &TopVexelPodBarUI::OnButtonPressed_ViewButton);
     pods.viewButtonCaptionText = kit::Text(view, "VIEW", theme::Caption.Sized(22));
-    const auto disc = kit::Surface(view, theme::Round(WHITE)).Height(40).MinWidth(40).AsRow().Pad({10, 0}).CenterItems();
+    const auto disc =
+        kit::Surface(view, theme::Round(WHITE)).Height(40).MinWidth(40).AsRow().Pad({10, 0}).CenterItems();
     pods.viewButtonCountBackgroundImage = disc;
     pods.viewButtonCountText = kit::Text(disc, "0", theme::Caption.Centered()).Named("PodCount");
 
@@ -87,7 +95,8 @@ void BuildLayout(MenuTopBar_New& bar) {
     BuildLayout(*bar.vexelPodViewBar);
     BuildMuteButton(bar, row);
 
-    const auto menu = kit::IconButton<BasicButton>(row, "menu").Named("OpenMenu").OnClick(bar, &MenuTopBar_New::OpenMenuTriggered);
+    const auto menu =
+        kit::IconButton<BasicButton>(row, "menu").Named("OpenMenu").OnClick(bar, &MenuTopBar_New::OpenMenuTriggered);
     OnHover(menu, bar, &MenuTopBar_New::OnHoverEnter, &MenuTopBar_New::OnHoverExit);
     bar.burgerMenuImage = menu->icon;
     bar.ChangeableElements.push_back(menu->icon);

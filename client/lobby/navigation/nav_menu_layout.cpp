@@ -37,7 +37,8 @@ constexpr MenuEntry SMALL_PRINT[] = {
     {"Delete account", "", &NavMenu::OnDeleteAccountLinks},
 };
 
-void AddEntries(NavMenu& menu, ui::Parent parent, std::span<const MenuEntry> entries, const theme::ButtonStyle& style, Align justify) {
+void AddEntries(NavMenu& menu, ui::Parent parent, std::span<const MenuEntry> entries, const theme::ButtonStyle& style,
+                Align justify) {
     for (const MenuEntry& entry : entries) {
         const auto button = kit::Button<BasicButton>(parent, style, entry.caption, entry.icon).Justify(justify).Gap(20);
         button.OnClick(menu, entry.action);
@@ -59,14 +60,17 @@ void BuildLayout(NavMenu& menu) {
     kit::Dimmer(menu).OnClick(menu, &NavMenu::CloseScreen);
 
     const auto safeArea = ui::AddBox(menu, "SafeArea").InSafeArea();
-    const auto sheet = kit::Panel(safeArea).Named("Menu").At(ui::Anchor::TopRight, {-24, -24}).Width(880).Pad({40, 16, 40, 32});
+    const auto sheet =
+        kit::Panel(safeArea).Named("Menu").At(ui::Anchor::TopRight, {-24, -24}).Width(880).Pad({40, 16, 40, 32});
     const auto heading = kit::Row(sheet);
     kit::Text(heading, "MENU", theme::Title).Flex();
     kit::IconButton<BasicButton>(heading, "close").Named("Close").OnClick(menu, &NavMenu::CloseScreen);
     BuildWallet(menu, sheet);
 
-    AddEntries(menu, kit::Grid(sheet, 2), SCREENS, {theme::Accented(theme::Violet), theme::Subheading.Sized(32), theme::TouchSize, 0, 24}, Align::Start);
-    AddEntries(menu, kit::Grid(sheet, 2, {}, 0), PAGES, {theme::Plain.face, theme::Plain.text, 80, 0, 24}, Align::Start);
+    AddEntries(menu, kit::Grid(sheet, 2), SCREENS,
+               {theme::Accented(theme::Violet), theme::Subheading.Sized(32), theme::TouchSize, 0, 24}, Align::Start);
+    AddEntries(menu, kit::Grid(sheet, 2, {}, 0), PAGES, {theme::Plain.face, theme::Plain.text, 80, 0, 24},
+               Align::Start);
     kit::Divider(sheet);
     AddEntries(menu, kit::ButtonRow(sheet), SMALL_PRINT, {theme::Plain.face, theme::Caption, 64, 0, 8}, Align::Center);
     kit::DangerButton<BasicButton>(sheet, "LOG OUT", "logout").OnClick(menu, &NavMenu::LogOutTriggered);

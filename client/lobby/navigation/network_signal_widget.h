@@ -21,7 +21,8 @@ public:
         constexpr Color LIT{1, 0, 0, 1}, UNLIT{0.5f, 0.5f, 0.5f, 1};
 
         const std::size_t level = std::clamp<int>(quality, 0, WORDS.size() - 1);
-        for (std::size_t bar = 0; bar < networkSignalBars.size(); ++bar) networkSignalBars[bar]->color = bar <= level ? LIT : UNLIT;
+        for (std::size_t bar = 0; bar < networkSignalBars.size(); ++bar)
+            networkSignalBars[bar]->color = bar <= level ? LIT : UNLIT;
         networkSignalText->SetText(WORDS[level]);
     }
 };

@@ -8,7 +8,8 @@ namespace tandor {
 /// Spins a picture by the same angle in every frame.
 class SpriteRotator : public Component {
 public:
-    SpriteRotator(Ref<Object> target, float degreesPerFrame) : _target(std::move(target)), _rotationSpeed(degreesPerFrame) {}
+    SpriteRotator(Ref<Object> target, float degreesPerFrame)
+        : _target(std::move(target)), _rotationSpeed(degreesPerFrame) {}
 
 protected:
     void OnStart() override { SetEnabled(static_cast<bool>(_target)); }

@@ -22,7 +22,8 @@ float Balance() {
 }  // namespace
 
 void TopCoinLayoutUI::OnEnable() {
-    ServiceLocator::Get<BEServicesManager>()->OnTokenBalancesUpdated.Subscribe(*this, &TopCoinLayoutUI::OnTokenBalancesUpdatedHandler);
+    ServiceLocator::Get<BEServicesManager>()->OnTokenBalancesUpdated.Subscribe(
+        *this, &TopCoinLayoutUI::OnTokenBalancesUpdatedHandler);
     if (const auto matchmaking = ServiceLocator::TryGet<MatchmakingService>()) {
         matchmaking->EventSuccessfullyQueued.Subscribe(*this, &TopCoinLayoutUI::DisableBuyButton);
         matchmaking->EventQueueCancelled.Subscribe(*this, &TopCoinLayoutUI::EnableBuyButton);
@@ -36,7 +37,8 @@ void TopCoinLayoutUI::OnEnable() {
 }
 
 void TopCoinLayoutUI::OnDisable() {
-    if (const auto backend = ServiceLocator::TryGet<BEServicesManager>()) backend->OnTokenBalancesUpdated.Unsubscribe(*this);
+    if (const auto backend = ServiceLocator::TryGet<BEServicesManager>())
+        backend->OnTokenBalancesUpdated.Unsubscribe(*this);
     if (const auto matchmaking = ServiceLocator::TryGet<MatchmakingService>()) {
         matchmaking->EventSuccessfullyQueued.Unsubscribe(*this);
         matchmaking->EventQueueCancelled.Unsubscribe(*this);

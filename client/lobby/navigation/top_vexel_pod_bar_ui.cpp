@@ -39,8 +39,8 @@ void TopVexelPodBarUI::ToggleViewButton(bool enable) {
 
 void TopVexelPodBarUI::LoadVexelPodsFromServer() {
     Backend()->UpdateRewardReceipts({*this, [this](bool success, const std::string&, const auto& receipts) {
-        if (success) SetPodsAmount(static_cast<int>(receipts.size()));
-    }});
+                                         if (success) SetPodsAmount(static_cast<int>(receipts.size()));
+                                     }});
 }
 
 void TopVexelPodBarUI::OnRewardReceiptsUpdated() {

@@ -16,7 +16,9 @@ void PromoPopupController::TryShow() const {
     const auto config = RemoteConfigs::TryGet<TournamentPromoPopupConfig>();
     if (!config || !IsPromoActive(*config) || Preferences::GetInt(PopupShownKey) == 1) return;
 
-    TandorScreenManager::Enqueue<TournamentPromoPopup>(TournamentPromoPopupContext{config->Title, config->Description, config->PrizePoolDescription}, ScreenTypeProvider::Get<ChooseGameScreen>());
+    TandorScreenManager::Enqueue<TournamentPromoPopup>(
+        TournamentPromoPopupContext{config->Title, config->Description, config->PrizePoolDescription},
+        ScreenTypeProvider::Get<ChooseGameScreen>());
     Preferences::SetInt(PopupShownKey, 1);
     Preferences::Save();
 }

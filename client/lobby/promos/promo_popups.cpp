@@ -17,7 +17,8 @@ Task<> TournamentPromoPopup::Initialize(std::shared_ptr<TournamentPromoPopupCont
 }
 
 Task<> ClaimYourGlimsPopup::Initialize() {
-    glimsText->SetText(Format(textToShow, EscapeRichText(ServiceLocator::Get<BEServicesManager>()->DailyClaimYourGLIMS())));
+    glimsText->SetText(
+        Format(textToShow, EscapeRichText(ServiceLocator::Get<BEServicesManager>()->DailyClaimYourGLIMS())));
     return {};
 }
 

@@ -60,7 +60,8 @@ void SeasonProgressBadge::CheckCurrentProgress() {
 
 void SeasonProgressBadge::GoToOrvane() {
     UAEventsHelper::Event("mission-rewards");
-    SystemBrowser::Open(UriUtils::Concat(ServiceLocator::Get<EnvironmentSettingsProvider>()->GetOrvaneUrl(), "missionrewards"));
+    SystemBrowser::Open(
+        UriUtils::Concat(ServiceLocator::Get<EnvironmentSettingsProvider>()->GetOrvaneUrl(), "missionrewards"));
 }
 
 /// It waits at least once, so that a backend which is late in opening the season is not asked without pause.
@@ -92,16 +93,19 @@ void SeasonProgressBadge::OnPlayerSeasonStatsCallback(bool success, const Player
     title->SetText(PROGRESS_TITLE);
     tasks->SetText(Format("{0}/{1}", stats.tasksCompleted, stats.tasksTotal));
 
-    const float share = stats.tasksTotal > 0 ? static_cast<float>(stats.tasksCompleted) / static_cast<float>(stats.tasksTotal) : 1;
+    const float share =
+        stats.tasksTotal > 0 ? static_cast<float>(stats.tasksCompleted) / static_cast<float>(stats.tasksTotal) : 1;
     const Tween filling = tween::To(progressBar, progressBar->fillAmount, share, progressBarFillAmountAnimDuration);
     if (stats.tasksCompleted != stats.tasksTotal) return;
 
-    tween::To(badgeBackgroundImage, badgeBackgroundImage->color, backgroundColorOnComplete, progressBarFillAmountAnimDuration * 0.35f);
+    tween::To(badgeBackgroundImage, badgeBackgroundImage->color, backgroundColorOnComplete,
+              progressBarFillAmountAnimDuration * 0.35f);
     filling.OnComplete({*this, [this] { title->SetText("completed!"); }});
 }
 
 void SeasonProgressBadge::OnSeasonFinished() {
-    for (const Ref<ui::Graphic>& part : std::initializer_list<Ref<ui::Graphic>>{title, tasks, progressBar, progressionBarParent})
+    for (const Ref<ui::Graphic>& part :
+         std::initializer_list<Ref<ui::Graphic>>{title, tasks, progressBar, progressionBarParent})
         tween::To(part, part->color, part->color.WithAlpha(CLOSED_SEASON_ALPHA), progressBarFillAmountAnimDuration / 2);
 }
 

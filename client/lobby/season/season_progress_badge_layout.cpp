@@ -6,7 +6,8 @@ namespace tandor {
 
 void BuildLayout(SeasonProgressBadge& badge) {
     const auto button = ui::Edit(badge).With<BasicButton>().OnClick(badge, &SeasonProgressBadge::GoToOrvane);
-    badge.badgeBackgroundImage = kit::AddFace(*button, {.face = theme::Glass}).AsRow(theme::LargeGap).Pad({36, 24}).Height(152).Hidden();
+    badge.badgeBackgroundImage =
+        kit::AddFace(*button, {.face = theme::Glass}).AsRow(theme::LargeGap).Pad({36, 24}).Height(152).Hidden();
     badge.backgroundColorOnComplete = theme::Deep(theme::Green);
     kit::Icon(badge, "trophy", 80, theme::Amber);
 

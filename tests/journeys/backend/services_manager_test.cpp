@@ -90,9 +90,10 @@ TEST_F(ServicesManager, ALoadThatIsRefusedAConnectionSaysSoAndStillReachesAScree
 TEST_F(ServicesManager, ALoadThatMeetsGarbageEmptiesTheCatalogueKeepsTheRestAndStillReachesAScreen) {
     Await(Backend().LoginSucceed());
     sandbox.Fail("/api/", Fault::Garbage().Always());
-    SignInTo<ChooseGameScreen>();
-
+    Await(Backend().LoginSucceed());
     driver.WaitForText(AlertConstants::DefaultErrorMessage);
+
+    SignInTo<ChooseGameScreen>();
     EXPECT_TRUE(Backend().ArenasCatalog.empty());
     EXPECT_EQ(Backend().GetAvailableArenasIDs().size(), 3u);
     EXPECT_EQ(Account().PlayerHandle(), "Ann");

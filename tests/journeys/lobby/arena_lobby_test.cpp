@@ -42,7 +42,8 @@ protected:
     void WaitForButtons() {
         driver.WaitUntil([this] { return driver.CanTap(PLAY) || driver.CanTap("ErrorPopup/Continue"); }, "a button");
         if (!driver.CanTap(PLAY)) driver.Tap("ErrorPopup/Continue");
-        driver.WaitUntil([this] { return driver.CanTap(PLAY) && driver.CanTap("ArenaLobbyScreen/Help"); }, "the buttons");
+        driver.WaitUntil([this] { return driver.CanTap(PLAY) && driver.CanTap("ArenaLobbyScreen/Help"); },
+                         "the buttons");
     }
 
     void WaitForMatchmaking() { driver.WaitUntil(TandorScreenManager::IsOpened<MatchmakingOverlay>, "matchmaking"); }
@@ -71,7 +72,8 @@ TEST_F(ArenaLobby, SinglePlayerWithoutAFreeArenaSaysSo) {
 
 TEST_F(ArenaLobby, TheListHoldsTheModesArenasAndIgnoresALockedOne) {
     SignIn();
-    Backend()->ArenasAvailabilities = {{"arena_01", "available"}, {FREE_ARENA, "locked"}, {PAID_ARENA, "Available"}, {"arena_99", "available"}};
+    Backend()->ArenasAvailabilities = {
+        {"arena_01", "available"}, {FREE_ARENA, "locked"}, {PAID_ARENA, "Available"}, {"arena_99", "available"}};
     driver.TapWhenReady("PLAY NOW");
     driver.TapWhenReady("MULTIPLAYER");
     driver.TapWhenReady(FREE_ARENA);
@@ -135,7 +137,7 @@ TEST_F(ArenaLobby, TooFewTokensAskForNoFee) {
 TEST_F(ArenaLobby, ARunningTournamentIsResumedWithoutAFeeEvenIfItCouldNotBeReadAtFirst) {
     sandbox.AddRace(player.id, PAID_ARENA, RaceResult::Won);
     const int64_t balance = sandbox.Balance(player.id);
-    sandbox.Fail("getActiveTournamentEndPoint", Fault::Status(500));
+    sandbox.Fail("getActiveTournamentEndPoint", Fault::Status(500).Always());
     ChooseMode("MULTIPLAYER");
     driver.WaitForText(AlertConstants::DefaultErrorMessage);
     WaitForButtons();
@@ -165,7 +167,7 @@ TEST_F(ArenaLobby, TheButtonsComeBackAfterARaceThatIsStillRunning) {
     ChooseMode("MULTIPLAYER");
     driver.TapWhenReady(PLAY);
     driver.WaitForText("your opponent is still in the race");
-    driver.TapWhenReady("ErrorPopup/CLOSE");
+    driver.TapWhenReady("ErrorPopup/Close");
     driver.Wait(5);
     EXPECT_FALSE(driver.CanTap(PLAY));
 

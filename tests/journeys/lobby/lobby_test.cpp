@@ -22,7 +22,8 @@ protected:
         std::vector<std::string> items;
         for (const auto& [start, end] : windows)
             items.push_back(Format(R"({"startTime":{0},"endTime":{1}})", sandbox.Now() + start, sandbox.Now() + end));
-        sandbox.Fail("getLiveEventWindows", Fault::Reply(200, R"({"errorCode":0,"data":{"liveEventWindows":[)" + Join(items, ",") + "]}}"));
+        sandbox.Fail("getLiveEventWindows",
+                     Fault::Reply(200, R"({"errorCode":0,"data":{"liveEventWindows":[)" + Join(items, ",") + "]}}"));
     }
 
     void OpenFromMenu(const std::string& entry) {
@@ -120,6 +121,7 @@ TEST_F(Lobby, AnnouncesAPromotionOnlyOnce) {
 
 TEST_F(Lobby, TheSideMenuCopiesTheAddressOpensPagesAndLogsOut) {
     const SandboxPlayer player = SignIn();
+    driver.WaitForText("0/10");
     OpenFromMenu("Copy");
     Shot("NavMenu");
     EXPECT_EQ(Window::Clipboard(), player.walletAddress);
