@@ -140,6 +140,21 @@ TEST_F(RacerView, CardsShowOnTheRacerThatTheyConcern) {
     EXPECT_FALSE(View(OPPONENT).botHeadIconsUI->reactionIcon->IsActiveSelf());
 }
 
+TEST_F(RacerView, NoCardLeavesItsLookBehind) {
+    const std::vector<std::string> cards{"reflect", "light-streak", "safe-mode", "wormhole", "warp-speed"};
+    StartRace({.playerDeck = cards});
+    for (const std::string& card : cards) {
+        PlayCard(PLAYER, card);
+        FastForward(1);
+    }
+    FastForward(40);
+
+    for (const char* id : {"reaction-armed", "warp"}) EXPECT_FALSE(Shows(PLAYER, id)) << id;
+    EXPECT_FALSE(View(PLAYER).botHeadIconsUI->reactionIcon->IsActiveSelf());
+    EXPECT_EQ(View(PLAYER).BotBody().front()->SharedMaterial().GetFloat("_Ghost"), 0);
+    EXPECT_EQ(log.Count("The VFX speed-lines"), 0);
+}
+
 TEST_F(RacerView, OverlappingEffectsAreCountedAndSurviveAKnockOut) {
     StartRace();
     const Ref<Object> marker = View(PLAYER).botHeadIconsUI->reactionIcon;

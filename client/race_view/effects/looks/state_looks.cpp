@@ -47,7 +47,7 @@ VFXItem Conditional(std::string id, void (*look)(Object& root, bool isOwn)) {
 
 void Streaks(Object& root, Color color) {
     Emit(root, BODY + FORWARD * 14.0f,
-         {.rate = 50,
+         {.rate = 60,
           .lifetime = 0.3f,
           .area = {9, 6, 4},
           .direction = -FORWARD,
@@ -112,7 +112,8 @@ void Stun(Object& root) {
 }
 
 void Burn(Object& root) {
-    Flames(root, BODY, {2.8f, 3, 2.4f}, {0, 1, -0.6f}, {4, 9});
+    Flames(root, BODY - FORWARD, {3.6f, 3, 1}, {0, 1, -0.3f}, {6, 12});
+    Flames(root, BODY + FORWARD, {3.6f, 3, 1}, UP, {6, 12});
 }
 
 void Glitch(Object& root) {
@@ -211,7 +212,7 @@ VFXItem SlowMotion(std::string id, const std::string& avatarId) {
 void ContactAura(Object& root) {
     LoopModel(root, "ram").Scale("Ram", Flicker(0.06f, 0.12f));
     Emit(root, {0, 2.6f, 5},
-         {.rate = 50,
+         {.rate = 60,
           .lifetime = 0.2f,
           .area = {6, 1, 3},
           .speed = {6, 14},
@@ -237,7 +238,7 @@ std::vector<VFXItem> States() {
             Conditional<VFXConditional>("speed-trail", SpeedTrail),
             Conditional<SpeedEffectWithoutSpeedLines>("warp", Warp),
             Plain("wings", Wings),
-            {"blink", Blink, gfx::Material(RacerShading(), {{"_Ghost", 1.f}, {"_Accent", Cyan}})},
+            {"blink", Blink, gfx::Material(RacerShading(), {{"_Ghost", 1.f}, {"_Accent", Violet}})},
             Plain("state-stun", Stun),
             Plain("state-burn", Burn),
             Plain("state-glitch", Glitch),

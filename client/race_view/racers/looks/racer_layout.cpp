@@ -39,7 +39,7 @@ Ref<ParticleSystem> AddFireAndSmoke(Object& container) {
                                                 .additive = false,
                                                 .color = Color::Hex(0x6E6A8C, 0.6f),
                                                 .sizeOverLife = {{0, 0.5f}, {1, 1.6f}}});
-    smoke->GetTransform().localPosition = {0, 4.2f, -0.5f};
+    smoke->GetTransform().localPosition = {0, 3.6f, -0.8f};
     AddParticles(smoke, {.rate = 26,
                          .playsOnEnable = false,
                          .lifetime = {0.15f, 0.3f},
@@ -71,10 +71,10 @@ BotView::BotAvatarData AddAvatar(Object& view, Object& rig, const char* id, Colo
 Ref<ParticleSystem> AddShadow(Object& view) {
     const auto shadow = AddParticles(view, {.burst = 1,
                                             .lifetime = 1e6f,
-                                            .size = 7,
+                                            .size = 6.5f,
                                             .liesFlat = true,
                                             .additive = false,
-                                            .color = Color::Hex(0x020108, 0.9f)});
+                                            .color = Color::Hex(0x020108, 0.6f)});
     shadow->GetTransform().localPosition = UP * 0.4f;
     return shadow;
 }
