@@ -4,6 +4,8 @@
 #include "client/accounts/sheets/account_chooser_sheet.h"
 #include "client/accounts/sheets/wallet_consent_sheet.h"
 #include "client/analytics/click_analytics_tracker.h"
+#include "client/app/audio/audio_manager.h"
+#include "client/app/service_locator.h"
 #include "client/decks_competition/deck_selection/deck_contents_popup.h"
 #include "client/decks_competition/deck_selection/select_deck_screen.h"
 #include "client/decks_competition/leaderboards/leaderboard_popup.h"
@@ -30,9 +32,22 @@
 #include "client/screens/loading/screen_settings_provider.h"
 
 namespace tandor {
+namespace {
+
+/// Every button clicks when it is pressed, and is reported.
+void FinishScreen(Object& screen) {
+    TrackClicks(screen);
+    for (const Ref<ui::Button>& button : screen.GetAllInChildren<ui::Button>(Search::All)) {
+        button->Clicked.Subscribe(*button, [] {
+            if (const auto audio = ServiceLocator::TryGet<AudioManager>()) audio->PlayButtonClick();
+        });
+    }
+}
+
+}  // namespace
 
 std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
-    auto screens = std::make_shared<ScreenSettingsProvider>("initial", TrackClicks);
+    auto screens = std::make_shared<ScreenSettingsProvider>("initial", FinishScreen);
 
     // It reports failures from before the download.
     screens->AddShipped<ErrorPopup>();

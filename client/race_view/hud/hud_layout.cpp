@@ -3,6 +3,7 @@
 #include "client/race/input/ui_core_booster_button_controller.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/race_view/hand/cover_ui_graffiti.h"
+#include "client/race_view/hud/canvas_ui_toggle_controller.h"
 #include "client/race_view/hud/counters/laps_ui.h"
 #include "client/race_view/hud/counters/position_badge_ui.h"
 #include "client/race_view/hud/counters/pulse_cells_ui.h"
@@ -86,7 +87,11 @@ void BuildLayout(GameplayUICanvasManager& hud) {
     AddBottom(hud, instruments);
     AddWidget<RaceTimeoutWarningUI>(instruments, "TimeoutWarning").PassThrough();
 
-    AddCoverUIGraffiti(hud);
+    const auto graffiti = AddCoverUIGraffiti(hud).With<ui::Group>();
+    const auto toggles = hud.GetObject().Add<CanvasUIToggleController>();
+    toggles->fadeOutCanvasGroups = {hud.instruments, graffiti};
+    toggles->SpectatorToggleCanvases = {{hud.GetObject().Get<ui::Canvas>(), Key::H}};
+
     AddCountdown(hud);
     hud.reconnectUI = kit::BusyOverlay(hud, "Reconnecting...").Named("Reconnecting").Hidden().GetObject();
     hud.raceResultPopup = AddWidget<RaceResultPopupUI>(hud, "RaceResults");
