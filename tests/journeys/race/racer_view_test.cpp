@@ -11,12 +11,15 @@
 #include "client/race_view/camera/camera_controller.h"
 #include "client/race_view/effects/vfx.h"
 #include "client/race_view/racers/bot_material_manager.h"
+#include "client/race_view/racers/head/boff_hits_ui_handler_bot.h"
 #include "client/race_view/racers/head/bot_head_icons_ui.h"
+#include "client/race_view/racers/outline_setter.h"
 #include "client/race_view/racers/player_bot_view.h"
 #include "client/race_view/racers/skin_damage_controller.h"
 #include "client/race_view/track/race_path.h"
 #include "simulation/model/databases/effect_databases.h"
 #include "tests/support/race_journey.h"
+#include "tests/support/sound_log.h"
 
 namespace tandor::test {
 namespace {
@@ -40,13 +43,19 @@ protected:
         return glm::dot(View(racer).GetTransform().Position() - line.position, line.rotation * RIGHT);
     }
 
+    template <class E>
+    static void Announce(E event) {
+        event.SetGame(Game());
+        RaceDispatcher().On<E>().Raise(event);
+    }
+
     /// Tells the views of an event, about the local racer as `change` leaves it.
     template <class E>
     static void Tell(const std::function<void(E&)>& change = [](E&) {}) {
         E event;
         event.bot = Racer(PLAYER);
         change(event);
-        RaceDispatcher().On<E>().Raise(event);
+        Announce(event);
     }
 
     static void Boost(bool isActive) {
@@ -123,7 +132,7 @@ TEST_F(RacerView, CardsShowOnTheRacerThatTheyConcern) {
         sim::EventBotShieldChanged event;
         event.bot = PLAYER;
         event.currentShield = points;
-        RaceDispatcher().On<sim::EventBotShieldChanged>().Raise(event);
+        Announce(event);
     };
     leaveShield(1);
     FastForward(1);
@@ -200,6 +209,46 @@ TEST_F(RacerView, OverlappingEffectsAreCountedAndSurviveAKnockOut) {
         Tell<sim::EventBotDebuffShieldChanged>([=](auto& event) { event.bot.DebuffShield.CurrentValue = stacks; });
         EXPECT_EQ(Shows(PLAYER, "debuff-shield"), stacks > 0);
     }
+}
+
+TEST_F(RacerView, MarkersAndTheStalledEngineFollowTheirOwnRacer) {
+    StartRace();
+    ServiceLocator::Get<GamePlayService>()->SetSelectedTargetPlayer(OPPONENT);
+    EXPECT_TRUE(View(OPPONENT).GetObject().GetInChildren<OutlineSetter>()->outline->IsEnabled());
+    EXPECT_FALSE(View(PLAYER).GetObject().GetInChildren<OutlineSetter>()->outline->IsEnabled());
+
+    sim::EventBoffBotDamagedEnemy hit;
+    hit.ownerRef = PLAYER;
+    hit.targetRef = OPPONENT;
+    hit.hits = 2;
+    Announce(hit);
+    driver.Screenshot("RacerTargeted");
+    const auto row = [](sim::PlayerSlot racer) {
+        return View(racer).GetObject().GetInChildren<BoffHitsUIHandler_Bot>()->boffHits;
+    };
+    EXPECT_TRUE(row(OPPONENT).front().border->IsEnabled());
+    EXPECT_FALSE(row(PLAYER).front().border->IsEnabled());
+
+    const SoundLog sounds;
+    Tell<sim::EventTryBoostWithoutHealth>([](auto& event) { event.bot.PlayerId = OPPONENT; });
+    EXPECT_EQ(std::ranges::count(sounds.names, "SFX_Engine_Stall"), 0);
+    for (int tries = 0; tries < 3; ++tries) {
+        Tell<sim::EventTryBoostWithoutHealth>();
+        FastForward(2);
+    }
+    EXPECT_EQ(std::ranges::count(sounds.names, "SFX_Engine_Stall"), 2);
+}
+
+TEST_F(RacerView, AKnockedOutRacerFallsAndComesBack) {
+    StartRace({.opponentDeck = {"homer"}});
+    FastForward(1);
+    Racer(PLAYER).HealthAttribute.currentHealth = 1;
+    PlayCard(OPPONENT, "homer");
+    FastForwardUntil([] { return View(PLAYER).animator->CurrentState() == "Dead"; }, "the fall", 5);
+    FastForwardUntil([] { return View(PLAYER).animator->CurrentState() == "Recover"; }, "the recovery", 5);
+    driver.Screenshot("RacerRevived");
+    EXPECT_TRUE(Shows(PLAYER, "revive"));
+    EXPECT_TRUE(View(PLAYER).audioSource->IsPlaying());
 }
 
 TEST_F(RacerView, EveryNamedEffectAndSoundExists) {
