@@ -1,3 +1,4 @@
+#include "client/lobby/media/remote_raw_image.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
@@ -27,6 +28,8 @@ protected:
 TEST_F(RaceLoading, TheVersusScreenStandsUntilTheSceneIsUp) {
     sandbox.Fail("/content/", Fault::Hold().Always());
     Load();
+    const auto mask = [] { return Scenes::Find<RaceLoadingUserAvatarData>(); };
+    driver.WaitUntil([&] { return mask() && mask()->avatarImage->sprite; }, "the player's mask");
     driver.Wait(2.5);
     EXPECT_TRUE(driver.Shows("TestRacer") && driver.Shows("C-Bot"));
     Shot("RaceLoadingScreen");
