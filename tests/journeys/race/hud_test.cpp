@@ -7,6 +7,7 @@
 #include "client/race_view/hud/log/log_text_formatter.h"
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
 #include "platform/engine/objects/scenes.h"
+#include "simulation/rules/cards/deck_rules.h"
 #include "tests/support/race_journey.h"
 
 namespace tandor::test {
@@ -73,6 +74,7 @@ TEST_F(Hud, AnAttackIsWarnedOfAndShowsOnTheBarAndInTheLog) {
     EnterArena();
     ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer()->playerHandle = "<b>Ace";
     StartRace({.opponentDeck = {"homer"}});
+    FastForward(1);
     Place(PLAYER, 140, 1);
     Place(OPPONENT, 60, 0);
     PlayCard(OPPONENT, "homer");
@@ -111,8 +113,32 @@ TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
     EXPECT_TRUE(driver.Find("RightLane"));
 }
 
+TEST_F(Hud, NoCardLeavesAWarningBehindOrLacksItsVerb) {
+    StartRace();
+    const auto warned = [] {
+        return std::ranges::any_of(Root()->incomingAttackUIManager->incomingAttackUIElements,
+                                   [](const auto& panel) { return panel->IsActiveAndEnabled(); });
+    };
+    for (const char* card : {"bass-bomb", "chrono-blast", "death-screen", "digidrake", "disruptor", "lane-wipe", "mega-bug",
+                             "shock-rocket", "slo-mo", "star-shot", "trojan", "voxel-wave"}) {
+        for (const int opponentAt : {60, 180}) {
+            Place(PLAYER, 120, 1);
+            Place(OPPONENT, opponentAt, 1);
+            for (const sim::PlayerSlot racer : {PLAYER, OPPONENT}) {
+                Racer(racer).HealthAttribute.RestoreMaxHealth(sim::HealthTypes::Health);
+            }
+            Frame().Resolve(sim::FindDeck(Frame(), OPPONENT)->cardsInHand)[0].CardId = Frame().Cards().GetCardData(card)->IntId;
+            PlayCard(OPPONENT, card);
+            FastForward(1);
+            FastForwardUntil([&] { return !warned(); }, Format("the warning of {0} from {1} to go", card, opponentAt), 12);
+        }
+    }
+    EXPECT_EQ(log.Count("is not in the dictionary"), 0);
+}
+
 TEST_F(Hud, AFourthAttackWaitsForAFreeIcon) {
     StartRace();
+    FastForward(1);
     IncomingAttackElementUI& panel = *Root()->incomingAttackUIManager->incomingAttackUIElements.front();
     const std::string icons[] = {"sword", "fire", "flash", "rocket"};
     for (int id = 1; id <= 4; ++id) panel.AddNewIncomingAttack(id, ui::Sprite::FromIcon(icons[id - 1]), 4);
@@ -177,6 +203,7 @@ TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
     for (const auto& [effect, sentence] : cases) EXPECT_EQ(formatter.GetLogText("A", "B", card, effect), sentence);
 
     EXPECT_THAT(formatter.GetReactionLogText("A", "B", card, Damage), HasSubstr("! <sprite name=Reaction> <sprite"));
+    EXPECT_THAT(formatter.CreateEndLapText("A"), HasSubstr("<color=#FFC53DFF>final lap"));
     card.LogicCardType = sim::ELogicCardTypes::Obstacle;
     EXPECT_EQ(formatter.GetLogText("A", "B", card, Stun), "<uppercase>B is stunned! <sprite name=Stun></uppercase> 0s");
 }

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "client/kit/theme.h"
 #include "platform/base/text.h"
 #include "platform/engine/text/sprite_sheets.h"
 
@@ -45,6 +44,12 @@ std::vector<EffectBehaviourLogItemConfig> ActionLogsConfig::ShippedVerbs() {
     std::vector<EffectBehaviourLogItemConfig> rows;
     for (const EffectWords& effect : EFFECTS) rows.push_back({effect.type, {effect.verb, effect.hurts}});
     return rows;
+}
+
+std::string ActionLogsConfig::HexaString(Color color) {
+    std::string digits;
+    for (const float channel : {color.r, color.g, color.b, color.a}) digits += ToText(RoundToInt(channel * 255), "X2");
+    return digits;
 }
 
 ActionLogsConfig::Verbs ActionLogsConfig::GetActionLogsEffects() const {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/math.h"
+#include "client/kit/theme.h"
 #include "simulation/model/enums.h"
 
 namespace tandor {
@@ -35,12 +35,18 @@ struct ActionLogsConfig {
     /// The sheet of the coloured effect icons.
     static constexpr const char* EFFECTS_SHEET = "UI_TEX_Effects_Colored";
 
-    std::string HighlightColorHexaString = "FFC53DFF";
+    Color highlightColor = theme::Amber;
+    Color boffColor = theme::Violet;
+    Color stylerColor = theme::Pink;
+    Color tekColor = theme::Cyan;
     std::string DefaultActionName = "hit";
     std::vector<EffectBehaviourLogItemConfig> effectBehaviourLogConfigs = ShippedVerbs();
     PronounNameData BotName{"C-Bot", "itself"};
     PronounNameData LocalPlayerName{"You", "yourself"};
     PronounNameData OpponentPlayerName{"Opponent", "themselves"};
+
+    /// As a colour tag takes it: RRGGBBAA.
+    static std::string HexaString(Color color);
 
     /// Throws when two rows have the same type.
     Verbs GetActionLogsEffects() const;

@@ -3,12 +3,19 @@
 #include "client/app/service_locator.h"
 #include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/players_ref_container.h"
+#include "client/race/spectator/spectate_service.h"
 #include "platform/base/log.h"
 
 namespace tandor {
 namespace {
 
 using Effect = sim::EEffectTypeBehavior;
+
+/// Null for the AI, and for a player whom this client does not know.
+std::shared_ptr<PlayerData> RecordOf(const sim::RuntimePlayer* player) {
+    const auto players = ServiceLocator::TryGet<PlayersDataManager>();
+    return players && player && !player->isBot ? players->ContainsPlayerData(player->playfabId.value_or("")) : nullptr;
+}
 
 std::string SheetSprite(const std::string& name) {
     return Format(R"(<sprite="{0}" name="{1}">)", ActionLogsConfig::EFFECTS_SHEET, name);
@@ -39,17 +46,37 @@ std::string EffectValue(const sim::CardData& card, Effect main) {
 LogTextFormatter::LogTextFormatter(ActionLogsConfig config)
     : _actionLogsConfig(std::move(config)), _effectToLogActionDict(_actionLogsConfig.GetActionLogsEffects()) {}
 
+const ActionLogsConfig::PronounNameData& LogTextFormatter::DefaultsFor(const sim::SimFrame& frame, sim::PlayerSlot slot) const {
+    const sim::RuntimePlayer* player = frame.GetPlayerData(slot);
+    const bool isUnknown = ServiceLocator::ContainsInstanceOf<PlayersDataManager>() && !RecordOf(player);
+    if (!player || player->isBot || isUnknown) return _actionLogsConfig.BotName;
+    return slot == PlayersRefContainer::MainPlayerRef() ? _actionLogsConfig.LocalPlayerName : _actionLogsConfig.OpponentPlayerName;
+}
+
 std::string LogTextFormatter::GetPlayerName(const sim::SimFrame& frame, sim::PlayerSlot slot) const {
     if (!slot.IsValid()) return {};
-    const sim::RuntimePlayer* player = frame.GetPlayerData(slot);
-    if (!player || player->isBot) return _actionLogsConfig.BotName.Name;
+    const auto record = RecordOf(frame.GetPlayerData(slot));
+    return record ? record->playerHandle : DefaultsFor(frame, slot).Name;
+}
 
-    if (const auto players = ServiceLocator::TryGet<PlayersDataManager>()) {
-        const auto record = players->ContainsPlayerData(player->playfabId.value_or(""));
-        return record ? record->playerHandle : _actionLogsConfig.BotName.Name;
+std::string LogTextFormatter::GetPlayerReflexive(const sim::SimFrame& frame, sim::PlayerSlot slot) const {
+    if (!slot.IsValid()) return {};
+    const bool isWatched = ServiceLocator::ContainsInstanceOf<SpectateService>() && RecordOf(frame.GetPlayerData(slot));
+    return (isWatched ? _actionLogsConfig.LocalPlayerName : DefaultsFor(frame, slot)).ReflexivePronoun;
+}
+
+std::vector<int> LogTextFormatter::GetPlayerDeck(const sim::SimFrame& frame, sim::PlayerSlot slot) {
+    const sim::RuntimePlayer* player = slot.IsValid() ? frame.GetPlayerData(slot) : nullptr;
+    return player ? player->selectedDeckCardIDs.value_or(std::vector<int>()) : std::vector<int>();
+}
+
+std::string LogTextFormatter::GetFactionColor(sim::EFactionTypes faction) const {
+    switch (faction) {
+        case sim::EFactionTypes::Tek: return ActionLogsConfig::HexaString(_actionLogsConfig.tekColor);
+        case sim::EFactionTypes::Styler: return ActionLogsConfig::HexaString(_actionLogsConfig.stylerColor);
+        case sim::EFactionTypes::Boff: return ActionLogsConfig::HexaString(_actionLogsConfig.boffColor);
+        default: return ActionLogsConfig::HexaString(_actionLogsConfig.highlightColor);
     }
-    const bool isLocal = slot == PlayersRefContainer::MainPlayerRef();
-    return (isLocal ? _actionLogsConfig.LocalPlayerName : _actionLogsConfig.OpponentPlayerName).Name;
 }
 
 std::string LogTextFormatter::GetAction(Effect effectType) const {
@@ -92,12 +119,12 @@ std::string LogTextFormatter::GetReactionLogText(const std::string& actionPlayer
 
 std::string LogTextFormatter::CreateEndLapText(const std::string& name) const {
     return Format("<uppercase>{0} entered the <color=#{1}>final lap</color></uppercase>", name,
-                  _actionLogsConfig.HighlightColorHexaString);
+                  ActionLogsConfig::HexaString(_actionLogsConfig.highlightColor));
 }
 
 std::string LogTextFormatter::CreateBotDeadText(const std::string& name) const {
     return Format("<uppercase>{0} is <color=#{1}>KNOCKED OUT</color></uppercase>", name,
-                  _actionLogsConfig.HighlightColorHexaString);
+                  ActionLogsConfig::HexaString(_actionLogsConfig.highlightColor));
 }
 
 std::string LogTextFormatter::CreateReactionText(const std::string& name, std::string_view effectType) {

@@ -76,7 +76,7 @@ void BuildLayout(IncomingAttackUIManager& warnings) {
 }
 
 void BuildLayout(RaceTimeoutWarningUI& warning) {
-    const auto banner = kit::Surface(warning, theme::Accented(theme::Red)).Size(760, 64).At(ui::Anchor::Top, {60, -36});
+    const auto banner = kit::Surface(warning, theme::Accented(theme::Red)).Size(720, 64).At(ui::Anchor::Top, {56, -36});
     warning.backgroundImage = banner;
     warning.text = kit::Text(banner, theme::Strong.Sized(28).Centered()).Fill({16, 0});
 }
