@@ -74,12 +74,12 @@ TEST_F(Hud, AnAttackIsWarnedOfAndShowsOnTheBarAndInTheLog) {
     EnterArena();
     ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer()->playerHandle = "<b>Ace";
     StartRace({.opponentDeck = {"homer"}});
-    FastForward(1);
     Place(PLAYER, 140, 1);
-    Place(OPPONENT, 60, 0);
+    Place(OPPONENT, 10, 0);
+    FastForward(2);
     PlayCard(OPPONENT, "homer");
     driver.WaitUntil([&] { return static_cast<bool>(driver.Find("IncomingAttacks/Homing")); }, "the warning", 5);
-    driver.Wait(0.3);
+    driver.Wait(0.45);
     driver.Screenshot("RaceIncomingAttack");
 
     driver.WaitForText("C-BOT HIT <B>ACE!");
@@ -96,6 +96,27 @@ TEST_F(Hud, AnAttackIsWarnedOfAndShowsOnTheBarAndInTheLog) {
     EXPECT_TRUE(driver.Find("OwnHealthBar/Shield"));
     driver.Screenshot("RaceHud");
     driver.WaitUntilGone("ActionLogLine", 5);
+}
+
+TEST_F(Hud, ABarShowsProtectionsArmourAndLowHealth) {
+    StartRace({.playerDeck = {"antivirus", "reflect"}});
+    FastForward(1);
+    PlayCard(PLAYER, "antivirus");
+    PlayCard(PLAYER, "reflect");
+    Debug(Order::AddBotShield);
+    Debug(Order::AddBotArmor);
+    Racer(OPPONENT).HealthAttribute.currentHealth = 10;
+    Publish(sim::EventBotHealthChanged{.bot = Racer(OPPONENT)});
+    FastForward(1);
+
+    for (const std::string part : {"Protection", "Reaction", "Shield", "Armor"}) {
+        EXPECT_TRUE(driver.Find("OwnHealthBar/" + part)) << part;
+        EXPECT_FALSE(driver.Find("HealthBar/" + part)) << part;
+    }
+    EXPECT_EQ(Bar(OPPONENT)->healthBarImage->color, Bar(OPPONENT)->lowHealthColor);
+    driver.Screenshot("RaceProtections");
+
+    FastForwardUntil([&] { return !driver.Find("OwnHealthBar/Reaction"); }, "the reaction to lapse", 60);
 }
 
 TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
@@ -119,18 +140,20 @@ TEST_F(Hud, NoCardLeavesAWarningBehindOrLacksItsVerb) {
         return std::ranges::any_of(Root()->incomingAttackUIManager->incomingAttackUIElements,
                                    [](const auto& panel) { return panel->IsActiveAndEnabled(); });
     };
-    for (const char* card : {"bass-bomb", "chrono-blast", "death-screen", "digidrake", "disruptor", "lane-wipe", "mega-bug",
-                             "shock-rocket", "slo-mo", "star-shot", "trojan", "voxel-wave"}) {
+    for (const char* card : {"bass-bomb", "chrono-blast", "death-screen", "digidrake", "disruptor", "lane-wipe",
+                             "mega-bug", "shock-rocket", "slo-mo", "star-shot", "trojan", "voxel-wave"}) {
         for (const int opponentAt : {60, 180}) {
             Place(PLAYER, 120, 1);
             Place(OPPONENT, opponentAt, 1);
             for (const sim::PlayerSlot racer : {PLAYER, OPPONENT}) {
                 Racer(racer).HealthAttribute.RestoreMaxHealth(sim::HealthTypes::Health);
             }
-            Frame().Resolve(sim::FindDeck(Frame(), OPPONENT)->cardsInHand)[0].CardId = Frame().Cards().GetCardData(card)->IntId;
+            Frame().Resolve(sim::FindDeck(Frame(), OPPONENT)->cardsInHand)[0].CardId =
+                Frame().Cards().GetCardData(card)->IntId;
             PlayCard(OPPONENT, card);
             FastForward(1);
-            FastForwardUntil([&] { return !warned(); }, Format("the warning of {0} from {1} to go", card, opponentAt), 12);
+            FastForwardUntil([&] { return !warned(); }, Format("the warning of {0} from {1} to go", card, opponentAt),
+                             12);
         }
     }
     EXPECT_EQ(log.Count("is not in the dictionary"), 0);

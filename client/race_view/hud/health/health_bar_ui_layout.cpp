@@ -54,7 +54,8 @@ void AddTarget(HealthBarUI& bar, const ui::Node<ui::Shape>& panel) {
     constexpr float REACH = 64;
     const auto area = ui::Add<ui::PointerArea>(bar, "Target").Fill({0, 0, -REACH, 0});
     const auto target = area.With<SelectedAsTarget>();
-    const auto disc = kit::Surface(area, theme::Round(theme::Glass.color, theme::Glass.border)).Size(56).At(ui::Anchor::Right);
+    const auto disc =
+        kit::Surface(area, theme::Round(theme::Glass.color, theme::Glass.border)).Size(56).At(ui::Anchor::Right);
     target->imageSelection = {kit::Icon(disc, "crosshairs-gps", 40)};
     target->healthBarBG = panel;
     target->inactiveColor = theme::Muted;

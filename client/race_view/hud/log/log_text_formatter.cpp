@@ -46,11 +46,13 @@ std::string EffectValue(const sim::CardData& card, Effect main) {
 LogTextFormatter::LogTextFormatter(ActionLogsConfig config)
     : _actionLogsConfig(std::move(config)), _effectToLogActionDict(_actionLogsConfig.GetActionLogsEffects()) {}
 
-const ActionLogsConfig::PronounNameData& LogTextFormatter::DefaultsFor(const sim::SimFrame& frame, sim::PlayerSlot slot) const {
+const ActionLogsConfig::PronounNameData& LogTextFormatter::DefaultsFor(const sim::SimFrame& frame,
+                                                                       sim::PlayerSlot slot) const {
     const sim::RuntimePlayer* player = frame.GetPlayerData(slot);
     const bool isUnknown = ServiceLocator::ContainsInstanceOf<PlayersDataManager>() && !RecordOf(player);
     if (!player || player->isBot || isUnknown) return _actionLogsConfig.BotName;
-    return slot == PlayersRefContainer::MainPlayerRef() ? _actionLogsConfig.LocalPlayerName : _actionLogsConfig.OpponentPlayerName;
+    return slot == PlayersRefContainer::MainPlayerRef() ? _actionLogsConfig.LocalPlayerName
+                                                        : _actionLogsConfig.OpponentPlayerName;
 }
 
 std::string LogTextFormatter::GetPlayerName(const sim::SimFrame& frame, sim::PlayerSlot slot) const {
