@@ -17,11 +17,14 @@ struct State {
     List leaderboards;
     /// Unix seconds; 0 until a screen has first asked.
     std::int64_t timeToReload = 0;
-    /// Tells a load that another player has signed in meanwhile.
-    int signIns = 0;
 };
 
 RunLocal<State> state;
+
+/// Compared across a wait, during which the player may sign out.
+std::string PlayerId() {
+    return ServiceLocator::Get<BEServicesManager>()->PlayfabID();
+}
 
 const std::string& ArenaOf(const std::shared_ptr<LeaderboardData>& leaderboard) {
     return leaderboard->Cycle.arenaId;
@@ -40,7 +43,7 @@ Task<> AddLeaderboard(std::shared_ptr<List> list, std::string arenaId) {
 
 // The list is replaced whole, so loads that overlap cannot double it.
 Task<> GetLeaderboards() {
-    const int signIn = state->signIns;
+    const std::string player = PlayerId();
     const auto loaded = std::make_shared<List>();
     std::vector<Task<>> requests;
     for (const ArenaAvailability& arena : ServiceLocator::Get<BEServicesManager>()->ArenasAvailabilities) {
@@ -51,7 +54,7 @@ Task<> GetLeaderboards() {
     co_await WhenAll(requests);
 
     std::ranges::sort(*loaded, {}, ArenaOf);
-    if (signIn == state->signIns) state->leaderboards = *loaded;
+    if (player == PlayerId()) state->leaderboards = *loaded;
 }
 
 Task<> FetchRanking(std::shared_ptr<LeaderboardData> leaderboard) {
@@ -79,7 +82,6 @@ bool NeedToReloadLeadeboards() {
 }  // namespace
 
 Task<> LeaderboardsService::Init() {
-    ++state->signIns;
     state->leaderboards.clear();
     co_await GetLeaderboards();
     co_await FetchRankings();
