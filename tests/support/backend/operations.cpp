@@ -63,9 +63,13 @@ Told HeardAs(Caller& c, Task<> (MatchmakingRestAPI::*operation)(std::string, Cal
     return told.GetTask();
 }
 
+template <class T>
+Told Present(Task<std::optional<T>> task) {
+    co_return Outcome((co_await task).has_value(), "");
+}
+
 Told Claimed(Caller& c) {
-    const auto claim = c.api->ClaimRewards(c.player, {c.receipt});
-    co_return Outcome((co_await claim).has_value(), "");
+    return Present(c.api->ClaimRewards(c.player, {c.receipt}));
 }
 
 Told Join(Caller& c, Text time) {
