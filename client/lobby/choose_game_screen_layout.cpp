@@ -3,7 +3,9 @@
 #include "client/kit/kit.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/game_modes/arena_status_layout.h"
+#include "client/lobby/masks/select_mask_button.h"
 #include "client/lobby/navigation/navigation_bar.h"
+#include "client/lobby/racers/select_drivon_button.h"
 #include "client/screens/buttons/basic_button.h"
 #include "platform/engine/animation/tweens.h"
 
@@ -13,12 +15,19 @@ namespace {
 constexpr float COLUMN_WIDTH = 712;
 
 void BuildHero(ui::Parent parent) {
-    const auto stage = ui::AddBox(parent, "Hero").At(ui::Anchor::Center, {-360, -30}).Size(720, 760).PassThrough();
+    const auto stage = ui::AddBox(parent, "Hero").At(ui::Anchor::Center, {-260, -30}).Size(720, 760).PassThrough();
     kit::Picture(stage, ui::Sprite::Load("art/ui/lobby/platform.svg")).At(ui::Anchor::Bottom).Size(720, 180);
 
     const auto racer =
         kit::Picture(stage, ui::Sprite::Load("art/ui/lobby/racer.svg")).At(ui::Anchor::Top, {0, -40}).Size(520, 640);
     tween::Slide(racer.GetObject(), {0, -20}, 1.6f).SetEase(Ease::InOutSine).Yoyo();
+}
+
+void BuildChoices(ui::Parent parent) {
+    const auto column =
+        kit::Column(parent).At(ui::Anchor::TopLeft, {theme::Margin, -theme::HeaderHeight - 48}).Width(360);
+    BuildLayout(*ui::Add<SelectDrivonButton>(column, "RacerButton"), /*isOnArena=*/false);
+    BuildLayout(*ui::Add<SelectMaskButton>(column, "MaskButton"));
 }
 
 ui::Node<MultiplayerWindowClosedTimer> AddTimer(ui::Node<ui::Box> holder) {
@@ -95,6 +104,7 @@ void BuildLayout(ChooseGameScreen& screen) {
     BuildHero(screen);
 
     const auto safeArea = ui::AddBox(screen, "SafeArea").InSafeArea();
+    BuildChoices(safeArea);
     const auto side = kit::Column(safeArea)
                           .Span({1, 0}, {1, 1})
                           .Pivot(ui::Anchor::Right)

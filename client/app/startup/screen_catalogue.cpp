@@ -23,6 +23,7 @@
 #include "client/lobby/options/options_screen.h"
 #include "client/lobby/promos/promo_popups.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
+#include "client/lobby/racers/details/drivon_traits_popup.h"
 #include "client/lobby/racers/select_drivon_screen.h"
 #include "client/lobby/tournament/end_tournament_confirmation_popup.h"
 #include "client/lobby/tournament/payment_confirmation_popup.h"
@@ -58,6 +59,7 @@ std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
     screens->Add<ChooseGameScreen>();
     screens->Add<ClaimYourGlimsPopup>();
     screens->Add<DeckContentsPopup>();
+    screens->Add<DrivonTraitsPopup>();
     screens->Add<EndTournamentConfirmationPopup>();
     screens->Add<FTUEScreen>();
     screens->Add<GenericTwoButtonsPopup>();

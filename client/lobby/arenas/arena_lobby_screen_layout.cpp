@@ -1,6 +1,8 @@
 #include "client/kit/kit.h"
 #include "client/lobby/arenas/arena_lobby_screen.h"
+#include "client/lobby/masks/select_mask_button.h"
 #include "client/lobby/navigation/top_coin_layout_ui.h"
+#include "client/lobby/racers/select_drivon_button.h"
 #include "client/lobby/sprites/token_text.h"
 #include "client/screens/buttons/button_helpers.h"
 
@@ -29,6 +31,12 @@ void BuildTrack(ArenaLobbyScreen& screen, ui::Parent parent) {
     const auto caption = kit::Row(frame, 24).Pad(theme::SmallGap);
     screen.trackLogo = kit::Picture(caption).Size(88);
     screen.description = kit::Text(caption, theme::Body).Flex();
+}
+
+void BuildChoices(ui::Parent parent) {
+    const auto row = kit::ButtonRow(parent);
+    BuildLayout(*ui::Add<SelectDrivonButton>(row, "RacerButton"), /*isOnArena=*/true);
+    BuildLayout(*ui::Add<SelectMaskButton>(row, "MaskButton"));
 }
 
 void BuildTournament(ArenaLobbyScreen& screen, ui::Parent parent) {
@@ -98,7 +106,9 @@ void BuildLayout(ArenaLobbyScreen& screen) {
     BuildHeader(screen, page.header);
 
     const auto columns = kit::Row(page, theme::LargeGap).Flex();
-    BuildTrack(screen, columns);
+    const auto main = kit::Column(columns, 24).Flex();
+    BuildTrack(screen, main);
+    BuildChoices(main);
 
     const auto side = kit::Column(columns, 24).Width(680);
     BuildTournament(screen, side);

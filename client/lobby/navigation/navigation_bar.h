@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/engine/objects/component.h"
 
 namespace tandor {
@@ -18,6 +20,7 @@ public:
     void OnArenaSelected();
 };
 
-void BuildLayout(NavigationBar& bar);
+/// `currentTab` is the caption of the tab that is lit.
+void BuildLayout(NavigationBar& bar, std::string_view currentTab = "HOME");
 
 }  // namespace tandor

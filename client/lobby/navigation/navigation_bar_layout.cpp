@@ -7,29 +7,32 @@
 namespace tandor {
 namespace {
 
-ui::Node<BasicButton> Tab(ui::Parent row, const std::string& caption, const std::string& icon,
-                          Color ink = theme::Muted) {
+ui::Node<BasicButton> Tab(ui::Parent row, const std::string& caption, const std::string& icon, bool isCurrent) {
+    const Color ink = isCurrent ? theme::Cyan : theme::Muted;
     const auto tab = ui::Add<BasicButton>(row, caption).Width(224).AsColumn(4).CenterItems();
     kit::AddFace(*tab, theme::Plain);
     kit::Icon(tab, icon, 56, ink);
     kit::Text(tab, caption, theme::Caption.In(ink));
+    if (isCurrent)
+        kit::Surface(tab, {.color = ink, .radius = ui::ROUND, .glow = {ink.WithAlpha(0.5f), 16}})
+            .At(ui::Anchor::Top)
+            .Size(140, 6);
     return tab;
 }
 
 }  // namespace
 
-void BuildLayout(NavigationBar& bar) {
+void BuildLayout(NavigationBar& bar, std::string_view currentTab) {
     const auto row = kit::Bar(bar, Edge::Bottom, NavigationBar::HEIGHT).Justify(Align::Center);
+    const auto tab = [&](const char* caption, const char* icon) {
+        return Tab(row, caption, icon, caption == currentTab);
+    };
 
-    const auto home = Tab(row, "HOME", "home", theme::Cyan).OnClick(bar, &NavigationBar::OnGoHomePressed);
-    kit::Surface(home, {.color = theme::Cyan, .radius = ui::ROUND, .glow = {theme::Cyan.WithAlpha(0.5f), 16}})
-        .At(ui::Anchor::Top)
-        .Size(140, 6);
-
-    Tab(row, "RACERS", "account").OnClick(bar, &NavigationBar::OnDrivonsScreenSelected);
-    Tab(row, "MASKS", "emoticon-devil").OnClick(bar, &NavigationBar::OnMaskScreenSelected);
-    Tab(row, "DECKS", "cards").OnClick(bar, [&bar] { bar.OnDeckScreenSelected(false); });
-    Tab(row, "ARENAS", "flag-checkered").OnClick(bar, &NavigationBar::OnArenaSelected);
+    tab("HOME", "home").OnClick(bar, &NavigationBar::OnGoHomePressed);
+    tab("RACERS", "account").OnClick(bar, &NavigationBar::OnDrivonsScreenSelected);
+    tab("MASKS", "emoticon-devil").OnClick(bar, &NavigationBar::OnMaskScreenSelected);
+    tab("DECKS", "cards").OnClick(bar, [&bar] { bar.OnDeckScreenSelected(false); });
+    tab("ARENAS", "flag-checkered").OnClick(bar, &NavigationBar::OnArenaSelected);
 }
 
 }  // namespace tandor

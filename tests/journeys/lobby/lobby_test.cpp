@@ -55,7 +55,7 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
 
     for (const char* tab : {"RACERS", "MASKS", "DECKS", "ARENAS"}) {
         driver.TapWhenReady(std::string("NavigationBar/") + tab);
-        driver.TapWhenReady("Back");
+        driver.TapWhenReady(tab == std::string("RACERS") ? "Home" : "Back");
     }
     driver.TapWhenReady("PLAY NOW");
     Shot("ChooseGameScreen-modes");

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "client/screens/buttons/basic_button.h"
+#include "platform/engine/ui/widgets/graphic.h"
+#include "platform/engine/ui/widgets/label.h"
+
+namespace tandor {
+
+/// Narrows the list of racers to one type or faction, and says how many that leaves.
+class DrivonFilterElementButton : public BasicButton {
+public:
+    Event<const std::string&> FilterSelected;
+
+    /// "All", or the name of a type or of a faction.
+    std::string filterType;
+    Ref<ui::Label> number;
+    Ref<ui::Graphic> circle;
+    Ref<Object> selector;
+
+    /// A filter that would leave nothing cannot be pressed.
+    void SetFilter(int count);
+    void ToggleSelection(bool isSelected);
+    void OnSelected() { FilterSelected.Raise(filterType); }
+};
+
+}  // namespace tandor

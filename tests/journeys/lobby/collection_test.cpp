@@ -1,0 +1,191 @@
+#include "client/content/racers/drivon_data.h"
+#include "client/lobby/racers/player_data_provider.h"
+#include "client/lobby/racers/select_drivon_screen.h"
+#include "platform/base/text.h"
+#include "tests/support/journey.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Collection : public Journey {
+protected:
+    void SignInOwning(const std::string& list, int count) {
+        sandbox.SetSeed("/rules/newAccount/" + list, ToText(count));
+        SignIn();
+    }
+
+    void Open(const std::string& button, const std::string& screen) {
+        driver.TapWhenReady(button);
+        driver.WaitUntil(
+            [&] {
+                return driver.Find(screen) && driver.Find(screen)->Get<BaseScreen>()->State() == ScreenState::Shown;
+            },
+            screen);
+        WaitForPictures();
+    }
+
+    void WaitForPictures() { driver.WaitUntilGone("PictureLoading"); }
+
+    void Choose(const std::string& name) {
+        driver.TapWhenReady("Slots/" + name);
+        driver.Tap("Slots/SELECT");
+    }
+
+    std::vector<std::string> ShownRacers() {
+        std::vector<std::string> names;
+        for (const auto& card : driver.Find("SelectDrivonScreen")->Get<SelectDrivonScreen>()->drivonCardUIs) {
+            if (!card->ID().empty())
+                names.push_back(card->pimLayout->IsActiveSelf() ? card->ID() : card->caption->Text());
+        }
+        return names;
+    }
+
+    static std::string ChosenMask() { return PlayerDataProvider::Get()->selectedMask->maskName; }
+};
+
+TEST_F(Collection, AMaskChosenOnPageTwoShowsInTheLobbyAndComesFirstAfterwards) {
+    SignInOwning("masks", 9);
+    Open("MaskButton", "SelectAvatarMaskScreen");
+    driver.Tap("Slots/Night Oni");
+    EXPECT_EQ(ChosenMask(), "Ion Fox");
+    Shot("SelectAvatarMaskScreen");
+
+    driver.Tap("Next");
+    WaitForPictures();
+    EXPECT_EQ(driver.TextOf("Page"), "2 OF 2");
+    EXPECT_FALSE(driver.Shows("Glitch Skull"));
+    Choose("Jade Oni");
+    EXPECT_EQ(ChosenMask(), "Jade Oni");
+
+    driver.Tap("Back");
+    driver.WaitUntilGone("SelectAvatarMaskScreen");
+    EXPECT_THAT(driver.TextOf("MaskButton"), HasSubstr("Jade Oni"));
+    Open("MaskButton", "SelectAvatarMaskScreen");
+    EXPECT_THAT(driver.TextOf("Slots"), testing::StartsWith("Jade Oni WEARING Night Oni"));
+}
+
+TEST_F(Collection, APictureThatArrivesLateDoesNotChooseAMask) {
+    SignInOwning("masks", 9);
+    Open("MaskButton", "SelectAvatarMaskScreen");
+    sandbox.Fail("maskPicture", Fault::Hold());
+
+    // The first tile is still fetching for page two when it is given the chosen mask, and then another one again.
+    for (const char* turn : {"Next", "Previous", "Next"}) driver.Tap(turn);
+    sandbox.ClearFaults();
+    WaitForPictures();
+    EXPECT_EQ(ChosenMask(), "Ion Fox");
+}
+
+TEST_F(Collection, ADeadPictureHostLosesOnlyThePictures) {
+    sandbox.Fail("/pictures/", Fault::Status(404).Always());
+    SignIn();
+    Open("MaskButton", "SelectAvatarMaskScreen");
+    EXPECT_TRUE(driver.Find("Slots/PictureError"));
+    Shot("SelectAvatarMaskScreen-failed");
+    Choose("Test Pilot");
+    EXPECT_EQ(ChosenMask(), "Test Pilot");
+
+    Open("NavigationBar/RACERS", "SelectDrivonScreen");
+    Choose("Skink");
+    EXPECT_EQ(PlayerDataProvider::Get()->selectedDrivon->botData->name, "Skink");
+}
+
+TEST_F(Collection, RacersArePagedFilteredAndLedByTheChosenOne) {
+    SignInOwning("racers", 7);
+    WaitForPictures();
+    Shot("ChooseGameScreen-choices");
+    Open("RacerButton", "SelectDrivonScreen");
+    Choose("Sugar Rush");
+    driver.Tap("Slots/Bulkhead");
+    Shot("SelectDrivonScreen");
+
+    driver.Tap("Next");
+    EXPECT_THAT(ShownRacers(), ElementsAre("Snitch", "P.I.M"));
+    driver.Tap("Filters/Styler");
+    EXPECT_EQ(driver.TextOf("Page"), "1 OF 1");
+    EXPECT_THAT(ShownRacers(), ElementsAre("Sugar Rush", "Skink"));
+    driver.Tap("Filters/Mecha");
+    EXPECT_THAT(ShownRacers(), ElementsAre("Longshot", "Bulkhead", "Hexadecimal"));
+
+    driver.Tap("Home");
+    driver.WaitUntilGone("SelectDrivonScreen");
+    EXPECT_THAT(driver.TextOf("RacerButton"), HasSubstr("Sugar Rush"));
+    Open("RacerButton", "SelectDrivonScreen");
+    EXPECT_THAT(ShownRacers(), ElementsAre("Sugar Rush", "Longshot", "Sovereign", "Skink", "Bulkhead", "Hexadecimal"));
+
+    // The list outlives a screen that covers it.
+    driver.Tap("FACTION POWERS");
+    driver.TapWhenReady("HowToPlayScreen/Back");
+    driver.TapWhenReady("SelectDrivonScreen/Next");
+    EXPECT_THAT(ShownRacers(), ElementsAre("Snitch", "P.I.M"));
+}
+
+TEST_F(Collection, APlayerWhoOwnsNothingHasTheDefaultsAndIsOfferedACapsule) {
+    sandbox.SetSeed("/rules/newAccount/masks", "0");
+    SignInOwning("racers", 0);
+    driver.WaitForText("White Mask");
+    Open("RacerButton", "SelectDrivonScreen");
+    EXPECT_THAT(ShownRacers(), ElementsAre("P.I.M"));
+    EXPECT_FALSE(driver.CanTap("Filters/Tek"));
+    Shot("SelectDrivonScreen-default");
+
+    driver.Tap("BUY A CAPSULE");
+    Open("NavigationBar/MASKS", "SelectAvatarMaskScreen");
+    EXPECT_THAT(driver.TextOf("SelectAvatarMaskScreen/Slots"), "White Mask WEARING");
+    driver.Tap("BUY A MASK");
+    EXPECT_EQ(openedLinks.size(), 2u);
+}
+
+TEST_F(Collection, TheDetailsPageThroughTheRacersWithTheirRecords) {
+    SignInOwning("racers", 2);
+    auto& longshot = dynamic_cast<DrivonData&>(*PlayerDataProvider::Get()->drivonDataList[1]->botData);
+    longshot.TotalRaces = 3;
+    longshot.TotalRaceWins = 2;
+
+    Open("RacerButton", "SelectDrivonScreen");
+    driver.Tap("Slots/Longshot");
+    driver.Tap("DETAILS");
+    driver.WaitForText("Longshot - Genesis");
+    Shot("DrivonTraitsPopup");
+    EXPECT_EQ(driver.TextOf("Dialog/Page"), "2 of 3");
+    EXPECT_EQ(driver.TextOf("Performance"), "3 RACES 2 WINS 0 KNOCK-OUTS 67% WIN RATE");
+    EXPECT_THAT(driver.TextOf("FactionPower"), testing::MatchesRegex("TEK POWER [0-9]+"));
+    EXPECT_THAT(driver.TextOf("Traits"), testing::EndsWith("ARMS HUNTR common LEGS WZRD common"));
+
+    driver.Tap("Dialog/Previous");
+    EXPECT_THAT(driver.TextOf("Performance"), HasSubstr("- WIN RATE"));
+    EXPECT_FALSE(driver.CanTap("Dialog/Previous"));
+
+    driver.Tap("Dialog/Next");
+    driver.Tap("Dialog/Next");
+    Shot("DrivonTraitsPopup-default");
+    for (const char* part : {"Performance", "Traits", "FactionPower"}) EXPECT_FALSE(driver.Find(part)) << part;
+    EXPECT_FALSE(driver.CanTap("Dialog/Next"));
+}
+
+TEST_F(Collection, FromAnArenaTheRacersLeadBackToIt) {
+    SignIn();
+    driver.TapWhenReady("PLAY NOW");
+    driver.TapWhenReady("SINGLE PLAYER");
+    Open("ArenaLobbyScreen/RacerButton", "SelectDrivonScreen");
+    EXPECT_FALSE(driver.Find("SelectDrivonScreen/NavigationBar"));
+    Choose("P.I.M");
+    driver.Tap("Back");
+    driver.WaitUntilGone("SelectDrivonScreen");
+    EXPECT_THAT(driver.TextOf("ArenaLobbyScreen/RacerButton"), HasSubstr("P.I.M"));
+    Shot("ArenaLobbyScreen-choices");
+}
+
+TEST_F(Collection, TheRacerButtonIsOffWhileRacersAreNotOffered) {
+    sandbox.SetSeed("/configs/general_settings/DrivonsEnabled", "false");
+    SignIn();
+    driver.WaitUntil([&] { return driver.CanTap("MaskButton"); });
+    EXPECT_FALSE(driver.CanTap("RacerButton"));
+    EXPECT_THAT(driver.TextOf("RacerButton"), HasSubstr("COMING"));
+}
+
+}  // namespace
+}  // namespace tandor::test
