@@ -39,6 +39,14 @@ public:
         {"custom3", Color::Hex(0xe9dbdd)},
     };
 
+    /// What is drawn behind a card of each type.
+    static constexpr std::pair<sim::ECardTypes, Color> CartTypeBgColors[] = {
+        {sim::ECardTypes::Offensive, Color::Hex(0xff552b)},
+        {sim::ECardTypes::Defensive, Color::Hex(0x0057ff)},
+        {sim::ECardTypes::Remix, Color::Hex(0x9700ff)},
+        {sim::ECardTypes::Special, Color::Hex(0xff00bd)},
+    };
+
     /// The player chose a deck.
     static Event<SharedDeck>& SelectedDeckUpdated();
     /// A load ended, well or badly, or a deck was deleted.
