@@ -3,9 +3,8 @@
 #include "client/accounts/login/login_screen.h"
 #include "client/accounts/sheets/account_chooser_sheet.h"
 #include "client/accounts/sheets/wallet_consent_sheet.h"
-#include "client/analytics/click_analytics_tracker.h"
-#include "client/app/audio/audio_manager.h"
-#include "client/app/service_locator.h"
+#include "client/decks_competition/deck_builder/choose_deck_icon_screen.h"
+#include "client/decks_competition/deck_builder/deck_builder_screen.h"
 #include "client/decks_competition/deck_selection/deck_contents_popup.h"
 #include "client/decks_competition/deck_selection/select_deck_screen.h"
 #include "client/decks_competition/leaderboards/leaderboard_popup.h"
@@ -56,7 +55,9 @@ std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
     // One a line, in alphabetical order.
     screens->Add<AccountChooserSheet>();
     screens->Add<ArenaLobbyScreen>();
+    screens->Add<ChooseDeckIconScreen>();
     screens->Add<ChooseGameScreen>();
+    screens->Add<DeckBuilderScreen>();
     screens->Add<ClaimYourGlimsPopup>();
     screens->Add<DeckContentsPopup>();
     screens->Add<DrivonTraitsPopup>();

@@ -28,7 +28,9 @@ protected:
 
     void PickArena(const std::string& arenaId) {
         driver.TapWhenReady(arenaId);
-        driver.TapWhenReady("SelectDeckScreen/Tek");
+        driver.WaitUntil([&] { return driver.CanTap("SelectDeckScreen/Tek"); });
+        driver.Hover("SelectDeckScreen/Tek");
+        driver.TapWhenReady("Tek/SELECT");
         driver.WaitUntilGone("SelectDeckScreen");
         WaitForButtons();
     }

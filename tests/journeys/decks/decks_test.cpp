@@ -1,0 +1,218 @@
+#include "client/app/service_locator.h"
+#include "client/content/balancing_manager.h"
+#include "client/decks_competition/card_views/card_content_new.h"
+#include "client/decks_competition/deck_builder/deck_builder_card.h"
+#include "client/decks_competition/deck_builder/deck_builder_screen.h"
+#include "client/decks_competition/deck_selection/deck_view_button.h"
+#include "client/decks_competition/decks/decks_service.h"
+#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "tests/support/journey.h"
+
+namespace tandor::test {
+namespace {
+
+class Decks : public Journey {
+protected:
+    void SetUp() override { player = SignIn(); }
+
+    void OpenDecks() {
+        driver.TapWhenReady("DECKS");
+        WaitForTiles();
+    }
+
+    void WaitForTiles() {
+        driver.WaitUntil([&] { return DecksService::CustomDecksLoaded() && driver.CanTap("SelectDeckScreen/Reload"); });
+        driver.Wait(0.5);
+    }
+
+    void Use(const std::string& deck, const std::string& action) {
+        driver.Hover("SelectDeckScreen/Reload");
+        driver.Hover("SelectDeckScreen/" + deck);
+        driver.TapWhenReady(deck + "/" + action);
+    }
+
+    void Add(std::initializer_list<std::string> cardIds) {
+        for (const std::string& id : cardIds) driver.TapWhenReady(id + "/Add");
+    }
+
+    static SharedDeck CopyOfAlpha(const std::string& name) {
+        const auto& cards = DecksService::LocalDBDecks().front()->CardIds;
+        return DeckView{.IconId = "custom1", .DisplayName = name, .CardIds = cards}.Clone();
+    }
+
+    void SaveCopyOfAlpha(const std::string& name) {
+        const SharedDeck deck = CopyOfAlpha(name);
+        DecksService::SaveDeck(deck, {});
+        driver.WaitUntil([&] { return !deck->Id.empty(); });
+    }
+
+    template <class T>
+    std::size_t CountShown(const std::string& widget) {
+        return driver.Find(widget)->GetAllInChildren<T>().size();
+    }
+
+    SandboxPlayer player;
+};
+
+TEST_F(Decks, ThePlayerPreviewsAndPicksABuiltInDeck) {
+    OpenDecks();
+    EXPECT_TRUE(driver.Find("Alpha/SELECTED"));
+    EXPECT_TRUE(driver.Shows("1 OF 1"));
+    EXPECT_EQ(CountShown<DeckViewButton>("SelectDeckScreen"), 4u);
+
+    Use("Tek", "SELECT");
+    EXPECT_EQ(DecksService::SelectedDeck()->Id, "tek");
+    EXPECT_TRUE(driver.Find("Tek/SELECTED"));
+    EXPECT_FALSE(driver.Find("Alpha/SELECTED"));
+    EXPECT_FALSE(driver.Find("Tek/Edit") || driver.Find("Tek/Delete"));
+
+    Use("Tek", "Preview");
+    driver.WaitForText("Tek DECK");
+    Shot("DeckContentsPopup");
+    EXPECT_TRUE(driver.Shows("Forget fire and brimstone"));
+    for (const auto& [filter, count] : {std::pair{"DEFENSIVE", 2u}, {"SPECIAL", 0u}, {"ALL", 10u}, {"REMIX", 3u}}) {
+        driver.Tap(std::string("Filters/") + filter);
+        EXPECT_EQ(CountShown<CardContent_New>("DeckContentsPopup"), count) << filter;
+    }
+
+    driver.Tap("DeckContentsPopup/Back");
+    WaitForTiles();
+    Use("Alpha", "Preview");
+    driver.WaitForText("Alpha DECK");
+    EXPECT_EQ(CountShown<CardContent_New>("DeckContentsPopup"), 10u);
+}
+
+TEST_F(Decks, AFingersTapLeavesTheActionsOfATileInReach) {
+    OpenDecks();
+    const auto tile = driver.Find("SelectDeckScreen/Tek")->Get<DeckViewButton>();
+    const ui::PointerEvent finger{.id = 1};
+    tile->OnPointerEnter(finger);
+    driver.Wait(0.1);
+    tile->OnPointerClick(finger);
+    tile->OnPointerExit(finger);
+    EXPECT_TRUE(driver.Find("Tek/SELECT"));
+
+    driver.Wait(0.05);
+    tile->OnPointerExit(finger);
+    EXPECT_FALSE(driver.Find("Tek/SELECT"));
+}
+
+TEST_F(Decks, DeletingAsksFirstAndAFailureKeepsTheDeck) {
+    for (const char* name : {"Night Shift", "<b>Bold", "Spare"}) SaveCopyOfAlpha(name);
+    OpenDecks();
+    driver.Hover("Spare");
+    Shot("SelectDeckScreen");
+    EXPECT_TRUE(driver.Shows("<b>Bold"));
+
+    Use("<b>Bold", "Delete");
+    driver.WaitForText("Are you sure?");
+    EXPECT_THAT(driver.TextOf("ErrorPopup"), testing::HasSubstr("<b>Bold"));
+    driver.TapWhenReady("ErrorPopup/No");
+    WaitForTiles();
+    EXPECT_EQ(sandbox.CountRequests("deleteDeck"), 0);
+
+    sandbox.Fail("deleteDeck", Fault::Status(500));
+    Use("Spare", "Delete");
+    driver.TapWhenReady("ErrorPopup/Delete");
+    driver.WaitForText("Failed to delete deck");
+    driver.TapWhenReady("ErrorPopup/Ok");
+    WaitForTiles();
+
+    Use("Spare", "Delete");
+    driver.TapWhenReady("ErrorPopup/Delete");
+    driver.WaitUntilGone("SelectDeckScreen/Spare");
+    EXPECT_EQ(sandbox.Decks(player.id).size(), 2u);
+}
+
+TEST_F(Decks, APartlyFilledLastPageIsPaddedWithPlaceholders) {
+    for (const char* name : {"One", "Two", "Three", "Four"}) SaveCopyOfAlpha(name);
+    OpenDecks();
+    EXPECT_FALSE(driver.Find("SelectDeckScreen/Styler"));
+    driver.Tap("SelectDeckScreen/Next");
+    EXPECT_TRUE(driver.Shows("2 OF 2"));
+    EXPECT_TRUE(driver.Find("SelectDeckScreen/Styler"));
+    EXPECT_EQ(CountShown<DeckViewButton>("SelectDeckScreen"), 6u);
+    EXPECT_FALSE(driver.CanTap("SelectDeckScreen/Next"));
+}
+
+TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
+    OpenDecks();
+    driver.Tap("New deck");
+    driver.TapWhenReady("SAVE");
+    driver.WaitForText("Complete your card selection before saving");
+    EXPECT_EQ(driver.TextOf("Cards left"), "10/10");
+
+    Add({"antivirus", "shield", "homer"});
+    EXPECT_EQ(driver.TextOf("Average"), "2.33");
+    EXPECT_FALSE(driver.CanTap("homer/Add"));
+    Add({"digidrake", "nitro", "bass-bomb", "repair-kit"});
+    EXPECT_THAT(driver.TextOf("shock-rocket"), testing::HasSubstr("Max 2 Homing reached"));
+    driver.WaitUntil([&] { return Contains(driver.TextOf("Messages"), "Max 2 Homing reached"); });
+
+    driver.Fill("Deck name", "Night Shift");
+    driver.Tap("Deck icon");
+    Shot("ChooseDeckIconScreen");
+    driver.TapWhenReady("custom3");
+    driver.TapWhenReady("antivirus/Info");
+    driver.Tap("CardInfo/Close");
+    Shot("DeckBuilderScreen");
+    driver.Tap("RULES");
+    Shot("DeckRules");
+    driver.Tap("Rules/Close");
+
+    driver.Tap("DeckBuilderScreen/Back");
+    driver.TapWhenReady("Finish my deck");
+    driver.TapWhenReady("star-shot/Info");
+    Shot("DeckCardInfoPopup");
+    driver.Tap("ADD TO DECK");
+    Add({"speed-2", "poop-obstacle"});
+    driver.WaitUntil([&] { return Contains(driver.TextOf("Messages"), "Max limit reached"); });
+
+    sandbox.Fail("submitDeck", Fault::Status(500));
+    driver.Tap("SAVE");
+    driver.WaitForText("Failed to save deck");
+    driver.TapWhenReady("ErrorPopup/Ok");
+    EXPECT_EQ(driver.TextOf("Cards left"), "0/10");
+    driver.TapWhenReady("DeckBuilderScreen/Back");
+    driver.TapWhenReady("ErrorPopup/Yes");
+    driver.WaitUntilGone("DeckBuilderScreen");
+    WaitForTiles();
+    Use("Night Shift", "SELECT");
+
+    Quit();
+    Start();
+    WaitForLobby();
+    driver.WaitUntil(DecksService::CustomDecksLoaded);
+    EXPECT_EQ(DecksService::SelectedDeck()->DisplayName, "Night Shift");
+    EXPECT_EQ(DecksService::SelectedDeck()->IconId, "custom3");
+
+    OpenDecks();
+    Use("Night Shift", "Edit");
+    driver.TapWhenReady("CLEAR");
+    driver.Tap("DeckBuilderScreen/Back");
+    driver.TapWhenReady("Quit anyway");
+    EXPECT_EQ(DecksService::SelectedDeck()->CardIds.size(), 10u);
+}
+
+TEST_F(Decks, RemovingFromAnOverFullDeckLeavesNoStaleCard) {
+    const SharedDeck deck = CopyOfAlpha("Too many");
+    deck->AddCard(*ServiceLocator::Get<BalancingManager>()->GetCardDatabase()->GetCardData("wormhole"));
+    TandorScreenManager::Open<DeckBuilderScreen>(DeckBuilderScreenContext{deck});
+    driver.WaitUntil([&] { return driver.CanTap("CLEAR"); });
+    EXPECT_EQ(CountShown<DeckBuilderCard>("Slots"), 11u);
+    EXPECT_EQ(driver.TextOf("Cards left"), "0/10");
+
+    driver.Tap(*driver.Find("Slots")->GetInChildren<DeckBuilderCard>()->removeButton);
+    EXPECT_EQ(CountShown<DeckBuilderCard>("Slots"), 10u);
+    EXPECT_EQ(deck->CardIds.size(), 11u);
+}
+
+TEST_F(Decks, EveryCardHasAFaceOfItsOwn) {
+    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
+    for (const sim::CardData& card : ServiceLocator::Get<BalancingManager>()->GetCardDatabase()->CardDatas)
+        EXPECT_EQ(sprites->GetSpriteById(card.Id).Name(), "art/sprites/Cards/" + card.Id + ".svg");
+}
+
+}  // namespace
+}  // namespace tandor::test
