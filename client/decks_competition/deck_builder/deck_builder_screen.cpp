@@ -28,7 +28,7 @@ const std::vector<CardData>& AllCards() {
 std::vector<CardData> CollectibleCardsByName() {
     std::vector<CardData> cards = AllCards();
     std::erase_if(cards, [](const CardData& card) { return !card.techCard.empty(); });
-    std::ranges::stable_sort(cards, {}, [](const CardData& card) { return ToLower(card.DisplayName); });
+    std::ranges::sort(cards, {}, [](const CardData& card) { return ToLower(card.DisplayName); });
     return cards;
 }
 

@@ -10,7 +10,7 @@ void DeckItemUI::InitDeckUI(sim::DeckDatabase::DeckData deck, Callback<> showDec
 
 void DeckItemUI::SetCardSelected(bool isSelected) {
     Transform& picture = deckImg->GetTransform();
-    picture.scale = isSelected ? picture.scale * 1.1f : Vec3{1};
+    picture.localScale = isSelected ? picture.localScale * 1.1f : Vec3{1};
     borderImg->SetEnabled(isSelected);
     showDeckContentsButton->SetActive(isSelected);
 }
