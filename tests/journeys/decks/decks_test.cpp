@@ -85,7 +85,7 @@ TEST_F(Decks, ThePlayerPreviewsAndPicksABuiltInDeck) {
 
 TEST_F(Decks, AFingersTapLeavesTheActionsOfATileInReach) {
     OpenDecks();
-    const auto tile = driver.Find("SelectDeckScreen/Tek")->Get<DeckViewButton>();
+    const auto tile = driver.Find("SelectDeckScreen/Tek")->GetInParents<DeckViewButton>();
     const ui::PointerEvent finger{.id = 1};
     tile->OnPointerEnter(finger);
     driver.Wait(0.1);
@@ -178,6 +178,7 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     driver.TapWhenReady("ErrorPopup/Yes");
     driver.WaitUntilGone("DeckBuilderScreen");
     WaitForTiles();
+    Use("Tek", "SELECT");
     Use("Night Shift", "SELECT");
 
     Quit();
