@@ -17,7 +17,8 @@ void CardContent_New::SetCardContent(const sim::CardData& card) {
     frame->SetStyle(theme::Accented(accent));
     card_bg->color = cardtypeIcon_Top->color = cardTypeText->color = accent;
     card_bg->material = materials->GetMaterial(Format("maskable-{0}", card.CardType)).value_or(ui::Material{});
-    if (const ui::Sprite background = sprites->GetSpriteByIdInCollection(ToText(card.TargetingType), "CardsBackgrounds"))
+    if (const ui::Sprite background =
+            sprites->GetSpriteByIdInCollection(ToText(card.TargetingType), "CardsBackgrounds"))
         card_bg->sprite = background;
     cardImage->sprite = sprites->GetSpriteById(card.Id);
     cardtypeIcon_Top->sprite = sprites->GetSpriteById(Format("top-{0}", card.CardType));

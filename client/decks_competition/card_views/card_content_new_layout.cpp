@@ -8,7 +8,11 @@ namespace {
 constexpr int EFFECT_ROWS = 3;
 
 void BuildArt(CardContent_New& view, ui::Parent parent) {
-    const auto plate = kit::Panel(parent, {.color = theme::Night.WithAlpha(0.55f), .radius = 12}).Width(200).Pad(8).Gap(8).CenterItems();
+    const auto plate = kit::Panel(parent, {.color = theme::Night.WithAlpha(0.55f), .radius = 12})
+                           .Width(200)
+                           .Pad(8)
+                           .Gap(8)
+                           .CenterItems();
     const auto art = ui::AddBox(plate, "Art").Size(184);
     view.card_bg = kit::Picture(art);
     view.card_bg->alpha = 0.5f;
@@ -27,7 +31,8 @@ void BuildKind(CardContent_New& view, ui::Parent parent) {
 }
 
 Ref<CardEffectUI> AddEffectRow(ui::Parent parent) {
-    const auto row = ui::Add<CardEffectUI>(parent, "EffectRow").AsRow(theme::SmallGap).Height(30).AlignItems(Align::Center);
+    const auto row =
+        ui::Add<CardEffectUI>(parent, "EffectRow").AsRow(theme::SmallGap).Height(30).AlignItems(Align::Center);
     row->effectIcon = kit::Picture(row).Size(26);
     row->effectNameText = kit::Text(row, theme::Caption.Sized(22)).Flex();
     row->effectValueText = kit::Text(row, theme::Subheading.Sized(26).In(theme::Amber));
@@ -43,9 +48,10 @@ void BuildLayout(CardContent_New& view) {
     const auto details = kit::Column(view, theme::SmallGap).Flex();
     view.cardName = kit::Text(details, theme::Heading);
     BuildKind(view, details);
-    view.descriptionText = kit::Text(details, theme::Body.Sized(24).Top()).Flex();
+    view.descriptionText = kit::Text(details, theme::Body.Sized(26).Top()).Flex();
     view.effectsSection = ui::Add<CardContentEffectSection>(details, "Effects").AsColumn(2);
-    for (int i = 0; i < EFFECT_ROWS; ++i) view.effectsSection->cardEffectUIs.push_back(AddEffectRow(view.effectsSection));
+    for (int i = 0; i < EFFECT_ROWS; ++i)
+        view.effectsSection->cardEffectUIs.push_back(AddEffectRow(view.effectsSection));
 }
 
 }  // namespace tandor

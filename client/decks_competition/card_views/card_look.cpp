@@ -14,7 +14,8 @@ Color AccentOf(sim::ECardTypes type) {
 }
 
 ui::Node<ui::Label> AddCostDisc(ui::Parent parent, float diameter) {
-    const auto disc = kit::Surface(parent, theme::Round(theme::Amber, {theme::Night, 3})).Named("Cost").Size(diameter).PassThrough();
+    const auto disc =
+        kit::Surface(parent, theme::Round(theme::Amber, {theme::Night, 3})).Named("Cost").Size(diameter).PassThrough();
     return kit::Text(disc, theme::Heading.Sized(diameter * 0.6f).In(theme::Night).Centered());
 }
 

@@ -17,7 +17,8 @@ public:
 
     void Setup(int count) {
         pulseCost->SetText(ToText(Index));
-        slider->fillAmount = static_cast<float>(count) / static_cast<float>(std::max(DecksService::CardPerCustomDeck(), 1));
+        slider->fillAmount =
+            static_cast<float>(count) / static_cast<float>(std::max(DecksService::CardPerCustomDeck(), 1));
     }
 };
 

@@ -10,7 +10,8 @@ void BasicDeckIconButton::SetData(std::string iconId, bool selected, Callback<st
     face->selected = selected;
     IconId = std::move(iconId);
     _onClick = std::move(onClick);
-    deckIconImage->sprite = ServiceLocator::Get<SpriteDatabaseManager>()->GetSpriteByIdInCollection(IconId, "DeckBuilder");
+    deckIconImage->sprite =
+        ServiceLocator::Get<SpriteDatabaseManager>()->GetSpriteByIdInCollection(IconId, "DeckBuilder");
     for (const auto& [id, color] : DecksService::BGColors) {
         if (id == IconId) deckIconBackground->color = color;
     }

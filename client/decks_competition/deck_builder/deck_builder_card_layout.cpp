@@ -22,7 +22,8 @@ ui::Node<ui::Box> AddArt(DeckBuilderCard& card, ui::Parent parent, float size) {
 }
 
 /// An unseen button, as large as its parent unless it is given a size.
-ui::Node<ui::Button> AddButton(DeckBuilderCard& card, ui::Parent parent, const char* name, void (DeckBuilderCard::*handler)()) {
+ui::Node<ui::Button> AddButton(DeckBuilderCard& card, ui::Parent parent, const char* name,
+                               void (DeckBuilderCard::*handler)()) {
     const auto button = ui::Add<ui::Button>(parent, name).OnClick(card, handler);
     kit::AddFace(*button, theme::Plain)->radius = theme::SmallRadius;
     return button;
@@ -33,7 +34,12 @@ ui::Node<ui::Button> AddButton(DeckBuilderCard& card, ui::Parent parent, const c
 void BuildCollectionCardLayout(DeckBuilderCard& card) {
     const auto face = AddFrame(card);
     AddArt(card, face, 156).At(Anchor::Top, {0, -16});
-    const auto plate = kit::Panel(face, {.color = theme::Night.WithAlpha(0.6f), .radius = 12}).Dock(Edge::Bottom, 84).Margin(4).Pad(6).Gap(2).Justify(Align::Center);
+    const auto plate = kit::Panel(face, {.color = theme::Night.WithAlpha(0.6f), .radius = 12})
+                           .Dock(Edge::Bottom, 84)
+                           .Margin(4)
+                           .Pad(6)
+                           .Gap(2)
+                           .Justify(Align::Center);
     card.title = kit::Text(plate, theme::Subheading.Sized(25).Centered());
     card.bottomCardEffects = AddEffectSlots(kit::Row(plate, theme::SmallGap).Height(28).CenterItems(), 24);
     card.pulseCost = AddCostDisc(ui::AddBox(face).At(Anchor::TopLeft, {-10, 10}).Size(54), 54);
@@ -43,13 +49,21 @@ void BuildCollectionCardLayout(DeckBuilderCard& card) {
     card.infoButton = AddButton(card, card, "Info", &DeckBuilderCard::OnInfoClicked).At(Anchor::TopRight).Size(60);
     kit::Icon(card.infoButton, "information-outline", 36);
 
-    const auto reason = kit::Panel(card, {.color = theme::Night, .radius = 20, .border = {theme::Cyan, 2}}).At(Anchor::Center, {0, 28}).Width(176).Pad(8).PassThrough();
+    const auto reason = kit::Panel(card, {.color = theme::Night, .radius = 20, .border = {theme::Cyan, 2}})
+                            .At(Anchor::Center, {0, 28})
+                            .Width(168)
+                            .Pad(8)
+                            .PassThrough();
     card.filteredReason = kit::Text(reason, theme::Caption.Sized(20).In(theme::Cyan).Centered().Wrapped());
 }
 
 void BuildDeckSlotLayout(DeckBuilderCard& card) {
     const auto face = AddFrame(card).AsRow();
-    card.infoButton = AddButton(card, face, "Info", &DeckBuilderCard::OnInfoClicked).Flex().AsRow(6).Pad({8, 0, 0, 0}).AlignItems(Align::Center);
+    card.infoButton = AddButton(card, face, "Info", &DeckBuilderCard::OnInfoClicked)
+                          .Flex()
+                          .AsRow(6)
+                          .Pad({8, 0, 0, 0})
+                          .AlignItems(Align::Center);
     card.pulseCost = AddCostDisc(card.infoButton, 40);
     AddArt(card, card.infoButton, 50);
     card.title = kit::Text(card.infoButton, theme::Subheading.Sized(22)).Flex();

@@ -41,7 +41,8 @@ bool Holds(const std::vector<DeckBuilderMessageDTO>& messages, const DeckBuilder
 }
 
 SharedDeck NewDeck() {
-    return std::make_shared<DeckView>(DeckView{.IconId = std::string(Random::Pick(DecksService::CustomIconNames)), .DisplayName = "generated"});
+    return std::make_shared<DeckView>(
+        DeckView{.IconId = std::string(Random::Pick(DecksService::CustomIconNames)), .DisplayName = "generated"});
 }
 
 }  // namespace
@@ -73,11 +74,13 @@ void DeckBuilderScreen::SetDeck(const SharedDeck& deck) {
 void DeckBuilderScreen::ListRules() {
     _deckRules = DeckRulesFactory::GetBasicRules();
     rulesContainer->DestroyChildren();
-    for (const auto& rule : _deckRules) rulesContainer->AddChild("Rule", ruleTemplate)->Get<RuleDescription>()->SetDescription(*rule);
+    for (const auto& rule : _deckRules)
+        rulesContainer->AddChild("Rule", ruleTemplate)->Get<RuleDescription>()->SetDescription(*rule);
 }
 
 void DeckBuilderScreen::AddMissingSlots() {
-    while (std::ssize(cardsInDeck) < std::max<std::ptrdiff_t>(std::ssize(_deck->CardIds), DecksService::CardPerCustomDeck()))
+    while (std::ssize(cardsInDeck) <
+           std::max<std::ptrdiff_t>(std::ssize(_deck->CardIds), DecksService::CardPerCustomDeck()))
         cardsInDeck.push_back(deckContainer->AddChild("Slot", deckSlotTemplate)->Get<DeckBuilderCard>());
 }
 
@@ -90,17 +93,20 @@ void DeckBuilderScreen::AddPulseBars() {
 
 void DeckBuilderScreen::ListCollection() {
     const DeckBuilderCard::Action add{*this, &DeckBuilderScreen::OnAddCardToTheDeck};
-    const DeckBuilderCard::Action info{*this, [this, add](const CardData& card) { cardInfoPopup->ShowPopup(card, true, false, add); }};
+    const DeckBuilderCard::Action info{
+        *this, [this, add](const CardData& card) { cardInfoPopup->ShowPopup(card, true, false, add); }};
     const std::vector<CardData> cards = CollectibleCardsByName();
 
     collectionContainer->DestroyChildren();
     cardsInCollection.clear();
     for (const CardData& card : cards) {
-        cardsInCollection.push_back(collectionContainer->AddChild(card.Id, collectionCardTemplate)->Get<DeckBuilderCard>());
+        cardsInCollection.push_back(
+            collectionContainer->AddChild(card.Id, collectionCardTemplate)->Get<DeckBuilderCard>());
         cardsInCollection.back()->SetCard(card, {.onAdd = add, .onInfo = info});
     }
     for (const FilterControl& control : filters)
-        control.count->SetText(ToText(std::ranges::count_if(cards, [&](const CardData& card) { return Passes(card, control.filter); })));
+        control.count->SetText(
+            ToText(std::ranges::count_if(cards, [&](const CardData& card) { return Passes(card, control.filter); })));
 }
 
 void DeckBuilderScreen::ShowIcon() {
@@ -117,7 +123,8 @@ void DeckBuilderScreen::ShowDeckData(bool showMessageUpdate) {
 
 void DeckBuilderScreen::ShowSlots(const std::vector<CardData>& cards) {
     const DeckBuilderCard::Action remove{*this, &DeckBuilderScreen::OnRemoveCardFromDeck};
-    const DeckBuilderCard::Action info{*this, [this, remove](const CardData& card) { cardInfoPopup->ShowPopup(card, false, true, remove); }};
+    const DeckBuilderCard::Action info{
+        *this, [this, remove](const CardData& card) { cardInfoPopup->ShowPopup(card, false, true, remove); }};
     for (int i = 0; i < std::ssize(cardsInDeck); ++i) {
         DeckBuilderCard& slot = *cardsInDeck[i];
         if (i < std::ssize(cards)) {
@@ -137,7 +144,8 @@ void DeckBuilderScreen::UpdateNumbers(const std::vector<CardData>& cards) {
     double totalCost = 0;
     for (const CardData& card : cards) totalCost += card.PulseCost;
     pulseAverage->SetText(cards.empty() ? "0" : Format("{0:0.##}", totalCost / count));
-    for (const auto& bar : pulses) bar->Setup(static_cast<int>(std::ranges::count(cards, bar->Index, &CardData::PulseCost)));
+    for (const auto& bar : pulses)
+        bar->Setup(static_cast<int>(std::ranges::count(cards, bar->Index, &CardData::PulseCost)));
 
     const auto shares = _deck->Statistics();
     statistics->values.assign(shares.begin(), shares.end());
@@ -168,7 +176,8 @@ std::optional<DeckBuilderMessageDTO> DeckBuilderScreen::FilterCard(DeckBuilderCa
 
 void DeckBuilderScreen::OnAddCardToTheDeck(const CardData& card) {
     if (_deck->NoneMutable) return Log::Error("Deck is immutable");
-    if (std::ssize(_deck->CardIds) >= DecksService::CardPerCustomDeck()) return Log::Error("Deck card limit is reached");
+    if (std::ssize(_deck->CardIds) >= DecksService::CardPerCustomDeck())
+        return Log::Error("Deck card limit is reached");
     _deck->AddCard(card);
     ShowDeckData(true);
 }
@@ -186,7 +195,8 @@ void DeckBuilderScreen::OnRemoveAll() {
 
 void DeckBuilderScreen::OnIconChange() {
     const auto& icons = DecksService::CustomIconNames;
-    TandorScreenManager::Open<ChooseDeckIconScreen>(ChooseDeckIconScreenContext{_deck->IconId, {icons.begin(), icons.end()}, {*this, &DeckBuilderScreen::OnIconChosen}});
+    TandorScreenManager::Open<ChooseDeckIconScreen>(ChooseDeckIconScreenContext{
+        _deck->IconId, {icons.begin(), icons.end()}, {*this, &DeckBuilderScreen::OnIconChosen}});
 }
 
 void DeckBuilderScreen::OnIconChosen(std::string iconId) {
@@ -205,7 +215,8 @@ bool DeckBuilderScreen::IsComplete() const {
 
 void DeckBuilderScreen::SaveDeck() {
     if (_deck->NoneMutable) return;
-    if (!IsComplete()) return messageLog->ShowMessage({DeckBuilderMessageDTO{"Complete your card selection before saving"}});
+    if (!IsComplete())
+        return messageLog->ShowMessage({DeckBuilderMessageDTO{"Complete your card selection before saving"}});
     saveOverlay->SetActive(true);
     DecksService::SaveDeck(_deck, {*this, &DeckBuilderScreen::OnSaveAnswered});
 }
@@ -221,9 +232,11 @@ void DeckBuilderScreen::GoBackTriggered() {
 
     const Callback<> quit{*this, &DeckBuilderScreen::CloseScreen};
     if (IsComplete()) {
-        ErrorPopup::Show("Save changes?", "", "No", quit, "Yes", {*this, &DeckBuilderScreen::SaveDeck}, IconStates::Info);
+        ErrorPopup::Show("Save changes?", "", "No", quit, "Yes", {*this, &DeckBuilderScreen::SaveDeck},
+                         IconStates::Info);
     } else {
-        ErrorPopup::Show("Do you want to quit?", "Complete the cards selection before.", "Quit anyway", quit, "Finish my deck", {}, IconStates::Info);
+        ErrorPopup::Show("Do you want to quit?", "Complete the cards selection before.", "Quit anyway", quit,
+                         "Finish my deck", {}, IconStates::Info);
     }
 }
 

@@ -14,21 +14,25 @@ constexpr std::size_t MAX_NAME_LENGTH = 24;
 
 void BuildCollection(DeckBuilderScreen& screen, ui::Parent parent) {
     using enum sim::ECardTypes;
-    const std::pair<const char*, DeckBuilderScreen::CardFilter> FILTERS[] = {{"ALL", std::nullopt}, {"OFFENSIVE", Offensive}, {"DEFENSIVE", Defensive}, {"REMIX", Remix}};
+    const std::pair<const char*, DeckBuilderScreen::CardFilter> FILTERS[] = {
+        {"ALL", std::nullopt}, {"OFFENSIVE", Offensive}, {"DEFENSIVE", Defensive}, {"REMIX", Remix}};
 
     const auto column = kit::Column(parent).Flex();
     const auto row = kit::Row(column).Named("Filters");
     for (const auto& [caption, filter] : FILTERS) {
-        const auto button = kit::FilterButton(row, caption).OnClick(screen, [&screen, chosen = filter] { screen.OnFilter(chosen); });
-        screen.filters.push_back({filter, button, kit::Badge(button, "", theme::Line, 36).AlignSelf(Align::Center).Tint(theme::Text)});
+        const auto button =
+            kit::FilterButton(row, caption).OnClick(screen, [&screen, chosen = filter] { screen.OnFilter(chosen); });
+        screen.filters.push_back(
+            {filter, button, kit::Badge(button, "", theme::Line, 36).AlignSelf(Align::Center).Tint(theme::Text)});
     }
-    screen.collectionContainer = kit::ScrollGrid(column, {190, 262})->Items().Named("Collection").GetObject();
+    screen.collectionContainer = kit::ScrollGrid(column, {184, 256})->Items().Named("Collection").GetObject();
     screen.collectionCardTemplate = [](Object& root) { BuildCollectionCardLayout(*root.Add<DeckBuilderCard>()); };
 }
 
 void BuildIdentity(DeckBuilderScreen& screen, ui::Parent parent) {
     const auto row = kit::Row(parent).AlignItems(Align::Center);
-    const auto icon = kit::Tile(row).Named("Deck icon").Size(theme::TouchSize).OnClick(screen, &DeckBuilderScreen::OnIconChange);
+    const auto icon =
+        kit::Tile(row).Named("Deck icon").Size(theme::TouchSize).OnClick(screen, &DeckBuilderScreen::OnIconChange);
     screen.deckIconBackground = kit::Surface(icon, {.radius = 18}).Fill(6);
     screen.deckIcon = kit::Picture(icon).Fill(10);
 
@@ -65,7 +69,7 @@ void BuildDeck(DeckBuilderScreen& screen, ui::Parent parent) {
     const auto panel = kit::Panel(parent).Width(720).Pad(24);
     BuildIdentity(screen, panel);
 
-    const auto slots = kit::ScrollGrid(panel, {300, 62}, 10)->Items().Named("Slots").Pad(0);
+    const auto slots = kit::ScrollGrid(panel, {300, 67}, 10)->Items().Named("Slots").Pad(0);
     screen.deckContainer = slots.GetObject();
     screen.deckSlotTemplate = [](Object& root) { BuildDeckSlotLayout(*root.Add<DeckBuilderCard>()); };
     BuildNumbers(screen, panel);
@@ -78,7 +82,13 @@ void BuildDeck(DeckBuilderScreen& screen, ui::Parent parent) {
 Ref<DeckBuilderMessageLog> AddMessageLog(ui::Parent parent) {
     constexpr float SECONDS = 2.4f;
     const auto log = ui::Add<DeckBuilderMessageLog>(parent, "Messages").PassThrough();
-    const auto strip = kit::Surface(log, {.radius = ui::ROUND}).At(Anchor::Center, {100, 0}).Height(68).AsRow(12).Pad({28, 0}).AlignItems(Align::Center).Hidden();
+    const auto strip = kit::Surface(log, {.radius = ui::ROUND})
+                           .At(Anchor::Center, {100, 0})
+                           .Height(68)
+                           .AsRow(12)
+                           .Pad({28, 0})
+                           .AlignItems(Align::Center)
+                           .Hidden();
     log->messageObject = strip.With<DeckBuilderMessageObject>();
     log->messageObject->background = strip;
     log->messageObject->icon = kit::Icon(strip, "alert-circle", 36);

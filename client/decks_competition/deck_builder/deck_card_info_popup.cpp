@@ -6,7 +6,8 @@
 
 namespace tandor {
 
-void DeckCardInfoPopup::ShowPopup(const sim::CardData& card, bool showAdd, bool showRemove, Callback<const sim::CardData&> callback) {
+void DeckCardInfoPopup::ShowPopup(const sim::CardData& card, bool showAdd, bool showRemove,
+                                  Callback<const sim::CardData&> callback) {
     _data = card;
     _callback = std::move(callback);
     SetActive(true);

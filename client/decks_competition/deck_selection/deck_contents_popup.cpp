@@ -10,9 +10,15 @@
 namespace tandor {
 namespace {
 
-constexpr const char* ALPHA_DECK_DESCRIPTION = "The Alpha deck is your entry-level deck comprised of Offensive, Defensive, and Remix cards to unleash on your opponent.";
-constexpr const char* STYLER_DECK_DESCRIPTION = "Strategy and flair are the keys to victory with the “Styler” deck in your arsenal. This deck has a twist, so play your cards wisely, Raider.";
-constexpr const char* TEK_DECK_DESCRIPTION = "Forget fire and brimstone, the Teks fight with hardware to defeat their opponents. A remix of all their technological prowess, those wielding this deck hold the powers of technology at their fingertips.";
+constexpr const char* ALPHA_DECK_DESCRIPTION =
+    "The Alpha deck is your entry-level deck comprised of Offensive, Defensive, and Remix cards to unleash on your "
+    "opponent.";
+constexpr const char* STYLER_DECK_DESCRIPTION =
+    "Strategy and flair are the keys to victory with the “Styler” deck in your arsenal. This deck has a twist, so play "
+    "your cards wisely, Raider.";
+constexpr const char* TEK_DECK_DESCRIPTION =
+    "Forget fire and brimstone, the Teks fight with hardware to defeat their opponents. A remix of all their "
+    "technological prowess, those wielding this deck hold the powers of technology at their fingertips.";
 
 const char* DescriptionOf(const std::string& deckId) {
     if (deckId == "alpha") return ALPHA_DECK_DESCRIPTION;
@@ -63,7 +69,8 @@ void DeckContentsPopup::ShowHeader() {
 void DeckContentsPopup::SetCards(int cardType) {
     if (!_deck) return;
     std::vector<sim::CardData> cards = _deck->Cards();
-    if (cardType >= 0) std::erase_if(cards, [&](const sim::CardData& card) { return static_cast<int>(card.CardType) != cardType; });
+    if (cardType >= 0)
+        std::erase_if(cards, [&](const sim::CardData& card) { return static_cast<int>(card.CardType) != cardType; });
     ListCards(scrollView->Inside(), cardContentUITemplate, cards);
 }
 

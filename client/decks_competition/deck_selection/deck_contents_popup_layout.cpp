@@ -9,7 +9,11 @@ namespace {
 
 void BuildSummary(DeckContentsPopup& popup, ui::Parent parent) {
     const auto panel = kit::Panel(parent).Width(500).Gap(24);
-    const auto banner = kit::Surface(panel, {.color = Color::Hex(0x5A2BB0), .radius = theme::SmallRadius, .shade = theme::Deep(theme::Cyan)}).Height(250).Clipped();
+    const auto banner =
+        kit::Surface(panel,
+                     {.color = Color::Hex(0x5A2BB0), .radius = theme::SmallRadius, .shade = theme::Deep(theme::Cyan)})
+            .Height(250)
+            .Clipped();
     popup.topBackground = banner;
     popup.deckToMaterials = {{"alpha", {}}, {"tek", {.grey = 0.6f}}, {"styler", {.additive = true}}};
     popup.topDeckImageBackground = kit::Picture(banner).Size(420);

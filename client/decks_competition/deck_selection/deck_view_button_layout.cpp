@@ -29,11 +29,22 @@ void BuildActions(DeckViewButton& tile, ui::Parent parent) {
     const auto footer = kit::Surface(parent, theme::Sunken).Height(ACTIONS_HEIGHT);
     kit::Text(footer, "Tap to choose or view", theme::Caption.Centered());
 
-    const auto row = kit::Surface(footer, {.color = theme::Panel}).Named("Actions").Fill(-2).AsRow(12).AlignItems(Align::Center).Hidden();
+    const auto row = kit::Surface(footer, {.color = theme::Panel})
+                         .Named("Actions")
+                         .Fill(-2)
+                         .AsRow(12)
+                         .AlignItems(Align::Center)
+                         .Hidden();
     tile.buttonsHolder = row.GetObject();
-    tile.selectButton = kit::Button<BasicButton>(row, Compact(theme::Primary), "SELECT").Flex().OnClick(tile, [&tile] { tile.OnSelectClicked(true); });
-    const auto add = [&](const char* name, const char* icon, const theme::ButtonStyle& style, void (DeckViewButton::*handler)()) {
-        return kit::IconButton<BasicButton>(row, icon, Compact(style)).Width(theme::TouchSize).Named(name).OnClick(tile, handler);
+    tile.selectButton = kit::Button<BasicButton>(row, Compact(theme::Primary), "SELECT").Flex().OnClick(tile, [&tile] {
+        tile.OnSelectClicked(true);
+    });
+    const auto add = [&](const char* name, const char* icon, const theme::ButtonStyle& style,
+                         void (DeckViewButton::*handler)()) {
+        return kit::IconButton<BasicButton>(row, icon, Compact(style))
+            .Width(theme::TouchSize)
+            .Named(name)
+            .OnClick(tile, handler);
     };
     tile.previewButton = add("Preview", "eye", theme::Secondary, &DeckViewButton::OnPreviewClicked);
     tile.updateButton = add("Edit", "pencil", theme::Secondary, &DeckViewButton::OnUpdateClicked);
@@ -47,7 +58,8 @@ void BuildDeckState(DeckViewButton& tile) {
     const auto heading = kit::Row(panel).AlignItems(Align::Center);
     tile.deckTitle = kit::Text(heading, theme::Heading).Flex();
     const auto badge = kit::Badge(heading, "SELECTED", theme::Cyan);
-    const auto outline = kit::Surface(panel, {.color = CLEAR, .radius = theme::Radius, .border = {theme::Cyan, 4}}).Fill().PassThrough();
+    const auto outline =
+        kit::Surface(panel, {.color = CLEAR, .radius = theme::Radius, .border = {theme::Cyan, 4}}).Fill().PassThrough();
     tile.selectedLayouts = {badge.GetObject(), outline.GetObject()};
 
     const auto middle = kit::Row(panel, 0).Flex().AlignItems(Align::Center);

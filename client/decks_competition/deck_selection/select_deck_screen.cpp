@@ -71,7 +71,8 @@ void SelectDeckScreen::SetDecksElements(const DeckList& decks) {
     for (const SharedDeck& deck : decks) AddDeckTile(deck);
     ShowPage();
 
-    while (std::ssize(_playableDecksList) < GetPosibleMaxAmountOfElements()) AddTile("Empty slot").SetDeckAsPlaceholder();
+    while (std::ssize(_playableDecksList) < GetPosibleMaxAmountOfElements())
+        AddTile("Empty slot").SetDeckAsPlaceholder();
 }
 
 DeckViewButton& SelectDeckScreen::AddTile(std::string name) {
@@ -124,7 +125,8 @@ void SelectDeckScreen::OnDeleteDeckClicked(SharedDeck deck) {
     if (deck->NoneMutable) return;
 
     // The popup shows its left button only if that has an action.
-    ErrorPopup::Show("Are you sure?", EscapeRichText(deck->DisplayName), "No", {*this, [] {}}, "Delete", {*this, [this, deck] { DeleteDeck(deck); }});
+    ErrorPopup::Show("Are you sure?", EscapeRichText(deck->DisplayName), "No", {*this, [] {}}, "Delete",
+                     {*this, [this, deck] { DeleteDeck(deck); }});
 }
 
 void SelectDeckScreen::DeleteDeck(SharedDeck deck) {

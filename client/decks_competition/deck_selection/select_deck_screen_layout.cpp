@@ -6,7 +6,8 @@ namespace tandor {
 namespace {
 
 void BuildBreadcrumbs(SelectDeckScreen& screen, ui::Parent parent) {
-    screen.selectionScreensBreadcrumbs = {kit::Text(parent, "You race with the selected deck", theme::Caption).GetObject()};
+    screen.selectionScreensBreadcrumbs = {
+        kit::Text(parent, "You race with the selected deck", theme::Caption).GetObject()};
 
     const auto steps = kit::Row(parent, theme::SmallGap).Named("Steps").AlignItems(Align::Center);
     kit::PillButton(steps, "ARENA", "check").OnClick(screen, &SelectDeckScreen::OpenSelectArena);
@@ -28,15 +29,18 @@ void BuildFooter(SelectDeckScreen& screen, ui::Parent parent) {
     screen.decksLoading = loading.GetObject();
 
     const auto pages = kit::Row(footer).At(Anchor::Center).AlignItems(Align::Center);
-    screen.paginationPrevious = kit::IconButton(pages, "chevron-left").Named("Previous").OnClick(screen, &SelectDeckScreen::OnShowPreviousPagination);
+    screen.paginationPrevious = kit::IconButton(pages, "chevron-left")
+                                    .Named("Previous")
+                                    .OnClick(screen, &SelectDeckScreen::OnShowPreviousPagination);
     screen.paginationText = kit::Text(pages, theme::Subheading.Centered()).Width(140);
-    screen.paginationNext = kit::IconButton(pages, "chevron-right").Named("Next").OnClick(screen, &SelectDeckScreen::OnShowNextPagination);
+    screen.paginationNext =
+        kit::IconButton(pages, "chevron-right").Named("Next").OnClick(screen, &SelectDeckScreen::OnShowNextPagination);
 }
 
 }  // namespace
 
 void BuildLayout(SelectDeckScreen& screen) {
-    const auto page = kit::Page(screen, "CHOOSE A DECK", kit::Scenery::City).OnBack(screen, &SelectDeckScreen::OnGoBackPressed);
+    const auto page = kit::Page(screen, "CHOOSE A DECK").OnBack(screen, &SelectDeckScreen::OnGoBackPressed);
     kit::IconButton(page.header, "refresh").Named("Reload").OnClick(screen, &SelectDeckScreen::OnReloadDecks);
     kit::IconButton(page.header, "help-circle").Named("Help").OnClick(screen, &SelectDeckScreen::OnShowHowToPlay);
     kit::IconButton(page.header, "home").Named("Home").OnClick(screen, &SelectDeckScreen::OnGoHomePressed);

@@ -14,7 +14,10 @@ namespace {
 
 class Decks : public Journey {
 protected:
-    void SetUp() override { player = SignIn(); }
+    void SetUp() override {
+        player = SignIn();
+        driver.WaitUntil([&] { return sandbox.CountRequests("/api/season/") > 0; }, "the lobby to load");
+    }
 
     void OpenDecks() {
         driver.TapWhenReady("DECKS");
