@@ -151,6 +151,19 @@ TEST_F(SigningIn, AStuckSignInCanBeClosedAndItsLateAnswerStillCounts) {
     WaitForLobby();
 }
 
+TEST_F(SigningIn, QuittingHalfWayThroughKeepsWhatWasStored) {
+    Start();
+    driver.TapWhenReady("Google");
+    driver.WaitForText("CHOOSE AN ACCOUNT");
+    Restart();
+    sandbox.AddPlayer();
+    sandbox.Fail("playerLoginEndPoint", Fault::Hold());
+    Authorize(LoginService::Firebase);
+    driver.WaitUntil([this] { return sandbox.CountRequests("playerLoginEndPoint") == 1; });
+    Restart();
+    WaitForLobby();
+}
+
 TEST_F(SigningIn, AnUnapprovedPlatformSignInStopsAfterFifteenPollsAndAnEmptyReplyIsNoApproval) {
     Start();
     sandbox.Fail("platformToken", Fault::Reply(200, "{}"));
