@@ -60,7 +60,7 @@ void BuildLayout(LoginScreen& screen) {
 
     const auto side = kit::Column(safeArea, 0).Width(SIDE_WIDTH).At(ui::Anchor::Right, {-SIDE_MARGIN, 0});
     kit::Logo(side, 152).AlignSelf(ui::Align::Center);
-    kit::Text(side, "RACE HARD. PLAY YOUR CARDS RIGHT.", theme::Subheading.Centered());
+    kit::Text(side, "RACE. PLAY. WRECK.", theme::Heading.Centered());
     screen.messageTxt =
         kit::Text(side, theme::Strong.Sized(26).In(theme::Amber).Centered().Wrapped()).Named("Message").Height(88);
 

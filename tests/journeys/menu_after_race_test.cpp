@@ -1,0 +1,38 @@
+#include "client/app/service_locator.h"
+#include "client/backend/be_services_manager.h"
+#include "client/lobby/menu_assets_loader_manager.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "tests/support/journey.h"
+
+namespace tandor::test {
+namespace {
+
+using MenuAfterRace = Journey;
+
+TEST_F(MenuAfterRace, TheTournamentDecidesWhichScreenComesFirst) {
+    const SandboxPlayer player = SignIn();
+    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    const auto menu = ServiceLocator::Get<MenuAssetsLoaderManager>();
+    const struct {
+        const char* arena;
+        int losses;
+        const char* screen;
+    } cases[] = {{"arena_01", 3, "ChooseGameScreen"}, {"arena_03", 2, "TournamentResultsScreen"}, {"arena_02", 1, "ArenaLobbyScreen"}};
+
+    for (const auto& [arena, losses, screen] : cases) {
+        const std::string tournamentId = sandbox.StartTournament(player.id, arena);
+        for (int race = 0; race < losses; ++race) sandbox.AddRace(player.id, arena, RaceResult::Lost);
+        bool read = false;
+        backend->SetArenaID(arena);
+        backend->GetTournamentById(tournamentId, arena, {backend, [&] { read = true; }});
+        driver.WaitUntil([&] { return read; }, "the tournament");
+
+        menu->UnloadMenuAssets();
+        EXPECT_THAT(TandorScreenManager::GetOpenedScreens(), testing::IsEmpty());
+        menu->LoadMenuScene(true);
+        driver.WaitUntil([&] { return static_cast<bool>(driver.Find(screen)); }, screen);
+    }
+}
+
+}  // namespace
+}  // namespace tandor::test
