@@ -17,9 +17,16 @@ TEST_F(MenuAfterRace, TheTournamentDecidesWhichScreenComesFirst) {
         const char* arena;
         int losses;
         const char* screen;
-    } cases[] = {{"arena_01", 3, "ChooseGameScreen"}, {"arena_03", 2, "TournamentResultsScreen"}, {"arena_02", 1, "ArenaLobbyScreen"}};
+    } cases[] = {{"arena_01", 3, "ChooseGameScreen"},
+                 {"arena_03", 2, "TournamentResultsScreen"},
+                 {"arena_02", 1, "ArenaLobbyScreen"}};
 
     for (const auto& [arena, losses, screen] : cases) {
+        menu->UnloadMenuAssets();
+        EXPECT_THAT(TandorScreenManager::GetOpenedScreens(), testing::IsEmpty());
+        // As in a real race, the last screen's requests are answered long before the end.
+        driver.WaitUntil([this, until = clock.Seconds() + 0.5] { return clock.Seconds() > until; });
+
         const std::string tournamentId = sandbox.StartTournament(player.id, arena);
         for (int race = 0; race < losses; ++race) sandbox.AddRace(player.id, arena, RaceResult::Lost);
         bool read = false;
@@ -27,8 +34,6 @@ TEST_F(MenuAfterRace, TheTournamentDecidesWhichScreenComesFirst) {
         backend->GetTournamentById(tournamentId, arena, {backend, [&] { read = true; }});
         driver.WaitUntil([&] { return read; }, "the tournament");
 
-        menu->UnloadMenuAssets();
-        EXPECT_THAT(TandorScreenManager::GetOpenedScreens(), testing::IsEmpty());
         menu->LoadMenuScene(true);
         driver.WaitUntil([&] { return static_cast<bool>(driver.Find(screen)); }, screen);
     }
