@@ -17,7 +17,7 @@ Ref<MaskSelectionMaskButton> AddTile(ui::Parent slot) {
 
     const auto content = kit::Row(tile, 20).Pad(theme::Gap).AlignItems(Align::Stretch);
     const Portrait portrait = AddPortrait(content);
-    portrait.frame.Width(296);
+    portrait.frame.Size(296).AlignSelf(Align::Center);
     tile->maskTexture = portrait.image;
 
     const auto side = kit::Column(content, 20).Flex().CenterItems();

@@ -17,7 +17,7 @@ struct Face {
 Face AddFace(DrivonCardUI& card) {
     const auto row = kit::Row(card, 20).Pad({16, 16, 24, 16}).AlignItems(Align::Stretch);
     const Portrait portrait = AddPortrait(row);
-    portrait.frame.Width(PICTURE_WIDTH);
+    portrait.frame.Size(PICTURE_WIDTH, 296).AlignSelf(Align::Center);
 
     const auto side = kit::Column(row, 12).Flex().Justify(Align::Center);
     const auto name = kit::Text(side, theme::Heading.Sized(36));

@@ -1,7 +1,10 @@
 #include "client/content/racers/drivon_data.h"
 #include "client/lobby/racers/player_data_provider.h"
 #include "client/lobby/racers/select_drivon_screen.h"
+#include "client/race_view/hud/health/health_bar_ui.h"
+#include "client/race_view/racers/player_bot_view.h"
 #include "platform/base/text.h"
+#include "platform/engine/objects/scenes.h"
 #include "tests/support/journey.h"
 
 namespace tandor::test {
@@ -177,6 +180,22 @@ TEST_F(Collection, FromAnArenaTheRacersLeadBackToIt) {
     driver.WaitUntilGone("SelectDrivonScreen");
     EXPECT_THAT(driver.TextOf("ArenaLobbyScreen/RacerButton"), HasSubstr("P.I.M"));
     Shot("ArenaLobbyScreen-choices");
+}
+
+TEST_F(Collection, TheChosenRacerAndMaskGoIntoTheRace) {
+    SignIn();
+    Open("MaskButton", "SelectAvatarMaskScreen");
+    Choose("Night Oni");
+    Open("NavigationBar/RACERS", "SelectDrivonScreen");
+    Choose("Skink");
+
+    driver.Tap("SelectDrivonScreen/Home");
+    for (const char* step : {"PLAY NOW", "SINGLE PLAYER", "ArenaLobbyScreen/Play"}) driver.TapWhenReady(step);
+    const auto wearsTheMask = [](const auto& bar) { return bar->maskImage->url.ends_with("/night-oni.png"); };
+    driver.WaitUntil([&] { return std::ranges::any_of(Scenes::FindAll<HealthBarUI>(), wearsTheMask); }, "the mask");
+    driver.WaitUntil([] { return static_cast<bool>(Scenes::Find<PlayerBotView>()); }, "the racer");
+    driver.Wait(1);
+    EXPECT_FALSE(Scenes::Find<PlayerBotView>()->GetObject().Find("pim")->IsActiveSelf());
 }
 
 TEST_F(Collection, TheRacerButtonIsOffWhileRacersAreNotOffered) {
