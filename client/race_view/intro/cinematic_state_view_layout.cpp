@@ -11,7 +11,11 @@ constexpr float MUSIC_FADE_SECONDS = 0.8f;
 
 void Aim(Transform& camera, const BezierPath& path, const TrackDescription::Shot& shot, float progress) {
     const float distance = Lerp(shot.from, shot.to, progress);
-    const auto beside = [&](Vec3 offset) { return path.PoseAt(distance + offset.z) * Vec3(offset.x, offset.y, 0); };
+    const auto beside = [&](Vec3 offset) {
+        const Pose road = path.PoseAt(distance + offset.z);
+        const Vec3 levelRight = glm::normalize(glm::cross(UP, road.rotation * FORWARD));
+        return road.position + levelRight * offset.x + UP * offset.y;
+    };
     camera.SetPosition(beside(Lerp(shot.eye[0], shot.eye[1], progress)));
     camera.LookAt(beside(Lerp(shot.look[0], shot.look[1], progress)));
 }

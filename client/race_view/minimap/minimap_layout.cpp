@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec2 SIZE{264, 200};
 /// Leaves room for the markers.
-constexpr float BORDER = 28;
+constexpr float BORDER = 24;
 constexpr float SAMPLE_SPACING = 20;
 
 /// The race line as seen from above, lying on its long side and fitted to the panel.

@@ -1,6 +1,5 @@
 #include "client/race_view/track/road.h"
 
-#include "client/kit/theme.h"
 #include "client/race_view/scene_effects/fog_trigger.h"
 #include "client/race_view/scene_effects/shader_global_float_setter.h"
 #include "client/race_view/track/race_path.h"
@@ -19,6 +18,8 @@ constexpr float HALF_WIDTH = 13;
 constexpr float HALF_PAD = 3.3f;
 constexpr float SWEEP_SPACING = 5;
 constexpr float DASH_PERIOD = 14;
+/// Added to a blue road, it comes out as the theme's green.
+constexpr Color PAD_LIGHT = Color::Hex(0x24E03C);
 constexpr const char* PAD_FLOW = "_PadFlow";
 
 // u is world units across the road, and v counts dashes along it. Dashes, seams and kerbs are what makes the speed
@@ -94,7 +95,7 @@ Mesh PadStrip(const BezierPath& path, const TrackDescription::Pad& pad, const Po
     for (Pose& pose : poses) pose = pose * inLane;
 
     MeshBuilder mesh;
-    mesh.paint = {theme::Green};
+    mesh.paint = {PAD_LIGHT};
     mesh.Sweep(poses, {{-HALF_PAD, SURFACE + 0.15f}, {HALF_PAD, SURFACE + 0.15f}}, {0, pad.to - pad.from});
     return mesh.Build();
 }

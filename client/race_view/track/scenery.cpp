@@ -1,6 +1,7 @@
 #include "client/race_view/track/scenery.h"
 
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "client/kit/theme.h"
@@ -17,32 +18,21 @@ using Tower = TrackDescription::Tower;
 
 constexpr std::array LIGHTS{theme::Cyan, theme::Pink, theme::Amber, theme::Violet};
 
-/// One material for each shading and accent, so that all copies of a model in one colour are drawn together.
-class AccentedMaterials {
-public:
-    Material For(const Material& plain, std::optional<Color> accent) {
-        if (!accent) return plain;
-        for (const auto& [original, accented] : _made) {
-            if (original == plain && accented.GetColor("_Accent") == *accent) return accented;
-        }
-        const Material accented = _made.emplace_back(plain, plain.Clone()).second;
-        accented.Set("_Accent", *accent);
-        return accented;
-    }
+void AddProps(Object& parent, const std::vector<TrackDescription::Prop>& props, Color rim) {
+    // Copies of a model are drawn together only if they share their materials.
+    std::map<std::pair<const Shading*, std::array<float, 3>>, Material> materials;
+    const auto materialFor = [&](const Shading& shading, Color accent) {
+        const Properties colors{{"_Accent", accent}, {"_BackLightColor", rim}};
+        return materials.try_emplace({&shading, {accent.r, accent.g, accent.b}}, shading, colors).first->second;
+    };
 
-private:
-    std::vector<std::pair<Material, Material>> _made;
-};
-
-void AddProps(Object& parent, const std::vector<TrackDescription::Prop>& props) {
-    AccentedMaterials materials;
     for (const TrackDescription::Prop& prop : props) {
         const auto object = parent.AddChild(prop.model);
         object->transform.localPosition = prop.pose.position;
         object->transform.localRotation = prop.pose.rotation;
         object->transform.localScale = Vec3(prop.scale);
         for (const auto& piece : LoadModel(prop.model).pieces) {
-            object->Add<MeshRenderer>(piece.mesh, materials.For(piece.material, prop.accent));
+            object->Add<MeshRenderer>(piece.mesh, materialFor(piece.material.GetShading(), prop.accent));
         }
     }
 }
@@ -86,7 +76,7 @@ private:
     void AddWindows(const Pose& face, Vec2 wall, float storey) {
         const glm::ivec2 cells(wall / storey - 0.5f);
         for (int cell = 0; cell < cells.x * cells.y; ++cell) {
-            if (!OneIn(8)) continue;
+            if (!OneIn(6)) continue;
             const Vec2 place = (Vec2(cell % cells.x, cell / cells.x) - Vec2(cells - 1) / 2.f) * storey;
             AddPanel(face * Pose{{place, 0}}, Vec2(0.62f, 0.24f) * storey, {AnyLight() * (OneIn(2) ? 1 : 0.55f)});
         }
@@ -104,7 +94,7 @@ private:
 
 // The city is cut into slices around its middle, so that those behind the camera cost nothing.
 void AddTowers(Object& parent, const std::vector<Tower>& towers) {
-    constexpr int DISTRICTS = 10;
+    constexpr int DISTRICTS = 8;
     if (towers.empty()) return;
 
     Vec3 middle(0);
@@ -127,7 +117,7 @@ void AddScenery(Object& parent, const TrackDescription& track) {
     const auto scenery = parent.AddChild("Scenery");
     AddSky(*scenery, track.sky);
     AddGroundGrid(*scenery, track.ground);
-    AddProps(*scenery, track.props);
+    AddProps(*scenery, track.props, track.rim);
     AddTowers(*scenery->AddChild("Towers"), track.towers);
 }
 

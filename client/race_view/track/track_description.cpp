@@ -37,7 +37,7 @@ TrackDescription::Prop PropOf(const ModelLine& line) {
     std::string name = line.Word(line.Command());
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
     return {.model = "tracks/" + name + ".model",
-            .accent = line.Has("accent") ? std::optional(line.Tint("accent")) : std::nullopt};
+            .accent = line.Has("accent") ? line.Tint("accent") : WHITE};
 }
 
 int Copies(const ModelLine& line, float count) {
@@ -71,7 +71,8 @@ private:
     float Distance(float trackUnits) const { return trackUnits / RacePath::LAP_UNITS * _track.path.Length(); }
 
     void Sky(const ModelLine& line) {
-        line.Allow({"zenith", "middle", "horizon"});
+        line.Allow({"zenith", "middle", "horizon", "rim"});
+        _track.rim = line.Tint("rim");
         _track.sky.zenith = line.Tint("zenith");
         _track.sky.middle = line.Tint("middle");
         _track.sky.horizon = line.Tint("horizon");

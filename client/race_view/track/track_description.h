@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +41,7 @@ struct TrackDescription {
         std::string model;
         Pose pose;
         float scale = 1;
-        std::optional<Color> accent;
+        Color accent = WHITE;
     };
 
     struct Tower {
@@ -69,6 +68,8 @@ struct TrackDescription {
 
     BezierPath path;
     gfx::Sky sky;
+    /// The light on the edges of the models.
+    Color rim;
     gfx::GroundGrid ground;
     Fog fog;
     Road road;
