@@ -1,0 +1,54 @@
+#include "client/race_view/camera/camera_controller.h"
+#include "client/race_view/intro/cinematic_state_view.h"
+#include "tests/support/race_journey.h"
+
+namespace tandor::test {
+namespace {
+
+using enum sim::EGameplayState;
+
+class Intro : public RaceJourney {
+protected:
+    static bool RaceCameraShows() { return static_cast<bool>(gfx::Camera::Main()->GetObject().Get<CameraController>()); }
+
+    void Watch(const RaceChoices& choices = {}) {
+        EnterRace(choices);
+        driver.WaitUntil([] { return ServiceLocator::Get<CinematicStateView>()->CinematicDirector->IsPlaying(); });
+    }
+};
+
+TEST_F(Intro, PlaysToItsEndAndHandsOverToTheRaceCamera) {
+    Watch();
+    const Vec3 start = gfx::Camera::Main()->GetTransform().Position();
+    FastForward(7.5);
+    EXPECT_EQ(State(), IntroCinematics);
+    EXPECT_FALSE(RaceCameraShows());
+    EXPECT_GT(glm::distance(start, gfx::Camera::Main()->GetTransform().Position()), 100);
+
+    FastForward(1);
+    EXPECT_EQ(State(), Countdown);
+    EXPECT_TRUE(RaceCameraShows());
+}
+
+TEST_F(Intro, AnyKeySkipsItExceptInALiveEvent) {
+    Watch();
+    Backend()->LiveEventData = std::make_shared<LiveEventData>();
+    driver.PressKey(Key::X);
+    FastForward(1);
+    EXPECT_EQ(State(), IntroCinematics);
+
+    Backend()->LiveEventData = nullptr;
+    driver.PressKey(Key::X);
+    FastForward(0.5);
+    EXPECT_EQ(State(), Countdown);
+    EXPECT_TRUE(RaceCameraShows());
+}
+
+TEST_F(Intro, ATestTrackHasNone) {
+    EnterRace({.track = TEST_TRACK});
+    FastForwardUntil([] { return State() >= Countdown; }, "the countdown", 5);
+    EXPECT_TRUE(RaceCameraShows());
+}
+
+}  // namespace
+}  // namespace tandor::test

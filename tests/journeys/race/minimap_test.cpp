@@ -1,0 +1,37 @@
+#include "client/race_view/minimap/minimap.h"
+
+#include "platform/engine/objects/scenes.h"
+#include "tests/support/race_journey.h"
+
+namespace tandor::test {
+namespace {
+
+TEST_F(RaceJourney, TheMinimapCarriesOneMarkerForEachRacerWithTheLeaderOnTop) {
+    StartRace({.opponentDeck = {"star-shot"}});
+    const auto minimap = Scenes::Find<Minimap>(Search::All);
+    auto markers = minimap->GetObject().GetAllInChildren<MinimapAvatar>(Search::All);
+    ASSERT_EQ(markers.size(), 2u);
+    const auto own = minimap->userAvatar, rival = markers[markers[0] == own ? 1 : 0];
+    const auto layerOf = [](Ref<MinimapAvatar> marker) { return marker->GetObject().GetInParents<MinimapAnimator>(); };
+
+    for (const bool playerLeads : {true, false}) {
+        Place(PLAYER, playerLeads ? 520 : 500, 0);
+        Place(OPPONENT, playerLeads ? 100 : 600, 1);
+        driver.Step(3);
+        const auto leader = playerLeads ? own : rival, second = playerLeads ? rival : own;
+        EXPECT_GT(layerOf(leader)->GetObject().SiblingIndex(), layerOf(second)->GetObject().SiblingIndex());
+        EXPECT_TRUE(leader->firstPlaceImage->IsActiveSelf());
+        EXPECT_FALSE(second->firstPlaceImage->IsActiveSelf());
+    }
+
+    const Vec2 shown = ui::Box::Of(*own).Bounds().Center() - ui::Box::Of(*minimap).Bounds().Center();
+    EXPECT_LT(glm::distance(shown, layerOf(own)->clip.At(0.51f)), 1);
+
+    Place(OPPONENT, 490, 0);
+    PlayCard(OPPONENT, "star-shot");
+    driver.WaitUntil([&] { return own->shakeObj->transform.localPosition != Vec3(0); }, "the marker to shake", 3);
+    EXPECT_EQ(rival->shakeObj->transform.localPosition, Vec3(0));
+}
+
+}  // namespace
+}  // namespace tandor::test

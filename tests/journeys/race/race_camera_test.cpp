@@ -1,0 +1,97 @@
+#include "client/race_view/camera/camera_controller.h"
+#include "client/race_view/camera/camera_shake_controller.h"
+#include "client/race_view/camera/field_of_view_controller.h"
+#include "client/race_view/camera/speed_lines_controller.h"
+#include "client/race_view/track/race_path.h"
+#include "platform/engine/objects/scenes.h"
+#include "tests/support/race_journey.h"
+
+namespace tandor::test {
+namespace {
+
+class RaceCamera : public RaceJourney {
+protected:
+    static Ref<CameraController> Rig() { return Scenes::Find<CameraController>(); }
+
+    /// In world units to the right of the race line.
+    static float Sideways() {
+        const BezierPath& line = ServiceLocator::Get<RacePath>()->RaceLine();
+        const Vec3 followed = Rig()->virtualCamera->follow->transform.Position();
+        const Pose nearest = line.PoseAt(line.ClosestDistance(followed));
+        return glm::dot(followed - nearest.position, nearest.rotation * RIGHT);
+    }
+};
+
+TEST_F(RaceCamera, StartsWithoutAJoltAndGlidesToANewLane) {
+    EnterRace();
+    SkipIntro();
+    driver.Step();
+    EXPECT_NEAR(Sideways(), -7, 0.1);
+    WaitForState(sim::EGameplayState::Match);
+    driver.Step(5);
+    EXPECT_NEAR(Sideways(), -7, 0.1);
+
+    Place(OPPONENT, 500, 2);
+    SteerTo(PLAYER, 1);
+    driver.Step(5);
+    EXPECT_NEAR(Sideways(), -5.5, 1);
+    driver.Wait(2);
+    EXPECT_NEAR(Sideways(), 0, 0.3);
+}
+
+TEST_F(RaceCamera, TheViewFollowsTheSpeedWithinItsBounds) {
+    EnterRace();
+    const auto rig = Object::Create("Rig", [](Object& object) {
+        const auto controller = object.Add<CameraController>();
+        controller->fieldOfViewController = object.Add<FieldOfViewController>();
+        controller->virtualCamera = controller->fieldOfViewController->virtualCamera = object.Add<gfx::FollowCamera>();
+        controller->fieldOfViewController->defaultBotSpeed = 1.5f;
+    })->Get<CameraController>();
+    driver.Step();
+
+    for (const auto& [speed, degrees] : {std::pair{1.5, 120}, {1.6, 140}, {2, 160}, {1.4, 100}, {0, 100}, {0.5, 90}}) {
+        rig->SetFieldOfView(speed);
+        FastForward(4.5);
+        EXPECT_NEAR(rig->virtualCamera->fieldOfView, degrees, 0.2) << "at speed " << speed;
+    }
+}
+
+TEST_F(RaceCamera, ANewShakeTakesOverFromTheOneUnderWay) {
+    StartRace();
+    const auto shake = Rig()->cameraShakeController;
+    shake->IncreaseCameraShake();
+    FastForward(0.5);
+    EXPECT_GT(Rig()->virtualCamera->amplitudeGain, 5);
+
+    shake->DecreaseCameraShake();
+    FastForward(1.2);
+    EXPECT_NEAR(Rig()->virtualCamera->amplitudeGain, 0.5, 0.3);
+}
+
+TEST_F(RaceCamera, SpeedLinesShowTheSpeedAndSurviveEffectsThatAKnockOutCutShort) {
+    StartRace();
+    const auto lines = ServiceLocator::Get<SpeedLinesController>();
+    const gfx::Material material = lines->meshRenderer->SharedMaterial();
+    EXPECT_EQ(material.GetFloat(SpeedLinesController::POWER), 0);
+    Place(PLAYER, 20, 0);
+    Racer(PLAYER).Velocity.BaseSpeed = Racer(PLAYER).Velocity.MaxBaseSpeed;
+    driver.Step(3);
+    EXPECT_NEAR(material.GetFloat(SpeedLinesController::POWER), 0.4, 0.01);
+
+    lines->AddAntiLinesEffect();
+    lines->ResetAntiLinesEffect();
+    lines->RemoveAntiLinesEffect();
+    lines->AddAntiLinesEffect();
+    lines->AddAntiLinesEffect();
+    lines->RemoveAntiLinesEffect();
+    EXPECT_EQ(material.GetFloat("_Alpha"), 0);
+    lines->RemoveAntiLinesEffect();
+    EXPECT_EQ(material.GetFloat("_Alpha"), 1);
+
+    FinishRace(PLAYER);
+    driver.Step();
+    EXPECT_FALSE(ServiceLocator::ContainsInstanceOf<SpeedLinesController>());
+}
+
+}  // namespace
+}  // namespace tandor::test
