@@ -78,12 +78,12 @@ Ref<Object> AddProjectileBody(Object& view, const ProjectileLook& look) {
     const auto body = view.AddChild("Body");
     const auto model = AddModel(*body, "projectiles/" + std::string(look.id), UP * FLIGHT_HEIGHT);
     if (look.spin != Vec3(0)) Spin(*model, look.spin);
-    AddParticles(model, {.rate = 110,
-                         .lifetime = {0.2f, 0.4f},
+    AddParticles(model, {.rate = 190,
+                         .lifetime = {0.15f, 0.3f},
                          .area = Vec3(0.6f),
                          .speed = {0, 3},
                          .leavesTrail = true,
-                         .size = {2, 3},
+                         .size = {1.6f, 2.4f},
                          .color = look.trail,
                          .sizeOverLife = {{0, 1}, {1, 0.2f}}});
     return body;

@@ -59,7 +59,7 @@ void CinematicStateView::OnStart() {
     race.On<sim::EventCinematicIntroSkipped>().Subscribe(*this, &CinematicStateView::OnCinematicIntroSkipped);
     race.On<sim::EventCinematicIntroEnded>().Subscribe(*this, &CinematicStateView::OnCinematicIntroEnded);
 
-    if (CurrentTrackDetails().Type == sim::ETrackType::Test) StartRoutine(EndCinematicSequence());
+    if (CurrentTrackDetails().Type == sim::ETrackType::Test) StartRoutine(LeaveOutIntro());
     if (IsSpectating()) StartRoutine(CheckGameplayState());
 }
 
@@ -115,6 +115,15 @@ Routine CinematicStateView::EndCinematicSequence() {
     SendAnalytics("intro-cinematic:stopped");
     SendCinematicEndedCommand(false);
     EvtTimelineCinematicEnded.Raise();
+}
+
+/// Waits for the racers, whose cameras would otherwise miss the notice.
+Routine CinematicStateView::LeaveOutIntro() {
+    co_await WaitUntil([] {
+        const sim::SimFrame* frame = PhotonQuantumHelper::HasAVerifiedFrame();
+        return frame && frame->Count<sim::Bot>() > 0;
+    });
+    co_await EndCinematicSequence();
 }
 
 /// A spectator who arrives after the intro hears none of its events.

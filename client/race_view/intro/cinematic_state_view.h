@@ -30,6 +30,7 @@ private:
     void OnCinematicIntroSkipped(const sim::EventCinematicIntroSkipped& event);
     void OnCinematicIntroEnded(const sim::EventCinematicIntroEnded&);
     Routine EndCinematicSequence();
+    Routine LeaveOutIntro();
     Routine CheckGameplayState();
 
     /// This client has nothing more to report about the intro.

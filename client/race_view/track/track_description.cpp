@@ -36,8 +36,7 @@ BezierPath ReadPath(const std::vector<ModelLine>& lines) {
 TrackDescription::Prop PropOf(const ModelLine& line) {
     std::string name = line.Word(line.Command());
     std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return {.model = "tracks/" + name + ".model",
-            .accent = line.Has("accent") ? line.Tint("accent") : WHITE};
+    return {.model = "tracks/" + name + ".model", .accent = line.Has("accent") ? line.Tint("accent") : WHITE};
 }
 
 int Copies(const ModelLine& line, float count) {

@@ -46,7 +46,7 @@ void AddLapFireworks(Object& parent, const TrackDescription& track) {
                              .otherColor = Lerp(color, WHITE, 0.5f)};
     };
     const auto fireworks = AddParticles(parent, shell(theme::Amber));
-    SetPose(fireworks->GetTransform(), track.path.PoseAt(170) * Pose{UP * 44.f});
+    SetPose(fireworks->GetTransform(), track.path.PoseAt(190) * Pose{UP * 36.f});
     AddParticles(fireworks, shell(track.road.leftRail))->GetTransform().localPosition = {-48, -12, -20};
     AddParticles(fireworks, shell(track.road.rightRail))->GetTransform().localPosition = {48, -12, -20};
     fireworks->GetObject().Add<DragonVFX>();

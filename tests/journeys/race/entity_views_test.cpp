@@ -2,8 +2,8 @@
 
 #include "client/race_view/entities/placed_views.h"
 #include "client/race_view/entities/projectile_views.h"
-#include "simulation/model/records/track_objects.h"
 #include "platform/engine/objects/scenes.h"
+#include "simulation/model/records/track_objects.h"
 #include "tests/support/race_journey.h"
 
 namespace tandor::test {

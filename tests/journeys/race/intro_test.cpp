@@ -9,7 +9,9 @@ using enum sim::EGameplayState;
 
 class Intro : public RaceJourney {
 protected:
-    static bool RaceCameraShows() { return static_cast<bool>(gfx::Camera::Main()->GetObject().Get<CameraController>()); }
+    static bool RaceCameraShows() {
+        return static_cast<bool>(gfx::Camera::Main()->GetObject().Get<CameraController>());
+    }
 
     void Watch(const RaceChoices& choices = {}) {
         EnterRace(choices);
@@ -47,6 +49,7 @@ TEST_F(Intro, AnyKeySkipsItExceptInALiveEvent) {
 TEST_F(Intro, ATestTrackHasNone) {
     EnterRace({.track = TEST_TRACK});
     FastForwardUntil([] { return State() >= Countdown; }, "the countdown", 5);
+    driver.Step();
     EXPECT_TRUE(RaceCameraShows());
 }
 

@@ -42,11 +42,12 @@ TEST_F(RaceCamera, StartsWithoutAJoltAndGlidesToANewLane) {
 TEST_F(RaceCamera, TheViewFollowsTheSpeedWithinItsBounds) {
     EnterRace();
     const auto rig = Object::Create("Rig", [](Object& object) {
-        const auto controller = object.Add<CameraController>();
-        controller->fieldOfViewController = object.Add<FieldOfViewController>();
-        controller->virtualCamera = controller->fieldOfViewController->virtualCamera = object.Add<gfx::FollowCamera>();
-        controller->fieldOfViewController->defaultBotSpeed = 1.5f;
-    })->Get<CameraController>();
+                         const auto controller = object.Add<CameraController>();
+                         controller->fieldOfViewController = object.Add<FieldOfViewController>();
+                         controller->virtualCamera = controller->fieldOfViewController->virtualCamera =
+                             object.Add<gfx::FollowCamera>();
+                         controller->fieldOfViewController->defaultBotSpeed = 1.5f;
+                     })->Get<CameraController>();
     driver.Step();
 
     for (const auto& [speed, degrees] : {std::pair{1.5, 120}, {1.6, 140}, {2, 160}, {1.4, 100}, {0, 100}, {0.5, 90}}) {

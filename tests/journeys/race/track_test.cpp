@@ -2,9 +2,9 @@
 #include "client/race_view/track/race_path.h"
 #include "client/race_view/track/speed_boost_pad.h"
 #include "client/race_view/track/track_description.h"
+#include "platform/engine/objects/scenes.h"
 #include "platform/engine/render/model/model_description.h"
 #include "platform/engine/render/scene/fog.h"
-#include "platform/engine/objects/scenes.h"
 #include "tests/support/race_journey.h"
 
 namespace tandor::test {
@@ -85,7 +85,8 @@ TEST(TrackDescription, AMistakeIsReportedWithItsLine) {
              {path + "row City/Arch from 0 to 10 every 0", "Line 4: this makes an unusable number"},
              {path + "fog #12 from 1 to 2", "Line 4: '#12' is not a colour"},
          }) {
-        EXPECT_THAT([&] { TrackDescription::Parse(text); }, testing::ThrowsMessage<gfx::ModelError>(HasSubstr(problem)));
+        EXPECT_THAT([&] { TrackDescription::Parse(text); },
+                    testing::ThrowsMessage<gfx::ModelError>(HasSubstr(problem)));
     }
 }
 
