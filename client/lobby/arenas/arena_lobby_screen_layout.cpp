@@ -65,7 +65,7 @@ void BuildDeck(ArenaLobbyScreen& screen, ui::Parent parent) {
     screen.deckButton = deck.OnClick(screen, &ArenaLobbyScreen::OpenSelectDeck);
 
     kit::Text(deck, "YOUR DECK", theme::Caption);
-    const auto cover = ui::AddBox(deck, "Cover").Size(176);
+    const auto cover = ui::AddBox(deck, "Cover").Size(160);
     deck->background = kit::Surface(cover, {.color = theme::Panel, .radius = theme::Radius});
     deck->buttonImage = kit::Picture(cover).Fill(12);
     screen.deckName = kit::Text(deck, theme::Heading.Centered()).AlignSelf(Align::Stretch);

@@ -13,9 +13,11 @@ void BuildLayout(SelectArenaScreen& screen) {
         .OnClick(screen, &SelectArenaScreen::ShowHowToPlay);
     kit::IconButton<BasicButton>(page.header, "home").Named("Home").OnClick(screen, &SelectArenaScreen::OnGoToHome);
 
-    const auto list = kit::ScrollRow(page, theme::Margin);
+    // A few cards are centred, and more of them scroll.
+    constexpr float WIDTH = 1920 - 2 * theme::Margin;
+    const auto list = kit::ScrollRow(page, theme::Margin).Width(WIDTH);
     list->emptyText = "No arena is open in this mode";
-    screen.arenasRoot = list->Items().MinWidth(1920 - 2 * theme::Margin).CenterItems().GetObject();
+    screen.arenasRoot = list->Items().MinWidth(WIDTH).CenterItems().GetObject();
     screen.arenaItemTemplate = [](Object& root) { BuildLayout(*root.Add<ArenaButton>()); };
 }
 

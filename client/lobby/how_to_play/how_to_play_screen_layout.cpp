@@ -146,11 +146,11 @@ Ref<ui::Label> Power(ui::Parent panel, const char* kind, const char* pattern) {
 void BuildFactions(HowToPlayScreen& screen, ui::Parent section) {
     const auto boff = FactionPanel(section, "BOFF", "ghost", theme::Violet);
     screen.factionPowersBoffActive =
-        Power(boff, "ACTIVE", "Blink through traps, obstacles and straight shots for <b>{0} s</b>.");
+        Power(boff, "ACTIVE", "Blink through traps, obstacles and straight shots for <b>{0}s</b>.");
     screen.factionPowersBoffPassive =
         Power(boff, "PASSIVE",
-              "<b>{2}</b> hits of <b>{0}</b> or more damage within <b>{1} s</b> stun your rival for <b>{3} s</b>. A "
-              "knock-out gives you <b>{4} km/h</b> more for <b>{5} s</b>.");
+              "<b>{2}</b> hits of <b>{0}</b> or more damage within <b>{1}s</b> stun your rival for <b>{3}s</b>. A "
+              "knock-out gives you <b>{4} km/h</b> more for <b>{5}s</b>.");
 
     const auto tek = FactionPanel(section, "TEK", "shield", theme::Green);
     screen.factionPowersTekActive = Power(tek, "ACTIVE",

@@ -105,6 +105,27 @@ TEST_F(Lobby, WordsTheLiveEventsStatusToFitTheSchedule) {
     expectAfterReopening("EVENT INFO ON DISCORD!");
 }
 
+TEST_F(Lobby, AnOutdatedVersionIsToldToUpdateAndCannotGoOn) {
+    sandbox.SetSeed("/rules/minimumVersion", R"("99.0.0")");
+    SignIn();
+    driver.TapWhenReady("ErrorPopup/Update");
+    driver.Wait(1);
+
+    EXPECT_TRUE(driver.Shows("Your game version is outdated"));
+    EXPECT_FALSE(driver.CanTap("PLAY NOW"));
+}
+
+TEST_F(Lobby, TheBadgeCountsDownToALockedSeasonAndThenShowsItsTasks) {
+    constexpr const char* LOCKED =
+        R"({"errorCode":0,"data":{"id":"s","seasonState":"published_locked","startAt":{0}}})";
+    sandbox.Fail("getCurrentSeason", Fault::Reply(200, Format(LOCKED, sandbox.Now() + 15)));
+    SignIn();
+    driver.WaitForText("Coming soon");
+    EXPECT_THAT(driver.TextOf("SeasonBadge"), HasSubstr("00h : 00m : "));
+
+    WaitForTextOf("Tasks", "0/10");
+}
+
 TEST_F(Lobby, AnnouncesAPromotionOnlyOnce) {
     sandbox.SetSeed("/configs/tournament_promo_config", R"({"FromUtc":"2000-01-01","ToUtc":"2999-01-01",
         "Title":"WINTER CUP","Description":"Win the most races this week.","PrizePoolDescription":"5000 GLIM$"})");
@@ -152,12 +173,14 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
 
     driver.Tap("WATCH A RACE");
     driver.WaitUntilGone("WATCH A RACE");
+    driver.Hover("VideoPlayer");
+    Shot("HowToPlayScreen-video");
 
     const std::pair<std::string, std::string> pages[] = {
         {"DECKS", "MIND THE COST"},
         {"ARENAS", "WIN 3 RACES = BONUS"},
         {"RACERS", "CAPSULES"},
-        {"FACTIONS", "3 hits of 10 or more damage within 12 s stun your rival for 1.5 s"},
+        {"FACTIONS", "3 hits of 10 or more damage within 12s stun your rival for 1.5s"},
     };
     for (const auto& [tab, text] : pages) {
         driver.Tap("HowToPlayScreen/Tabs/" + tab);
