@@ -4,6 +4,7 @@
 #include "client/race_view/track/track_description.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/engine/render/model/model_description.h"
+#include "platform/engine/render/scene/camera.h"
 #include "platform/engine/render/scene/fog.h"
 #include "tests/support/race_journey.h"
 
@@ -51,6 +52,33 @@ TEST_P(Tracks, NothingStandsOnTheRoadAndTheLanesRunFromLeftToRight) {
             ASSERT_GT(std::max(gap.x, gap.z), 20);
         }
     }
+}
+
+class RaceTracks : public Tracks {};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RaceTracks, testing::Values(CITY_TRACK, TEMPLE_TRACK));
+
+TEST_P(RaceTracks, ACameraShowsEveryStageOfARace) {
+    const auto show = [&](const char* stage) {
+        EXPECT_TRUE(gfx::Camera::Main()) << stage;
+        driver.Screenshot(Format("{0}-{1}", GetParam().scene, stage));
+    };
+    EnterRace({.track = GetParam(), .playerDeck = {"shock-rocket"}, .opponentDeck = {"multi-trap"}});
+    FastForward(2);
+    show("Intro");
+
+    WaitForState(sim::EGameplayState::Countdown);
+    FastForward(2.3);
+    show("Countdown");
+
+    WaitForState(sim::EGameplayState::Match);
+    FastForward(2.5);
+    Place(PLAYER, 115, 1);
+    Place(OPPONENT, 142, 2);
+    PlayCard(OPPONENT, "multi-trap");
+    PlayCard(PLAYER, "shock-rocket");
+    FastForward(0.5);
+    show("Fight");
 }
 
 TEST_F(RaceJourney, AFogZoneRecoloursTheFogAndTheLinesForThePlayersCameraOnly) {
