@@ -54,6 +54,30 @@ protected:
     const int64_t startBalance = sandbox.Balance(player.id);
 };
 
+TEST_F(ArenaLobby, ANewcomerReachesEveryArenaByPointerAlone) {
+    Start();
+    driver.TapWhenReady("LoginScreen/Google");
+    driver.TapWhenReady("NEW ACCOUNT");
+    driver.TapWhenReady("ANOTHER");
+    driver.TapWhenReady("ACCEPT");
+    driver.TapWhenReady("LET'S RACE");
+
+    driver.TapWhenReady("PLAY NOW");
+    driver.TapWhenReady("SINGLE PLAYER");
+    WaitForButtons();
+    EXPECT_EQ(Backend()->CurrentSelectedArena, "arena_01");
+    driver.Tap("ArenaLobbyScreen/Back");
+
+    driver.WaitUntil([this] { return driver.CanTap("PLAY NOW") || driver.CanTap("MULTIPLAYER"); }, "the lobby");
+    if (driver.CanTap("PLAY NOW")) driver.Tap("PLAY NOW");
+    driver.TapWhenReady("MULTIPLAYER");
+    for (const char* arena : {FREE_ARENA, PAID_ARENA}) {
+        PickArena(arena);
+        EXPECT_EQ(Backend()->CurrentSelectedArena, arena);
+        driver.Tap("CHANGE ARENA");
+    }
+}
+
 TEST_F(ArenaLobby, SinglePlayerLeadsIntoARace) {
     ChooseMode("SINGLE PLAYER");
     WaitForButtons();
@@ -114,6 +138,8 @@ TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
     EXPECT_THAT(driver.TextOf(PLAY), HasSubstr("50"));
 
     driver.Tap(PLAY);
+    driver.WaitForText("Entry Fee: 50 GLIM$");
+    Shot("PaymentConfirmationPopup");
     driver.TapWhenReady("CANCEL");
     WaitForButtons();
     EXPECT_EQ(sandbox.Balance(player.id), startBalance);
