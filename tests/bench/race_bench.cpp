@@ -4,28 +4,15 @@
 
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/render/scene/camera.h"
-#include "simulation/rules/cards/deck_rules.h"
-#include "tests/support/race_journey.h"
+#include "tests/bench/busy_race.h"
 
 namespace tandor::test {
 namespace {
 
 constexpr int FRAMES = 1100;
-constexpr int FRAMES_BETWEEN_CARDS = 45;
 
-class RaceBench : public RaceJourney {
+class RaceBench : public BusyRace {
 protected:
-    RaceBench() {
-        options.engine.display = DisplayMode::Offscreen;
-        options.engine.drawsEveryFrame = true;
-    }
-
-    static void PlayAnyCard(sim::PlayerSlot racer, sim::PlayerSlot target) {
-        Racer(racer).Pulses.Set(Racer(racer).Pulses.MaxValue);
-        const sim::CardInfo& card = Frame().Resolve(sim::FindDeck(Frame(), racer)->cardsInHand)[0];
-        Game().SendCommand(racer, sim::PlayCardCommand{card.UniqueId, target});
-    }
-
     void Measure(const ShippedTrack& track) {
         StartRace({.track = track, .opponentDrives = true});
         ASSERT_TRUE(gfx::Camera::Main());
@@ -35,11 +22,7 @@ protected:
         int drawCalls = 0;
         const double start = Clock::System().Seconds();
         for (int frame = 0; frame < FRAMES; ++frame) {
-            if (frame % FRAMES_BETWEEN_CARDS == 0) {
-                PlayAnyCard(PLAYER, OPPONENT);
-                PlayAnyCard(OPPONENT, PLAYER);
-            }
-            driver.Step();
+            Fight(frame);
             gfx::Renderer::Finish();
             drawCalls = std::max(drawCalls, gfx::Renderer::DrawCalls());
         }
