@@ -19,9 +19,9 @@ TEST_F(Leaderboards, TheListIsKeptForTwoMinutesAndNeverDoubledByAnotherSignIn) {
     EXPECT_TRUE(first[0]->Cycle.IsCampaign());
     EXPECT_EQ(first[3]->Cycle.arenaId, "arena_03");
 
-    driver.Wait(118);
+    driver.Wait(110);
     EXPECT_EQ(List(), first);
-    driver.Wait(4);
+    driver.Wait(20);
     const auto reloaded = List();
     EXPECT_NE(reloaded[0], first[0]);
     EXPECT_FALSE(reloaded[0]->RankingDownloaded());

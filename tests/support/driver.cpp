@@ -96,7 +96,15 @@ void Driver::Step(int frames) {
 }
 
 void Driver::Wait(double seconds) {
-    Step(static_cast<int>(std::lround(seconds / frameSeconds)));
+    // A slow machine must not let seconds of game time pass while a request is on its way. But the test may be holding
+    // the reply back, so there is only so much patience.
+    double patience = 4 * REPLY_SECONDS;
+    for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) {
+        const double start = Clock::System().Seconds();
+        if (patience > 0) Http::WaitForReplies(patience);
+        patience -= Clock::System().Seconds() - start;
+        Step();
+    }
 }
 
 void Driver::WaitUntil(const std::function<bool()>& condition, const std::string& what, double seconds) {
