@@ -4,6 +4,7 @@
 
 #include "client/app/remote_config/remote_configs.h"
 #include "client/backend/be_services_manager.h"
+#include "client/decks_competition/tournaments/be_tournament_manager.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
@@ -253,6 +254,31 @@ TEST_F(MatchmakingScreen, LeavingDuringTheSearchOffersARematch) {
     EXPECT_EQ(log.Count("match found, waiting to connect"), 1);
     EXPECT_EQ(closed, 0);
     EXPECT_EQ(sandbox.CountRequests("cancelTicket"), 1);
+}
+
+TEST_F(MatchmakingScreen, AClosingPageCancelsTheSearchAtOnce) {
+    Open();
+    WaitUntilQueued();
+    ServiceLocator::Get<BETournamentManager>()->WebGlPageCloseAttempt();
+    driver.WaitForText("SORRY, YOU ARE DISCONNECTED...", 8);
+    driver.TapWhenReady("ErrorPopup/Cancel");
+    WaitUntilClosed();
+    EXPECT_EQ(sandbox.CountRequests("cancelTicket"), 1);
+}
+
+TEST_F(MatchmakingScreen, AMatchOfMoreThanTwoIsToldAndClosedAfterThreeSeconds) {
+    const std::string member = R"({"TeamId":"","Entity":{"Id":"e","TypeString":"title_player_account"},)"
+                               R"("Attributes":{"EscapedDataObject":"{\"pi\":\"p\"}"}})";
+    sandbox.Fail("getMatch", Fault::Reply(200, R"({"errorCode":0,"data":{"data":{"MatchId":"trio",)"
+                                               R"("RegionPreferences":["eu"],"Members":[)" +
+                                                   member + "," + member + "," + member + "]}}}"));
+    Open();
+    Match();
+    driver.WaitForText("You can only test the matchmaking of 4 players, you can't race with 4 yet.");
+    EXPECT_EQ(relay->room->joins.back(), "trio");
+    driver.Wait(2.5);
+    EXPECT_EQ(closed, 0);
+    WaitUntilClosed(1);
 }
 
 }  // namespace
