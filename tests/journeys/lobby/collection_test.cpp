@@ -1,3 +1,5 @@
+#include "client/app/service_locator.h"
+#include "client/app/settings/environment_settings_provider.h"
 #include "client/content/racers/drivon_data.h"
 #include "client/lobby/racers/player_data_provider.h"
 #include "client/lobby/racers/select_drivon_screen.h"
@@ -124,14 +126,20 @@ TEST_F(Collection, RacersArePagedFilteredAndLedByTheChosenOne) {
     driver.TapWhenReady("HowToPlayScreen/Back");
     driver.TapWhenReady("SelectDrivonScreen/Next");
     EXPECT_THAT(ShownRacers(), ElementsAre("Snitch", "P.I.M"));
+
+    driver.Tap("CREATE");
+    driver.WaitUntil([] { return Scenes::IsLoaded("DrivonsTestScene"); }, "the racer test scene");
+    EXPECT_TRUE(Scenes::IsLoaded("Menu"));
 }
 
 TEST_F(Collection, APlayerWhoOwnsNothingHasTheDefaultsAndIsOfferedACapsule) {
     sandbox.SetSeed("/rules/newAccount/masks", "0");
     SignInOwning("racers", 0);
     driver.WaitForText("White Mask");
+    ServiceLocator::Get<EnvironmentSettingsProvider>()->SetEnvironment(EnvironmentKind::PROD);
     Open("RacerButton", "SelectDrivonScreen");
     EXPECT_THAT(ShownRacers(), ElementsAre("P.I.M"));
+    EXPECT_FALSE(driver.Find("CREATE"));
     EXPECT_FALSE(driver.CanTap("Filters/Tek"));
     Shot("SelectDrivonScreen-default");
 
