@@ -164,7 +164,16 @@ TEST_F(LeaderboardRoad, TwoHundredRowsScrollOnFewAndAWinClimbsThemAndTheSeason) 
     TandorScreenManager::BackTo<ChooseGameScreen>();
     driver.WaitForText("1/10");
 
+    // The reload keeps the screens waiting, and not the player.
     FastForward(LeaderboardsService::SECONDS_TO_RELOAD_LEADERBOARDS);
+    sandbox.Fail(CYCLES, Fault::Hold());
+    driver.TapWhenReady("OpenMenu");
+    driver.TapWhenReady("NavMenu/LEADERBOARDS");
+    driver.WaitUntil([&] { return driver.CanTap("SelectLeaderboardsScreen/Back"); }, "the way back");
+    EXPECT_TRUE(driver.Find("SelectLeaderboardsScreen/Loading"));
+    driver.Tap("SelectLeaderboardsScreen/Back");
+    driver.WaitUntilGone("SelectLeaderboardsScreen");
+    sandbox.ClearFaults();
     OpenTheCampaign();
     EXPECT_GT(sandbox.CountRequests(CYCLES) + sandbox.CountRequests(RANKING), asked);
     EXPECT_LT(OwnRank(), 200);
