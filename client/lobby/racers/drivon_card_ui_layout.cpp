@@ -1,5 +1,6 @@
 #include "client/lobby/racers/collection_widgets.h"
 #include "client/lobby/racers/drivon_card_ui.h"
+#include "client/lobby/racers/racer_portrait.h"
 
 namespace tandor {
 namespace {
@@ -34,6 +35,14 @@ void BuildNftFace(DrivonCardUI& card) {
     card.botImage = face.portrait.image;
     card.loadingPanel = face.portrait.loading;
     card.errorLoadingObject = face.portrait.error;
+
+    // The still of the race model lies over the picture, and under what covers that while it loads or has failed.
+    const auto still = kit::Surface(face.portrait.frame, {.color = theme::Night, .radius = theme::SmallRadius})
+                           .Named("RaceModel")
+                           .Hidden();
+    still.GetObject().SetSiblingIndex(face.portrait.image->GetObject().SiblingIndex() + 1);
+    card.racerPortrait = still.With<RacerPortrait>();
+    card.racerPortrait->image = kit::Picture(still, {}, ui::Fit::Cover);
     card.factionImage = kit::Picture(face.portrait.frame).At(Anchor::TopLeft, {10, -10}).Size(52);
     card.drivonTypeImage = kit::Picture(face.portrait.frame).At(Anchor::TopRight, {-10, -10}).Size(52);
 }

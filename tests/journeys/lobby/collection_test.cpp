@@ -5,6 +5,7 @@
 #include "client/lobby/media/remote_raw_image.h"
 #include "client/lobby/race_loading/race_loading_avatar_data.h"
 #include "client/lobby/racers/player_data_provider.h"
+#include "client/lobby/racers/racer_portrait.h"
 #include "client/lobby/racers/select_drivon_screen.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/running/sim_runner.h"
@@ -109,12 +110,18 @@ TEST_F(Collection, RacersArePagedFilteredAndLedByTheChosenOne) {
     WaitForPictures();
     Shot("ChooseGameScreen-choices");
     Open("RacerButton", "SelectDrivonScreen");
+    const auto stills = [&] {
+        return std::ranges::count_if(driver.Find("SelectDrivonScreen")->Get<SelectDrivonScreen>()->drivonCardUIs,
+                                     [](const auto& card) { return card->racerPortrait->IsActiveAndEnabled(); });
+    };
+    driver.WaitUntil([&] { return stills() == 6; }, "the race models");
     Choose("Sugar Rush");
     driver.Tap("Slots/Bulkhead");
     Shot("SelectDrivonScreen");
 
     driver.Tap("Next");
     EXPECT_THAT(ShownRacers(), ElementsAre("Snitch", "P.I.M"));
+    driver.WaitUntil([&] { return stills() == 1; }, "the race model of the only racer with parts");
     driver.Tap("Filters/Styler");
     EXPECT_EQ(driver.TextOf("Page"), "1 OF 1");
     EXPECT_THAT(ShownRacers(), ElementsAre("Sugar Rush", "Skink"));

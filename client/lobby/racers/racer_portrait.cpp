@@ -1,0 +1,90 @@
+#include "client/lobby/racers/racer_portrait.h"
+
+#include "client/content/avatars/custom_drivon_data_container.h"
+#include "client/content/avatars/drivons_addressables_manager.h"
+#include "client/content/racers/drivon_wrapper.h"
+#include "client/race_view/racers/looks/racer_looks.h"
+#include "platform/base/run_local.h"
+#include "platform/engine/animation/animator.h"
+
+namespace tandor {
+namespace {
+
+constexpr int PICTURE_WIDTH = 480, PICTURE_HEIGHT = 512;
+
+/// Studios stand apart, so that no camera sees another's racer.
+RunLocal<int> studiosMade;
+
+void PutOnLayer(Object& object, int layer) {
+    object.layer = layer;
+    for (const Ref<Object>& child : object.Children()) PutOnLayer(*child, layer);
+}
+
+}  // namespace
+
+Task<> RacerPortrait::Show(std::shared_ptr<DrivonWrapper> racer) {
+    const Ref<RacerPortrait> self = this;
+    _wanted = racer;
+    GetObject().SetActive(false);
+
+    const auto manager = std::make_shared<DrivonsAddressablesManager>();
+    if (!racer->isDrivonDownloaded) co_await manager->DownloadDrivon(racer);
+    if (!self || _wanted != racer || !racer->isDrivonDownloaded) co_return;
+
+    const Ref<Object> model = co_await manager->LoadDrivon(racer);
+    // The still needs the parts no longer than the model does.
+    racer->assetsOpHandles.clear();
+    if (!model) co_return;
+    if (!self || _wanted != racer) co_return model->Destroy();
+
+    EnsureStudio();
+    model->SetParent(_studio);
+    PutOnLayer(*model, STUDIO_LAYER);
+    model->transform.localPosition = {};
+    model->transform.localScale = Vec3(RACER_SCALE);
+    // Facing the camera, turned a little towards the light.
+    model->transform.localRotation = Euler({0, -25, 0});
+    const auto parts = model->Get<CustomDrivonDataContainer>();
+    const auto animator = model->Get<Animator>();
+    if (parts && animator && parts->AnimatorController) parts->AnimatorController(*animator);
+
+    // A frame lets the animator take its pose.
+    co_await NextFrame();
+    if (!self || !model) co_return;
+    if (_wanted == racer) Draw();
+    model->Destroy();
+}
+
+void RacerPortrait::Clear() {
+    _wanted = nullptr;
+    GetObject().SetActive(false);
+}
+
+void RacerPortrait::OnDestroy() {
+    if (_studio) _studio->Destroy();
+}
+
+void RacerPortrait::EnsureStudio() {
+    if (_studio) return;
+    _studio = Object::Create("RacerStudio");
+    _studio->layer = STUDIO_LAYER;
+    _studio->transform.localPosition = {1000.f * static_cast<float>(++*studiosMade), -2000, 0};
+
+    const Ref<Object> eye = _studio->AddChild("Camera");
+    eye->transform.localPosition = {0, 3.8f, 10.f};
+    eye->transform.localRotation = Euler({3, 180, 0});
+    _camera = eye->Add<gfx::Camera>();
+    _camera->fieldOfView = 37;
+    _camera->layers = gfx::LayerBit(STUDIO_LAYER);
+    _camera->background = CLEAR;
+    _camera->target = gfx::Texture(PICTURE_WIDTH, PICTURE_HEIGHT);
+    _camera->SetEnabled(false);
+}
+
+void RacerPortrait::Draw() {
+    _camera->DrawOnce();
+    image->sprite = ui::Sprite::FromTexture(_camera->target);
+    GetObject().SetActive(true);
+}
+
+}  // namespace tandor
