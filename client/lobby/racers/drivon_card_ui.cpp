@@ -41,7 +41,10 @@ void DrivonCardUI::ConfigureDrivonCard(std::shared_ptr<BotData> drivon, IdCallba
     pimLayout->SetActive(!isNft);
     loadingPanel->SetActive(isNft);
     racerPortrait->Clear();
-    if (!isNft) return pimCardStatsUI->Initialize(*drivon);
+    if (!isNft) {
+        pimRacerPortrait->ShowDefault();
+        return pimCardStatsUI->Initialize(*drivon);
+    }
 
     caption->SetLiteralText(drivon->name);
     drivonCardStatsUI->Initialize(*drivon);

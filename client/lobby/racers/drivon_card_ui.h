@@ -18,8 +18,8 @@ public:
     Ref<DrivonCardStatsUI> drivonCardStatsUI, pimCardStatsUI;
     Ref<ui::Image> factionImage, drivonTypeImage;
     Ref<RemoteRawImage> botImage;
-    /// The racer as the race draws it, over `botImage`.
-    Ref<RacerPortrait> racerPortrait;
+    /// The racer as the race draws it, on each face.
+    Ref<RacerPortrait> racerPortrait, pimRacerPortrait;
     Ref<Object> loadingPanel, errorLoadingObject, preselectedLayout, placeholder;
     std::vector<Ref<Object>> SelectedLayouts;
     Ref<BasicButton> selectButton;

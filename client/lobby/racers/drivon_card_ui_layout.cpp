@@ -11,6 +11,7 @@ constexpr float PICTURE_WIDTH = 280;
 struct Face {
     Ref<Object> root;
     Portrait portrait;
+    Ref<RacerPortrait> still;
     Ref<ui::Label> name;
     Ref<DrivonCardStatsUI> stats;
 };
@@ -20,11 +21,18 @@ Face AddFace(DrivonCardUI& card) {
     const Portrait portrait = AddPortrait(row);
     portrait.frame.Size(PICTURE_WIDTH, 296).AlignSelf(Align::Center);
 
+    // The still of the race model lies over the picture, and under what covers that while it loads or has failed.
+    const auto cover =
+        kit::Surface(portrait.frame, {.color = theme::Night, .radius = theme::SmallRadius}).Named("RaceModel").Hidden();
+    cover.GetObject().SetSiblingIndex(portrait.image->GetObject().SiblingIndex() + 1);
+    const auto still = cover.With<RacerPortrait>();
+    still->image = kit::Picture(cover, {}, ui::Fit::Cover);
+
     const auto side = kit::Column(row, 12).Flex().Justify(Align::Center);
     const auto name = kit::Text(side, theme::Heading.Sized(36));
     const auto stats = ui::Add<DrivonCardStatsUI>(side, "Stats");
     BuildLayout(*stats, 20);
-    return {row.GetObject(), portrait, name, stats};
+    return {row.GetObject(), portrait, still, name, stats};
 }
 
 void BuildNftFace(DrivonCardUI& card) {
@@ -35,14 +43,8 @@ void BuildNftFace(DrivonCardUI& card) {
     card.botImage = face.portrait.image;
     card.loadingPanel = face.portrait.loading;
     card.errorLoadingObject = face.portrait.error;
+    card.racerPortrait = face.still;
 
-    // The still of the race model lies over the picture, and under what covers that while it loads or has failed.
-    const auto still = kit::Surface(face.portrait.frame, {.color = theme::Night, .radius = theme::SmallRadius})
-                           .Named("RaceModel")
-                           .Hidden();
-    still.GetObject().SetSiblingIndex(face.portrait.image->GetObject().SiblingIndex() + 1);
-    card.racerPortrait = still.With<RacerPortrait>();
-    card.racerPortrait->image = kit::Picture(still, {}, ui::Fit::Cover);
     card.factionImage = kit::Picture(face.portrait.frame).At(Anchor::TopLeft, {10, -10}).Size(52);
     card.drivonTypeImage = kit::Picture(face.portrait.frame).At(Anchor::TopRight, {-10, -10}).Size(52);
 }
@@ -51,6 +53,7 @@ void BuildDefaultFace(DrivonCardUI& card) {
     const Face face = AddFace(card);
     card.pimLayout = face.root;
     card.pimCardStatsUI = face.stats;
+    card.pimRacerPortrait = face.still;
     face.name->SetText(BotData::DEFAULT_BOT_ID);
     face.portrait.image->url = "drivon-pim";
 }

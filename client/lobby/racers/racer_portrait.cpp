@@ -2,7 +2,9 @@
 
 #include "client/content/avatars/custom_drivon_data_container.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
+#include "client/content/racers/bot_data.h"
 #include "client/content/racers/drivon_wrapper.h"
+#include "client/race_view/racers/bot_view.h"
 #include "client/race_view/racers/looks/racer_looks.h"
 #include "platform/base/run_local.h"
 #include "platform/engine/animation/animator.h"
@@ -24,40 +26,35 @@ void PutOnLayer(Object& object, int layer) {
 
 Task<> RacerPortrait::Show(std::shared_ptr<DrivonWrapper> racer) {
     const Ref<RacerPortrait> self = this;
-    _wanted = racer;
-    GetObject().SetActive(false);
+    const int request = Clear();
 
     const auto manager = std::make_shared<DrivonsAddressablesManager>();
     if (!racer->isDrivonDownloaded) co_await manager->DownloadDrivon(racer);
-    if (!self || _wanted != racer || !racer->isDrivonDownloaded) co_return;
+    if (!self || request != _request || !racer->isDrivonDownloaded) co_return;
 
     const Ref<Object> model = co_await manager->LoadDrivon(racer);
     // The still needs the parts no longer than the model does.
     racer->assetsOpHandles.clear();
     if (!model) co_return;
-    if (!self || _wanted != racer) co_return model->Destroy();
+    if (!self || request != _request) co_return model->Destroy();
 
-    EnsureStudio();
-    model->SetParent(_studio);
-    PutOnLayer(*model, STUDIO_LAYER);
-    model->transform.localPosition = {};
-    model->transform.localScale = Vec3(RACER_SCALE);
-    // Facing the camera, turned a little towards the light.
-    model->transform.localRotation = Euler({0, -25, 0});
     const auto parts = model->Get<CustomDrivonDataContainer>();
     const auto animator = model->Get<Animator>();
     if (parts && animator && parts->AnimatorController) parts->AnimatorController(*animator);
-
-    // A frame lets the animator take its pose.
-    co_await NextFrame();
-    if (!self || !model) co_return;
-    if (_wanted == racer) Draw();
-    model->Destroy();
+    co_await Draw(model, request);
 }
 
-void RacerPortrait::Clear() {
-    _wanted = nullptr;
+Task<> RacerPortrait::ShowDefault() {
+    const int request = Clear();
+    EnsureStudio();
+    const Ref<Object> model = _studio->AddChild(BotData::DEFAULT_BOT_ID);
+    BuildAvatarModel(*model, BotView::AVATAR_PIM, PLAYER_ACCENT);
+    return Draw(model, request);
+}
+
+int RacerPortrait::Clear() {
     GetObject().SetActive(false);
+    return ++_request;
 }
 
 void RacerPortrait::OnDestroy() {
@@ -81,10 +78,25 @@ void RacerPortrait::EnsureStudio() {
     _camera->SetEnabled(false);
 }
 
-void RacerPortrait::Draw() {
-    _camera->DrawOnce();
-    image->sprite = ui::Sprite::FromTexture(_camera->target);
-    GetObject().SetActive(true);
+Task<> RacerPortrait::Draw(Ref<Object> model, int request) {
+    const Ref<RacerPortrait> self = this;
+    EnsureStudio();
+    model->SetParent(_studio);
+    PutOnLayer(*model, STUDIO_LAYER);
+    model->transform.localPosition = {};
+    model->transform.localScale = Vec3(RACER_SCALE);
+    // Facing the camera, turned a little towards the light.
+    model->transform.localRotation = Euler({0, -25, 0});
+
+    // A frame lets the animator take its pose.
+    co_await NextFrame();
+    if (!self || !model) co_return;
+    if (request == _request) {
+        _camera->DrawOnce();
+        image->sprite = ui::Sprite::FromTexture(_camera->target);
+        GetObject().SetActive(true);
+    }
+    model->Destroy();
 }
 
 }  // namespace tandor

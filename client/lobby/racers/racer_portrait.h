@@ -20,18 +20,22 @@ public:
 
     /// Downloads the racer's parts if need be. Only the last racer asked for is shown.
     Task<> Show(std::shared_ptr<DrivonWrapper> racer);
-    void Clear();
+    /// The built-in racer, in the colour that the race gives the player.
+    Task<> ShowDefault();
+    /// Hides the still, and gives the number of the next request.
+    int Clear();
 
 protected:
     void OnDestroy() override;
 
 private:
     void EnsureStudio();
-    void Draw();
+    Task<> Draw(Ref<Object> model, int request);
 
     Ref<Object> _studio;
     Ref<gfx::Camera> _camera;
-    std::shared_ptr<DrivonWrapper> _wanted;
+    /// Counts the requests, so that an earlier one that ends late draws nothing.
+    int _request = 0;
 };
 
 }  // namespace tandor

@@ -153,6 +153,8 @@ TEST_F(Collection, APlayerWhoOwnsNothingHasTheDefaultsAndIsOfferedACapsule) {
     Open("RacerButton", "SelectDrivonScreen");
     EXPECT_THAT(ShownRacers(), ElementsAre("P.I.M"));
     EXPECT_FALSE(driver.Find("CREATE"));
+    const auto pim = driver.Find("SelectDrivonScreen")->Get<SelectDrivonScreen>()->drivonCardUIs.front();
+    driver.WaitUntil([&] { return pim->pimRacerPortrait->IsActiveAndEnabled(); }, "the race model");
     EXPECT_FALSE(driver.CanTap("Filters/Tek"));
     Shot("SelectDrivonScreen-default");
 
