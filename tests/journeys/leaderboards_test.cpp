@@ -1,3 +1,5 @@
+#include <set>
+
 #include "client/decks_competition/leaderboards/leaderboard_item.h"
 #include "client/decks_competition/leaderboards/leaderboard_popup.h"
 #include "client/decks_competition/leaderboards/select_leaderboards_screen.h"
@@ -51,7 +53,30 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
     EXPECT_TRUE(Contains(driver.TextOf("Your row"), player.handle));
     Shot("LeaderboardPopup");
 
-    driver.Tap(*driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->arenaTogglesParent->Children().back());
+    // An arena's ranking that arrives after the player has gone back to the campaign is not shown.
+    const Ref<LeaderboardPopup> popup = driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>();
+    const auto shownNames = [&] {
+        std::set<std::string> names;
+        for (const Ref<Object>& row : popup->scroller->LiveRows())
+            names.insert(row->Get<LeaderboardItem>()->nickName->Text());
+        return names;
+    };
+    const std::set<std::string> campaignRows = shownNames();
+    sandbox.ClearFaults();
+    sandbox.Fail("getLeaderboardCycleByIdEndPoint", Fault::Hold());
+    const int asked = sandbox.CountRequests("getLeaderboardCycleByIdEndPoint");
+    driver.Tap(*popup->arenaTogglesParent->Children().at(1));
+    driver.WaitUntil([&] { return sandbox.CountRequests("getLeaderboardCycleByIdEndPoint") > asked; }, "the request");
+    ASSERT_FALSE(LeaderboardsService::Find(List(), "arena_01")->RankingDownloaded());
+    driver.Tap(*popup->arenaTogglesParent->Children().front());
+    sandbox.ClearFaults();
+    driver.WaitUntil([&] { return LeaderboardsService::Find(List(), "arena_01")->RankingDownloaded(); }, "the answer");
+    driver.Wait(0.5);
+    EXPECT_EQ(popup->arenaName->Text(), "Stormfray");
+    EXPECT_EQ(shownNames(), campaignRows);
+
+    sandbox.Fail("getLeaderboardCycleByIdEndPoint", Fault::ErrorCode(7).Always());
+    driver.Tap(*popup->arenaTogglesParent->Children().back());
     driver.WaitForText("could not be loaded");
     driver.TapWhenReady("Back");
     driver.WaitUntil([] { return !TandorScreenManager::IsOpened<LeaderboardPopup>(); });
