@@ -6,8 +6,10 @@
 #include "client/content/racers/drivon_wrapper.h"
 #include "client/race_view/racers/bot_view.h"
 #include "client/race_view/racers/looks/racer_looks.h"
+#include "platform/base/log.h"
 #include "platform/base/run_local.h"
 #include "platform/engine/animation/animator.h"
+#include "platform/engine/content/content.h"
 
 namespace tandor {
 namespace {
@@ -32,7 +34,13 @@ Task<> RacerPortrait::Show(std::shared_ptr<DrivonWrapper> racer) {
     if (!racer->isDrivonDownloaded) co_await manager->DownloadDrivon(racer);
     if (!self || request != _request || !racer->isDrivonDownloaded) co_return;
 
-    const Ref<Object> model = co_await manager->LoadDrivon(racer);
+    Ref<Object> model;
+    try {
+        model = co_await manager->LoadDrivon(racer);
+    } catch (const ContentError& error) {
+        // The card keeps its picture.
+        Log::Warning("A racer's portrait could not be built: {0}", error.what());
+    }
     // The still needs the parts no longer than the model does.
     racer->assetsOpHandles.clear();
     if (!model) co_return;
