@@ -32,6 +32,8 @@ public:
         : _start(start), _utcOffsetSeconds(utcOffsetSeconds) {}
 
     void Advance(double seconds) { _seconds += seconds; }
+    /// As when the device moves to another time zone.
+    void SetUtcOffsetSeconds(int seconds) { _utcOffsetSeconds = seconds; }
 
     double Seconds() const override { return _seconds; }
     DateTime Utc() const override { return _start.AddSeconds(_seconds); }
@@ -40,7 +42,7 @@ public:
 
 private:
     DateTime _start;
-    int _utcOffsetSeconds;
+    std::atomic<int> _utcOffsetSeconds;
     std::atomic<double> _seconds = 0;
 };
 

@@ -1,7 +1,13 @@
+#include <set>
+
+#include "client/decks_competition/leaderboards/leaderboard_item.h"
 #include "client/decks_competition/leaderboards/leaderboard_popup.h"
 #include "client/decks_competition/leaderboards/select_leaderboards_screen.h"
+#include "client/lobby/choose_game_screen.h"
+#include "client/lobby/season/season_progress_badge.h"
 #include "client/screens/tandor_screen_manager.h"
-#include "tests/support/signed_in_journey.h"
+#include "simulation/rules/racers.h"
+#include "tests/support/race_journey.h"
 
 namespace tandor::test {
 namespace {
@@ -47,7 +53,30 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
     EXPECT_TRUE(Contains(driver.TextOf("Your row"), player.handle));
     Shot("LeaderboardPopup");
 
-    driver.Tap(*driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->arenaTogglesParent->Children().back());
+    // An arena's ranking that arrives after the player has gone back to the campaign is not shown.
+    const Ref<LeaderboardPopup> popup = driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>();
+    const auto shownNames = [&] {
+        std::set<std::string> names;
+        for (const Ref<Object>& row : popup->scroller->LiveRows())
+            names.insert(row->Get<LeaderboardItem>()->nickName->Text());
+        return names;
+    };
+    const std::set<std::string> campaignRows = shownNames();
+    sandbox.ClearFaults();
+    sandbox.Fail("getLeaderboardCycleByIdEndPoint", Fault::Hold());
+    const int asked = sandbox.CountRequests("getLeaderboardCycleByIdEndPoint");
+    driver.Tap(*popup->arenaTogglesParent->Children().at(1));
+    driver.WaitUntil([&] { return sandbox.CountRequests("getLeaderboardCycleByIdEndPoint") > asked; }, "the request");
+    ASSERT_FALSE(LeaderboardsService::Find(List(), "arena_01")->RankingDownloaded());
+    driver.Tap(*popup->arenaTogglesParent->Children().front());
+    sandbox.ClearFaults();
+    driver.WaitUntil([&] { return LeaderboardsService::Find(List(), "arena_01")->RankingDownloaded(); }, "the answer");
+    driver.Wait(0.5);
+    EXPECT_EQ(popup->arenaName->Text(), "Stormfray");
+    EXPECT_EQ(shownNames(), campaignRows);
+
+    sandbox.Fail("getLeaderboardCycleByIdEndPoint", Fault::ErrorCode(7).Always());
+    driver.Tap(*popup->arenaTogglesParent->Children().back());
     driver.WaitForText("could not be loaded");
     driver.TapWhenReady("Back");
     driver.WaitUntil([] { return !TandorScreenManager::IsOpened<LeaderboardPopup>(); });
@@ -59,6 +88,120 @@ TEST_F(Leaderboards, EveryBoardHasATile) {
     driver.WaitForText("1 OF 1");
     driver.WaitUntil([&] { return driver.CanTap("Stormfray"); });
     Shot("SelectLeaderboardsScreen");
+}
+
+/// The campaign's board on the player's road: from the lobby's menu, through a race won, and back.
+class LeaderboardRoad : public RaceJourney {
+protected:
+    static constexpr const char* CYCLES = "getLeaderboardCampaignCyclesEndPoint";
+    static constexpr const char* RANKING = "getLeaderboardCampaignCycleWithIdEndPoint";
+
+    void OpenTheCampaign() {
+        driver.TapWhenReady("OpenMenu");
+        driver.TapWhenReady("NavMenu/LEADERBOARDS");
+        OpenTheCampaignTile();
+    }
+
+    void OpenTheCampaignTile() {
+        driver.TapWhenReady("Stormfray");
+        driver.WaitUntil([&] { return driver.Find("Rows") && !Rows().empty(); }, "the ranking");
+    }
+
+    std::vector<Ref<LeaderboardItem>> Rows() {
+        std::vector<Ref<LeaderboardItem>> rows;
+        for (const Ref<Object>& row : Popup()->scroller->LiveRows()) rows.push_back(row->Get<LeaderboardItem>());
+        return rows;
+    }
+
+    Ref<LeaderboardPopup> Popup() { return driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>(); }
+
+    int OwnRank() { return std::stoi(Popup()->currentPlayerStaticItem->position->Text()); }
+
+    /// Each row that shows shows the mask that its player wears, or the maskless look.
+    void ExpectTheRightMasks() {
+        driver.WaitUntil(
+            [&] {
+                return std::ranges::none_of(Rows(),
+                                            [](const auto& row) { return row->maskLoadingIcon->IsActiveSelf(); });
+            },
+            "the masks");
+        const auto& ranking =
+            LeaderboardsService::Find(Await(LeaderboardsService::GetLeaderboardList()), "")->RankingData;
+        for (const Ref<LeaderboardItem>& row : Rows()) {
+            const std::string& playerId = ranking->items.at(std::stoi(row->position->Text()) - 1).playerId;
+            const auto [success, error, info] = AnswerOf<bool, const std::string&, const LeaderboardRestAPI::MaskInfo&>(
+                [&](const auto& done) { Backend()->GetMaskInfo(playerId, done); });
+            ASSERT_TRUE(success);
+            EXPECT_EQ(row->mask->GetObject().IsActiveSelf() ? row->mask->url : "", info.maskUrl) << playerId;
+            EXPECT_NE(row->mask->GetObject().IsActiveSelf(), row->noMask->IsActiveSelf()) << playerId;
+        }
+    }
+};
+
+TEST_F(LeaderboardRoad, TwoHundredRowsScrollOnFewAndAWinClimbsThemAndTheSeason) {
+    sandbox.SetSeed("/rules/leaderboard/rivals", "199");
+    SignIn();
+    driver.WaitForText("0/10");
+    OpenTheCampaign();
+    const LeaderboardsService::List boards = Await(LeaderboardsService::GetLeaderboardList());
+    ASSERT_EQ(LeaderboardsService::Find(boards, "")->RankingData->items.size(), 200u);
+    const std::size_t inSight = Rows().size();
+    EXPECT_LT(inSight, 20u);
+    EXPECT_EQ(OwnRank(), 200);
+    EXPECT_TRUE(Popup()->currentPlayerStaticItem->GetObject().IsActiveSelf());
+    ExpectTheRightMasks();
+
+    Popup()->scrollerRect->ScrollToEnd();
+    driver.Step(2);
+    ExpectTheRightMasks();
+    EXPECT_TRUE(std::ranges::any_of(Rows(), &LeaderboardItem::IsCurrentPlayer));
+    EXPECT_FALSE(Popup()->currentPlayerStaticItem->GetObject().IsActiveSelf());
+
+    Popup()->scrollerRect->SetOffset(Popup()->scrollerRect->MaxOffset() / 2);
+    driver.Step(2);
+    EXPECT_TRUE(Popup()->currentPlayerStaticItem->GetObject().IsActiveSelf());
+    Shot("LeaderboardPopup-scrolled");
+
+    // Within two minutes the board opens again without asking. The masks of the players at the top are held back
+    // until their rows have gone to those at the bottom.
+    const int asked = sandbox.CountRequests(CYCLES) + sandbox.CountRequests(RANKING);
+    driver.Tap("LeaderboardPopup/Back");
+    sandbox.Fail("maskInfoEndPoint", Fault::Hold().Times(static_cast<int>(inSight) + 1));
+    OpenTheCampaignTile();
+    EXPECT_EQ(sandbox.CountRequests(CYCLES) + sandbox.CountRequests(RANKING), asked);
+    Popup()->scrollerRect->ScrollToEnd();
+    driver.Step(2);
+    ExpectTheRightMasks();
+    sandbox.ClearFaults();
+    driver.Wait(0.5);
+    ExpectTheRightMasks();
+    driver.Tap("LeaderboardPopup/Home");
+
+    driver.TapWhenReady("PLAY NOW");
+    driver.TapWhenReady("SINGLE PLAYER");
+    driver.TapWhenReady("ArenaLobbyScreen/Play");
+    driver.WaitUntil([] { return SimRunner::Default() && Frame().Count<sim::Bot>() == sim::RACER_COUNT; }, "the race");
+    SkipIntro();
+    WaitForState(sim::EGameplayState::Match);
+    FinishRace(PLAYER);
+    driver.TapWhenReady("CONTINUE");
+    WaitForMenu();
+    TandorScreenManager::BackTo<ChooseGameScreen>();
+    driver.WaitForText("1/10");
+
+    // The reload keeps the screens waiting, and not the player.
+    FastForward(LeaderboardsService::SECONDS_TO_RELOAD_LEADERBOARDS);
+    sandbox.Fail(CYCLES, Fault::Hold());
+    driver.TapWhenReady("OpenMenu");
+    driver.TapWhenReady("NavMenu/LEADERBOARDS");
+    driver.WaitUntil([&] { return driver.CanTap("SelectLeaderboardsScreen/Back"); }, "the way back");
+    EXPECT_TRUE(driver.Find("SelectLeaderboardsScreen/Loading"));
+    driver.Tap("SelectLeaderboardsScreen/Back");
+    driver.WaitUntilGone("SelectLeaderboardsScreen");
+    sandbox.ClearFaults();
+    OpenTheCampaign();
+    EXPECT_GT(sandbox.CountRequests(CYCLES) + sandbox.CountRequests(RANKING), asked);
+    EXPECT_LT(OwnRank(), 200);
 }
 
 }  // namespace

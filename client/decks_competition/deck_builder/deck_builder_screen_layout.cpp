@@ -25,7 +25,9 @@ void BuildCollection(DeckBuilderScreen& screen, ui::Parent parent) {
         screen.filters.push_back(
             {filter, button, kit::Badge(button, "", theme::Line, 36).AlignSelf(Align::Center).Tint(theme::Text)});
     }
-    screen.collectionContainer = kit::ScrollGrid(column, {184, 256})->Items().Named("Collection").GetObject();
+    // The cost badges stand out above the cards of the first row.
+    screen.collectionContainer =
+        kit::ScrollGrid(column, {184, 256})->Items().Pad({12, 28, 12, 12}).Named("Collection").GetObject();
     screen.collectionCardTemplate = [](Object& root) { BuildCollectionCardLayout(*root.Add<DeckBuilderCard>()); };
 }
 

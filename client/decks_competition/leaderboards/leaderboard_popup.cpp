@@ -89,8 +89,9 @@ void LeaderboardPopup::SetCycle(std::int64_t endTime) {
 void LeaderboardPopup::ShowRanking(LeaderboardRestAPI::RankingData ranking) {
     _ranking = std::move(ranking);
     if (_ranking.myranking) currentPlayerStaticItem->Configure(true, *_ranking.myranking);
-    scrollerRect->ScrollToStart();
+    // The count goes first: scrolling fills the rows in sight, which must not ask for rows of the last ranking.
     scroller->SetCount(static_cast<int>(_ranking.items.size()));
+    scrollerRect->ScrollToStart();
 }
 
 void LeaderboardPopup::ShowView(View view) {

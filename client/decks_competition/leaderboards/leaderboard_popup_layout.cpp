@@ -73,7 +73,7 @@ void BuildList(LeaderboardPopup& popup, ui::Parent parent) {
 
 void BuildLayout(LeaderboardPopup& popup) {
     const auto page = kit::Page(popup, "LEADERBOARD").OnBack(popup, &LeaderboardPopup::CloseScreen);
-    kit::IconButton(page.header, "home").OnClick(popup, &LeaderboardPopup::GoToMainMenu);
+    kit::IconButton(page.header, "home").Named("Home").OnClick(popup, &LeaderboardPopup::GoToMainMenu);
 
     const auto tabs = kit::Tabs(page).Height(64);
     popup.arenaTogglesParent = tabs.GetObject();

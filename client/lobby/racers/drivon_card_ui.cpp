@@ -2,11 +2,27 @@
 
 #include "client/app/utilities/action_extenstion_helpers.h"
 #include "client/content/racers/drivon_data.h"
+#include "client/content/racers/drivon_wrapper.h"
 #include "client/lobby/racers/details/drivon_traits_popup.h"
+#include "client/lobby/racers/player_data_provider.h"
 #include "client/lobby/racers/racer_emblems.h"
+#include "client/lobby/racers/racer_portrait.h"
 #include "client/screens/tandor_screen_manager.h"
 
 namespace tandor {
+namespace {
+
+/// The player's own record of the racer, which knows its parts and whether they are on the device.
+std::shared_ptr<DrivonWrapper> WrapperOf(const BotData& racer) {
+    const auto player = PlayerDataProvider::Get();
+    if (!player) return nullptr;
+    for (const auto& wrapper : player->drivonDataList) {
+        if (wrapper->botData.get() == &racer) return std::dynamic_pointer_cast<DrivonWrapper>(wrapper);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void DrivonCardUI::ConfigureDrivonCard(std::shared_ptr<BotData> drivon, IdCallback onDrivonSelected,
                                        IdCallback onCardPressed, bool isMobile) {
@@ -24,17 +40,23 @@ void DrivonCardUI::ConfigureDrivonCard(std::shared_ptr<BotData> drivon, IdCallba
     drivonLayout->SetActive(isNft);
     pimLayout->SetActive(!isNft);
     loadingPanel->SetActive(isNft);
-    if (!isNft) return pimCardStatsUI->Initialize(*drivon);
+    racerPortrait->Clear();
+    if (!isNft) {
+        pimRacerPortrait->ShowDefault();
+        return pimCardStatsUI->Initialize(*drivon);
+    }
 
     caption->SetLiteralText(drivon->name);
     drivonCardStatsUI->Initialize(*drivon);
     factionImage->sprite = FactionLogoOf(*drivon);
     drivonTypeImage->sprite = TypeIconOf(*drivon);
     LoadPicture(drivon);
+    if (const auto wrapper = WrapperOf(*drivon)) racerPortrait->Show(wrapper);
 }
 
 void DrivonCardUI::ConfigureAsPlaceholder() {
     _botData = nullptr;
+    racerPortrait->Clear();
     SetInteractable(false);
     ToggleCardSelected(false);
     drivonLayout->SetActive(false);

@@ -6,6 +6,8 @@
 
 namespace tandor {
 
+class RacerPortrait;
+
 /// One racer's card. A press, or hovering, brings up the buttons that pick the racer and show its details.
 class DrivonCardUI : public BasicButton {
 public:
@@ -16,6 +18,8 @@ public:
     Ref<DrivonCardStatsUI> drivonCardStatsUI, pimCardStatsUI;
     Ref<ui::Image> factionImage, drivonTypeImage;
     Ref<RemoteRawImage> botImage;
+    /// The racer as the race draws it, on each face.
+    Ref<RacerPortrait> racerPortrait, pimRacerPortrait;
     Ref<Object> loadingPanel, errorLoadingObject, preselectedLayout, placeholder;
     std::vector<Ref<Object>> SelectedLayouts;
     Ref<BasicButton> selectButton;

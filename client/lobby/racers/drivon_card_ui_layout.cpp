@@ -1,5 +1,6 @@
 #include "client/lobby/racers/collection_widgets.h"
 #include "client/lobby/racers/drivon_card_ui.h"
+#include "client/lobby/racers/racer_portrait.h"
 
 namespace tandor {
 namespace {
@@ -10,6 +11,7 @@ constexpr float PICTURE_WIDTH = 280;
 struct Face {
     Ref<Object> root;
     Portrait portrait;
+    Ref<RacerPortrait> still;
     Ref<ui::Label> name;
     Ref<DrivonCardStatsUI> stats;
 };
@@ -19,11 +21,18 @@ Face AddFace(DrivonCardUI& card) {
     const Portrait portrait = AddPortrait(row);
     portrait.frame.Size(PICTURE_WIDTH, 296).AlignSelf(Align::Center);
 
+    // The still of the race model lies over the picture, and under what covers that while it loads or has failed.
+    const auto cover =
+        kit::Surface(portrait.frame, {.color = theme::Night, .radius = theme::SmallRadius}).Named("RaceModel").Hidden();
+    cover.GetObject().SetSiblingIndex(portrait.image->GetObject().SiblingIndex() + 1);
+    const auto still = cover.With<RacerPortrait>();
+    still->image = kit::Picture(cover, {}, ui::Fit::Cover);
+
     const auto side = kit::Column(row, 12).Flex().Justify(Align::Center);
     const auto name = kit::Text(side, theme::Heading.Sized(36));
     const auto stats = ui::Add<DrivonCardStatsUI>(side, "Stats");
     BuildLayout(*stats, 20);
-    return {row.GetObject(), portrait, name, stats};
+    return {row.GetObject(), portrait, still, name, stats};
 }
 
 void BuildNftFace(DrivonCardUI& card) {
@@ -34,6 +43,8 @@ void BuildNftFace(DrivonCardUI& card) {
     card.botImage = face.portrait.image;
     card.loadingPanel = face.portrait.loading;
     card.errorLoadingObject = face.portrait.error;
+    card.racerPortrait = face.still;
+
     card.factionImage = kit::Picture(face.portrait.frame).At(Anchor::TopLeft, {10, -10}).Size(52);
     card.drivonTypeImage = kit::Picture(face.portrait.frame).At(Anchor::TopRight, {-10, -10}).Size(52);
 }
@@ -42,6 +53,7 @@ void BuildDefaultFace(DrivonCardUI& card) {
     const Face face = AddFace(card);
     card.pimLayout = face.root;
     card.pimCardStatsUI = face.stats;
+    card.pimRacerPortrait = face.still;
     face.name->SetText(BotData::DEFAULT_BOT_ID);
     face.portrait.image->url = "drivon-pim";
 }

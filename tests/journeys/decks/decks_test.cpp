@@ -1,12 +1,16 @@
 #include "client/app/service_locator.h"
 #include "client/content/balancing_manager.h"
 #include "client/decks_competition/card_views/card_content_new.h"
+#include "client/decks_competition/deck_builder/card_pulses_item.h"
 #include "client/decks_competition/deck_builder/deck_builder_card.h"
 #include "client/decks_competition/deck_builder/deck_builder_screen.h"
 #include "client/decks_competition/deck_selection/deck_view_button.h"
 #include "client/decks_competition/decks/decks_service.h"
 #include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/race/participants/players_ref_container.h"
+#include "client/race/running/sim_runner.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "simulation/rules/cards/deck_rules.h"
 #include "tests/support/journey.h"
 
 namespace tandor::test {
@@ -145,13 +149,33 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     driver.TapWhenReady("SAVE");
     driver.WaitForText("Complete your card selection before saving");
     EXPECT_EQ(driver.TextOf("Cards left"), "10/10");
+    const Ref<DeckBuilderScreen> builder = driver.Find("DeckBuilderScreen")->Get<DeckBuilderScreen>();
+    const auto costBars = [&] {
+        std::vector<float> fills;
+        for (const auto& bar : builder->pulses) fills.push_back(bar->slider->fillAmount);
+        return fills;
+    };
+    const std::vector<float> emptyRadar = builder->statistics->values;
+    EXPECT_THAT(costBars(), testing::Each(0.f));
 
-    Add({"antivirus", "shield", "homer"});
-    EXPECT_EQ(driver.TextOf("Average"), "2.33");
-    EXPECT_FALSE(driver.CanTap("homer/Add"));
-    Add({"digidrake", "nitro", "bass-bomb", "repair-kit"});
-    EXPECT_THAT(driver.TextOf("shock-rocket"), testing::HasSubstr("Max 2 Homing reached"));
-    driver.WaitUntil([&] { return Contains(driver.TextOf("Messages"), "Max 2 Homing reached"); });
+    Add({"homer", "digidrake", "lane-wipe"});
+    EXPECT_EQ(driver.TextOf("Average"), "3");
+    EXPECT_THAT(costBars(), testing::ElementsAre(0.f, 0.1f, 0.1f, 0.1f, 0.f, 0.f));
+    EXPECT_NE(builder->statistics->values, emptyRadar);
+    const std::vector<float> radarOfThree = builder->statistics->values;
+
+    // Each kind of rule, in the words it refuses with; a refused card offers no way to add it.
+    Add({"slo-mo", "chrono-blast", "mega-bug"});
+    for (const auto& [card, reason] : {std::pair{"homer", "Selected"},
+                                       {"shock-rocket", "Max 2 Homing reached"},
+                                       {"bass-bomb", "Max 2 Bombardment reached"},
+                                       {"wormhole", "Max 3 Boff reached"}}) {
+        EXPECT_THAT(driver.TextOf(card), testing::HasSubstr(reason)) << card;
+        EXPECT_FALSE(driver.CanTap(std::string(card) + "/Add")) << card;
+    }
+    EXPECT_TRUE(driver.CanTap("shield/Add"));
+    driver.WaitUntil([&] { return Contains(driver.TextOf("Messages"), "Max 3 Boff reached"); });
+    EXPECT_NE(builder->statistics->values, radarOfThree);
 
     driver.Fill("Deck name", "Night Shift");
     driver.Tap("Deck icon");
@@ -166,17 +190,20 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
 
     driver.Tap("DeckBuilderScreen/Back");
     driver.TapWhenReady("Finish my deck");
-    driver.TapWhenReady("star-shot/Info");
+    driver.TapWhenReady("shield/Info");
     Shot("DeckCardInfoPopup");
     driver.Tap("ADD TO DECK");
-    Add({"speed-2", "poop-obstacle"});
+    Add({"nitro", "repair-kit", "speed-2"});
     driver.WaitUntil([&] { return Contains(driver.TextOf("Messages"), "Max limit reached"); });
+    EXPECT_THAT(driver.TextOf("antivirus"), testing::HasSubstr("Max limit reached"));
+    EXPECT_FALSE(driver.CanTap("antivirus/Add"));
 
     sandbox.Fail("submitDeck", Fault::Status(500));
     driver.Tap("SAVE");
     driver.WaitForText("Failed to save deck");
     driver.TapWhenReady("ErrorPopup/Ok");
     EXPECT_EQ(driver.TextOf("Cards left"), "0/10");
+    EXPECT_EQ(driver.Find("Deck name")->Get<ui::TextInput>()->Text(), "Night Shift");
     driver.TapWhenReady("DeckBuilderScreen/Back");
     driver.TapWhenReady("ErrorPopup/Yes");
     driver.WaitUntilGone("DeckBuilderScreen");
@@ -197,6 +224,42 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     driver.Tap("DeckBuilderScreen/Back");
     driver.TapWhenReady("Quit anyway");
     EXPECT_EQ(DecksService::SelectedDeck()->CardIds.size(), 10u);
+
+    // An edit that is saved goes to the backend and into the next race.
+    WaitForTiles();
+    Use("Night Shift", "Edit");
+    driver.WaitUntil([&] { return driver.CanTap("CLEAR"); });
+    const Ref<DeckBuilderCard> lastSlot = driver.Find("DeckBuilderScreen")->Get<DeckBuilderScreen>()->cardsInDeck.at(9);
+    EXPECT_EQ(lastSlot->CardData.Id, "speed-2");
+    driver.Tap(*lastSlot->removeButton);
+    Add({"warp-speed"});
+    driver.Tap("SAVE");
+    driver.WaitUntilGone("DeckBuilderScreen");
+    EXPECT_THAT(sandbox.Decks(player.id), testing::Contains(testing::HasSubstr("warp-speed")));
+    WaitForTiles();
+    EXPECT_THAT(DecksService::SelectedDeck()->CardIds, testing::Contains("warp-speed"));
+    const std::vector<int> dealt = DecksService::SelectedDeck()->CardIntIds;
+    driver.Tap("SelectDeckScreen/Home");
+    for (const char* step : {"PLAY NOW", "SINGLE PLAYER", "ArenaLobbyScreen/Play"}) driver.TapWhenReady(step);
+    const auto cardsOfThePlayer = [] {
+        std::vector<int> ids;
+        const auto game = SimRunner::DefaultGame();
+        if (!game || !PlayersRefContainer::MainPlayerRef().IsValid()) return ids;
+        const sim::SimFrame& frame = game->Verified();
+        const sim::Deck* deck = sim::FindDeck(frame, PlayersRefContainer::MainPlayerRef());
+        if (!deck) return ids;
+        for (const auto& pile : {deck->cardsInHand, deck->cardsInDeck, deck->cardsInGraveyard}) {
+            for (const sim::CardInfo& card : frame.Resolve(pile))
+                if (card.UniqueId > 0) ids.push_back(card.CardId);
+        }
+        std::ranges::sort(ids);
+        return ids;
+    };
+    std::vector<int> expected = dealt;
+    std::ranges::sort(expected);
+    driver.WaitUntil([&] { return !cardsOfThePlayer().empty(); }, "the deck in the race", 60);
+    driver.Wait(1);
+    EXPECT_EQ(cardsOfThePlayer(), expected);
 }
 
 TEST_F(Decks, RemovingFromAnOverFullDeckLeavesNoStaleCard) {

@@ -1,10 +1,19 @@
+#include "client/app/service_locator.h"
+#include "client/app/settings/environment_settings_provider.h"
+#include "client/content/avatars/custom_drivon_data_container.h"
 #include "client/content/racers/drivon_data.h"
+#include "client/lobby/media/remote_raw_image.h"
+#include "client/lobby/race_loading/race_loading_avatar_data.h"
 #include "client/lobby/racers/player_data_provider.h"
+#include "client/lobby/racers/racer_portrait.h"
 #include "client/lobby/racers/select_drivon_screen.h"
+#include "client/race/participants/players_ref_container.h"
+#include "client/race/running/sim_runner.h"
 #include "client/race_view/hud/health/health_bar_ui.h"
 #include "client/race_view/racers/player_bot_view.h"
 #include "platform/base/text.h"
 #include "platform/engine/objects/scenes.h"
+#include "simulation/rules/racers.h"
 #include "tests/support/journey.h"
 
 namespace tandor::test {
@@ -101,12 +110,18 @@ TEST_F(Collection, RacersArePagedFilteredAndLedByTheChosenOne) {
     WaitForPictures();
     Shot("ChooseGameScreen-choices");
     Open("RacerButton", "SelectDrivonScreen");
+    const auto stills = [&] {
+        return std::ranges::count_if(driver.Find("SelectDrivonScreen")->Get<SelectDrivonScreen>()->drivonCardUIs,
+                                     [](const auto& card) { return card->racerPortrait->IsActiveAndEnabled(); });
+    };
+    driver.WaitUntil([&] { return stills() == 6; }, "the race models");
     Choose("Sugar Rush");
     driver.Tap("Slots/Bulkhead");
     Shot("SelectDrivonScreen");
 
     driver.Tap("Next");
     EXPECT_THAT(ShownRacers(), ElementsAre("Snitch", "P.I.M"));
+    driver.WaitUntil([&] { return stills() == 1; }, "the race model of the only racer with parts");
     driver.Tap("Filters/Styler");
     EXPECT_EQ(driver.TextOf("Page"), "1 OF 1");
     EXPECT_THAT(ShownRacers(), ElementsAre("Sugar Rush", "Skink"));
@@ -124,14 +139,22 @@ TEST_F(Collection, RacersArePagedFilteredAndLedByTheChosenOne) {
     driver.TapWhenReady("HowToPlayScreen/Back");
     driver.TapWhenReady("SelectDrivonScreen/Next");
     EXPECT_THAT(ShownRacers(), ElementsAre("Snitch", "P.I.M"));
+
+    driver.Tap("CREATE");
+    driver.WaitUntil([] { return Scenes::IsLoaded("DrivonsTestScene"); }, "the racer test scene");
+    EXPECT_TRUE(Scenes::IsLoaded("Menu"));
 }
 
 TEST_F(Collection, APlayerWhoOwnsNothingHasTheDefaultsAndIsOfferedACapsule) {
     sandbox.SetSeed("/rules/newAccount/masks", "0");
     SignInOwning("racers", 0);
     driver.WaitForText("White Mask");
+    ServiceLocator::Get<EnvironmentSettingsProvider>()->SetEnvironment(EnvironmentKind::PROD);
     Open("RacerButton", "SelectDrivonScreen");
     EXPECT_THAT(ShownRacers(), ElementsAre("P.I.M"));
+    EXPECT_FALSE(driver.Find("CREATE"));
+    const auto pim = driver.Find("SelectDrivonScreen")->Get<SelectDrivonScreen>()->drivonCardUIs.front();
+    driver.WaitUntil([&] { return pim->pimRacerPortrait->IsActiveAndEnabled(); }, "the race model");
     EXPECT_FALSE(driver.CanTap("Filters/Tek"));
     Shot("SelectDrivonScreen-default");
 
@@ -188,14 +211,36 @@ TEST_F(Collection, TheChosenRacerAndMaskGoIntoTheRace) {
     Choose("Night Oni");
     Open("NavigationBar/RACERS", "SelectDrivonScreen");
     Choose("Skink");
+    const BotData skink = *PlayerDataProvider::Get()->selectedDrivon->botData;
+    const BotData pim = *PlayerDataProvider::Get()->drivonDataList.back()->botData;
+    ASSERT_NE(skink.Durability, pim.Durability);
+    ASSERT_NE(skink.MaxSpeed, pim.MaxSpeed);
 
     driver.Tap("SelectDrivonScreen/Home");
     for (const char* step : {"PLAY NOW", "SINGLE PLAYER", "ArenaLobbyScreen/Play"}) driver.TapWhenReady(step);
-    const auto wearsTheMask = [](const auto& bar) { return bar->maskImage->url.ends_with("/night-oni.png"); };
-    driver.WaitUntil([&] { return std::ranges::any_of(Scenes::FindAll<HealthBarUI>(), wearsTheMask); }, "the mask");
+    const auto isTheMask = [](const Ref<RemoteRawImage>& image) { return image->url.ends_with("/night-oni.png"); };
+    bool onTheVersusScreen = false;
+    driver.WaitUntil(
+        [&] {
+            for (const auto& side : Scenes::FindAll<RaceLoadingUserAvatarData>())
+                onTheVersusScreen |= side->IsActiveAndEnabled() && isTheMask(side->avatarImage);
+            return std::ranges::any_of(Scenes::FindAll<HealthBarUI>(),
+                                       [&](const auto& bar) { return isTheMask(bar->maskImage); });
+        },
+        "the mask");
+    EXPECT_TRUE(onTheVersusScreen);
+
     driver.WaitUntil([] { return static_cast<bool>(Scenes::Find<PlayerBotView>()); }, "the racer");
     driver.Wait(1);
-    EXPECT_FALSE(Scenes::Find<PlayerBotView>()->GetObject().Find("pim")->IsActiveSelf());
+    const Ref<PlayerBotView> view = Scenes::Find<PlayerBotView>();
+    EXPECT_FALSE(view->GetObject().Find("pim")->IsActiveSelf());
+    ASSERT_FALSE(view->BotBody().empty());
+    for (const auto& piece : view->BotBody()) EXPECT_TRUE(piece->GetObject().GetInParents<CustomDrivonDataContainer>());
+
+    const sim::Bot& racer = sim::GetBot(const_cast<sim::SimFrame&>(SimRunner::DefaultGame()->Verified()),
+                                        PlayersRefContainer::MainPlayerRef());
+    EXPECT_EQ(racer.HealthAttribute.maxHealth, sim::Fixed(skink.Durability));
+    EXPECT_EQ(racer.Velocity.MaxBaseSpeed, sim::Fixed::FromFloat(skink.MaxSpeed));
 }
 
 TEST_F(Collection, TheRacerButtonIsOffWhileRacersAreNotOffered) {

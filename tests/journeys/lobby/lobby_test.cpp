@@ -127,8 +127,13 @@ TEST_F(Lobby, TheBadgeCountsDownToALockedSeasonAndThenShowsItsTasks) {
 }
 
 TEST_F(Lobby, AnnouncesAPromotionOnlyOnce) {
-    sandbox.SetSeed("/configs/tournament_promo_config", R"({"FromUtc":"2000-01-01","ToUtc":"2999-01-01",
-        "Title":"WINTER CUP","Description":"Win the most races this week.","PrizePoolDescription":"5000 GLIM$"})");
+    // The promotion's hours are UTC's, wherever the device may be.
+    constexpr int HOUR = 3600;
+    clock.SetUtcOffsetSeconds(14 * HOUR);
+    const std::string from = clock.Utc().AddSeconds(-HOUR).ToString(), to = clock.Utc().AddSeconds(HOUR).ToString();
+    sandbox.SetSeed("/configs/tournament_promo_config", R"({"FromUtc":")" + from + R"(","ToUtc":")" + to +
+                                                            R"(","Title":"WINTER CUP",
+        "Description":"Win the most races this week.","PrizePoolDescription":"5000 GLIM$"})");
     SignIn();
     driver.WaitForText("WINTER CUP");
     Shot("TournamentPromoPopup");

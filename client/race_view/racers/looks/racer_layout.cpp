@@ -55,10 +55,8 @@ Ref<ParticleSystem> AddFireAndSmoke(Object& container) {
 
 BotView::BotAvatarData AddAvatar(Object& view, Object& rig, const char* id, Color accent) {
     Object& model = *rig.AddChild(id);
-    BuildAvatarModel(model, id);
+    BuildAvatarModel(model, id, accent);
     const auto body = model.Find("Body")->Get<gfx::MeshRenderer>();
-    body->SetMaterial(Livery(accent).BodyMaterial);
-    model.Find("Halo")->Get<gfx::MeshRenderer>()->OwnMaterial().Set("_Accent", accent);
 
     Object& effects = *view.AddChild("Damage");
     const auto damage = model.Add<SkinDamageController>();
@@ -151,7 +149,7 @@ void BuildRacer(BotView& racer, const char* avatarId, Color accent) {
 
 void BuildPlayerRacer(Object& view, const std::string&) {
     PlayerBotView& racer = *view.Add<PlayerBotView>();
-    BuildRacer(racer, BotView::AVATAR_PIM, theme::Cyan);
+    BuildRacer(racer, BotView::AVATAR_PIM, PLAYER_ACCENT);
     racer.engineAudioSource = AddSound(view, "Engine");
     racer.engineAudioSource->clip = AudioClip::FromAsset("audio/effects/SFX_Engine_Stall.wav");
 
@@ -182,6 +180,12 @@ void BuildAvatarModel(Object& root, std::string_view avatarId) {
     root.transform.localScale = Vec3(RACER_SCALE);
     // The view rides a little below the race line.
     root.transform.localPosition = UP * 0.3f;
+}
+
+void BuildAvatarModel(Object& root, std::string_view avatarId, Color accent) {
+    BuildAvatarModel(root, avatarId);
+    root.Find("Body")->Get<gfx::MeshRenderer>()->SetMaterial(Livery(accent).BodyMaterial);
+    root.Find("Halo")->Get<gfx::MeshRenderer>()->OwnMaterial().Set("_Accent", accent);
 }
 
 void AddRacers(Object& scene, EntityViewUpdater& views, gfx::Material fog) {

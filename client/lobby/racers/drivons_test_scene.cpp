@@ -1,0 +1,7 @@
+#include "client/lobby/racers/drivons_test_scene.h"
+
+namespace tandor {
+
+void BuildDrivonsTestScene(Object&) {}
+
+}  // namespace tandor
