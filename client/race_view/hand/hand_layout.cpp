@@ -2,6 +2,7 @@
 #include "client/content/balancing_manager.h"
 #include "client/kit/kit.h"
 #include "client/race_view/hand/boff/boff_hits_ui_handler_cards.h"
+#include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "simulation/model/databases/game_constants_database.h"
 
@@ -108,6 +109,12 @@ Ref<BoffStunHitsUIManager> AddHitMarkers(ui::Parent face) {
     return row;
 }
 
+Ref<FactionPowerGameplayCardUI> AddFactionPowerCard(Object& parent) {
+    const auto card = BuildCard<FactionPowerGameplayCardUI, FactionCardTooltipUI>(*parent.AddChild("Faction power"));
+    card->boffStunHitsUIManager = AddHitMarkers(card->face);
+    return card;
+}
+
 }  // namespace
 
 ui::Node<CardsUICanvasManagerMobile> AddHandOfCards(ui::Parent parent) {
@@ -119,9 +126,17 @@ ui::Node<CardsUICanvasManagerMobile> AddHandOfCards(ui::Parent parent) {
 
     const auto factionSlot = hand->cardSlotsParent->AddChild("Faction slot", BuildSlot);
     ui::Edit(factionSlot).Margin({CARD_GAP, 0, 0, 0}).Hidden();
-    hand->factionPowerCard =
-        BuildCard<FactionPowerGameplayCardUI, FactionCardTooltipUI>(*factionSlot->AddChild("Faction power"));
-    hand->factionPowerCard->boffStunHitsUIManager = AddHitMarkers(hand->factionPowerCard->face);
+    hand->factionPowerCard = AddFactionPowerCard(*factionSlot);
+    return hand;
+}
+
+ui::Node<CardsUICanvasManagerDesktop> AddDesktopHandOfCards(ui::Parent parent) {
+    const auto hand = ui::Add<CardsUICanvasManagerDesktop>(parent, "Hand").At(Bottom, {0, 20}).Height(CARD_SIZE.y);
+    hand->cardUITemplate = BuildCard<GameplayCardUI, CardTooltipUI>;
+    hand->distanceBetweenCards = CARD_GAP;
+    hand->widthPerCard = CARD_SIZE.x + CARD_GAP;
+    hand->container = hand.GetBox();
+    hand->factionPowerCard = AddFactionPowerCard(hand.GetObject());
     return hand;
 }
 
