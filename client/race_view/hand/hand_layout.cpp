@@ -13,7 +13,6 @@ using namespace ui::Anchor;
 
 constexpr Vec2 CARD_SIZE{176, 232};
 constexpr float CARD_GAP = 20;
-constexpr int EFFECT_PLACES = 4;
 
 void BuildTooltipEffect(Object& root) {
     const auto row = ui::Edit(root).AsRow(theme::SmallGap).CenterItems().With<UITooltipEffect>();
@@ -62,19 +61,7 @@ void BuildFace(GameplayCardUI& card) {
     const auto face = ui::Add<ui::Group>(card, "Face");
     card.face = face;
     card.frame = kit::Surface(face, theme::Accented(theme::Line));
-    card.bgImage = kit::Picture(face, {}, ui::Fit::Contain).Fill({8, 10, 8, 86});
-    card.bgImage->alpha = 0.45f;
-    card.cardImage = kit::Picture(face).At(Top, {0, -32}).Size(92);
-
-    const auto foot = kit::Surface(face, {.color = theme::Night.WithAlpha(0.6f), .radius = 13}).At(Bottom, {0, 3});
-    foot.Size(CARD_SIZE.x - 6, 78).AsColumn(2).Pad(6);
-    card.cardNameText = kit::Text(foot, theme::Subheading.Sized(23).Centered()).Height(34);
-    const auto effects = kit::Row(foot, theme::SmallGap).CenterItems();
-    for (int place = 0; place < EFFECT_PLACES; ++place) card.bottomEffects.push_back(kit::Picture(effects).Size(28));
-
-    const auto pulseZone =
-        kit::Surface(face, theme::Round(theme::Amber, {theme::Night, 4})).At(TopLeft, {-12, 12}).Size(56);
-    card.pulseValueText = kit::Text(pulseZone, theme::Subheading.Sized(34).In(theme::Night).Centered());
+    card.look = AddCardFace(face, CARD_SIZE.y - 96);
 }
 
 template <class Card, class Tooltip>
