@@ -58,6 +58,7 @@ void AddTopRight(GameplayUICanvasManager& hud, ui::Parent screen) {
         ui::Add<ActionLogsUIManager>(screen, "ActionLog").Size(720, 200).At(ui::Anchor::TopRight, {-EDGE, -EDGE - 320});
     log->movementSystem = log.PassThrough().With<ActionLogsMovementSystem>();
     log->movementSystem->yDistanceBetweenLogs = 52;
+    log.GetBox().clipsChildren = true;
     hud.actionLogsUIManager = log;
 }
 
