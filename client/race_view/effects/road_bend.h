@@ -23,6 +23,8 @@ public:
     std::vector<Piece> pieces;
 
 protected:
+    /// The racer may be anywhere when the effect shows again.
+    void OnDisable() override { _distance.reset(); }
     void OnLateUpdate() override;
 
 private:

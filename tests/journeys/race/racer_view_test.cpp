@@ -163,11 +163,13 @@ TEST_F(RacerView, ABeamAndAWaveKeepToTheRoadThroughABend) {
     }
     ASSERT_GT(offRoad(line.PoseAt(bend) * Vec3{0, 0, 140}), 2 * RacePath::LANE_WIDTH) << "The track has no bend.";
 
-    const sim::Fixed lap = Racer(PLAYER).GetSafeTransform(Frame()).Position.MaxValue;
-    Place(PLAYER, sim::Fixed::FromFloat((bend - 40) / line.Length()) * lap, 1);
-    driver.Wait(1.5);  // The view glides to its new place.
-    for (const auto& [effect, pieces] : {std::pair{"ray", "Beam"}, {"cone", "Front"}}) {
-        ASSERT_TRUE(View(PLAYER).ShowVFX(effect)) << effect;
+    const auto goTo = [&](float distance) {
+        const sim::Fixed lap = Racer(PLAYER).GetSafeTransform(Frame()).Position.MaxValue;
+        Place(PLAYER, sim::Fixed::FromFloat(distance / line.Length()) * lap, 1);
+        driver.Wait(1.5);  // The view glides to its new place.
+    };
+    // The first piece of each lies at most `firstReach` ahead of its racer.
+    const auto expectOnTheRoad = [&](const char* effect, const char* pieces, float firstReach) {
         const Ref<Object> look = View(PLAYER).GetObject().Find(effect);
         for (int frame = 0; frame < 30; ++frame) {
             driver.Step();
@@ -177,8 +179,21 @@ TEST_F(RacerView, ABeamAndAWaveKeepToTheRoadThroughABend) {
             }
         }
         EXPECT_TRUE(look->Find(Format("{0}3", pieces))) << effect;
+        const Vec3 first = look->Find(Format("{0}1", pieces))->transform.Position();
+        EXPECT_LT(glm::distance(first, look->transform.Position()), firstReach) << effect << " lags behind its racer.";
+    };
+
+    goTo(bend - 40);
+    for (const auto& [effect, pieces, firstReach] : {std::tuple{"ray", "Beam", 10.f}, {"cone", "Front", 120.f}}) {
+        ASSERT_TRUE(View(PLAYER).ShowVFX(effect)) << effect;
+        expectOnTheRoad(effect, pieces, firstReach);
     }
     driver.Screenshot("RayOnABend");
+
+    View(PLAYER).ShowVFX("ray")->VFX->Deactivate();
+    goTo(bend + line.Length() / 2);
+    View(PLAYER).ShowVFX("ray");
+    expectOnTheRoad("ray", "Beam", 10);
 }
 
 TEST_F(RacerView, NoCardLeavesItsLookBehind) {
