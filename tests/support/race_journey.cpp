@@ -63,6 +63,7 @@ void RaceJourney::ActivateRaceScene(const ShippedTrack& track) {
 void RaceJourney::EnterRace(const RaceChoices& choices) {
     EnterArena();
     ActivateRaceScene(choices.track);
+    if (choices.arrangeScene) choices.arrangeScene();
 
     const Tracked untilStarted;
     RaceDispatcher().GameStarted.Subscribe(untilStarted, [&](sim::SimGame& game) {

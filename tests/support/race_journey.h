@@ -17,6 +17,8 @@ struct RaceChoices {
     std::optional<sim::EFactionTypes> opponentFaction;
     /// Otherwise the opponent only rolls along its lane, and does what the test tells it.
     bool opponentDrives = false;
+    /// Runs once the race scene is active, before any of its objects has started.
+    std::function<void()> arrangeScene;
 };
 
 /// Puts the real client, signed in and in a tournament, straight into a single-player race.

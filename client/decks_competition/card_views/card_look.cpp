@@ -1,6 +1,9 @@
 #include "client/decks_competition/card_views/card_look.h"
 
+#include "client/app/service_locator.h"
 #include "client/kit/kit.h"
+#include "client/lobby/sprites/sprite_database_manager.h"
+#include "platform/base/text.h"
 
 namespace tandor {
 
@@ -11,6 +14,35 @@ Color AccentOf(sim::ECardTypes type) {
         case sim::ECardTypes::Remix: return theme::Violet;
         default: return theme::Pink;
     }
+}
+
+void CardFace::Show(const sim::CardData& card) const {
+    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
+    icon->sprite = sprites->GetSpriteById(card.Id);
+    background->sprite = sprites->GetSpriteByIdInCollection(ToText(card.TargetingType), "CardsBackgrounds");
+    title->SetLiteralText(card.DisplayName);
+    pulseCost->SetText(ToText(int{card.PulseCost}));
+    ShowEffectIcons(effects, card);
+}
+
+CardFace AddCardFace(ui::Parent parent, float artSize) {
+    CardFace face;
+    const auto art = ui::AddBox(parent, "Art").Size(artSize).At(ui::Anchor::Top, {0, -artSize / 10});
+    face.background = kit::Picture(art);
+    face.background->alpha = 0.6f;
+    face.icon = kit::Picture(art).Fill(artSize / 10);
+
+    const auto plate = kit::Panel(parent, {.color = theme::Night.WithAlpha(0.6f), .radius = 12})
+                           .Named("Plate")
+                           .Dock(ui::Edge::Bottom, 84)
+                           .Margin(4)
+                           .Pad(6)
+                           .Gap(2)
+                           .Justify(Align::Center);
+    face.title = kit::Text(plate, theme::Subheading.Sized(24).Centered());
+    face.effects = AddEffectSlots(kit::Row(plate, theme::SmallGap).Height(28).CenterItems(), 24);
+    face.pulseCost = AddCostDisc(ui::AddBox(parent).At(ui::Anchor::TopLeft, {-10, 10}).Size(54), 54);
+    return face;
 }
 
 ui::Node<ui::Label> AddCostDisc(ui::Parent parent, float diameter) {

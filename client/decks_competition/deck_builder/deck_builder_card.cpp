@@ -35,13 +35,8 @@ void DeckBuilderCard::SetCard(sim::CardData card, Actions actions) {
     removeButton->SetActive(static_cast<bool>(_actions.onRemove));
     infoButton->SetActive(static_cast<bool>(_actions.onInfo));
 
-    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
-    icon->sprite = sprites->GetSpriteById(CardData.Id);
-    background->color = BackgroundColorOf(CardData.CardType);
-    background->sprite = sprites->GetSpriteByIdInCollection(ToText(CardData.TargetingType), "CardsBackgrounds");
-    title->SetText(CardData.DisplayName);
-    pulseCost->SetText(ToText(int{CardData.PulseCost}));
-    ShowEffectIcons(bottomCardEffects, CardData);
+    look.Show(CardData);
+    look.background->color = BackgroundColorOf(CardData.CardType);
     ShowState();
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "client/decks_competition/card_views/effect_image_with_separator.h"
+#include "client/decks_competition/card_views/card_look.h"
 #include "client/screens/buttons/basic_button.h"
 #include "platform/engine/ui/ui.h"
 
@@ -23,9 +23,9 @@ public:
 
     /// All that an empty slot does not show.
     Ref<ui::Group> face;
-    Ref<ui::Image> icon, background;
-    Ref<ui::Label> title, pulseCost, filteredReason;
-    std::vector<EffectImageWithSeparator> bottomCardEffects;
+    /// A deck slot's has no effects.
+    CardFace look;
+    Ref<ui::Label> filteredReason;
     Ref<ui::Button> addButton, removeButton, infoButton;
 
     /// Blank while the slot is empty.

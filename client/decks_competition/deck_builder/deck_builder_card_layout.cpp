@@ -13,12 +13,11 @@ ui::Node<ui::Group> AddFrame(DeckBuilderCard& card) {
     return card.face = ui::Add<ui::Group>(card, "Face");
 }
 
-ui::Node<ui::Box> AddArt(DeckBuilderCard& card, ui::Parent parent, float size) {
+void AddArt(DeckBuilderCard& card, ui::Parent parent, float size) {
     const auto art = ui::AddBox(parent, "Art").Size(size);
-    card.background = kit::Picture(art);
-    card.background->alpha = 0.6f;
-    card.icon = kit::Picture(art).Fill(size * 0.1f);
-    return art;
+    card.look.background = kit::Picture(art);
+    card.look.background->alpha = 0.6f;
+    card.look.icon = kit::Picture(art).Fill(size / 10);
 }
 
 /// An unseen button, as large as its parent unless it is given a size.
@@ -33,16 +32,7 @@ ui::Node<ui::Button> AddButton(DeckBuilderCard& card, ui::Parent parent, const c
 
 void BuildCollectionCardLayout(DeckBuilderCard& card) {
     const auto face = AddFrame(card);
-    AddArt(card, face, 156).At(Anchor::Top, {0, -16});
-    const auto plate = kit::Panel(face, {.color = theme::Night.WithAlpha(0.6f), .radius = 12})
-                           .Dock(Edge::Bottom, 84)
-                           .Margin(4)
-                           .Pad(6)
-                           .Gap(2)
-                           .Justify(Align::Center);
-    card.title = kit::Text(plate, theme::Subheading.Sized(25).Centered());
-    card.bottomCardEffects = AddEffectSlots(kit::Row(plate, theme::SmallGap).Height(28).CenterItems(), 24);
-    card.pulseCost = AddCostDisc(ui::AddBox(face).At(Anchor::TopLeft, {-10, 10}).Size(54), 54);
+    card.look = AddCardFace(face, 156);
 
     card.addButton = AddButton(card, face, "Add", &DeckBuilderCard::OnAddClicked);
     card.removeButton = AddButton(card, face, "Remove", &DeckBuilderCard::OnRemoveClicked);
@@ -64,9 +54,9 @@ void BuildDeckSlotLayout(DeckBuilderCard& card) {
                           .AsRow(6)
                           .Pad({8, 0, 0, 0})
                           .AlignItems(Align::Center);
-    card.pulseCost = AddCostDisc(card.infoButton, 40);
+    card.look.pulseCost = AddCostDisc(card.infoButton, 40);
     AddArt(card, card.infoButton, 50);
-    card.title = kit::Text(card.infoButton, theme::Subheading.Sized(22)).Flex();
+    card.look.title = kit::Text(card.infoButton, theme::Subheading.Sized(22)).Flex();
 
     card.addButton = AddButton(card, face, "Add", &DeckBuilderCard::OnAddClicked).Width(48);
     kit::Icon(card.addButton, "plus", 28, theme::Muted);

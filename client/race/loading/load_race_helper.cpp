@@ -85,13 +85,19 @@ void LoadRaceHelper::LoadDrivonsIfNeeded() {
 
 Routine LoadRaceHelper::Load(bool isPVP, Task<> screenShown) {
     if (isPVP) co_await WaitForPrerace();
-    co_await WaitForDrivons();
+    // One time limit covers the racers' downloads and the scene's, so a content server that never answers fails the
+    // load instead of holding the versus screen for ever.
+    const double deadline = Time::Now() + TimeLimitSeconds();
+    co_await WaitForDrivons(deadline);
 
     Report("loading-addressables-scene");
     std::optional<LoadedContent> scene;
     try {
         const std::string name = ServiceLocator::Get<GameManager>()->SelectedScene();
-        scene = co_await AddressableManager::Instance()->LoadSceneASyncWithSceneName(name);
+        const AddressableManager::SceneLoad load = AddressableManager::Instance()->LoadSceneASyncWithSceneName(name);
+        co_await WaitUntil([load, deadline] { return load.IsDone() || Time::Now() >= deadline; });
+        if (!load.IsDone()) co_return OnLoadFailed("The race scene took too long to download.");
+        scene = co_await load;
     } catch (const std::exception& error) {
         co_return OnLoadFailed(error.what());
     }
@@ -123,9 +129,8 @@ Routine LoadRaceHelper::WaitForPrerace() {
     Report("live-event:end-prephase-timer");
 }
 
-Routine LoadRaceHelper::WaitForDrivons() {
+Routine LoadRaceHelper::WaitForDrivons(double deadline) {
     Report("download-drivons-start");
-    const double deadline = Time::Now() + TimeLimitSeconds();
     const auto isLoading = [this] { return _drivonsAddressablesManager->DrivonsBeingLoaded(); };
     co_await WaitUntil([=] { return !isLoading() || Time::Now() >= deadline; });
     Report(isLoading() ? "download-drivons-end:timeout-reached" : "download-drivons-end:all-downloaded");

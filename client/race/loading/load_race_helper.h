@@ -38,7 +38,7 @@ private:
     void LoadDrivonsIfNeeded();
     Routine Load(bool isPVP, Task<> screenShown);
     static Routine WaitForPrerace();
-    Routine WaitForDrivons();
+    Routine WaitForDrivons(double deadline);
     void OnLoadFailed(const std::string& error);
     void OnMasterPlayerSwitched(const RoomPlayer& newMasterClient);
 

@@ -3,12 +3,12 @@
 #include "client/analytics/analytics_manager.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/content/balancing_manager.h"
+#include "client/kit/theme.h"
 #include "client/lobby/sprites/sprite_database_manager.h"
 #include "client/race/game_play_service.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/running/sim_runner.h"
-#include "client/race_view/hand/card_colors.h"
 #include "platform/engine/animation/tweens.h"
 #include "platform/engine/ui/pointer/pointers.h"
 #include "simulation/model/databases/track_databases.h"
@@ -64,26 +64,18 @@ void GameplayCardUI::ShowCard(const sim::CardData& card) {
     frame->SetStyle(theme::Accented(color));
     frame->glow = {color.WithAlpha(0), 24};
     clickFlash->color = color;
-    pulseValueText->SetText(ToText(card.PulseCost));
-    cardNameText->SetLiteralText(card.DisplayName);
-
+    look.Show(card);
     const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
-    cardImage->sprite = sprites->GetSpriteById(card.Id);
-    bgImage->sprite = sprites->GetSpriteByIdInCollection(BackgroundId(), "CardsBackgrounds");
-    bgImage->color = color;
-    const std::vector<std::string> effects = card.EffectDescriptions();
-    for (std::size_t i = 0; i < bottomEffects.size(); ++i) {
-        bottomEffects[i]->SetActive(i < effects.size());
-        bottomEffects[i]->color = color;
-        if (i < effects.size()) bottomEffects[i]->sprite = sprites->GetSpriteById(effects[i]);
-    }
+    look.background->sprite = sprites->GetSpriteByIdInCollection(BackgroundId(), "CardsBackgrounds");
+    look.background->color = color;
+    for (const EffectImageWithSeparator& slot : look.effects) slot.effectImage->color = color;
 
     cardTooltipUI->Deactivate();
     cardTooltipUI->SetTooltip(card, *sprites, CardInHandIndex);
 }
 
 Color GameplayCardUI::TypeColor() const {
-    return HandColorOf(_assignedCard->Card.CardType);
+    return AccentOf(_assignedCard->Card.CardType);
 }
 
 std::string GameplayCardUI::BackgroundId() const {

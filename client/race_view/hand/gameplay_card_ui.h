@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/decks_competition/card_views/card_look.h"
 #include "client/race/ai/compound_card_data.h"
 #include "client/race_view/hand/tooltip/card_tooltip_ui.h"
 #include "client/race_view/hand/tooltip/test_card_info_ui_controller.h"
@@ -24,9 +25,7 @@ public:
     /// All that greys and dissolves.
     Ref<ui::Group> face;
     Ref<ui::Shape> frame, clickFlash;
-    Ref<ui::Image> bgImage, cardImage;
-    Ref<ui::Label> pulseValueText, cardNameText;
-    std::vector<Ref<ui::Image>> bottomEffects;
+    CardFace look;
     Ref<CardTooltipUI> cardTooltipUI;
     /// Its root has a `TestCardInfoUIController`.
     Template testCardInfoUITemplate;

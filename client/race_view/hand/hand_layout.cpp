@@ -2,6 +2,7 @@
 #include "client/content/balancing_manager.h"
 #include "client/kit/kit.h"
 #include "client/race_view/hand/boff/boff_hits_ui_handler_cards.h"
+#include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "simulation/model/databases/game_constants_database.h"
 
@@ -12,7 +13,6 @@ using namespace ui::Anchor;
 
 constexpr Vec2 CARD_SIZE{176, 232};
 constexpr float CARD_GAP = 20;
-constexpr int EFFECT_PLACES = 4;
 
 void BuildTooltipEffect(Object& root) {
     const auto row = ui::Edit(root).AsRow(theme::SmallGap).CenterItems().With<UITooltipEffect>();
@@ -61,19 +61,7 @@ void BuildFace(GameplayCardUI& card) {
     const auto face = ui::Add<ui::Group>(card, "Face");
     card.face = face;
     card.frame = kit::Surface(face, theme::Accented(theme::Line));
-    card.bgImage = kit::Picture(face, {}, ui::Fit::Contain).Fill({8, 10, 8, 86});
-    card.bgImage->alpha = 0.45f;
-    card.cardImage = kit::Picture(face).At(Top, {0, -32}).Size(92);
-
-    const auto foot = kit::Surface(face, {.color = theme::Night.WithAlpha(0.6f), .radius = 13}).At(Bottom, {0, 3});
-    foot.Size(CARD_SIZE.x - 6, 78).AsColumn(2).Pad(6);
-    card.cardNameText = kit::Text(foot, theme::Subheading.Sized(23).Centered()).Height(34);
-    const auto effects = kit::Row(foot, theme::SmallGap).CenterItems();
-    for (int place = 0; place < EFFECT_PLACES; ++place) card.bottomEffects.push_back(kit::Picture(effects).Size(28));
-
-    const auto pulseZone =
-        kit::Surface(face, theme::Round(theme::Amber, {theme::Night, 4})).At(TopLeft, {-12, 12}).Size(56);
-    card.pulseValueText = kit::Text(pulseZone, theme::Subheading.Sized(34).In(theme::Night).Centered());
+    card.look = AddCardFace(face, CARD_SIZE.y - 96);
 }
 
 template <class Card, class Tooltip>
@@ -108,6 +96,12 @@ Ref<BoffStunHitsUIManager> AddHitMarkers(ui::Parent face) {
     return row;
 }
 
+Ref<FactionPowerGameplayCardUI> AddFactionPowerCard(Object& parent) {
+    const auto card = BuildCard<FactionPowerGameplayCardUI, FactionCardTooltipUI>(*parent.AddChild("Faction power"));
+    card->boffStunHitsUIManager = AddHitMarkers(card->face);
+    return card;
+}
+
 }  // namespace
 
 ui::Node<CardsUICanvasManagerMobile> AddHandOfCards(ui::Parent parent) {
@@ -119,9 +113,17 @@ ui::Node<CardsUICanvasManagerMobile> AddHandOfCards(ui::Parent parent) {
 
     const auto factionSlot = hand->cardSlotsParent->AddChild("Faction slot", BuildSlot);
     ui::Edit(factionSlot).Margin({CARD_GAP, 0, 0, 0}).Hidden();
-    hand->factionPowerCard =
-        BuildCard<FactionPowerGameplayCardUI, FactionCardTooltipUI>(*factionSlot->AddChild("Faction power"));
-    hand->factionPowerCard->boffStunHitsUIManager = AddHitMarkers(hand->factionPowerCard->face);
+    hand->factionPowerCard = AddFactionPowerCard(*factionSlot);
+    return hand;
+}
+
+ui::Node<CardsUICanvasManagerDesktop> AddDesktopHandOfCards(ui::Parent parent) {
+    const auto hand = ui::Add<CardsUICanvasManagerDesktop>(parent, "Hand").At(Bottom, {0, 20}).Height(CARD_SIZE.y);
+    hand->cardUITemplate = BuildCard<GameplayCardUI, CardTooltipUI>;
+    hand->distanceBetweenCards = CARD_GAP;
+    hand->widthPerCard = CARD_SIZE.x + CARD_GAP;
+    hand->container = hand.GetBox();
+    hand->factionPowerCard = AddFactionPowerCard(hand.GetObject());
     return hand;
 }
 

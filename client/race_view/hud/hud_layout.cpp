@@ -1,6 +1,7 @@
 #include "client/kit/kit.h"
 #include "client/lobby/options/options_screen.h"
 #include "client/race/input/ui_core_booster_button_controller.h"
+#include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/race_view/hand/cover_ui_graffiti.h"
 #include "client/race_view/hud/canvas_ui_toggle_controller.h"
@@ -57,6 +58,7 @@ void AddTopRight(GameplayUICanvasManager& hud, ui::Parent screen) {
         ui::Add<ActionLogsUIManager>(screen, "ActionLog").Size(720, 200).At(ui::Anchor::TopRight, {-EDGE, -EDGE - 320});
     log->movementSystem = log.PassThrough().With<ActionLogsMovementSystem>();
     log->movementSystem->yDistanceBetweenLogs = 52;
+    log.GetBox().clipsChildren = true;
     hud.actionLogsUIManager = log;
 }
 
@@ -106,8 +108,10 @@ void AddHud(Object& scene) {
     loader->mobile = ui::Add<GameplayUICanvasManager>(root, "Mobile").Hidden();
     BuildLayout(*loader->mobile);
 
-    // The browser's HUD is never shown, so it is given no widgets.
+    // The browser's HUD is never shown, so of its widgets it is given only its own layout of the hand.
     loader->webGl = ui::Add<GameplayUICanvasManager>(root, "WebGL").Hidden();
+    loader->webGl->GetObject().Add<ui::Canvas>(HUD_ORDER);
+    AddDesktopHandOfCards(ui::AddBox(*loader->webGl, "Instruments").InSafeArea());
 }
 
 }  // namespace tandor

@@ -1,4 +1,7 @@
+#include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
+#include "client/race_view/hud/hud_loader.h"
+#include "platform/engine/objects/scenes.h"
 #include "simulation/rules/cards/deck_rules.h"
 #include "tests/support/race_journey.h"
 
@@ -10,9 +13,10 @@ protected:
     CardsUICanvasManagerMobile& TheHand() { return *driver.Find("Hand")->GetInChildren<CardsUICanvasManagerMobile>(); }
 
     /// Unique ids by place, with 0 for a place that holds no live card.
-    std::vector<int> Shown() {
+    std::vector<int> Shown() { return Shown(TheHand()); }
+    static std::vector<int> Shown(const CardsUICanvasManagerBase& hand) {
         std::vector<int> ids;
-        for (const Ref<GameplayCardUI>& card : TheHand().ActiveCards())
+        for (const Ref<GameplayCardUI>& card : hand.ActiveCards())
             ids.push_back(card && !card->CardUsed() ? card->AssignedCard()->UniqueId : 0);
         return ids;
     }
@@ -86,6 +90,46 @@ TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {
     FinishRace(PLAYER);
     EXPECT_FALSE(power.CanPlay());
     for (const Ref<GameplayCardUI>& card : cards) EXPECT_FALSE(card->CanPlay());
+}
+
+TEST_F(Hand, TheBrowsersRowPlaysFromTheRightAndDissolvesEachCardOnItsOwnSpot) {
+    const auto showBrowserHud = [] {
+        Scenes::Find<HUDLoader>()->mobile->SetActive(false);
+        Scenes::Find<HUDLoader>()->webGl->SetActive(true);
+    };
+    StartRace({.playerDeck = cheapCards, .playerFaction = sim::EFactionTypes::Boff, .arrangeScene = showBrowserHud});
+    auto& hand = *driver.Find("WebGL")->GetInChildren<CardsUICanvasManagerDesktop>();
+    const std::vector<Ref<GameplayCardUI>> before = hand.ActiveCards();
+    const int count = static_cast<int>(before.size());
+    ASSERT_EQ(Shown(hand), Held());
+    EXPECT_EQ(hand.container->GetObject().GetAllInChildren<GameplayCardUI>(Search::All).size(), 2 * count + 1);
+    EXPECT_FLOAT_EQ(hand.container->Size().x, hand.widthPerCard * static_cast<float>(count + 1));
+
+    // The power stands at the anchor and each place one step further left.
+    const auto centre = [](GameplayCardUI& card) { return card.GetBox().Bounds().Center().x; };
+    const float step = before[0]->GetBox().Size().x + hand.distanceBetweenCards;
+    EXPECT_NEAR(centre(*hand.factionPowerCard),
+                hand.container->Bounds().min.x + hand.initialAnchorXPosition * hand.container->Size().x, 0.5f);
+    for (int place = 0; place < count; ++place)
+        EXPECT_NEAR(centre(*before[place]), centre(*hand.factionPowerCard) - step * (count - place), 0.5f) << place;
+
+    WaitUntilPlayable(*before[1]);
+    WaitUntilPlayable(*before[3]);
+    driver.PressKey(Key::Digit4);
+    driver.Tap(*before[1]);
+    for (int frame = 0; frame < 600; ++frame) {
+        driver.Step();
+        ASSERT_EQ(Shown(hand), Held()) << "in frame " << frame;
+    }
+    for (int place = 0; place < count; ++place) {
+        const Ref<GameplayCardUI> now = hand.ActiveCards()[place];
+        EXPECT_EQ(now != before[place], place == 1 || place == 3) << place;
+        EXPECT_NEAR(centre(*now), centre(*before[place]), 0.5f) << "A spare takes the spot of its place.";
+    }
+
+    WaitUntilPlayable(*hand.factionPowerCard);
+    driver.PressKey(static_cast<Key>(static_cast<int>(Key::Digit1) + count));
+    driver.WaitUntil([&] { return !hand.factionPowerCard->CanPlay(); }, "the power to be played");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/race_view/hud/counters/pulse_cells_ui.h"
 #include "client/race_view/hud/health/health_bar_canvas_manager.h"
 #include "client/race_view/hud/hud_loader.h"
+#include "client/race_view/hud/log/action_log_ui.h"
 #include "client/race_view/hud/log/log_text_formatter.h"
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
 #include "platform/engine/objects/scenes.h"
@@ -96,6 +97,32 @@ TEST_F(Hud, AnAttackIsWarnedOfAndShowsOnTheBarAndInTheLog) {
     EXPECT_TRUE(driver.Find("OwnHealthBar/Shield"));
     driver.Screenshot("RaceHud");
     driver.WaitUntilGone("ActionLogLine", 5);
+}
+
+TEST_F(Hud, LinesThatArriveTogetherNeverOverlap) {
+    StartRace();
+    const int homer = Frame().Cards().GetCardData("homer")->IntId;
+    const auto publish = [&] {
+        Publish(sim::EventActionLogEvent{
+            .actionPlayer = OPPONENT, .targetPlayer = PLAYER, .cardId = homer, .effectType = {}});
+    };
+    const auto expectApart = [&](const std::string& when) {
+        std::vector<Rect> lines;
+        for (const Ref<ActionLogUI>& line : Root()->GetObject().GetAllInChildren<ActionLogUI>())
+            lines.push_back(line->plate->GetBox().Bounds());
+        std::ranges::sort(lines, std::greater{}, [](const Rect& line) { return line.min.y; });
+        for (std::size_t line = 1; line < lines.size(); ++line)
+            ASSERT_LE(lines[line].max.y, lines[line - 1].min.y + 0.5f) << "Line " << line << " overlaps, " << when;
+    };
+
+    publish();
+    driver.Wait(0.2);
+    for (int line = 0; line < 3; ++line) publish();
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.Step();
+        expectApart(Format("in frame {0}", frame));
+    }
+    EXPECT_EQ(Root()->GetObject().GetAllInChildren<ActionLogUI>().size(), 4);
 }
 
 TEST_F(Hud, ABarShowsProtectionsArmourAndLowHealth) {

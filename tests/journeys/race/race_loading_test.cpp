@@ -1,9 +1,11 @@
+#include "client/app/remote_config/remote_configs.h"
 #include "client/lobby/media/remote_raw_image.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
 #include "client/race/participants/players_data_manager.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "platform/base/time.h"
 #include "platform/engine/objects/scenes.h"
 #include "tests/support/race_journey.h"
 
@@ -53,6 +55,33 @@ TEST_F(RaceLoading, AFailedOrCancelledLoadStaysInTheMenu) {
     FastForward(3);
     EXPECT_FALSE(Scenes::IsLoaded(CITY_TRACK.scene));
     EXPECT_EQ(failures, 1);
+}
+
+TEST_F(RaceLoading, ASceneThatNeverComesOrAMissingMapFailsTheLoadInTime) {
+    const std::string alert = "Error loading the Race: Please clean cookies and refresh. Error: ";
+    sandbox.Fail("/content/", Fault::Hold().Always());
+    Load();
+    const int limit = RemoteConfigs::Get<GameTimersConfig>().TryToDownloadOpponentsDrivonsTimer;
+    const double start = clock.Seconds();
+    // Each frame waits for the held replies, so long frames keep the wait short.
+    driver.frameSeconds = Time::MAX_DELTA;
+    driver.WaitUntil([&] { return failures > 0; }, "the time limit", limit + 2);
+    driver.frameSeconds = Driver::FRAME_SECONDS;
+    EXPECT_GE(clock.Seconds() - start, limit);
+    driver.WaitForText(alert, 1);
+    EXPECT_EQ(failures, 1);
+
+    sandbox.ClearFaults();
+    FastForward(3);
+    EXPECT_FALSE(Scenes::IsLoaded(CITY_TRACK.scene)) << "A late scene must not be activated after the failure.";
+    EXPECT_FALSE(SimRunner::Default());
+
+    GameManager::Instance()->mapAssets = {{sim::AssetHandle<sim::Map>{sim::AssetIdOf("maps/none")}, "arena_01"}};
+    GameManager::Instance()->SelectMap("arena_01");
+    Load();
+    driver.WaitUntil([&] { return failures == 2; }, "the failure step");
+    EXPECT_THAT(driver.Texts(),
+                testing::Contains(testing::HasSubstr(alert + "Missing simulation asset: the selected map")));
 }
 
 TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {

@@ -149,6 +149,53 @@ TEST_F(RacerView, CardsShowOnTheRacerThatTheyConcern) {
     EXPECT_FALSE(View(OPPONENT).botHeadIconsUI->reactionIcon->IsActiveSelf());
 }
 
+TEST_F(RacerView, ABeamAndAWaveKeepToTheRoadThroughABend) {
+    StartRace();
+    const BezierPath& line = ServiceLocator::Get<RacePath>()->RaceLine();
+    const auto offRoad = [&](Vec3 point) {
+        const Pose road = line.PoseAt(line.ClosestDistance(point));
+        return std::abs(glm::dot(point - road.position, road.rotation * RIGHT));
+    };
+    // Where the road bends most: a straight reach from there ends furthest from it.
+    float bend = 0;
+    for (float from = 0; from < line.Length(); from += 10) {
+        if (offRoad(line.PoseAt(from) * Vec3{0, 0, 140}) > offRoad(line.PoseAt(bend) * Vec3{0, 0, 140})) bend = from;
+    }
+    ASSERT_GT(offRoad(line.PoseAt(bend) * Vec3{0, 0, 140}), 2 * RacePath::LANE_WIDTH) << "The track has no bend.";
+
+    const auto goTo = [&](float distance) {
+        const sim::Fixed lap = Racer(PLAYER).GetSafeTransform(Frame()).Position.MaxValue;
+        Place(PLAYER, sim::Fixed::FromFloat(distance / line.Length()) * lap, 1);
+        driver.Wait(1.5);  // The view glides to its new place.
+    };
+    // The first piece of each lies at most `firstReach` ahead of its racer.
+    const auto expectOnTheRoad = [&](const char* effect, const char* pieces, float firstReach) {
+        const Ref<Object> look = View(PLAYER).GetObject().Find(effect);
+        for (int frame = 0; frame < 30; ++frame) {
+            driver.Step();
+            for (int piece = 1; look->Find(Format("{0}{1}", pieces, piece)); ++piece) {
+                const Vec3 at = look->Find(Format("{0}{1}", pieces, piece))->transform.Position();
+                ASSERT_LT(offRoad(at), 1.5f * RacePath::LANE_WIDTH) << effect << " " << piece << " in frame " << frame;
+            }
+        }
+        EXPECT_TRUE(look->Find(Format("{0}3", pieces))) << effect;
+        const Vec3 first = look->Find(Format("{0}1", pieces))->transform.Position();
+        EXPECT_LT(glm::distance(first, look->transform.Position()), firstReach) << effect << " lags behind its racer.";
+    };
+
+    goTo(bend - 40);
+    for (const auto& [effect, pieces, firstReach] : {std::tuple{"ray", "Beam", 10.f}, {"cone", "Front", 120.f}}) {
+        ASSERT_TRUE(View(PLAYER).ShowVFX(effect)) << effect;
+        expectOnTheRoad(effect, pieces, firstReach);
+    }
+    driver.Screenshot("RayOnABend");
+
+    View(PLAYER).ShowVFX("ray")->VFX->Deactivate();
+    goTo(bend + line.Length() / 2);
+    View(PLAYER).ShowVFX("ray");
+    expectOnTheRoad("ray", "Beam", 10);
+}
+
 TEST_F(RacerView, NoCardLeavesItsLookBehind) {
     const std::vector<std::string> cards{"reflect", "light-streak", "safe-mode", "wormhole", "warp-speed"};
     StartRace({.playerDeck = cards});

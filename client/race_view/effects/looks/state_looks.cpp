@@ -1,6 +1,7 @@
 #include "client/kit/theme.h"
 #include "client/race_view/effects/debuf_shield_vfx_controller.h"
 #include "client/race_view/effects/looks/effect_looks.h"
+#include "client/race_view/effects/road_bend.h"
 #include "client/race_view/effects/shader_vfx.h"
 #include "client/race_view/effects/shield_vfx.h"
 #include "client/race_view/effects/slow_motion_vfx.h"
@@ -225,10 +226,12 @@ void Ray(Object& root) {
     LoopModel(root, "ray").Stretch("Ray", [](float seconds) {
         return Vec3{1 + 0.2f * Wave(seconds, 0.08f), 1, Clamp01(0.05f + seconds * 8)};
     });
+    BendAlongTheRoad(root, "Ray", "Beam");
 }
 
 void Cone(Object& root) {
     LoopModel(root, "wave", 0.45f).Scale("Wave", {{0, 0.1f}, {0.45f, 1, Ease::Linear}});
+    BendAlongTheRoad(root, "Wave", "Front");
 }
 
 }  // namespace

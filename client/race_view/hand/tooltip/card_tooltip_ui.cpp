@@ -1,6 +1,7 @@
 #include "client/race_view/hand/tooltip/card_tooltip_ui.h"
 
-#include "client/race_view/hand/card_colors.h"
+#include "client/decks_competition/card_views/card_look.h"
+#include "client/kit/theme.h"
 #include "client/screens/widgets/card_effect_to_ui_system.h"
 #include "platform/base/text.h"
 
@@ -20,7 +21,7 @@ void CardTooltipUI::SetShown(bool shown) {
 void CardTooltipUI::SetTooltip(const sim::CardData& card, const SpriteDatabaseManager& sprites, int cardInHandIndex) {
     const std::string typeText = ToText(card.TargetingType);
     cardTargetingType->SetText(typeText);
-    tooltipBackground->SetStyle(theme::Accented(HandColorOf(card.CardType)));
+    tooltipBackground->SetStyle(theme::Accented(AccentOf(card.CardType)));
 
     int count = 0;
     for (const sim::CardEffectData& effect : card.CardEffects) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/race_view/hud/log/action_log_ui.h"
+#include "platform/engine/animation/tween.h"
 
 namespace tandor {
 
@@ -21,8 +22,12 @@ public:
 private:
     void MoveActionLog();
 
+    struct Entry {
+        Ref<ActionLogUI> line;
+        Tween slide;
+    };
     /// Newest first.
-    std::vector<Ref<ActionLogUI>> _actionLogs;
+    std::vector<Entry> _actionLogs;
 };
 
 }  // namespace tandor
