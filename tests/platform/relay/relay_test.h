@@ -94,7 +94,7 @@ protected:
     ClientProbe& AtMaster(const std::string& name) {
         ClientProbe& probe = AddClient(name);
         EXPECT_TRUE(probe.client.ConnectUsingSettings(Settings()));
-        Run();
+        Run(1);
         EXPECT_EQ(probe.client.State(), ClientState::ConnectedToMaster);
         probe.Heard();
         return probe;
@@ -103,7 +103,7 @@ protected:
     ClientProbe& InRoom(const std::string& name, const std::string& room = "race", RoomOptions options = Options()) {
         ClientProbe& probe = AtMaster(name);
         EXPECT_TRUE(probe.client.OpJoinOrCreateRoom({.roomName = room, .options = std::move(options)}));
-        Run();
+        Run(1);
         EXPECT_TRUE(probe.client.InRoom());
         probe.Heard();
         return probe;
