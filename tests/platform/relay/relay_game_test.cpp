@@ -1,11 +1,6 @@
-#include <map>
-
-#include "platform/relay/relay_tick_source.h"
 #include "platform/relay/wire.h"
-#include "simulation/model/sim_dispatcher.h"
-#include "simulation/model/sim_game.h"
+#include "tests/platform/relay/racer.h"
 #include "tests/platform/relay/relay_test.h"
-#include "tests/support/toy_race.h"
 
 namespace tandor::relay::test {
 namespace {
@@ -14,84 +9,6 @@ using sim::PlayerSlot;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Gt;
-
-/// The referee's seat: what the room's game confirms, and whether the members' checksums agree.
-class WatchingPlugin : public RoomPlugin {
-public:
-    void OnGameStarted(RoomHost&, sim::ByteSpan config) override { configs.emplace_back(config.begin(), config.end()); }
-    void OnTickConfirmed(RoomHost&, int tick, const sim::TickInput& input) override {
-        EXPECT_EQ(tick, static_cast<int>(ticks.size()) + 1);
-        ticks.push_back(input);
-    }
-    void OnChecksum(RoomHost&, const RoomMember& from, int tick, std::uint64_t checksum) override {
-        checksums[tick][from.userId] = checksum;
-    }
-
-    /// Ticks that more than one member reported, and how many of them disagree.
-    std::pair<int, int> Agreement() const {
-        int compared = 0;
-        int differing = 0;
-        for (const auto& [tick, byMember] : checksums) {
-            if (byMember.size() < 2) continue;
-            ++compared;
-            differing += std::ranges::any_of(byMember, [&](const auto& each) {
-                return each.second != byMember.begin()->second;
-            });
-        }
-        return {compared, differing};
-    }
-
-    std::vector<sim::Bytes> configs;
-    std::vector<sim::TickInput> ticks;
-    std::map<int, std::map<std::string, std::uint64_t>> checksums;
-};
-
-/// A racer's client: its relay client, and the race that it runs over the relay once the game has started.
-struct Racer : Tracked {
-    explicit Racer(ClientProbe& probe) : probe(probe) {}
-
-    void Start(int silentThroughTick = -1) {
-        source = std::make_shared<RelayTickSource>(probe.client);
-        source->GameStarted = [this, silentThroughTick](sim::ByteSpan, PlayerSlot slot) {
-            game = std::make_shared<sim::SimGame>(sim::test::ToySetup<sim::test::ToyRules>(), source, &dispatcher,
-                                                  sim::SessionOptions{.mode = sim::SessionMode::Multiplayer,
-                                                                      .localPlayers = {slot},
-                                                                      .silentThroughTick = silentThroughTick});
-            if (silentThroughTick < 0) game->SendPlayerData(slot, sim::RuntimePlayer{.playfabId = probe.client.UserId});
-        };
-        const sim::Bytes config = {1, 2, 3};
-        EXPECT_TRUE(source->Start(config));
-        dispatcher.PollInput.Subscribe(*this, [this](sim::InputPoll& poll) {
-            const int beat = poll.Tick + 11 * source->Slot().Index();
-            const sim::Input input{.PlayerRef = poll.Player, .Left = beat % 37 < 4, .Right = beat % 29 == 0};
-            poll.SetInput(input);
-            polled[poll.Tick] = input.Pack();
-            if (beat % 90 == 0) game->SendCommand(poll.Player, sim::PlayCardCommand{.UniqueCardId = poll.Tick});
-        });
-    }
-
-    void Update(double seconds) {
-        if (game && game->IsRunning()) game->Update(seconds);
-    }
-
-    int Verified() const { return game ? game->Verified().Number() : 0; }
-
-    /// How many ticks after `from` the server finalised with other input than this racer gave.
-    int LateInputs(const std::vector<sim::TickInput>& final, int from) const {
-        int late = 0;
-        for (const auto& [tick, bits] : polled) {
-            if (tick > from && tick <= static_cast<int>(final.size()))
-                late += final[tick - 1][source->Slot().Index()].input != bits;
-        }
-        return late;
-    }
-
-    ClientProbe& probe;
-    std::map<int, sim::InputBits> polled;
-    sim::SimDispatcher dispatcher;
-    std::shared_ptr<RelayTickSource> source;
-    std::shared_ptr<sim::SimGame> game;
-};
 
 class RelayGameTest : public RelayTest {
 protected:
@@ -147,7 +64,6 @@ TEST_F(RelayGameTest, TwoSessionsAgreeOnEveryTickOverALossyJitteryLink) {
         EXPECT_EQ(racer->LateInputs(plugin->ticks, 3 * 60), 0);
     }
 }
-
 
 TEST_F(RelayGameTest, ARacerCutOffRejoinsItsSlotAndCatchesUpWhileTheOtherRacesOn) {
     Racer& ann = AddRacer("ann");
@@ -221,8 +137,8 @@ TEST_F(RelayGameTest, AHostilePeerIsStampedWithItsOwnSlotAndSentAwayForAFlood) {
     eve.Send(wire::Authenticate{.userId = "ann"});
     eve.Send(wire::EnterRoom{.mode = EnterMode::Join, .name = "race", .rejoin = true});
     Run(0.1);
-    EXPECT_THAT(eve.Received(), Contains(testing::VariantWith<wire::EnterFailed>(testing::Field(
-                                    &wire::EnterFailed::code, error_code::USER_STILL_ACTIVE))));
+    EXPECT_THAT(eve.Received(), Contains(testing::VariantWith<wire::EnterFailed>(
+                                    testing::Field(&wire::EnterFailed::code, error_code::USER_STILL_ACTIVE))));
 
     RawPeer mallory(network.Host("mallory"), server->RegionAddress("eu"));
     Run(0.1);
@@ -234,7 +150,8 @@ TEST_F(RelayGameTest, AHostilePeerIsStampedWithItsOwnSlotAndSentAwayForAFlood) {
     const std::array lane = {std::uint8_t{1}};
     mallory.Send(wire::Record{.tick = 1, .bytes = {9}});
     mallory.Send(wire::Command{.tick = 1, .bytes = sim::CommandBytes(lane)});
-    mallory.Send(wire::Inputs{.firstTick = static_cast<int>(plugin->ticks.size()) + 20, .bits = {0xff}}, Channel::Unreliable);
+    mallory.Send(wire::Inputs{.firstTick = static_cast<int>(plugin->ticks.size()) + 20, .bits = {0xff}},
+                 Channel::Unreliable);
     mallory.Send(wire::Event{.code = 111});
     mallory.Send(wire::FinalTicks{.firstTick = 1, .ticks = {sim::TickInput{}}});
     mallory.SendBytes(sim::Bytes{0xff, 0x00, 0x13});
@@ -257,8 +174,8 @@ TEST_F(RelayGameTest, AHostilePeerIsStampedWithItsOwnSlotAndSentAwayForAFlood) {
     for (int i = 0; i < 5000; ++i) mallory.Send(wire::Checksum{.tick = 1, .value = 1});
     Race(1);
     std::vector<wire::Message> heard = mallory.Received();
-    EXPECT_THAT(heard, Contains(testing::VariantWith<wire::Closing>(testing::Field(
-                           &wire::Closing::cause, DisconnectCause::DisconnectByOperationLimit))));
+    EXPECT_THAT(heard, Contains(testing::VariantWith<wire::Closing>(
+                           testing::Field(&wire::Closing::cause, DisconnectCause::DisconnectByOperationLimit))));
     EXPECT_EQ(mallory.Link().State(), LinkState::Closed);
     EXPECT_GT(ann.Verified(), before + 50);
     EXPECT_FALSE(plugin->ticks.back()[1].present);

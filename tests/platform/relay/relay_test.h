@@ -33,15 +33,23 @@ public:
 
     void OnConnected() override { heard.push_back("connected"); }
     void OnConnectedToMaster() override { heard.push_back("master"); }
-    void OnDisconnected(DisconnectCause cause) override { heard.push_back("disconnected " + std::string(NameOf(cause))); }
+    void OnDisconnected(DisconnectCause cause) override {
+        heard.push_back("disconnected " + std::string(NameOf(cause)));
+    }
     void OnRegionListReceived(const std::vector<Region>& regions) override {
         heard.push_back("regions " + std::to_string(regions.size()));
     }
     void OnCreatedRoom() override { heard.push_back("created"); }
-    void OnCreateRoomFailed(int code, const std::string&) override { heard.push_back("create failed " + std::to_string(code)); }
+    void OnCreateRoomFailed(int code, const std::string&) override {
+        heard.push_back("create failed " + std::to_string(code));
+    }
     void OnJoinedRoom() override { heard.push_back("joined"); }
-    void OnJoinRoomFailed(int code, const std::string&) override { heard.push_back("join failed " + std::to_string(code)); }
-    void OnJoinRandomFailed(int code, const std::string&) override { heard.push_back("random failed " + std::to_string(code)); }
+    void OnJoinRoomFailed(int code, const std::string&) override {
+        heard.push_back("join failed " + std::to_string(code));
+    }
+    void OnJoinRandomFailed(int code, const std::string&) override {
+        heard.push_back("random failed " + std::to_string(code));
+    }
     void OnLeftRoom() override { heard.push_back("left"); }
     void OnPlayerEnteredRoom(const Player& player) override { heard.push_back("entered " + player.userId); }
     void OnPlayerLeftRoom(const Player& player) override {
