@@ -26,6 +26,9 @@ public:
         EXPECT_EQ(tick, static_cast<int>(ticks.size()) + 1);
         ticks.push_back(input);
     }
+    void OnMemberJoined(RoomHost& room, const RoomMember& member) override {
+        if (greeting) room.SendEvent(*greeting, member.actorNumber);
+    }
     void OnChecksum(RoomHost&, const RoomMember& from, int tick, std::uint64_t checksum) override {
         checksums[tick][from.userId] = checksum;
     }
@@ -43,6 +46,8 @@ public:
         return {compared, differing};
     }
 
+    /// An event for each member who joins from now on, to that member alone.
+    std::optional<std::uint8_t> greeting;
     std::vector<sim::Bytes> configs;
     std::vector<sim::TickInput> ticks;
     std::map<int, std::map<std::string, std::uint64_t>> checksums;
