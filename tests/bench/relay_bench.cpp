@@ -7,7 +7,7 @@
 namespace tandor::relay::test {
 namespace {
 
-class RelayBench : public RelayTest {
+class RelayBench : public RelayTest, public Tracked {
 protected:
     RelayBench() {
         StartServer([](const std::string&) { return std::make_unique<WatchingPlugin>(); });
@@ -30,8 +30,33 @@ protected:
     std::vector<std::unique_ptr<Racer>> racers;
 };
 
-TEST_F(RelayBench, BytesOfOnePlayerAndRejoinSpeed) {
+/// Frames from a press until the predicted frame holds it, for a race that is run with `update` once a frame.
+template <class Update>
+int FramesToScreen(const std::optional<int>& pressedTick, const sim::SimGame& game, Update update) {
+    int frames = 0;
+    for (; frames < 120 && (!pressedTick || game.Predicted().Number() < *pressedTick); ++frames) update();
+    return frames;
+}
+
+TEST_F(RelayBench, BytesOfOnePlayerInputToScreenAndRejoinSpeed) {
     Race(5);
+    Racer& ann = *racers[0];
+    ann.braking = true;
+    const int relayFrames = FramesToScreen(ann.brakeTick, *ann.game, [this] { Race(FRAME); });
+
+    sim::SimDispatcher localDispatcher;
+    std::optional<int> localTick;
+    localDispatcher.PollInput.Subscribe(*this, [&localTick](sim::InputPoll& poll) {
+        if (localTick || poll.Tick < 300) return;
+        localTick = poll.Tick;
+        poll.SetInput(sim::Input{.PlayerRef = poll.Player, .Brake = true});
+    });
+    sim::SimGame local(sim::test::ToySetup<sim::test::ToyRules>(), std::make_shared<sim::LocalTickSource>(),
+                       &localDispatcher, {.localPlayers = {sim::test::FIRST}});
+    while (local.Verified().Number() < 299) local.Update(FRAME);
+    const int localFrames = FramesToScreen(localTick, local, [&local] { local.Update(FRAME); });
+    std::printf("relay.input_to_screen_ticks: %d (%+d against a local race)\n", relayFrames, relayFrames - localFrames);
+
     const std::uint64_t sent = network.BytesSent("ann");
     const std::uint64_t received = network.BytesReceived("ann");
     constexpr double SECONDS = 60;

@@ -70,7 +70,11 @@ struct Racer : Tracked {
         EXPECT_TRUE(source->Start(config));
         dispatcher.PollInput.Subscribe(*this, [this](sim::InputPoll& poll) {
             const int beat = poll.Tick + 11 * source->Slot().Index();
-            const sim::Input input{.PlayerRef = poll.Player, .Left = beat % 37 < 4, .Right = beat % 29 == 0};
+            sim::Input input{.PlayerRef = poll.Player, .Left = beat % 37 < 4, .Right = beat % 29 == 0};
+            if (braking && !brakeTick) {
+                brakeTick = poll.Tick;
+                input.Brake = true;
+            }
             poll.SetInput(input);
             polled[poll.Tick] = input.Pack();
             if (beat % 90 == 0) game->SendCommand(poll.Player, sim::PlayCardCommand{.UniqueCardId = poll.Tick});
@@ -95,6 +99,9 @@ struct Racer : Tracked {
 
     ClientProbe& probe;
     std::map<int, sim::InputBits> polled;
+    /// The player presses the brake, and the next tick that is polled carries it.
+    bool braking = false;
+    std::optional<int> brakeTick;
     sim::SimDispatcher dispatcher;
     std::shared_ptr<RelayTickSource> source;
     std::shared_ptr<sim::SimGame> game;
