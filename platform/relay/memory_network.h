@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/base/clock.h"
+#include "platform/relay/link_simulator.h"
+#include "platform/relay/transport.h"
+
+namespace tandor::relay {
+
+/// A network inside one process, on an injected clock: fast and repeatable links for tests and the soak.
+///
+/// Every machine has a name; a link takes the conditions of the machine that opened it, in both directions. Any thread
+/// may use it.
+class MemoryNetwork {
+public:
+    /// What a link is assumed to spend on headers for each message: IP, UDP and the transport's own.
+    static constexpr std::size_t HEADER_BYTES = 40;
+
+    explicit MemoryNetwork(const Clock& clock);
+    ~MemoryNetwork();
+
+    /// The network as the machine of this name sees it.
+    Network& Host(const std::string& name);
+
+    /// For the links that the machine opens from now on, and those that it has open.
+    void SetConditions(const std::string& host, LinkConditions conditions);
+
+    /// Nothing crosses the machine's links for a while. A cut longer than the link time-out ends them.
+    void Cut(const std::string& host, double seconds);
+
+    /// What the machine has sent and received, with headers.
+    std::uint64_t BytesSent(const std::string& host) const;
+    std::uint64_t BytesReceived(const std::string& host) const;
+
+    struct State;
+
+private:
+    class HostView;
+
+    std::shared_ptr<State> _state;
+    std::map<std::string, std::unique_ptr<HostView>> _hosts;
+    std::mutex _hostsMutex;
+};
+
+}  // namespace tandor::relay

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/relay/room_game.h"
+#include "platform/relay/room_plugin.h"
+#include "platform/relay/transport.h"
+#include "platform/relay/wire.h"
+
+namespace tandor::relay {
+
+/// A room on the relay server: its members, properties and game, and the plug-in that watches them.
+class ServerRoom final : public RoomHost {
+public:
+    /// Final ticks go out in batches of this many, except to a member who is catching up.
+    static constexpr int TICKS_PER_BATCH = 2;
+
+    ServerRoom(std::string name, RoomOptions options, std::unique_ptr<RoomPlugin> plugin, double now);
+    ~ServerRoom() override;
+
+    const std::string& RoomName() const override { return _state.name; }
+    std::vector<RoomMember> Members() const override;
+    void SendEvent(std::uint8_t code, int toActorNumber = 0) override;
+
+    const RoomState& State() const { return _state; }
+    bool IsFull() const;
+
+    /// 0 when the user may enter, else the error code.
+    int CanEnter(const std::string& userId, bool rejoin) const;
+
+    /// Admits a connection, which is told so, and returns its actor number. Check `CanEnter` first.
+    int Enter(Connection& link, const std::string& userId, const std::string& nickname, bool created);
+
+    /// The member's connection is gone or it left; with `mayReturn` it keeps its place for the player time-to-live.
+    void Drop(int actorNumber, bool mayReturn, double now);
+
+    /// A message that a member sent. False for one that is not allowed.
+    bool Handle(int actorNumber, const wire::Message& message, double now);
+
+    /// Keeps the clocks; returns false once the room has closed.
+    bool Update(double now);
+
+private:
+    struct Member {
+        Player player;
+        Connection* link = nullptr;
+        double inactiveSince = 0;
+        bool inGame = false;
+        int sentThroughTick = 0;
+        int lastChecksumTick = 0;
+    };
+
+    Member* Find(int actorNumber);
+    Member* FindUser(const std::string& userId);
+    RoomMember Describe(const Member& member) const;
+    void Send(Member& member, const wire::Message& message, Channel channel = Channel::Reliable);
+    void SendToAll(const wire::Message& message, int exceptActor = -1);
+    void Remove(int actorNumber);
+    void ElectMaster();
+    void ShipTicks(Member& member, bool all);
+    bool HandleGame(Member& member, const wire::Message& message, double now);
+
+    RoomState _state;
+    RoomOptions _options;
+    std::unique_ptr<RoomPlugin> _plugin;
+    std::vector<Member> _members;
+    RoomGame _game;
+    int _nextActor = 1;
+    double _lastUpdate;
+    double _emptySince;
+    bool _closed = false;
+};
+
+}  // namespace tandor::relay
