@@ -25,8 +25,9 @@ struct Options {
 
     const Clock* clock = &Clock::System();
 
-    /// Called while the state is locked, so it must not call back. Left empty, ghost requests are refused.
-    std::function<void(const GhostOrder&)> launchGhost;
+    /// Called while the state is locked, so it must not call back. False when no ghost can start now, which refuses
+    /// the request. Left empty, ghost requests are refused.
+    std::function<bool(const GhostOrder&)> launchGhost;
 
     /// Sees every request, after its work is done and before its answer leaves.
     std::function<void(const Exchange&)> observe;

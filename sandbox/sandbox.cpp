@@ -31,7 +31,7 @@ Sandbox::Sandbox(Options options)
       _router(AllRoutes(_options.buildFolder)),
       _world(std::make_unique<World>(_options, Url())) {
     Transact(SeedLocalAccounts);
-    WriteFileAtomically(EnvironmentFile(), DescribeEnvironment(*_world));
+    WriteFileAtomically(EnvironmentFile(), DescribeEnvironment(*_world, {}));
     _server.Start([this](const Request& request) { return Serve(request); });
 }
 
@@ -42,10 +42,6 @@ Sandbox::~Sandbox() {
 
 std::string Sandbox::Url() const {
     return "http://127.0.0.1:" + std::to_string(Port());
-}
-
-std::string Sandbox::EnvironmentFile() const {
-    return _options.stateFolder + "/environment.json";
 }
 
 bool Sandbox::ReportMatchResult(const std::string& matchId, const std::optional<std::string>& winnerPlayerId) {

@@ -25,7 +25,8 @@ public:
     std::string Url() const;
 
     /// The file that tells a client the sandbox's addresses and keys.
-    std::string EnvironmentFile() const;
+    std::string EnvironmentFile() const { return EnvironmentFileIn(_options.stateFolder); }
+    static std::string EnvironmentFileIn(const std::string& stateFolder) { return stateFolder + "/environment.json"; }
 
     /// Settles a match for both racers. No winner means that the race timed out, and neither finished.
     /// False, with nothing changed, for an unknown or settled match and for a winner who is not in it.

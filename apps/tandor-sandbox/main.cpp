@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/base/files.h"
+#include "sandbox/ghosts/ghost_launcher.h"
 #include "sandbox/sandbox.h"
 
 namespace tandor::sandbox {
@@ -49,6 +51,10 @@ int Run(int argc, char** argv) {
     options.observe = [verbose](const Exchange& exchange) { PrintExchange(exchange, verbose); };
 
     const sigset_t stopSignals = BlockStopSignals();
+    GhostLauncher ghosts({.program = ExecutableFolder() + "/tandor-ghost",
+                          .storageFolder = options.stateFolder + "/ghosts",
+                          .environmentFile = Sandbox::EnvironmentFileIn(options.stateFolder)});
+    options.launchGhost = [&ghosts](const GhostOrder& order) { return ghosts.Launch(order).has_value(); };
     Sandbox sandbox{options};
     if (liveEventInSeconds) sandbox.ScheduleLiveEvent(*liveEventInSeconds);
     std::printf("Listening on %s\nEnvironment: %s\n", sandbox.Url().c_str(), sandbox.EnvironmentFile().c_str());

@@ -114,7 +114,11 @@ void TestSandbox::Start() {
         .stateFolder = state.folder,
         .port = state.port,
         .clock = &state.clock,
-        .launchGhost = addTo(state.ghostOrders),
+        .launchGhost =
+            [add = addTo(state.ghostOrders)](const GhostOrder& order) {
+                add(order);
+                return true;
+            },
         .observe = addTo(state.exchanges),
     });
     state.port = Server().Port();
