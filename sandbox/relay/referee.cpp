@@ -81,10 +81,8 @@ void Referee::OnGameStarted(relay::RoomHost& room, sim::ByteSpan config) {
 }
 
 void Referee::Start(relay::RoomHost& room, sim::ByteSpan config) {
-    sim::RaceSetup setup{.Config = sim::RuntimeConfig::FromByteArray(config),
-                         .Assets = *_options.assets,
-                         .Systems = sim::SystemSetup::CreateSystems(),
-                         .AllowDebugCommands = _options.allowDebugCommands};
+    sim::RaceSetup setup = sim::SystemSetup::CreateRace(sim::RuntimeConfig::FromByteArray(config), *_options.assets,
+                                                        _options.allowDebugCommands);
     _dispatcher = std::make_shared<sim::SimDispatcher>();
     _dispatcher->On<sim::EventRaceEnded>().Subscribe(*this, &Referee::OnRaceEnded);
     _feed = std::make_shared<RefereeFeed>();

@@ -78,9 +78,8 @@ std::vector<std::pair<int, std::uint64_t>> HonestChecksums(const std::vector<Tic
     const RaceAssets& assets = sim::test::ShippedAssets();
     auto source = std::make_shared<ChecksumTaker>();
     for (const TickInput& tick : ticks) source->Append(tick);
-    sim::RaceSetup setup{.Config = sim::RuntimeConfig::FromByteArray(SetUpRecord()),
-                         .Assets = assets.Assets,
-                         .Systems = sim::SystemSetup::CreateSystems()};
+    sim::RaceSetup setup =
+        sim::SystemSetup::CreateRace(sim::RuntimeConfig::FromByteArray(SetUpRecord()), assets.Assets, false);
     sim::SimGame client(std::move(setup), source, nullptr, {.mode = sim::SessionMode::Multiplayer, .localPlayers = {}});
     while (client.Verified().Number() < static_cast<int>(ticks.size())) client.Update();
     return source->checksums;
