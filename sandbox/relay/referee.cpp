@@ -108,6 +108,14 @@ void Referee::Step(relay::RoomHost& room, int tick, const sim::TickInput& input)
     _feed->Append(input);
     _game->Update();
     if (_phase == Phase::AwaitingPlayers && HaveAllPlayers()) {
+        // The relay takes user ids on trust, so a room of the match's name could be anybody's.
+        if (!AreTheMatchsPlayers(room)) {
+            Log::Error("[Referee] The racers of room {0} are not the players of that match; it is not refereed",
+                       room.RoomName());
+            _phase = Phase::Settled;
+            _game->Shutdown();
+            return;
+        }
         Log::Info("[Referee] Both racers of room {0} are in by tick {1}", room.RoomName(), tick);
         _phase = Phase::Racing;
     }
@@ -120,6 +128,18 @@ bool Referee::HaveAllPlayers() const {
         if (!_game->Verified().GetPlayerData(sim::PlayerSlot::FromIndex(slot))) return false;
     }
     return true;
+}
+
+bool Referee::AreTheMatchsPlayers(relay::RoomHost& room) const {
+    std::vector<std::string> members = _options.desk.membersOf(room.RoomName());
+    std::vector<std::string> racers;
+    for (int slot = 0; slot < sim::RACER_COUNT; ++slot) {
+        const sim::RuntimePlayer* record = _game->Verified().GetPlayerData(sim::PlayerSlot::FromIndex(slot));
+        racers.push_back(record->playfabId.value_or(""));
+    }
+    std::ranges::sort(members);
+    std::ranges::sort(racers);
+    return members == racers;
 }
 
 void Referee::OnRaceEnded(const sim::EventRaceEnded& end) {

@@ -36,6 +36,8 @@ constexpr double PLAYER_RECORD_WAIT_SECONDS = 30;
 struct MatchDesk {
     std::function<bool(const std::string& matchId, const std::optional<std::string>& winnerPlayerId)> reportResult;
     std::function<bool(const std::string& matchId)> cancelMatch;
+    /// The player ids of a match that is not settled yet; none for any other.
+    std::function<std::vector<std::string>(const std::string& matchId)> membersOf;
 };
 
 struct RefereeOptions {
@@ -50,8 +52,9 @@ struct RefereeOptions {
 
 /// Runs a room's race as the clients do, from the confirmed ticks, and settles its match, whose id is the room's name.
 ///
-/// Clients submit no result of a race against another player, so this is the only one. A client whose checksum differs
-/// from the referee's is told that it cheated. Nothing that a peer sends can make it throw: what does not fit is
+/// Clients submit no result of a race against another player, so this is the only one. It referees only a race between
+/// the two players of the match, as their records name them. A client whose checksum differs from the referee's is told
+/// that it cheated. Nothing that a peer sends can make it throw: what does not fit is
 /// logged, and the race goes on without it.
 class Referee final : public relay::RoomPlugin, public Tracked {
 public:
@@ -80,6 +83,7 @@ private:
     };
 
     bool HaveAllPlayers() const;
+    bool AreTheMatchsPlayers(relay::RoomHost& room) const;
     void OnRaceEnded(const sim::EventRaceEnded& end);
     void Start(relay::RoomHost& room, sim::ByteSpan config);
     void Step(relay::RoomHost& room, int tick, const sim::TickInput& input);

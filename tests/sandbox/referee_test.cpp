@@ -87,6 +87,7 @@ std::vector<std::pair<int, std::uint64_t>> HonestChecksums(const std::vector<Tic
 
 /// How the racers behave. Either may stand on the brakes, or never send its record.
 struct Plan {
+    const char* bobsId = "bob";
     bool annBrakes = false;
     bool bobBrakes = true;
     bool bobJoins = true;
@@ -95,7 +96,7 @@ struct Plan {
 };
 
 RecordedRace Record(const Plan& plan) {
-    sim::test::ScriptedRace race({.players = {Racer("ann"), Racer("bob")}, .hostile = plan.hostile});
+    sim::test::ScriptedRace race({.players = {Racer("ann"), Racer(plan.bobsId)}, .hostile = plan.hostile});
     RecordedRace recorded;
     while (!race.IsOver() && race.frame.Number() < plan.longest) {
         TickInput tick = race.Decide();
@@ -114,20 +115,22 @@ RecordedRace Record(const Plan& plan) {
 class RefereeTest : public testing::Test {
 protected:
     Referee MakeReferee() {
-        return Referee({.assets = std::make_shared<const sim::AssetDatabase>(sim::test::ShippedAssets().Assets),
-                        .allowDebugCommands = false,
-                        .desk = {.reportResult =
-                                     [this](const std::string& match, const std::optional<std::string>& winner) {
-                                         EXPECT_EQ(match, room.name);
-                                         room.results.push_back(winner);
-                                         return true;
-                                     },
-                                 .cancelMatch =
-                                     [this](const std::string& match) {
-                                         EXPECT_EQ(match, room.name);
-                                         ++room.cancels;
-                                         return true;
-                                     }}});
+        return Referee(
+            {.assets = std::make_shared<const sim::AssetDatabase>(sim::test::ShippedAssets().Assets),
+             .allowDebugCommands = false,
+             .desk = {.reportResult =
+                          [this](const std::string& match, const std::optional<std::string>& winner) {
+                              EXPECT_EQ(match, room.name);
+                              room.results.push_back(winner);
+                              return true;
+                          },
+                      .cancelMatch =
+                          [this](const std::string& match) {
+                              EXPECT_EQ(match, room.name);
+                              ++room.cancels;
+                              return true;
+                          },
+                      .membersOf = [](const std::string&) { return std::vector<std::string>{"bob", "ann"}; }}});
     }
 
     /// Feeds the ticks, and after each one the checksums that the clients have for it.
@@ -223,6 +226,16 @@ TEST_F(RefereeTest, HostileInputIsLoggedAndChangesNothingOfTheRace) {
     EXPECT_THAT(room.sent, IsEmpty());
     EXPECT_EQ(room.cancels, 1);
     EXPECT_GT(log.Count("[Referee]"), 5);
+
+    // Nobody settles a match by racing under its name with someone who is not in it, or with a second self.
+    for (const char* stranger : {"eve", "ann"}) {
+        Referee impostor = MakeReferee();
+        impostor.OnGameStarted(room, SetUpRecord());
+        Play(impostor, Record({.bobsId = stranger, .longest = 3 * MINUTE}));
+        impostor.OnRoomClosed(room);
+    }
+    EXPECT_EQ(room.results.size(), 1u);
+    EXPECT_EQ(room.cancels, 1);
 }
 
 }  // namespace
