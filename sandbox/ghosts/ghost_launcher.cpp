@@ -76,6 +76,7 @@ GhostLauncher::~GhostLauncher() {
 std::optional<pid_t> GhostLauncher::Launch(const GhostOrder& order) {
     const std::scoped_lock lock{_mutex};
     JoinEnded();
+    StopOverdue();
     if (std::ssize(_children) >= _setup.maxRunning) {
         Log::Warning("[GhostLauncher] {0} ghosts run already, so {1} waits for another turn", _children.size(),
                      order.tandorId);
@@ -116,7 +117,8 @@ std::optional<pid_t> GhostLauncher::Launch(const GhostOrder& order) {
     }
 
     Log::Info("[GhostLauncher] Ghost {0} races in {1} as process {2}", order.tandorId, order.arenaId, pid);
-    auto& child = *_children.emplace_back(std::make_unique<Child>(Child{.pid = pid}));
+    auto& child =
+        *_children.emplace_back(std::make_unique<Child>(Child{.pid = pid, .startedAt = _setup.clock->Seconds()}));
     child.reaper = std::thread([this, &child] { Reap(child); });
     return pid;
 }
@@ -140,6 +142,15 @@ void GhostLauncher::JoinEnded() {
         child->reaper.join();
         return true;
     });
+}
+
+void GhostLauncher::StopOverdue() {
+    for (const auto& child : _children) {
+        if (child->ended || child->stopped || _setup.clock->Seconds() - child->startedAt < MAX_LIFE_SECONDS) continue;
+        Log::Warning("[GhostLauncher] Process {0} has run too long, so it is stopped", child->pid);
+        kill(child->pid, SIGTERM);
+        child->stopped = true;
+    }
 }
 
 int GhostLauncher::Running() const {

@@ -9,6 +9,7 @@
 
 #include <sys/types.h>
 
+#include "platform/base/clock.h"
 #include "sandbox/options.h"
 
 namespace tandor::sandbox {
@@ -25,13 +26,18 @@ public:
         std::string environmentFile;
         /// A ghost is a whole client, so a burst of requests must not start dozens of them.
         int maxRunning = 4;
+        const Clock* clock = &Clock::System();
     };
+
+    /// A race lapses after 15 minutes, so a ghost that runs for longer has lost its way, and its place is given up.
+    static constexpr double MAX_LIFE_SECONDS = 20 * 60;
 
     explicit GhostLauncher(Setup setup);
     GhostLauncher(const GhostLauncher&) = delete;
     ~GhostLauncher();
 
     /// The ghost's process id, or none, with nothing started, when as many run as may or the program cannot start.
+    /// Ghosts past their life are told to stop first.
     std::optional<pid_t> Launch(const GhostOrder& order);
 
     /// Those that have not ended yet.
@@ -40,12 +46,15 @@ public:
 private:
     struct Child {
         pid_t pid = 0;
+        double startedAt = 0;
         bool ended = false;
+        bool stopped = false;
         std::thread reaper;
     };
 
     void Reap(Child& child);
     void JoinEnded();
+    void StopOverdue();
 
     Setup _setup;
     mutable std::mutex _mutex;

@@ -66,17 +66,27 @@ printf '%s\n' "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" > "$XDG_STAT
     for (const std::string& line : log.Lines()) EXPECT_THAT(line, Not(HasSubstr("k3y")));
 }
 
-TEST(GhostLauncher, StartsNoMoreThanItsBoundAndStopsTheRestWhenItGoes) {
+TEST(GhostLauncher, StartsNoMoreThanItsBoundAndStopsTheOverdueAndTheRestWhenItGoes) {
     LogCapture log;
+    ManualClock clock;
     std::optional<pid_t> sleeper;
     {
         GhostLauncher launcher({.program = FakeGhost("sleeper", "exec sleep 60"),
                                 .storageFolder = ScratchFolder(),
                                 .environmentFile = "",
-                                .maxRunning = 1});
-        sleeper = launcher.Launch({.tandorId = "ghost-1"});
-        ASSERT_TRUE(sleeper);
+                                .maxRunning = 1,
+                                .clock = &clock});
+        const std::optional<pid_t> overdue = launcher.Launch({.tandorId = "ghost-1"});
+        ASSERT_TRUE(overdue);
+        clock.Advance(GhostLauncher::MAX_LIFE_SECONDS - 1);
         EXPECT_FALSE(launcher.Launch({.tandorId = "ghost-2"}));
+        clock.Advance(1);
+        EXPECT_FALSE(launcher.Launch({.tandorId = "ghost-2"}));
+        ASSERT_TRUE(AllEnd(launcher));
+        EXPECT_EQ(waitpid(*overdue, nullptr, WNOHANG), -1);
+
+        sleeper = launcher.Launch({.tandorId = "ghost-2"});
+        ASSERT_TRUE(sleeper);
         EXPECT_EQ(launcher.Running(), 1);
     }
     EXPECT_EQ(waitpid(*sleeper, nullptr, WNOHANG), -1);
