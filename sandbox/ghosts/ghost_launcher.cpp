@@ -102,6 +102,8 @@ std::optional<pid_t> GhostLauncher::Launch(const GhostOrder& order) {
     const std::string logFile = folder + "/ghost.log";
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    // Nor may it hold the sandbox's sockets and database open, which would keep its ports taken after it has gone.
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     UnblockSignals(attributes);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -47,11 +48,15 @@ TEST(GhostLauncher, StartsTheProgramWithoutAShellInStorageOfItsOwnAndReapsIt) {
     LogCapture log;
     const std::string storage = ScratchFolder() + "/ghosts";
     GhostLauncher launcher({.program = FakeGhost("ghost", R"(printf '%s\n' "$@" > "$XDG_STATE_HOME/arguments"
-printf '%s\n' "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" > "$XDG_STATE_HOME/folders")"),
+printf '%s\n' "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" > "$XDG_STATE_HOME/folders"
+ls /proc/self/fd > "$XDG_STATE_HOME/files")"),
                             .storageFolder = storage,
                             .environmentFile = "/tmp/environment.json"});
     const GhostOrder order{.tandorId = "ghost-3", .arenaId = "arena_02", .apiKey = "k3y'$(touch pwned); `id`"};
+    // A file of this process's own, which the ghost must not inherit.
+    const int held = open("/dev/null", O_RDONLY);
     const std::optional<pid_t> pid = launcher.Launch(order);
+    close(held);
     ASSERT_TRUE(pid);
     ASSERT_TRUE(AllEnd(launcher));
 
@@ -63,6 +68,8 @@ printf '%s\n' "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" > "$XDG_STAT
                             "--environment", "/tmp/environment.json"));
     EXPECT_THAT(Lines(folder + "state/folders"), ElementsAre(folder + "config", folder + "data", folder + "cache"));
     EXPECT_FALSE(std::filesystem::exists(folder + "state/pwned"));
+    // The three standard ones, and the one that lists them.
+    EXPECT_EQ(Lines(folder + "state/files").size(), 4u);
     for (const std::string& line : log.Lines()) EXPECT_THAT(line, Not(HasSubstr("k3y")));
 }
 
