@@ -14,6 +14,8 @@
 
 namespace tandor::sandbox {
 
+class RelayHost;
+
 /// The local stand-in for every outside service, serving from construction to destruction. Any thread may use it.
 class Sandbox {
 public:
@@ -59,6 +61,7 @@ private:
     FaultScript _faults;
     std::mutex _mutex;
     std::unique_ptr<World> _world;
+    std::unique_ptr<RelayHost> _relay;
 };
 
 }  // namespace tandor::sandbox

@@ -44,6 +44,9 @@ int Run(int argc, char** argv) {
 
     CLI::App app{"Stands in, on this computer, for the services that Tandor talks to."};
     app.add_option("--port", options.port, "0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    app.add_option("--relay-port", options.relayPort, "The relay's name server; its regions take the ports after it")
+        ->check(CLI::Range(0, 65533))
+        ->capture_default_str();
     app.add_option("--state", options.stateFolder, "The folder for accounts, keys and results")->capture_default_str();
     app.add_option("--live-event", liveEventInSeconds, "Schedule a live event that opens in this many seconds");
     app.add_flag("--verbose", verbose, "Print a line for every request");

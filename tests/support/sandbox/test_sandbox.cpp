@@ -113,6 +113,7 @@ void TestSandbox::Start() {
     state.server.emplace(Options{
         .stateFolder = state.folder,
         .port = state.port,
+        .relayPort = 0,
         .clock = &state.clock,
         .launchGhost =
             [add = addTo(state.ghostOrders)](const GhostOrder& order) {
