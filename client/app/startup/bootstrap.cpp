@@ -15,7 +15,10 @@
 #include "client/decks_competition/tournaments/be_tournament_manager.h"
 #include "client/lobby/options/quality_settings_manager.h"
 #include "client/race/game_manager.h"
+#include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/participants/players_data_manager.h"
+#include "client/race/relay/photon_regions_handler.h"
+#include "client/race/relay/photon_room_service.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/http/http.h"
 #include "platform/engine/storage/device.h"
@@ -66,6 +69,9 @@ void Bootstrap::RegisterSceneServices() {
     ServiceLocator::Register(gameManager);
     ServiceLocator::Register(tournamentManager);
     ServiceLocator::Register(beServicesManager);
+    if (matchmakingService) ServiceLocator::Register(matchmakingService);
+    if (photonRoomService) ServiceLocator::Register(photonRoomService);
+    if (photonRegionsHandler) ServiceLocator::Register(photonRegionsHandler);
 }
 
 void Bootstrap::RegisterAnalyticsServices(const EnvironmentSettingsProvider& environment) {

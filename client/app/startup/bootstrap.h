@@ -14,6 +14,9 @@ class EnvironmentSettingsProvider;
 class GameManager;
 class InactivityReloginHandler;
 class InternetChecker;
+class MatchmakingService;
+class PhotonRegionsHandler;
+class PhotonRoomService;
 class PlayersDataManager;
 class RemoteConfigService;
 class SingularSDKDeeplinksProcessor;
@@ -38,6 +41,9 @@ public:
     Ref<GameManager> gameManager;
     Ref<BETournamentManager> tournamentManager;
     Ref<BEServicesManager> beServicesManager;
+    Ref<MatchmakingService> matchmakingService;
+    Ref<PhotonRoomService> photonRoomService;
+    Ref<PhotonRegionsHandler> photonRegionsHandler;
 
     /// Without internet it shows `noInternetPopup` and does nothing else, so it may then be called again.
     Task<> StartApp();

@@ -8,6 +8,7 @@
 #include "client/app/startup/no_internet_popup.h"
 #include "client/app/startup/screen_catalogue.h"
 #include "client/backend/be_services_manager.h"
+#include "client/backend/racing/matchmaking_rest_api.h"
 #include "client/backend/rest_api_services_manager.h"
 #include "client/content/balancing/shipped_tracks.h"
 #include "client/content/balancing_manager.h"
@@ -15,7 +16,11 @@
 #include "client/lobby/menu_assets_loader_manager.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
+#include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/participants/players_data_manager.h"
+#include "client/race/relay/photon_connection_service.h"
+#include "client/race/relay/photon_regions_handler.h"
+#include "client/race/relay/photon_room_service.h"
 #include "client/race_view/race_scene.h"
 #include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/buttons/cursor_manager.h"
@@ -75,6 +80,12 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap) {
     bootstrap.playersDataManager = AddService<PlayersDataManager>(scene);
     bootstrap.tournamentManager = AddService<BETournamentManager>(scene);
     bootstrap.beServicesManager = AddBackendServices(scene);
+    bootstrap.matchmakingService = AddService<MatchmakingService>(scene);
+    bootstrap.matchmakingService->matchmakingRestAPI =
+        bootstrap.matchmakingService->GetObject().Add<MatchmakingRestAPI>();
+    AddService<PhotonConnectionService>(scene);
+    bootstrap.photonRoomService = AddService<PhotonRoomService>(scene);
+    bootstrap.photonRegionsHandler = AddService<PhotonRegionsHandler>(scene);
 
     // The game manager reads the set-up record, which the balancing manager registers as it wakes.
     AddInternetService<BalancingManager>(scene, bootstrap);

@@ -1,12 +1,53 @@
 #include "client/kit/kit.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
+#include "client/screens/buttons/basic_button.h"
+#include "client/screens/widgets/ui_timer.h"
 
 namespace tandor {
+namespace {
+
+/// A line of the overlay's message, which the flow shows and hides by itself.
+Ref<Object> Message(ui::Parent parent, const std::string& name, const std::string& text, const theme::TextLook& look) {
+    return kit::Text(parent, text, look.Centered().Wrapped()).Named(name).GetObject();
+}
+
+}  // namespace
 
 void BuildLayout(MatchmakingOverlay& overlay) {
-    const auto body = kit::Dialog(overlay, "MATCHMAKING");
-    kit::Text(body, "This client cannot race other players yet.", theme::Body.Centered());
-    kit::SecondaryButton(body, "BACK").OnClick(overlay, &MatchmakingOverlay::CloseScreen);
+    kit::Backdrop(overlay, kit::Scenery::City);
+    const auto panel = kit::Panel(overlay, theme::Glowing(theme::Cyan))
+                           .Named("Matchmaking")
+                           .At(Anchor::Center)
+                           .Width(960)
+                           .Pad({72, 56});
+
+    overlay.title =
+        kit::Text(panel, MatchmakingOverlay::SEARCHING_TITLE, theme::Display.Sized(88).Centered()).Named("Title");
+
+    const auto finding = kit::Column(panel, theme::Gap).Named("FindingOpponent");
+    overlay.findingOpponent = finding.GetObject();
+    kit::Spinner(finding, 120).AlignSelf(Align::Center).Margin({0, 16, 0, 16});
+    kit::Text(finding, "FINDING AN OPPONENT", theme::Subheading.In(theme::Cyan).Centered());
+
+    const auto live = kit::Column(panel, theme::Gap).Named("CheckingLiveEvent");
+    overlay.checkingLiveEvent = live.GetObject();
+    kit::Spinner(live, 120, theme::Pink).AlignSelf(Align::Center).Margin({0, 16, 0, 16});
+    kit::Text(live, "CHECKING THE LIVE EVENT", theme::Subheading.In(theme::Pink).Centered());
+
+    overlay.inquiring = Message(panel, "Inquiring", "Looking for a rival in your arena...", theme::Body);
+    overlay.justALittleLonger =
+        Message(panel, "JustALittleLonger", "Just a little longer, rivals are on their way...", theme::Body);
+    overlay.cancelling = Message(panel, "Cancelling", "Cancelling the search...", theme::Body.In(theme::Amber));
+    overlay.prepareYourself = Message(panel, "PrepareYourself", "PREPARE YOURSELF!", theme::Heading.In(theme::Amber));
+
+    const auto timer = ui::AddBox(panel, "Timer").Height(36).With<UITimer>();
+    timer->timerText = kit::Text(timer, theme::Caption.Sized(26).Centered()).Named("Elapsed");
+    overlay.uiTimer = timer;
+
+    overlay.cancelMatchmakingButton = kit::SecondaryButton<BasicButton>(panel, "CANCEL")
+                                          .Width(360)
+                                          .AlignSelf(Align::Center)
+                                          .OnClick(overlay, &MatchmakingOverlay::CancelPressed);
 }
 
 }  // namespace tandor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/content/racers/drivon_data.h"
+#include "client/race/relay/region_latency.h"
 
 namespace tandor {
 
@@ -20,13 +21,6 @@ struct DrivonDataWrapperForMatchmaking {
 BOOST_DESCRIBE_STRUCT(DrivonDataWrapperForMatchmaking, (),
                       (id, faction, name, imageUri, type, rarity, tokenAddress, series, face, top_body, bottom_body,
                        shoulders, arms, legs))
-
-/// How far away one relay region is, in milliseconds.
-struct RegionLatency {
-    std::string region;
-    int latency = 0;
-};
-BOOST_DESCRIBE_STRUCT(RegionLatency, (), (region, latency))
 
 /// What a ticket says of its player. The other members of the match receive it.
 struct CreateMatchmakingTicketDataObject {

@@ -1,9 +1,15 @@
 #include "client/app/service_locator.h"
+#include "client/app/settings/environment_settings_provider.h"
 #include "client/backend/alert_constants.h"
 #include "client/backend/be_services_manager.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
+#include "client/lobby/race_loading/race_loading_screen.h"
+#include "client/race/loading/load_race_helper.h"
+#include "client/race/matchmaking/matchmaking_service.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "tests/support/fake_relay.h"
 #include "tests/support/journey.h"
+#include "tests/support/matchmaking_rival.h"
 
 namespace tandor::test {
 namespace {
@@ -20,6 +26,7 @@ protected:
 
     void ChooseMode(const std::string& mode) {
         SignIn();
+        relay.emplace();
         // The season's tasks are the last thing that the lobby loads.
         driver.WaitForText("/10");
         driver.TapWhenReady("PLAY NOW");
@@ -51,6 +58,7 @@ protected:
     void WaitForMatchmaking() { driver.WaitUntil(TandorScreenManager::IsOpened<MatchmakingOverlay>, "matchmaking"); }
 
     SandboxPlayer player = sandbox.AddPlayer();
+    std::optional<FakeRelay> relay;
     const int64_t startBalance = sandbox.Balance(player.id);
 };
 
@@ -218,6 +226,32 @@ TEST_F(ArenaLobby, TheButtonsComeBackAfterAFailedBalanceOrPayment) {
     driver.WaitForText("Error!");
     WaitForButtons();
     EXPECT_EQ(sandbox.Balance(player.id), startBalance);
+}
+
+TEST_F(ArenaLobby, AMultiplayerRaceGoesFromTheFeeThroughTheMatchAndTheRoomToTheRaceLoader) {
+    Enter(FREE_ARENA);
+    driver.Tap(PLAY);
+    WaitForMatchmaking();
+    driver.WaitForText("searching...");
+
+    MatchmakingRival rival{sandbox};
+    driver.WaitUntil([this] { return driver.CanTap("MatchmakingOverlay/CANCEL"); }, "the ticket");
+    rival.Queue();
+    driver.WaitUntil(TandorScreenManager::IsOpened<RaceLoadingScreen>, "the race loader");
+
+    const std::string matchId = ServiceLocator::Get<MatchmakingService>()->MatchId();
+    EXPECT_EQ(rival.Poll()["MatchId"].As<std::string>(), matchId);
+    ASSERT_EQ(relay->connection->connections.size(), 1u);
+    const Connection& connection = relay->connection->connections[0];
+    EXPECT_EQ(connection.userId, player.id);
+    EXPECT_EQ(connection.nickName, player.handle);
+    EXPECT_EQ(connection.region, "eu");
+    EXPECT_EQ(connection.appId, ServiceLocator::Get<EnvironmentSettingsProvider>()->GetPhotonAppid());
+    EXPECT_TRUE(connection.checkHandler);
+    EXPECT_THAT(relay->room->joins, testing::ElementsAre(matchId));
+
+    EXPECT_TRUE(ServiceLocator::Get<LoadRaceHelper>()->CancelLoadRace());
+    EXPECT_THAT(sandbox.Mistakes(), testing::IsEmpty());
 }
 
 }  // namespace
