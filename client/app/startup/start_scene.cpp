@@ -35,10 +35,17 @@ Ref<T> AddService(Object& scene) {
     return scene.AddChild(ClassName(typeid(T)))->Add<T>();
 }
 
+/// The same, or the program's variant of it on an object that is named after the ordinary one.
+template <class T>
+Ref<T> AddService(Object& scene, const std::function<Ref<T>(Object&)>& variant) {
+    if (!variant) return AddService<T>(scene);
+    return variant(*scene.AddChild(ClassName(typeid(T))));
+}
+
 /// The same, inactive until the internet is known to be reachable. They wake in the order in which they are added.
 template <class T>
-Ref<T> AddInternetService(Object& scene, Bootstrap& bootstrap) {
-    const Ref<T> service = AddService<T>(scene);
+Ref<T> AddInternetService(Object& scene, Bootstrap& bootstrap, const std::function<Ref<T>(Object&)>& variant = {}) {
+    const Ref<T> service = AddService<T>(scene, variant);
     service->SetActive(false);
     bootstrap.servicesToInit.push_back(service->GetObject());
     return service;
@@ -73,8 +80,8 @@ void AddScreenServices(Object& scene, Bootstrap& bootstrap) {
     AddService<MenuAssetsLoaderManager>(scene);
 }
 
-void AddGameServices(Object& scene, Bootstrap& bootstrap) {
-    bootstrap.addressableManager = AddService<AddressableManager>(scene);
+void AddGameServices(Object& scene, Bootstrap& bootstrap, const GameServiceVariants& variants) {
+    bootstrap.addressableManager = AddService<AddressableManager>(scene, variants.addressableManager);
     bootstrap.addressableManager->SetActive(false);
 
     bootstrap.playersDataManager = AddService<PlayersDataManager>(scene);
@@ -89,12 +96,12 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap) {
 
     // The game manager reads the set-up record, which the balancing manager registers as it wakes.
     AddInternetService<BalancingManager>(scene, bootstrap);
-    bootstrap.gameManager = AddInternetService<GameManager>(scene, bootstrap);
+    bootstrap.gameManager = AddInternetService<GameManager>(scene, bootstrap, variants.gameManager);
     bootstrap.gameManager->beServicesManager = bootstrap.beServicesManager;
     bootstrap.gameManager->mapAssets = {
         {CITY_TRACK.Map(), "arena_01"}, {CITY_TRACK.Map(), "arena_02"}, {TEMPLE_TRACK.Map(), "arena_03"}};
 
-    AddService<LoadRaceHelper>(scene);
+    AddService<LoadRaceHelper>(scene, variants.loadRaceHelper);
     RegisterRaceScenes();
 }
 
