@@ -13,10 +13,10 @@ std::string Scramble(const std::string& key) {
 
 }  // namespace
 
-std::string DescribeEnvironment(const World& world) {
+std::string DescribeEnvironment(const World& world, const RelayEndpoints& relay) {
     const std::string& url = world.url;
     const Secrets& secrets = world.secrets;
-    const Json environment = {
+    Json environment = {
         {"Environment", "DEV"},
         {"ApiUrl", url + "/api/"},
         {"CdnUrl", url + "/content/"},
@@ -42,6 +42,11 @@ std::string DescribeEnvironment(const World& world) {
         {"PhantomSessionPassword", secrets.walletSessionPassword},
         {"StoreUrl", url + "/store/"},
     };
+    // Without a relay of its own, the build's DEV relay stands.
+    if (!relay.nameServer.empty()) {
+        environment["PhotonAppId"] = relay.applicationId;
+        environment["RelayNameServer"] = relay.nameServer;
+    }
     return environment.dump(2) + "\n";
 }
 

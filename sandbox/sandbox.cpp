@@ -2,12 +2,14 @@
 
 #include <chrono>
 
+#include "client/content/balancing/race_assets.h"
 #include "platform/base/files.h"
 #include "sandbox/backend/live_events.h"
 #include "sandbox/backend/matches.h"
 #include "sandbox/backend/matchmaking.h"
 #include "sandbox/backend/races.h"
 #include "sandbox/environment.h"
+#include "sandbox/relay/relay_host.h"
 #include "sandbox/routes.h"
 #include "sandbox/services/local_accounts.h"
 
@@ -23,6 +25,12 @@ Response Failure(int status, const char* reason) {
     return {.status = status, .contentType = "text/plain", .body = reason};
 }
 
+/// The balancing that the sandbox serves, which the clients race on.
+std::shared_ptr<const sim::AssetDatabase> ServedBalancing(const std::string& buildFolder) {
+    RaceAssets assets = RaceAssets::FromTexts(BalancingTexts::FromFolder(buildFolder + "/data/balancing"));
+    return std::make_shared<const sim::AssetDatabase>(std::move(assets.Assets));
+}
+
 }  // namespace
 
 Sandbox::Sandbox(Options options)
@@ -31,21 +39,32 @@ Sandbox::Sandbox(Options options)
       _router(AllRoutes(_options.buildFolder)),
       _world(std::make_unique<World>(_options, Url())) {
     Transact(SeedLocalAccounts);
-    WriteFileAtomically(EnvironmentFile(), DescribeEnvironment(*_world));
+    // The environment that the sandbox describes is DEV, whose clients obey debug commands, so the referee must too.
+    _relay = std::make_unique<RelayHost>(RelayHostOptions{
+        .nameServerPort = _options.relayPort,
+        .clock = _options.relayClock,
+        .referee = {.assets = ServedBalancing(_options.buildFolder),
+                    .allowDebugCommands = true,
+                    .desk = {.reportResult =
+                                 [this](const std::string& matchId, const std::optional<std::string>& winnerId) {
+                                     return ReportMatchResult(matchId, winnerId);
+                                 },
+                             .cancelMatch = [this](const std::string& matchId) { return CancelMatch(matchId); },
+                             .membersOf = [this](const std::string& matchId) { return MatchMembers(matchId); }}},
+    });
+    WriteFileAtomically(EnvironmentFile(), DescribeEnvironment(*_world, _relay->Endpoints()));
     _server.Start([this](const Request& request) { return Serve(request); });
 }
 
 Sandbox::~Sandbox() {
+    // Its referees settle matches in the state, so it goes first.
+    _relay.reset();
     _faults.Clear();
     _server.Stop();
 }
 
 std::string Sandbox::Url() const {
     return "http://127.0.0.1:" + std::to_string(Port());
-}
-
-std::string Sandbox::EnvironmentFile() const {
-    return _options.stateFolder + "/environment.json";
 }
 
 bool Sandbox::ReportMatchResult(const std::string& matchId, const std::optional<std::string>& winnerPlayerId) {

@@ -14,6 +14,8 @@
 
 namespace tandor::sandbox {
 
+class RelayHost;
+
 /// The local stand-in for every outside service, serving from construction to destruction. Any thread may use it.
 class Sandbox {
 public:
@@ -25,7 +27,8 @@ public:
     std::string Url() const;
 
     /// The file that tells a client the sandbox's addresses and keys.
-    std::string EnvironmentFile() const;
+    std::string EnvironmentFile() const { return EnvironmentFileIn(_options.stateFolder); }
+    static std::string EnvironmentFileIn(const std::string& stateFolder) { return stateFolder + "/environment.json"; }
 
     /// Settles a match for both racers. No winner means that the race timed out, and neither finished.
     /// False, with nothing changed, for an unknown or settled match and for a winner who is not in it.
@@ -58,6 +61,7 @@ private:
     FaultScript _faults;
     std::mutex _mutex;
     std::unique_ptr<World> _world;
+    std::unique_ptr<RelayHost> _relay;
 };
 
 }  // namespace tandor::sandbox

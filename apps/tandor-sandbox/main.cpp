@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/base/files.h"
+#include "sandbox/ghosts/ghost_launcher.h"
 #include "sandbox/sandbox.h"
 
 namespace tandor::sandbox {
@@ -42,6 +44,9 @@ int Run(int argc, char** argv) {
 
     CLI::App app{"Stands in, on this computer, for the services that Tandor talks to."};
     app.add_option("--port", options.port, "0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    app.add_option("--relay-port", options.relayPort, "The relay's name server; its regions take the ports after it")
+        ->check(CLI::Range(0, 65533))
+        ->capture_default_str();
     app.add_option("--state", options.stateFolder, "The folder for accounts, keys and results")->capture_default_str();
     app.add_option("--live-event", liveEventInSeconds, "Schedule a live event that opens in this many seconds");
     app.add_flag("--verbose", verbose, "Print a line for every request");
@@ -49,6 +54,10 @@ int Run(int argc, char** argv) {
     options.observe = [verbose](const Exchange& exchange) { PrintExchange(exchange, verbose); };
 
     const sigset_t stopSignals = BlockStopSignals();
+    GhostLauncher ghosts({.program = ExecutableFolder() + "/tandor-ghost",
+                          .storageFolder = options.stateFolder + "/ghosts",
+                          .environmentFile = Sandbox::EnvironmentFileIn(options.stateFolder)});
+    options.launchGhost = [&ghosts](const GhostOrder& order) { return ghosts.Launch(order).has_value(); };
     Sandbox sandbox{options};
     if (liveEventInSeconds) sandbox.ScheduleLiveEvent(*liveEventInSeconds);
     std::printf("Listening on %s\nEnvironment: %s\n", sandbox.Url().c_str(), sandbox.EnvironmentFile().c_str());

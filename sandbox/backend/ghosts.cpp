@@ -20,7 +20,8 @@ Json RequestGhost(Call& call) {
     Require(world.Count("ghost for " + ticketId) == 1, ErrorCode::NotAllowed, "A ghost is already on its way.");
 
     const std::string tandorId = "ghost-" + std::to_string(world.Count("ghost") % GHOST_ACCOUNTS);
-    world.options.launchGhost({tandorId, arena.id, world.secrets.ghostApiKey});
+    Require(world.options.launchGhost({tandorId, arena.id, world.secrets.ghostApiKey}), ErrorCode::NotAllowed,
+            "No ghost can start now.");
     return Json::object();
 }
 

@@ -48,4 +48,11 @@ SimSystems SystemSetup::CreateSystems() {
                    FactionPassivePowersSystem, EffectStackingSystem>();
 }
 
+RaceSetup SystemSetup::CreateRace(RuntimeConfig config, AssetDatabase assets, bool allowDebugCommands) {
+    return {.Config = std::move(config),
+            .Assets = std::move(assets),
+            .Systems = CreateSystems(),
+            .AllowDebugCommands = allowDebugCommands};
+}
+
 }  // namespace tandor::sim

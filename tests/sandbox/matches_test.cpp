@@ -1,3 +1,7 @@
+#include <chrono>
+
+#include "platform/relay/enet_network.h"
+#include "platform/relay/relay_client.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace tandor::test {
@@ -88,6 +92,39 @@ TEST_F(Matches, AWaitingPlayerGetsOneGhost) {
     EXPECT_EQ(Refused(ann, "requestAGhostUrl", arena), ErrorCode::NotAllowed);
     ASSERT_EQ(box.GhostOrders().size(), 1u);
     EXPECT_EQ(box.GhostOrders()[0].apiKey, box.Setting("GhostApiKey"));
+}
+
+/// The relay runs on real time, so this waits in real time.
+template <class Condition>
+bool AwaitWhileServicing(relay::RelayClient& client, Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{20};
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        client.Service();
+        std::this_thread::sleep_for(std::chrono::milliseconds{2});
+    }
+    return condition();
+}
+
+TEST_F(Matches, TheEnvironmentNamesTheRelayWhoseRefereeCallsOffARaceThatNeverStarted) {
+    const std::string id = Pair();
+    const std::string nameServer = box.Setting("RelayNameServer");
+    ASSERT_TRUE(nameServer.starts_with("127.0.0.1:"));
+
+    const std::unique_ptr<relay::Network> network = relay::MakeEnetNetwork();
+    relay::RelayClient client(*network);
+    client.UserId = ann.id;
+    ASSERT_TRUE(client.ConnectUsingSettings({.nameServer = {"127.0.0.1", std::stoi(nameServer.substr(10))},
+                                             .appId = box.Setting("PhotonAppId"),
+                                             .appVersion = "1",
+                                             .fixedRegion = "us"}));
+    ASSERT_TRUE(AwaitWhileServicing(client, [&] { return client.State() == relay::ClientState::ConnectedToMaster; }));
+    client.OpJoinOrCreateRoom({.roomName = id, .options = {.maxPlayers = 6, .plugin = "QuantumPlugin"}});
+    ASSERT_TRUE(AwaitWhileServicing(client, [&] { return client.InRoom(); }));
+    EXPECT_EQ(box.Server().MatchMembers(id).size(), 2u);
+
+    client.OpLeaveRoom();
+    EXPECT_TRUE(AwaitWhileServicing(client, [&] { return box.Server().MatchMembers(id).empty(); }));
+    EXPECT_FALSE(box.Server().ReportMatchResult(id, ann.id));
 }
 
 TEST_F(Matches, OnlyTheRefereeDecidesAndOnlyOnce) {

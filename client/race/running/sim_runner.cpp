@@ -17,10 +17,9 @@ RunLocal<Ref<const Component>> sceneKeeper;
 
 sim::RaceSetup MakeSetup(const SimRunner::StartParameters& parameters) {
     const auto environment = ServiceLocator::TryGet<EnvironmentSettingsProvider>();
-    sim::RaceSetup setup{.Config = parameters.config,
-                         .Assets = ServiceLocator::Get<BalancingManager>()->Assets(),
-                         .Systems = sim::SystemSetup::CreateSystems(),
-                         .AllowDebugCommands = environment && !environment->IsProduction()};
+    sim::RaceSetup setup =
+        sim::SystemSetup::CreateRace(parameters.config, ServiceLocator::Get<BalancingManager>()->Assets(),
+                                     environment && !environment->IsProduction());
     setup.Assets.AddAll(parameters.dynamicAssets);
     return setup;
 }

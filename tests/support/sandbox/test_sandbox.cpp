@@ -113,8 +113,13 @@ void TestSandbox::Start() {
     state.server.emplace(Options{
         .stateFolder = state.folder,
         .port = state.port,
+        .relayPort = 0,
         .clock = &state.clock,
-        .launchGhost = addTo(state.ghostOrders),
+        .launchGhost =
+            [add = addTo(state.ghostOrders)](const GhostOrder& order) {
+                add(order);
+                return true;
+            },
         .observe = addTo(state.exchanges),
     });
     state.port = Server().Port();
