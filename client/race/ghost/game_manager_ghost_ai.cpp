@@ -69,9 +69,22 @@ void GameManagerGhostAI::OnGameInitialized() {
 
 Task<> GameManagerGhostAI::LoginInitialization() {
     Log::Info("*****[{0}] Starting Log in process*****", NAME);
-    co_await LoginProcess();
+    try {
+        co_await LoginProcess();
+    } catch (const std::exception& error) {
+        Log::Error("[{0}]:LoginInitialization()> The sign-in broke off: {1}", NAME, error.what());
+        co_return QuitWithFailure();
+    }
     if (IsQuitting()) co_return;
-    co_await WaitUntil([this] { return _ghostLoggedIn; }, *this);
+
+    // The player's data loads after the login, and a load that never ends must not keep the process.
+    const double loginDeadline = Time::Now() + LOGIN_TIME_LIMIT_SECONDS;
+    co_await WaitUntil([this, loginDeadline] { return _ghostLoggedIn || Time::Now() >= loginDeadline; }, *this);
+    if (!_ghostLoggedIn) {
+        Log::Error("[{0}]:LoginInitialization()> The player's data did not load in {1} s.", NAME,
+                   LOGIN_TIME_LIMIT_SECONDS);
+        co_return QuitWithFailure();
+    }
 
     Log::Info("*****[{0}] Setting arena... ({1})*****", NAME, arenaId);
     beServicesManager->SetArenaID(arenaId);

@@ -29,6 +29,8 @@ public:
     /// The flags whose values the argument log never shows.
     static const std::set<std::string> Secrets;
 
+    /// How long the player's data may take to load after the login.
+    static constexpr double LOGIN_TIME_LIMIT_SECONDS = 60;
     /// How long the region client may take to publish its first result.
     static constexpr double REGIONS_TIME_LIMIT_SECONDS = 30;
 
