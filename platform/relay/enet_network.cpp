@@ -1,10 +1,10 @@
 #include "platform/relay/enet_network.h"
 
-#include <enet/enet.h>
-
 #include <deque>
 #include <mutex>
 #include <stdexcept>
+
+#include <enet/enet.h>
 
 namespace tandor::relay {
 namespace {
@@ -56,8 +56,8 @@ struct PeerState {
 
     void Closed(enet_uint32 data) {
         reason = state == LinkState::Connecting ? CloseReason::Refused
-                 : data == CLOSED_ON_PURPOSE     ? CloseReason::ClosedByPeer
-                                                 : CloseReason::Timeout;
+                 : data == CLOSED_ON_PURPOSE    ? CloseReason::ClosedByPeer
+                                                : CloseReason::Timeout;
         state = LinkState::Closed;
         peer = nullptr;
     }
@@ -117,9 +117,7 @@ public:
 
     void Close() override { _state->Close(_host); }
 
-    double RoundTripSeconds() const override {
-        return _state->peer ? _state->peer->roundTripTime / 1000.0 : 0.0;
-    }
+    double RoundTripSeconds() const override { return _state->peer ? _state->peer->roundTripTime / 1000.0 : 0.0; }
 
 private:
     std::shared_ptr<PeerState> _state;
@@ -172,7 +170,8 @@ public:
             }
         }
         enet_host_flush(_host);
-        std::erase_if(_states, [](const auto& state) { return state.use_count() == 1 || state->state == LinkState::Closed; });
+        std::erase_if(_states,
+                      [](const auto& state) { return state.use_count() == 1 || state->state == LinkState::Closed; });
     }
 
     std::unique_ptr<Connection> Accept() override {

@@ -42,7 +42,8 @@ std::optional<double> LinkSimulator::Message(double now, Channel channel) {
 
     // A resend follows when the sender misses the acknowledgement, about a round trip later.
     double sent = std::max(now, _cutEnd);
-    for (int resends = 0; resends < 20 && Uniform() < _conditions.loss; ++resends) sent += 2 * _conditions.delaySeconds + _conditions.jitterSeconds + 0.02;
+    for (int resends = 0; resends < 20 && Uniform() < _conditions.loss; ++resends)
+        sent += 2 * _conditions.delaySeconds + _conditions.jitterSeconds + 0.02;
     _lastReliable = std::max(_lastReliable, sent + Transit());
     return _lastReliable;
 }

@@ -76,7 +76,8 @@ public:
         if (me.state == LinkState::Closed) return;
         if (now >= _pipe->timesOutAt) {
             for (End& end : _pipe->ends) {
-                if (end.state != LinkState::Closed) end = {.host = end.host, .state = LinkState::Closed, .reason = CloseReason::Timeout};
+                if (end.state != LinkState::Closed)
+                    end = {.host = end.host, .state = LinkState::Closed, .reason = CloseReason::Timeout};
             }
             return;
         }
@@ -160,7 +161,8 @@ public:
 
     ~MemoryListener() override {
         const std::scoped_lock lock(_state->mutex);
-        for (const auto& pipe : _state->listeners[_port]) pipe->ends[0] = {.state = LinkState::Closed, .reason = CloseReason::Refused};
+        for (const auto& pipe : _state->listeners[_port])
+            pipe->ends[0] = {.state = LinkState::Closed, .reason = CloseReason::Refused};
         _state->listeners.erase(_port);
     }
 
@@ -201,8 +203,8 @@ public:
         conditions.seed += 7919 * _state->links++;
         for (int side = 0; side < 2; ++side) {
             pipe->towards[side].simulator.SetConditions({conditions.delaySeconds, conditions.jitterSeconds,
-                                                          conditions.loss, conditions.reordering,
-                                                          conditions.seed + side});
+                                                         conditions.loss, conditions.reordering,
+                                                         conditions.seed + side});
         }
         pipe->ends[0].host = _name;
         pipe->ends[1].host = address.host;

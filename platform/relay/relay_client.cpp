@@ -24,8 +24,16 @@ DisconnectCause CauseOf(CloseReason reason) {
 
 std::string_view NameOf(ClientState state) {
     static constexpr std::array<std::string_view, 10> NAMES = {
-        "PeerCreated", "ConnectingToNameServer", "ConnectedToNameServer", "ConnectingToMaster", "ConnectedToMaster",
-        "Joining",     "Joined",                 "Leaving",               "Disconnecting",      "Disconnected",
+        "PeerCreated",
+        "ConnectingToNameServer",
+        "ConnectedToNameServer",
+        "ConnectingToMaster",
+        "ConnectedToMaster",
+        "Joining",
+        "Joined",
+        "Leaving",
+        "Disconnecting",
+        "Disconnected",
     };
     return NAMES[static_cast<std::size_t>(state)];
 }
@@ -103,8 +111,8 @@ void RelayClient::Disconnect(DisconnectCause cause) {
     SetState(ClientState::Disconnecting);
 }
 
-bool RelayClient::Enter(EnterMode mode, const std::string& name, const RoomOptions& options,
-                        const Properties& expected, bool rejoin) {
+bool RelayClient::Enter(EnterMode mode, const std::string& name, const RoomOptions& options, const Properties& expected,
+                        bool rejoin) {
     if (_state != ClientState::ConnectedToMaster) return false;
     _entering = mode;
     Send(wire::EnterRoom{.mode = mode, .name = name, .options = options, .expected = expected, .rejoin = rejoin});
@@ -229,7 +237,8 @@ void RelayClient::Handle(const wire::Message& message) {
         if (_state != ClientState::ConnectingToMaster) return;
         SetState(ClientState::ConnectedToMaster);
         Notify(_connectionTargets, [](ConnectionCallbacks& target) { target.OnConnectedToMaster(); });
-        if (auto enter = std::exchange(_enterAfterConnect, std::nullopt); enter && _state == ClientState::ConnectedToMaster)
+        if (auto enter = std::exchange(_enterAfterConnect, std::nullopt);
+            enter && _state == ClientState::ConnectedToMaster)
             Enter(enter->mode, enter->name, enter->options, enter->expected, enter->rejoin);
     } else if (const auto* entered = std::get_if<wire::Entered>(&message)) {
         if (_state != ClientState::Joining) return;
@@ -289,7 +298,8 @@ void RelayClient::HandleInRoom(const wire::Message& message) {
     } else if (const auto* event = std::get_if<wire::Event>(&message)) {
         const wire::Event copy = *event;
         Notify(_eventTargets, [&](EventCallbacks& target) { target.OnEvent(copy.code, copy.senderActorNumber); });
-    } else if (std::holds_alternative<wire::GameStarted>(message) || std::holds_alternative<wire::FinalTicks>(message)) {
+    } else if (std::holds_alternative<wire::GameStarted>(message) ||
+               std::holds_alternative<wire::FinalTicks>(message)) {
         if (_gameListener) _gameListener->OnGameMessage(message);
     }
 }

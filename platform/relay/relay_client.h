@@ -218,17 +218,22 @@ private:
 
 template <class Target>
 void RelayClient::AddCallbackTargets(Target& target) {
-    if constexpr (std::derived_from<Target, ConnectionCallbacks>) AddCallbackTarget(static_cast<ConnectionCallbacks&>(target));
-    if constexpr (std::derived_from<Target, MatchmakingCallbacks>) AddCallbackTarget(static_cast<MatchmakingCallbacks&>(target));
+    if constexpr (std::derived_from<Target, ConnectionCallbacks>)
+        AddCallbackTarget(static_cast<ConnectionCallbacks&>(target));
+    if constexpr (std::derived_from<Target, MatchmakingCallbacks>)
+        AddCallbackTarget(static_cast<MatchmakingCallbacks&>(target));
     if constexpr (std::derived_from<Target, InRoomCallbacks>) AddCallbackTarget(static_cast<InRoomCallbacks&>(target));
     if constexpr (std::derived_from<Target, EventCallbacks>) AddCallbackTarget(static_cast<EventCallbacks&>(target));
 }
 
 template <class Target>
 void RelayClient::RemoveCallbackTargets(Target& target) {
-    if constexpr (std::derived_from<Target, ConnectionCallbacks>) RemoveCallbackTarget(static_cast<ConnectionCallbacks&>(target));
-    if constexpr (std::derived_from<Target, MatchmakingCallbacks>) RemoveCallbackTarget(static_cast<MatchmakingCallbacks&>(target));
-    if constexpr (std::derived_from<Target, InRoomCallbacks>) RemoveCallbackTarget(static_cast<InRoomCallbacks&>(target));
+    if constexpr (std::derived_from<Target, ConnectionCallbacks>)
+        RemoveCallbackTarget(static_cast<ConnectionCallbacks&>(target));
+    if constexpr (std::derived_from<Target, MatchmakingCallbacks>)
+        RemoveCallbackTarget(static_cast<MatchmakingCallbacks&>(target));
+    if constexpr (std::derived_from<Target, InRoomCallbacks>)
+        RemoveCallbackTarget(static_cast<InRoomCallbacks&>(target));
     if constexpr (std::derived_from<Target, EventCallbacks>) RemoveCallbackTarget(static_cast<EventCallbacks&>(target));
 }
 

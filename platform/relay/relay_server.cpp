@@ -212,8 +212,10 @@ void RelayServer::Enter(Region& region, Peer& peer, const wire::EnterRoom& reque
     } else {
         const auto found = region.rooms.find(request.name);
         const bool exists = found != region.rooms.end();
-        if (request.mode == EnterMode::Create && exists) return refuse(error_code::GAME_ID_ALREADY_EXISTS, "A game with the specified id already exists");
-        if (request.mode == EnterMode::Join && !exists) return refuse(error_code::GAME_DOES_NOT_EXIST, "Game does not exist");
+        if (request.mode == EnterMode::Create && exists)
+            return refuse(error_code::GAME_ID_ALREADY_EXISTS, "A game with the specified id already exists");
+        if (request.mode == EnterMode::Join && !exists)
+            return refuse(error_code::GAME_DOES_NOT_EXIST, "Game does not exist");
         if (exists) room = found->second.get();
     }
 
@@ -224,7 +226,8 @@ void RelayServer::Enter(Region& region, Peer& peer, const wire::EnterRoom& reque
             plugin = _options.plugins ? _options.plugins(request.options.plugin) : nullptr;
             if (!plugin) return refuse(PLUGIN_UNKNOWN, "The server has no plug-in of that name");
         }
-        std::string name = request.name.empty() ? region.code + "-room-" + std::to_string(region.nextRoom++) : request.name;
+        std::string name =
+            request.name.empty() ? region.code + "-room-" + std::to_string(region.nextRoom++) : request.name;
         auto made = std::make_unique<ServerRoom>(name, request.options, std::move(plugin), now);
         room = made.get();
         region.rooms.emplace(std::move(name), std::move(made));

@@ -41,8 +41,8 @@ void RelayTickSource::OnGameMessage(const wire::Message& message) {
 void RelayTickSource::Sample(int serverTick) {
     // The server was at this tick half a round trip ago. Jitter only ever makes a message late, so the estimate
     // follows an early one at once and a late one slowly.
-    const double sample = serverTick + _client.RoundTripTime() / 2 * sim::TICKS_PER_SECOND -
-                          _seconds * sim::TICKS_PER_SECOND;
+    const double sample =
+        serverTick + _client.RoundTripTime() / 2 * sim::TICKS_PER_SECOND - _seconds * sim::TICKS_PER_SECOND;
     if (!_offsetTicks || sample > *_offsetTicks) {
         _offsetTicks = sample;
     } else {
@@ -78,9 +78,8 @@ void RelayTickSource::SendInputs() {
     // The newest consecutive run of unconfirmed ticks.
     wire::Inputs inputs;
     int tick = _unconfirmed.rbegin()->first;
-    for (auto each = _unconfirmed.rbegin(); each != _unconfirmed.rend() && each->first == tick &&
-                                            inputs.bits.size() < MAX_REPEATED_INPUTS;
-         ++each, --tick)
+    for (auto each = _unconfirmed.rbegin();
+         each != _unconfirmed.rend() && each->first == tick && inputs.bits.size() < MAX_REPEATED_INPUTS; ++each, --tick)
         inputs.bits.push_back(each->second);
     std::ranges::reverse(inputs.bits);
     inputs.firstTick = tick + 1;

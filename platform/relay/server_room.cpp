@@ -64,8 +64,8 @@ int ServerRoom::Enter(Connection& link, const std::string& userId, const std::st
         member->player.nickname = nickname;
         *member = {.player = member->player, .link = &link};
     } else {
-        _members.push_back({.player = {.actorNumber = _nextActor++, .userId = userId, .nickname = nickname},
-                            .link = &link});
+        _members.push_back(
+            {.player = {.actorNumber = _nextActor++, .userId = userId, .nickname = nickname}, .link = &link});
         member = &_members.back();
     }
     _emptySince = std::numeric_limits<double>::infinity();
@@ -99,7 +99,8 @@ void ServerRoom::Drop(int actorNumber, bool mayReturn, double now) {
 }
 
 void ServerRoom::Remove(int actorNumber) {
-    const auto member = std::ranges::find(_members, actorNumber, [](const Member& each) { return each.player.actorNumber; });
+    const auto member =
+        std::ranges::find(_members, actorNumber, [](const Member& each) { return each.player.actorNumber; });
     if (member == _members.end()) return;
     RoomMember gone = Describe(*member);
     gone.isInactive = false;
@@ -204,15 +205,15 @@ void ServerRoom::ShipTicks(Member& member, bool all) {
     while (member.sentThroughTick < last && (all || last - member.sentThroughTick >= TICKS_PER_BATCH)) {
         const int count = std::min<int>(wire::MAX_TICKS, last - member.sentThroughTick);
         const auto first = history.begin() + member.sentThroughTick;
-        Send(member, wire::FinalTicks{.serverTick = last,
-                                      .firstTick = member.sentThroughTick + 1,
-                                      .ticks = {first, first + count}});
+        Send(member, wire::FinalTicks{
+                         .serverTick = last, .firstTick = member.sentThroughTick + 1, .ticks = {first, first + count}});
         member.sentThroughTick += count;
     }
 }
 
 ServerRoom::Member* ServerRoom::Find(int actorNumber) {
-    const auto member = std::ranges::find(_members, actorNumber, [](const Member& each) { return each.player.actorNumber; });
+    const auto member =
+        std::ranges::find(_members, actorNumber, [](const Member& each) { return each.player.actorNumber; });
     return member == _members.end() ? nullptr : &*member;
 }
 

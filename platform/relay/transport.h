@@ -9,8 +9,8 @@
 
 namespace tandor::relay {
 
-using sim::ByteSpan;
 using sim::Bytes;
+using sim::ByteSpan;
 
 /// Where a server listens.
 struct Address {

@@ -16,8 +16,8 @@
 
 namespace tandor::relay::wire {
 
-using sim::ByteSpan;
 using sim::Bytes;
+using sim::ByteSpan;
 
 constexpr std::size_t MAX_MESSAGE_BYTES = 64 * 1024;
 constexpr std::size_t MAX_NAME_BYTES = 128;

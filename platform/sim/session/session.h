@@ -46,7 +46,8 @@ struct SessionOptions {
 class Session : public Tracked {
 public:
     /// Beyond this many unconfirmed ticks the session stalls.
-    static constexpr int MAX_PREDICTED_TICKS = 12;
+    /// A relay race at 150 ms round trip, with jitter and the resends of a lossy link, runs up to 27 ahead.
+    static constexpr int MAX_PREDICTED_TICKS = 30;
     static constexpr int MAX_INPUT_DELAY_TICKS = 8;
 
     /// Catching up is spread over several updates, so that the client goes on drawing and answering the network.

@@ -33,15 +33,23 @@ public:
 
     void OnConnected() override { heard.push_back("connected"); }
     void OnConnectedToMaster() override { heard.push_back("master"); }
-    void OnDisconnected(DisconnectCause cause) override { heard.push_back("disconnected " + std::string(NameOf(cause))); }
+    void OnDisconnected(DisconnectCause cause) override {
+        heard.push_back("disconnected " + std::string(NameOf(cause)));
+    }
     void OnRegionListReceived(const std::vector<Region>& regions) override {
         heard.push_back("regions " + std::to_string(regions.size()));
     }
     void OnCreatedRoom() override { heard.push_back("created"); }
-    void OnCreateRoomFailed(int code, const std::string&) override { heard.push_back("create failed " + std::to_string(code)); }
+    void OnCreateRoomFailed(int code, const std::string&) override {
+        heard.push_back("create failed " + std::to_string(code));
+    }
     void OnJoinedRoom() override { heard.push_back("joined"); }
-    void OnJoinRoomFailed(int code, const std::string&) override { heard.push_back("join failed " + std::to_string(code)); }
-    void OnJoinRandomFailed(int code, const std::string&) override { heard.push_back("random failed " + std::to_string(code)); }
+    void OnJoinRoomFailed(int code, const std::string&) override {
+        heard.push_back("join failed " + std::to_string(code));
+    }
+    void OnJoinRandomFailed(int code, const std::string&) override {
+        heard.push_back("random failed " + std::to_string(code));
+    }
     void OnLeftRoom() override { heard.push_back("left"); }
     void OnPlayerEnteredRoom(const Player& player) override { heard.push_back("entered " + player.userId); }
     void OnPlayerLeftRoom(const Player& player) override {
@@ -94,7 +102,7 @@ protected:
     ClientProbe& AtMaster(const std::string& name) {
         ClientProbe& probe = AddClient(name);
         EXPECT_TRUE(probe.client.ConnectUsingSettings(Settings()));
-        Run();
+        Run(1);
         EXPECT_EQ(probe.client.State(), ClientState::ConnectedToMaster);
         probe.Heard();
         return probe;
@@ -103,7 +111,7 @@ protected:
     ClientProbe& InRoom(const std::string& name, const std::string& room = "race", RoomOptions options = Options()) {
         ClientProbe& probe = AtMaster(name);
         EXPECT_TRUE(probe.client.OpJoinOrCreateRoom({.roomName = room, .options = std::move(options)}));
-        Run();
+        Run(1);
         EXPECT_TRUE(probe.client.InRoom());
         probe.Heard();
         return probe;

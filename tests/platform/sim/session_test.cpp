@@ -158,16 +158,17 @@ TEST_F(SessionTest, TheEndOfTheRaceWaitsForItsTickToBeVerified) {
     EXPECT_THAT(ended, ElementsAre(2));
 }
 
-TEST_F(SessionTest, PredictionStallsTwelveTicksAheadAndRightGuessesCostNoRollback) {
+TEST_F(SessionTest, PredictionStallsAtItsLimitAndRightGuessesCostNoRollback) {
+    constexpr int LIMIT = Session::MAX_PREDICTED_TICKS;
     StartJoined();
     server->delay = 2;
     RunTo(100);
-    EXPECT_EQ(game->Predicted().Number(), 13);
-    EXPECT_EQ(server->submitted.rbegin()->first, 15);
+    EXPECT_EQ(game->Predicted().Number(), 1 + LIMIT);
+    EXPECT_EQ(server->submitted.rbegin()->first, 3 + LIMIT);
 
     for (int i = 0; i < 5; ++i) server->Append(Idle());
     RunTo(100);
-    EXPECT_EQ(game->Predicted().Number(), 18);
+    EXPECT_EQ(game->Predicted().Number(), 6 + LIMIT);
     EXPECT_EQ(game->Rollbacks(), 0);
 }
 

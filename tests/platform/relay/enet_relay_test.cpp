@@ -1,0 +1,103 @@
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "platform/relay/enet_network.h"
+#include "platform/relay/udp_link_proxy.h"
+#include "tests/platform/relay/racer.h"
+#include "tests/platform/relay/relay_test.h"
+
+// The relay over real UDP on loopback, with the server on its own thread.
+
+namespace tandor::relay::test {
+namespace {
+
+using testing::ElementsAre;
+
+class EnetRelayTest : public testing::Test {
+protected:
+    EnetRelayTest() {
+        server = std::make_unique<RelayServer>(RelayServerOptions{
+            .regions = {{"eu"}, {"us"}}, .plugins = [this](const std::string&) -> std::unique_ptr<RoomPlugin> {
+                auto made = std::make_unique<WatchingPlugin>();
+                plugin = made.get();
+                return made;
+            }});
+        server->Start();
+    }
+
+    ~EnetRelayTest() override {
+        racers.clear();
+        clients.clear();
+        server->Stop();
+    }
+
+    ClientProbe& AddClient(const std::string& name, Network& through) {
+        clients.push_back(std::make_unique<ClientProbe>(through, name));
+        return *clients.back();
+    }
+
+    /// Services every client and races every race in real time until the condition holds; false on time-out.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 5) {
+        const auto start = std::chrono::steady_clock::now();
+        auto last = start;
+        while (!done()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - start > std::chrono::duration<double>(seconds)) return false;
+            for (auto& probe : clients) probe->client.Service();
+            for (auto& racer : racers) racer->Update(std::chrono::duration<double>(now - last).count());
+            last = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    ClientProbe& Join(const std::string& name, Network& through) {
+        ClientProbe& probe = AddClient(name, through);
+        probe.client.ConnectUsingSettings({.nameServer = server->NameServerAddress(), .fixedRegion = "eu"});
+        EXPECT_TRUE(RunUntil([&] { return probe.client.IsConnectedAndReady(); }));
+        probe.client.OpJoinOrCreateRoom({.roomName = "race", .options = {.plugin = "referee", .playerTtlMs = 30000}});
+        EXPECT_TRUE(RunUntil([&] { return probe.client.InRoom(); }));
+        return probe;
+    }
+
+    std::unique_ptr<Network> udp = MakeEnetNetwork();
+    std::unique_ptr<RelayServer> server;
+    WatchingPlugin* plugin = nullptr;
+    std::vector<std::unique_ptr<ClientProbe>> clients;
+    std::vector<std::unique_ptr<Racer>> racers;
+};
+
+TEST_F(EnetRelayTest, ClientsMeetInARoomAndSeePropertiesEchoed) {
+    ClientProbe& ann = Join("ann", *udp);
+    ClientProbe& bob = Join("bob", *udp);
+    EXPECT_THAT(ann.Heard(), ElementsAre("connected", "master", "created", "joined", "entered bob"));
+    EXPECT_NE(server->RegionAddress("eu").port, server->RegionAddress("us").port);
+
+    bob.client.OpSetRoomProperties({{"STARTED", true}});
+    EXPECT_TRUE(RunUntil([&] { return ann.client.CurrentRoom()->properties.contains("STARTED"); }));
+    EXPECT_GT(ann.client.RoundTripTime(), 0.0);
+    EXPECT_LT(ann.client.RoundTripTime(), 0.5);
+
+    bob.client.Disconnect();
+    EXPECT_TRUE(RunUntil([&] { return ann.client.CurrentRoom()->Find(2)->isInactive; }));
+}
+
+TEST_F(EnetRelayTest, AShortRaceThroughALossyLinkProxyStaysInStep) {
+    UdpLinkProxy annLink(*udp, {.delaySeconds = 0.03, .jitterSeconds = 0.01, .loss = 0.05, .seed = 3});
+    UdpLinkProxy bobLink(*udp, {.delaySeconds = 0.03, .jitterSeconds = 0.01, .loss = 0.05, .seed = 4});
+    for (auto [name, link] : {std::pair("ann", &annLink), std::pair("bob", &bobLink)}) {
+        racers.push_back(std::make_unique<Racer>(Join(name, *link)));
+        racers.back()->Start();
+    }
+    ASSERT_TRUE(RunUntil([&] { return racers[1]->Verified() > 4 * 60; }, 20));
+    server->Stop();
+
+    const auto [compared, differing] = plugin->Agreement();
+    EXPECT_GE(compared, 3);
+    EXPECT_EQ(differing, 0);
+    for (const auto& racer : racers) EXPECT_GT(racer->game->Rollbacks(), 0);
+}
+
+}  // namespace
+}  // namespace tandor::relay::test

@@ -1,0 +1,185 @@
+#include "platform/relay/wire.h"
+#include "tests/platform/relay/racer.h"
+#include "tests/platform/relay/relay_test.h"
+
+namespace tandor::relay::test {
+namespace {
+
+using sim::PlayerSlot;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Gt;
+
+class RelayGameTest : public RelayTest {
+protected:
+    RelayGameTest() {
+        StartServer([this](const std::string& name) -> std::unique_ptr<RoomPlugin> {
+            if (name != "referee") return nullptr;
+            auto made = std::make_unique<WatchingPlugin>();
+            plugin = made.get();
+            return made;
+        });
+    }
+
+    Racer& AddRacer(const std::string& name) {
+        RoomOptions options = Options();
+        options.plugin = "referee";
+        racers.push_back(std::make_unique<Racer>(InRoom(name, "race", options)));
+        racers.back()->Start();
+        return *racers.back();
+    }
+
+    /// Frames of the clients: the server, the relay and every race in turn.
+    void Race(double seconds) {
+        for (double left = seconds; left > 1e-9; left -= FRAME) {
+            Run(FRAME);
+            for (auto& racer : racers) racer->Update(FRAME);
+        }
+    }
+
+    WatchingPlugin* plugin = nullptr;
+    std::vector<std::unique_ptr<Racer>> racers;
+};
+
+TEST_F(RelayGameTest, TwoSessionsAgreeOnEveryTickOverALossyJitteryLink) {
+    const LinkConditions link{.delaySeconds = 0.075, .jitterSeconds = 0.03, .loss = 0.05, .reordering = 0.1};
+    network.SetConditions("ann", {link.delaySeconds, link.jitterSeconds, link.loss, link.reordering, 11});
+    network.SetConditions("bob", {link.delaySeconds, link.jitterSeconds, link.loss, link.reordering, 12});
+    Racer& ann = AddRacer("ann");
+    Racer& bob = AddRacer("bob");
+    Race(20);
+
+    ASSERT_TRUE(ann.game && bob.game);
+    EXPECT_EQ(ann.source->Slot(), PlayerSlot::FromIndex(0));
+    EXPECT_EQ(bob.source->Slot(), PlayerSlot::FromIndex(1));
+    EXPECT_THAT(plugin->configs, ElementsAre(sim::Bytes{1, 2, 3}));
+    const auto [compared, differing] = plugin->Agreement();
+    EXPECT_GE(compared, 15);
+    EXPECT_EQ(differing, 0);
+    for (Racer* racer : {&ann, &bob}) {
+        EXPECT_GT(racer->game->Rollbacks(), 0);
+        EXPECT_GT(racer->Verified(), 20 * 60 - 30);
+        EXPECT_TRUE(racer->game->Verified().IsPlayerPresent(PlayerSlot::FromIndex(1)));
+        // Once the race runs, input arrives before its tick's deadline, however lossy the way.
+        EXPECT_EQ(racer->LateInputs(plugin->ticks, 3 * 60), 0);
+    }
+}
+
+TEST_F(RelayGameTest, ARacerCutOffRejoinsItsSlotAndCatchesUpWhileTheOtherRacesOn) {
+    Racer& ann = AddRacer("ann");
+    Racer& bob = AddRacer("bob");
+    Race(5);
+    const int bobVerified = bob.Verified();
+
+    // The cut outlasts the time-out: bob's client gives up and stops its race, as the game's policy does.
+    network.Cut("bob", 10);
+    Race(LINK_TIMEOUT_SECONDS + 0.5);
+    EXPECT_THAT(bob.probe.Heard(), Contains("disconnected ClientTimeout"));
+    bob.game->Shutdown();
+    const int annBefore = ann.Verified();
+    Race(1.5);
+    EXPECT_GT(ann.Verified(), annBefore + 80);
+    EXPECT_FALSE(plugin->ticks.back()[1].present);
+    EXPECT_TRUE(plugin->ticks.back()[0].present);
+
+    ASSERT_TRUE(bob.probe.client.ReconnectAndRejoin());
+    Race(1);
+    ASSERT_TRUE(bob.probe.client.InRoom());
+    EXPECT_EQ(bob.probe.client.LocalActorNumber(), 2);
+    auto rejoined = std::make_unique<Racer>(bob.probe);
+    Racer& again = *rejoined;
+    racers.push_back(std::move(rejoined));
+    again.Start(bobVerified);
+
+    // The whole history comes again, and the new race takes it as fast as a session takes ticks.
+    Race(0.1);
+    ASSERT_TRUE(again.game);
+    EXPECT_EQ(again.source->Slot(), PlayerSlot::FromIndex(1));
+    EXPECT_GE(again.Verified(), ann.Verified() - 20);
+    Race(3);
+    EXPECT_TRUE(plugin->ticks.back()[1].present);
+    EXPECT_EQ(again.LateInputs(plugin->ticks, static_cast<int>(plugin->ticks.size()) - 60), 0);
+    const auto [compared, differing] = plugin->Agreement();
+    EXPECT_GE(compared, 18);
+    EXPECT_EQ(differing, 0);
+    EXPECT_THAT(plugin->configs, ElementsAre(sim::Bytes{1, 2, 3}));
+}
+
+/// A peer that speaks the wire directly, as a hostile one would.
+class RawPeer {
+public:
+    RawPeer(Network& network, Address address) : _link(network.Connect(address)) {}
+
+    void Send(const wire::Message& message, Channel channel = Channel::Reliable) {
+        _link->Pump();
+        _link->Send(channel, wire::Encode(message));
+    }
+    void SendBytes(ByteSpan bytes) { _link->Send(Channel::Unreliable, bytes); }
+
+    std::vector<wire::Message> Received() {
+        _link->Pump();
+        std::vector<wire::Message> messages;
+        while (auto bytes = _link->Receive()) messages.push_back(wire::Decode(*bytes));
+        return messages;
+    }
+
+    Connection& Link() { return *_link; }
+
+private:
+    std::unique_ptr<Connection> _link;
+};
+
+TEST_F(RelayGameTest, AHostilePeerIsStampedWithItsOwnSlotAndSentAwayForAFlood) {
+    Racer& ann = AddRacer("ann");
+    Race(1);
+    RawPeer eve(network.Host("eve"), server->RegionAddress("eu"));
+    Run(0.1);
+    eve.Send(wire::Authenticate{.userId = "ann"});
+    eve.Send(wire::EnterRoom{.mode = EnterMode::Join, .name = "race", .rejoin = true});
+    Run(0.1);
+    EXPECT_THAT(eve.Received(), Contains(testing::VariantWith<wire::EnterFailed>(
+                                    testing::Field(&wire::EnterFailed::code, error_code::USER_STILL_ACTIVE))));
+
+    RawPeer mallory(network.Host("mallory"), server->RegionAddress("eu"));
+    Run(0.1);
+    mallory.Send(wire::Authenticate{.userId = "mallory"});
+    mallory.Send(wire::EnterRoom{.mode = EnterMode::Join, .name = "race"});
+    mallory.Send(wire::StartGame{.config = {6, 6, 6}});
+    Run(0.1);
+    // Whatever it sends goes into its own slot; events and final ticks are not its to send.
+    const std::array lane = {std::uint8_t{1}};
+    mallory.Send(wire::Record{.tick = 1, .bytes = {9}});
+    mallory.Send(wire::Command{.tick = 1, .bytes = sim::CommandBytes(lane)});
+    mallory.Send(wire::Inputs{.firstTick = static_cast<int>(plugin->ticks.size()) + 20, .bits = {0xff}},
+                 Channel::Unreliable);
+    mallory.Send(wire::Event{.code = 111});
+    mallory.Send(wire::FinalTicks{.firstTick = 1, .ticks = {sim::TickInput{}}});
+    mallory.SendBytes(sim::Bytes{0xff, 0x00, 0x13});
+    Race(1);
+    EXPECT_THAT(ann.probe.Heard(), testing::Not(Contains(testing::HasSubstr("event"))));
+    EXPECT_THAT(plugin->configs, ElementsAre(sim::Bytes{1, 2, 3}));
+    bool recorded = false;
+    bool commanded = false;
+    for (const sim::TickInput& tick : plugin->ticks) {
+        EXPECT_EQ(tick[0].record.empty() || tick[0].record != sim::Bytes{9}, true);
+        recorded |= tick[1].record == sim::Bytes{9};
+        commanded |= !tick[1].command.IsEmpty();
+        EXPECT_TRUE(tick[0].command.IsEmpty() || tick[0].command != sim::CommandBytes(lane));
+    }
+    EXPECT_TRUE(recorded && commanded);
+    EXPECT_EQ(plugin->ticks.back()[1].input, 0xffu);
+
+    // A flood is dropped, and a peer that keeps on is sent away; the race goes on.
+    const int before = ann.Verified();
+    for (int i = 0; i < 5000; ++i) mallory.Send(wire::Checksum{.tick = 1, .value = 1});
+    Race(1);
+    std::vector<wire::Message> heard = mallory.Received();
+    EXPECT_THAT(heard, Contains(testing::VariantWith<wire::Closing>(
+                           testing::Field(&wire::Closing::cause, DisconnectCause::DisconnectByOperationLimit))));
+    EXPECT_EQ(mallory.Link().State(), LinkState::Closed);
+    EXPECT_GT(ann.Verified(), before + 50);
+    EXPECT_FALSE(plugin->ticks.back()[1].present);
+}
+
+}  // namespace
+}  // namespace tandor::relay::test
