@@ -18,8 +18,9 @@ void BuildLayout(MatchmakingOverlay& overlay) {
     const auto panel = kit::Panel(overlay, theme::Glowing(theme::Cyan))
                            .Named("Matchmaking")
                            .At(Anchor::Center)
-                           .Width(960)
-                           .Pad({72, 56});
+                           .Size(960, 640)
+                           .Pad({72, 56})
+                           .Justify(Align::Center);
 
     overlay.title =
         kit::Text(panel, MatchmakingOverlay::SEARCHING_TITLE, theme::Display.Sized(88).Centered()).Named("Title");
@@ -38,7 +39,10 @@ void BuildLayout(MatchmakingOverlay& overlay) {
     overlay.justALittleLonger =
         Message(panel, "JustALittleLonger", "Just a little longer, rivals are on their way...", theme::Body);
     overlay.cancelling = Message(panel, "Cancelling", "Cancelling the search...", theme::Body.In(theme::Amber));
-    overlay.prepareYourself = Message(panel, "PrepareYourself", "PREPARE YOURSELF!", theme::Heading.In(theme::Amber));
+    const auto prepare = kit::Column(panel, theme::Gap).Named("PrepareYourself");
+    overlay.prepareYourself = prepare.GetObject();
+    kit::Spinner(prepare, 120, theme::Amber).AlignSelf(Align::Center).Margin({0, 16, 0, 16});
+    kit::Text(prepare, "PREPARE YOURSELF!", theme::Heading.In(theme::Amber).Centered());
 
     const auto timer = ui::AddBox(panel, "Timer").Height(36).With<UITimer>();
     timer->timerText = kit::Text(timer, theme::Caption.Sized(26).Centered()).Named("Elapsed");

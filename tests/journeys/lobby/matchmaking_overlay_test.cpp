@@ -1,0 +1,285 @@
+#include "client/lobby/matchmaking/matchmaking_overlay.h"
+
+#include <list>
+
+#include "client/app/remote_config/remote_configs.h"
+#include "client/backend/be_services_manager.h"
+#include "client/decks_competition/tournaments/be_tournament_manager.h"
+#include "client/lobby/race_loading/race_loading_screen.h"
+#include "client/race/game_manager.h"
+#include "client/race/loading/load_race_helper.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "platform/engine/engine.h"
+#include "tests/support/fake_relay.h"
+#include "tests/support/journey.h"
+#include "tests/support/matchmaking_rival.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr const char* CANCEL = "MatchmakingOverlay/CANCEL";
+constexpr const char* SERVERS_ALERT = "There was an error connecting to our servers.";
+constexpr const char* OPPONENT_LEFT = "Opponent has left the match, reinitializing matchmaking...";
+
+/// The overlay opened straight from the arena lobby's place, over the sandbox and a fake relay.
+class MatchmakingScreen : public Journey {
+protected:
+    MatchmakingScreen() {
+        SignIn();
+        relay.emplace();
+        sandbox.StartTournament(player.id, MatchmakingRival::ARENA);
+        ServiceLocator::Get<BEServicesManager>()->SetArenaID(MatchmakingRival::ARENA);
+        GameManager::Instance()->SetMultiplayer(true);
+    }
+
+    void Open() {
+        TandorScreenManager::Open<MatchmakingOverlay>(MatchmakingOverlayContext{{listener, [this] { ++closed; }}});
+        driver.Step();
+    }
+
+    void WaitUntilQueued() {
+        driver.WaitUntil([this] { return driver.CanTap(CANCEL); }, "the ticket");
+    }
+
+    void WaitUntilClosed(double seconds = 30) {
+        driver.WaitUntil([this] { return closed > 0 && !TandorScreenManager::IsOpened<MatchmakingOverlay>(); },
+                         "the overlay to close", seconds);
+    }
+
+    /// Queues a new rival beside the player's ticket, and waits for the room to be joined.
+    void Match() {
+        WaitUntilQueued();
+        MatchNow();
+    }
+
+    void MatchNow() {
+        rivals.emplace_back(sandbox, "Rival" + std::to_string(rivals.size()));
+        rivals.back().Queue();
+        driver.WaitUntil([this] { return relay->room->joins.size() > joins; }, "the room");
+        ++joins;
+    }
+
+    bool IsShown(const std::string& panel) const {
+        const Ref<Object> found = driver.Find("MatchmakingOverlay/" + panel);
+        return found && found->IsActiveInHierarchy();
+    }
+
+    int Tickets() const {
+        int count = 0;
+        for (const Exchange& exchange : sandbox.Requests("createTicket")) {
+            count += Json::Parse(exchange.request.body)["playerId"] == Json(player.id);
+        }
+        return count;
+    }
+
+    SandboxPlayer player = sandbox.AddPlayer();
+    std::optional<FakeRelay> relay;
+    std::list<MatchmakingRival> rivals;
+    size_t joins = 0;
+    Tracked listener;
+    int closed = 0;
+};
+
+TEST_F(MatchmakingScreen, SearchesLongerThenCancelsOnceTheTicketAllowsIt) {
+    Open();
+    EXPECT_TRUE(driver.Shows("searching..."));
+    EXPECT_TRUE(IsShown("FindingOpponent") && IsShown("Inquiring"));
+    EXPECT_FALSE(IsShown("PrepareYourself") || IsShown("Cancelling") || IsShown("CheckingLiveEvent"));
+    EXPECT_FALSE(driver.CanTap(CANCEL));
+    WaitUntilQueued();
+    Shot("MatchmakingOverlay");
+
+    driver.Wait(RemoteConfigs::Get<GameTimersConfig>().FindingOpponentsTimeout + 1);
+    EXPECT_TRUE(IsShown("JustALittleLonger"));
+    EXPECT_FALSE(IsShown("Inquiring"));
+
+    driver.Tap(CANCEL);
+    EXPECT_TRUE(IsShown("Cancelling"));
+    EXPECT_FALSE(driver.CanTap(CANCEL));
+    WaitUntilClosed(8);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(sandbox.CountRequests("cancelTicket"), 1);
+}
+
+TEST_F(MatchmakingScreen, ACancelThatComesTooLateLeadsToTheMatch) {
+    Open();
+    WaitUntilQueued();
+    // After the answer to the first poll, so that the next one finds the ticket matched.
+    driver.Wait(1);
+    driver.Tap(CANCEL);
+    relay->room->players = 1;
+    MatchNow();
+    EXPECT_TRUE(driver.Shows("Matchmaking cancellation is not possible. You've already been matched."));
+    EXPECT_TRUE(driver.Shows("match found!"));
+    EXPECT_TRUE(IsShown("PrepareYourself"));
+    EXPECT_FALSE(IsShown("Cancelling") || IsShown("FindingOpponent"));
+    EXPECT_FALSE(driver.CanTap(CANCEL));
+    Shot("MatchmakingOverlay-found");
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(sandbox.CountRequests("cancelTicket"), 0);
+}
+
+TEST_F(MatchmakingScreen, WithoutAnyPingItClosesAndWithTooHighLatencyItPingsAgain) {
+    relay->regions->available = false;
+    PhotonRegionsHandler::Regions().reset();
+    Open();
+    driver.WaitForText(SERVERS_ALERT);
+    WaitUntilClosed();
+
+    closed = 0;
+    PhotonRegionsHandler::Regions() = {{{"eu", 700}}};
+    Open();
+    driver.WaitForText("You have more that 600ms of latency to all our servers.");
+    EXPECT_EQ(relay->regions->pings, 1);
+    driver.Wait(2);
+    EXPECT_EQ(closed, 0);
+    relay->regions->EventRegionsReceived.Raise();
+    WaitUntilClosed();
+    EXPECT_EQ(Tickets(), 0);
+}
+
+TEST_F(MatchmakingScreen, BackendErrorsPickTheirAlertAndClose) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Busy 2054 and 2046, later", "Too many requests... Wait 1 minute."},
+        {"Slow 2046, sorry", "Your latency is not good enough, fetching latency again..."},
+        {"Odd, sorry", "[Create Matchmaking ticket]: Error:Odd"},
+    };
+    for (const auto& [description, alert] : cases) {
+        SCOPED_TRACE(description);
+        closed = 0;
+        sandbox.Fail("createTicket", Fault::ErrorCode(1100, description));
+        Open();
+        driver.WaitForText(alert);
+        WaitUntilClosed();
+    }
+
+    closed = 0;
+    ServiceLocator::Get<BEServicesManager>()->SetArenaID("arena_99");
+    Open();
+    driver.WaitForText("Something with the connection. Refresh the web page, please.");
+    WaitUntilClosed();
+}
+
+TEST_F(MatchmakingScreen, ARelayThatRefusesOrDropsTheClientEndsTheWait) {
+    relay->connection->refuses = true;
+    Open();
+    WaitUntilQueued();
+    MatchmakingRival(sandbox).Queue();
+    driver.WaitForText(SERVERS_ALERT);
+    WaitUntilClosed();
+    EXPECT_THAT(relay->connection->connections, testing::SizeIs(1));
+    EXPECT_THAT(relay->room->joins, IsEmpty());
+}
+
+TEST_F(MatchmakingScreen, ATimeOutOfTheRelayAsksForOkAndAnotherDropCloses) {
+    relay->room->players = 1;
+    Open();
+    Match();
+    relay->connection->EventClientDisconnected.Raise(DisconnectCause::DisconnectByClientLogic);
+    relay->connection->EventClientDisconnected.Raise(DisconnectCause::ServerTimeout);
+    driver.WaitForText("Timeout!");
+    EXPECT_TRUE(driver.Shows("There was a timeout, please, check internet connection or try again!"));
+    EXPECT_EQ(closed, 0);
+    driver.TapWhenReady("ErrorPopup/Ok");
+    WaitUntilClosed();
+
+    closed = 0;
+    Open();
+    Match();
+    relay->connection->EventClientDisconnected.Raise(DisconnectCause::Exception);
+    driver.WaitForText(SERVERS_ALERT);
+    WaitUntilClosed();
+}
+
+TEST_F(MatchmakingScreen, AMemberWhoNeverArrivesRestartsTheSearch) {
+    relay->room->players = 1;
+    Open();
+    Match();
+    driver.Wait(20);
+    EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(driver.Shows(OPPONENT_LEFT));
+
+    driver.WaitForText(OPPONENT_LEFT, 6);
+    EXPECT_EQ(relay->connection->disconnects, 1);
+    EXPECT_TRUE(driver.Shows("searching..."));
+    driver.WaitUntil([this] { return Tickets() == 2; }, "a new ticket");
+    EXPECT_EQ(closed, 0);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
+}
+
+TEST_F(MatchmakingScreen, AMemberWhoArrivesInTimeStartsTheLoadOnce) {
+    relay->room->players = 1;
+    Open();
+    Match();
+    driver.Wait(5);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
+    relay->room->players = 2;
+    driver.WaitUntil(TandorScreenManager::IsOpened<RaceLoadingScreen>, "the race loader");
+    EXPECT_TRUE(ServiceLocator::Get<LoadRaceHelper>()->CancelLoadRace());
+    TandorScreenManager::Close<RaceLoadingScreen>();
+
+    driver.Wait(25);
+    EXPECT_FALSE(driver.Shows(OPPONENT_LEFT));
+    EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
+    EXPECT_EQ(relay->connection->disconnects, 0);
+    EXPECT_EQ(Tickets(), 1);
+}
+
+TEST_F(MatchmakingScreen, LeavingDuringTheSearchOffersARematch) {
+    Open();
+    WaitUntilQueued();
+    Engine::Current().SetFocus(false);
+    Engine::Current().SetFocus(false);
+    driver.Wait(5);
+    Engine::Current().SetFocus(true);
+    driver.Wait(8);
+    EXPECT_FALSE(driver.Shows("SORRY, YOU ARE DISCONNECTED..."));
+
+    Engine::Current().SetFocus(false);
+    driver.WaitForText("SORRY, YOU ARE DISCONNECTED...", 20);
+    EXPECT_TRUE(driver.Shows("Please do not close or leave this window next time"));
+    Engine::Current().SetFocus(true);
+    EXPECT_EQ(closed, 0);
+    driver.TapWhenReady("ErrorPopup/Rematch");
+    driver.WaitUntil([this] { return Tickets() == 2; }, "a new ticket");
+    EXPECT_TRUE(driver.Shows("searching..."));
+
+    // Once the match is found, leaving changes nothing.
+    relay->room->players = 1;
+    Match();
+    Engine::Current().SetFocus(false);
+    driver.Wait(12);
+    EXPECT_EQ(log.Count("match found, waiting to connect"), 1);
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(sandbox.CountRequests("cancelTicket"), 1);
+}
+
+TEST_F(MatchmakingScreen, AClosingPageCancelsTheSearchAtOnce) {
+    Open();
+    WaitUntilQueued();
+    ServiceLocator::Get<BETournamentManager>()->WebGlPageCloseAttempt();
+    driver.WaitForText("SORRY, YOU ARE DISCONNECTED...", 8);
+    driver.TapWhenReady("ErrorPopup/Cancel");
+    WaitUntilClosed();
+    EXPECT_EQ(sandbox.CountRequests("cancelTicket"), 1);
+}
+
+TEST_F(MatchmakingScreen, AMatchOfMoreThanTwoIsToldAndClosedAfterThreeSeconds) {
+    const std::string member = R"({"TeamId":"","Entity":{"Id":"e","TypeString":"title_player_account"},)"
+                               R"("Attributes":{"EscapedDataObject":"{\"pi\":\"p\"}"}})";
+    sandbox.Fail("getMatch", Fault::Reply(200, R"({"errorCode":0,"data":{"data":{"MatchId":"trio",)"
+                                               R"("RegionPreferences":["eu"],"Members":[)" +
+                                                   member + "," + member + "," + member + "]}}}"));
+    Open();
+    Match();
+    driver.WaitForText("You can only test the matchmaking of 4 players, you can't race with 4 yet.");
+    EXPECT_EQ(relay->room->joins.back(), "trio");
+    driver.Wait(2.5);
+    EXPECT_EQ(closed, 0);
+    WaitUntilClosed(1);
+}
+
+}  // namespace
+}  // namespace tandor::test
