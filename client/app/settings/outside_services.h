@@ -27,10 +27,13 @@ struct OutsideServices {
     std::string PhantomUrlScheme;
     std::string PhantomSessionPassword;
     std::string StoreUrl;
+    /// The relay service's name server, as host:port. The relay's application id is the environment's `PhotonAppId`.
+    std::string RelayNameServer;
 };
 BOOST_DESCRIBE_STRUCT(OutsideServices, (),
                       (ProbeUrl, GameAnalyticsUrl, RaceKeySecret, GhostApiKey, SocialSignInUrl, SocialWebClientId,
                        CloudAuthUrl, CloudApiKey, CloudAppId, CloudProjectId, FractalAuthUrl, FractalApiUrl,
-                       FractalClientId, PhantomWalletUrl, PhantomUrlScheme, PhantomSessionPassword, StoreUrl))
+                       FractalClientId, PhantomWalletUrl, PhantomUrlScheme, PhantomSessionPassword, StoreUrl,
+                       RelayNameServer))
 
 }  // namespace tandor

@@ -14,6 +14,7 @@ namespace {
 
 RunLocal<Ref<SimRunner>> defaultRunner;
 RunLocal<Ref<const Component>> sceneKeeper;
+RunLocal<std::optional<int>> lastVerifiedTick;
 
 sim::RaceSetup MakeSetup(const SimRunner::StartParameters& parameters) {
     const auto environment = ServiceLocator::TryGet<EnvironmentSettingsProvider>();
@@ -36,6 +37,10 @@ Ref<SimRunner> SimRunner::StartGame(const StartParameters& parameters) {
 
 Ref<SimRunner> SimRunner::Default() {
     return *defaultRunner;
+}
+
+std::optional<int> SimRunner::LastVerifiedTick() {
+    return *lastVerifiedTick;
 }
 
 Ref<sim::SimGame> SimRunner::DefaultGame() {
@@ -72,6 +77,7 @@ Routine SimRunner::Run() {
 void SimRunner::Stop() {
     if (defaultRunner->Get() != this) return;
     _game->Shutdown();
+    *lastVerifiedTick = _game->Verified().Number();
     *defaultRunner = nullptr;
     Stopped.Raise();
 }
