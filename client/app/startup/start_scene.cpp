@@ -19,8 +19,10 @@
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/participants/players_data_manager.h"
 #include "client/race/relay/photon_connection_service.h"
+#include "client/race/relay/photon_reconnection_service.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/photon_room_service.h"
+#include "client/race/start_simulation_service.h"
 #include "client/race_view/race_scene.h"
 #include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/buttons/cursor_manager.h"
@@ -90,7 +92,8 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap, const GameServiceVaria
     bootstrap.matchmakingService = AddService<MatchmakingService>(scene);
     bootstrap.matchmakingService->matchmakingRestAPI =
         bootstrap.matchmakingService->GetObject().Add<MatchmakingRestAPI>();
-    AddService<PhotonConnectionService>(scene);
+    // The reconnection policy watches the connection from the same object.
+    AddService<PhotonConnectionService>(scene)->GetObject().Add<PhotonReconnectionService>();
     bootstrap.photonRoomService = AddService<PhotonRoomService>(scene);
     bootstrap.photonRegionsHandler = AddService<PhotonRegionsHandler>(scene);
 
@@ -102,6 +105,7 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap, const GameServiceVaria
         {CITY_TRACK.Map(), "arena_01"}, {CITY_TRACK.Map(), "arena_02"}, {TEMPLE_TRACK.Map(), "arena_03"}};
 
     AddService<LoadRaceHelper>(scene, variants.loadRaceHelper);
+    AddService<StartSimulationService>(scene);
     RegisterRaceScenes();
 }
 
