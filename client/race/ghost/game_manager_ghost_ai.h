@@ -7,6 +7,7 @@
 
 #include "client/race/game_manager.h"
 #include "client/race/ghost/ghost_command_line.h"
+#include "client/race/relay/photon_connection_service.h"
 
 namespace tandor {
 namespace sim {
@@ -16,10 +17,8 @@ struct EventRaceEnded;
 class AnalyticsManager;
 class MatchmakingScreenLiveEventCallbacks;
 class MatchmakingService;
-class PhotonConnectionService;
 class PhotonRegionsHandler;
 class PhotonRoomService;
-enum class DisconnectCause;
 
 /// The game manager of the headless opponent: it signs in as the account that its command line names, queues in the
 /// arena that it names, joins the match's room and races it, and quits when the race ends. Every failure quits too,

@@ -1,11 +1,15 @@
+#include <nlohmann/json.hpp>
+
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/ghost/game_manager_ghost_ai.h"
 #include "client/race/ghost/ghost_start_scene.h"
 #include "client/race/race_dispatcher.h"
+#include "platform/base/files.h"
 #include "platform/engine/engine.h"
 #include "simulation/model/events.h"
 #include "tests/support/fake_relay.h"
 #include "tests/support/journey.h"
+#include "tests/support/main/scratch_folder.h"
 #include "tests/support/matchmaking_rival.h"
 
 namespace tandor::test {
@@ -25,6 +29,12 @@ protected:
                                                 "-ghostAPIKey",
                                                 sandbox.Setting("GhostApiKey")};
         options.startScene = [words](Object& scene) { BuildGhostStartScene(scene, words); };
+
+        // The test plays the relay, so the regions that the ghost pings itself must never answer.
+        nlohmann::json environment = nlohmann::json::parse(ReadFile(sandbox.EnvironmentFile()).value());
+        environment["RelayNameServer"] = "127.0.0.1:1";
+        options.environmentFile = ScratchFolder() + "/environment.json";
+        WriteFileAtomically(options.environmentFile, environment.dump());
     }
 
     static constexpr const char* GHOST_ID = "ghost-0";
