@@ -74,7 +74,7 @@ Routine PhotonRegionsHandler::Ping(PingedRegions regions, double delaySeconds) {
         co_await Delay(delaySeconds);
         Log::Info("[PhotonRegionsHandler]:Pinging Regions again... > could ping ? :{0}", TrueOrFalse(true));
     }
-    co_await RegionPinger::PingAll(RelaySettings::Network(), regions);
+    co_await RegionPinger::PingAll(&RelaySettings::Network(), regions);
     OnPinged(regions);
 }
 

@@ -51,10 +51,10 @@ void Step(Probe& probe, PingedRegion& region) {
 
 }  // namespace
 
-Task<> RegionPinger::PingAll(relay::Network& network, std::shared_ptr<std::vector<PingedRegion>> regions) {
+Task<> RegionPinger::PingAll(relay::Network* network, std::shared_ptr<std::vector<PingedRegion>> regions) {
     std::vector<Probe> probes;
     for (const PingedRegion& region : *regions) {
-        probes.push_back({.link = network.Connect({region.region.host, region.region.port})});
+        probes.push_back({.link = network->Connect({region.region.host, region.region.port})});
     }
     const double deadline = Time::ClockSeconds() + TIME_LIMIT_SECONDS;
     for (;;) {

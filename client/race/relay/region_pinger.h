@@ -25,8 +25,8 @@ public:
     static constexpr double TIME_LIMIT_SECONDS = 3;
 
     /// Writes each region's round trip into `regions` as the pings come back, and ends when all are measured or the
-    /// time limit has passed. The regions must outlive the task.
-    static Task<> PingAll(relay::Network& network, std::shared_ptr<std::vector<PingedRegion>> regions);
+    /// time limit has passed. The network must outlive the task.
+    static Task<> PingAll(relay::Network* network, std::shared_ptr<std::vector<PingedRegion>> regions);
 };
 
 }  // namespace tandor
