@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/relay/enet_network.h"
+#include "platform/relay/region_pinger.h"
 #include "platform/relay/udp_link_proxy.h"
 #include "tests/platform/relay/racer.h"
 #include "tests/platform/relay/relay_test.h"
@@ -97,6 +98,34 @@ TEST_F(EnetRelayTest, AShortRaceThroughALossyLinkProxyStaysInStep) {
     EXPECT_GE(compared, 3);
     EXPECT_EQ(differing, 0);
     for (const auto& racer : racers) EXPECT_GT(racer->game->Rollbacks(), 0);
+}
+
+TEST_F(EnetRelayTest, PingsEveryRegionOnWorkersAfterTheListingClientHasGone) {
+    ClientProbe& lister = AddClient("ann", *udp);
+    lister.client.ConnectUsingSettings({.nameServer = server->NameServerAddress()});
+    ASSERT_TRUE(RunUntil([&] { return !lister.client.RegionList().empty(); }));
+    std::vector<Region> regions = lister.client.RegionList();
+    lister.client.Disconnect();
+    RunUntil([&] { return lister.client.State() == ClientState::Disconnected; });
+    regions.push_back({"nowhere", "127.0.0.1", 9});
+
+    RegionPinger pinger(*udp);
+    std::atomic<bool> completedElsewhere = false;
+    const auto caller = std::this_thread::get_id();
+    ASSERT_TRUE(pinger.Ping(
+        regions, [&](const std::vector<RegionPing>&) { completedElsewhere = std::this_thread::get_id() != caller; }));
+    EXPECT_FALSE(pinger.Ping(regions));
+    std::optional<std::vector<RegionPing>> result;
+    EXPECT_TRUE(RunUntil([&] { return (result = pinger.TakeCompleted()).has_value(); }, 10));
+    ASSERT_TRUE(result);
+    ASSERT_EQ(result->size(), 3u);
+    EXPECT_EQ((*result)[0].region.code, "eu");
+    EXPECT_LT((*result)[0].pingMs, 200);
+    EXPECT_LT((*result)[1].pingMs, 200);
+    EXPECT_EQ((*result)[2].pingMs, RegionPing::UNREACHED_MS);
+    EXPECT_FALSE(pinger.TakeCompleted());
+    RunUntil([&] { return !pinger.IsPinging(); });
+    EXPECT_TRUE(completedElsewhere);
 }
 
 }  // namespace
