@@ -85,7 +85,7 @@ struct FakeRelay {
     template <class Service, class Fake>
     static Ref<Fake> Install() {
         ServiceLocator::Unregister<Service>();
-        const Ref<Fake> fake = Object::Create(typeid(Fake).name())->Add<Fake>();
+        const Ref<Fake> fake = Object::Create(ClassName(typeid(Fake)))->Add<Fake>();
         // A connection service registers itself.
         if (!ServiceLocator::ContainsInstanceOf<Service>()) ServiceLocator::Register<Service>(Ref<Service>(fake));
         return fake;
