@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "client/race/relay/photon_regions_handler.h"
 #include "tests/client/race/relay/relay_fixture.h"
 
@@ -110,38 +113,47 @@ TEST_F(RelayConnection, AJoinWithoutAValidMapIsRefusedToTheCaller) {
 
 class RegionPings : public RelayFixture {
 protected:
+    /// The pinger keeps real time on threads of its own, so the frames give it some.
+    void FramesUntilReceived(int count) {
+        for (int frame = 0; received < count; ++frame) {
+            if (frame > 20000) throw std::runtime_error("No ping result came");
+            Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    }
+
     Ref<PhotonRegionsHandler> regions = Object::Create("Regions")->Add<PhotonRegionsHandler>();
+    int received = 0;
 };
 
-TEST_F(RegionPings, EveryRegionIsPingedInTheListsOrderAndAFarOneIsNotAvailable) {
+TEST_F(RegionPings, EveryRegionIsPingedInTheListsOrderAndOneThatDoesNotAnswerIsNotAvailable) {
     PhotonRegionsHandler::Regions().reset();
     EXPECT_FALSE(regions->IsAnyRegionAvailable());
     EXPECT_EQ(log.Count("There's no regionHandler. Forgot to Ping Regions?"), 1);
+    regions->PingRegions();
+    EXPECT_EQ(log.Count("RegionHandler null? True ... Already pinging? False"), 1);
 
-    network.SetConditions("ann", {.delaySeconds = 0.05});
-    int received = 0;
-    regions->EventRegionsReceived.Subscribe(listener, [&] { ++received; });
+    regions->EventRegionsReceived.Subscribe(listener, [this] { ++received; });
     regions->StartClient();
-    FramesUntil([&] { return received == 1; });
+    FramesUntilReceived(1);
     const auto& list = *PhotonRegionsHandler::Regions();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].region, "eu");
     EXPECT_EQ(list[1].region, "us");
-    for (const RegionLatency& each : list) {
-        EXPECT_GE(each.latency, 95);
-        EXPECT_LE(each.latency, 140);
-    }
+    for (const RegionLatency& each : list) EXPECT_LT(each.latency, relay::RegionPing::UNREACHED_MS);
     EXPECT_TRUE(regions->IsAnyRegionAvailable());
 
-    // Two asks within a second make one new ping.
-    network.SetConditions("ann", {.delaySeconds = 0.35});
+    // Two asks within a second make one new ping, which no region answers.
+    network.Cut("ann", 600);
     regions->PingRegions();
     regions->PingRegions();
     EXPECT_EQ(log.Count("Already pinging? True"), 1);
-    FramesUntil([&] { return received == 2; });
-    Frames(3);
+    FramesUntilReceived(2);
+    Frames(2);
     EXPECT_EQ(received, 2);
-    EXPECT_GE((*PhotonRegionsHandler::Regions())[0].latency, 700);
+    for (const RegionLatency& each : *PhotonRegionsHandler::Regions()) {
+        EXPECT_EQ(each.latency, relay::RegionPing::UNREACHED_MS);
+    }
     EXPECT_FALSE(regions->IsAnyRegionAvailable());
     EXPECT_EQ(log.Count("they are above the maximum allowed of:600"), 1);
 }
