@@ -72,7 +72,7 @@ std::vector<int> LocalDeckIds() {
 }
 
 bool IsMultiplayer() {
-    const auto game = ServiceLocator::TryGet<GameManager>();
+    const Ref<GameManager> game = GameManager::Instance();
     return game && game->IsMultiplayer();
 }
 

@@ -36,6 +36,7 @@ struct ClientSettings {
     std::string appVersion;
     /// Empty asks the name server for the region list, and goes no further.
     std::string fixedRegion;
+    /// For the room options that the game builds from these settings.
     int playerTtlSeconds = 0;
     int emptyRoomTtlSeconds = 0;
 };

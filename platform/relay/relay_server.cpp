@@ -137,15 +137,11 @@ void RelayServer::Serve(Listener& listener, std::vector<std::unique_ptr<Peer>>& 
             if (!accepted && ++peer->strikes > STRIKES_TO_DISCONNECT) {
                 Log::Warning("The relay sends a peer away that keeps sending what it may not");
                 peer->Send(wire::Closing{.cause = DisconnectCause::DisconnectByOperationLimit});
-                if (region && !peer->room.empty()) region->rooms[peer->room]->Drop(peer->actor, false, now);
-                peer->room.clear();
+                LeaveRoom(region, *peer, /*mayReturn=*/false, now);
                 peer->link->Close();
             }
         }
-        if (peer->link->State() == LinkState::Closed && region && !peer->room.empty()) {
-            region->rooms[peer->room]->Drop(peer->actor, /*mayReturn=*/true, now);
-            peer->room.clear();
-        }
+        if (peer->link->State() == LinkState::Closed) LeaveRoom(region, *peer, /*mayReturn=*/true, now);
     }
     std::erase_if(peers, [](const auto& peer) { return peer->link->State() == LinkState::Closed; });
 }
@@ -181,14 +177,18 @@ bool RelayServer::Handle(Peer& peer, Region* region, const wire::Message& messag
         return true;
     }
     if (peer.room.empty()) return false;
-    ServerRoom& room = *region->rooms[peer.room];
     if (const auto* leave = std::get_if<wire::LeaveRoom>(&message)) {
-        room.Drop(peer.actor, leave->becomeInactive, now);
-        peer.room.clear();
+        LeaveRoom(region, peer, leave->becomeInactive, now);
         peer.Send(wire::Left{});
         return true;
     }
-    return room.Handle(peer.actor, message, now);
+    return region->rooms.at(peer.room)->Handle(peer.actor, message, now);
+}
+
+void RelayServer::LeaveRoom(Region* region, Peer& peer, bool mayReturn, double now) {
+    if (!region || peer.room.empty()) return;
+    region->rooms.at(peer.room)->Drop(peer.actor, mayReturn, now);
+    peer.room.clear();
 }
 
 void RelayServer::Enter(Region& region, Peer& peer, const wire::EnterRoom& request, double now) {
@@ -236,7 +236,7 @@ void RelayServer::Enter(Region& region, Peer& peer, const wire::EnterRoom& reque
         return refuse(code, code == error_code::USER_INACTIVE ? "User is inactive in the room" : "The room refused");
     }
     peer.room = room->RoomName();
-    peer.actor = room->Enter(*peer.link, peer.userId, peer.nickname, created, now);
+    peer.actor = room->Enter(*peer.link, peer.userId, peer.nickname, created);
 }
 
 }  // namespace tandor::relay

@@ -55,6 +55,7 @@ private:
     void Serve(Listener& listener, std::vector<std::unique_ptr<Peer>>& peers, Region* region, double now);
     bool Handle(Peer& peer, Region* region, const wire::Message& message, double now);
     void Enter(Region& region, Peer& peer, const wire::EnterRoom& request, double now);
+    static void LeaveRoom(Region* region, Peer& peer, bool mayReturn, double now);
 
     RelayServerOptions _options;
     std::unique_ptr<Network> _ownNetwork;

@@ -56,8 +56,7 @@ int ServerRoom::CanEnter(const std::string& userId, bool rejoin) const {
     return 0;
 }
 
-int ServerRoom::Enter(Connection& link, const std::string& userId, const std::string& nickname, bool created,
-                      double now) {
+int ServerRoom::Enter(Connection& link, const std::string& userId, const std::string& nickname, bool created) {
     Member* member = FindUser(userId);
     if (member) {
         member->player.isInactive = false;
@@ -77,7 +76,6 @@ int ServerRoom::Enter(Connection& link, const std::string& userId, const std::st
     Send(*member, wire::Entered{.created = created, .localActorNumber = actor, .room = std::move(snapshot)});
     SendToAll(wire::PlayerJoined{member->player}, actor);
     if (_plugin) _plugin->OnMemberJoined(*this, Describe(*member));
-    (void)now;
     return actor;
 }
 

@@ -31,7 +31,7 @@ public:
     int CanEnter(const std::string& userId, bool rejoin) const;
 
     /// Admits a connection, which is told so, and returns its actor number. Check `CanEnter` first.
-    int Enter(Connection& link, const std::string& userId, const std::string& nickname, bool created, double now);
+    int Enter(Connection& link, const std::string& userId, const std::string& nickname, bool created);
 
     /// The member's connection is gone or it left; with `mayReturn` it keeps its place for the player time-to-live.
     void Drop(int actorNumber, bool mayReturn, double now);

@@ -1,5 +1,6 @@
 #include "platform/relay/wire.h"
 
+#include <concepts>
 #include <limits>
 
 namespace tandor::relay::wire {
@@ -13,6 +14,16 @@ bool Announce(SimBitStream& stream, bool flag) {
     return flag;
 }
 
+/// Carries the length of a list, refusing more than `most` before anything is allocated.
+template <std::integral Count, class List>
+void Length(SimBitStream& stream, List& list, std::size_t leastBitsEach, std::size_t most) {
+    if (list.size() > most) stream.Fail("a list is too long");
+    auto count = static_cast<Count>(list.size());
+    stream.Serialize(count);
+    if (static_cast<std::size_t>(count) > most) stream.Fail("a list is too long");
+    if (stream.IsReading()) list.resize(stream.CheckedCount(count, leastBitsEach));
+}
+
 void Text(SimBitStream& stream, std::string& text, std::size_t limit) {
     if (text.size() > limit) stream.Fail("a text is too long");
     stream.Serialize(text);
@@ -20,9 +31,7 @@ void Text(SimBitStream& stream, std::string& text, std::size_t limit) {
 }
 
 void Blob(SimBitStream& stream, Bytes& bytes, std::size_t limit) {
-    if (bytes.size() > limit) stream.Fail("a byte string is too long");
-    stream.SerializeCount<std::uint16_t>(bytes, 8);
-    if (bytes.size() > limit) stream.Fail("a byte string is too long");
+    Length<std::uint16_t>(stream, bytes, 8, limit);
     for (std::uint8_t& byte : bytes) stream.Serialize(byte);
 }
 
@@ -123,7 +132,7 @@ void Fields(SimBitStream& stream, RoomState& room) {
     Bounded(stream, room.maxPlayers, 0, 255);
     stream.SerializeAll(room.isVisible, room.isOpen);
     Fields(stream, room.properties);
-    stream.SerializeCount<std::uint8_t>(room.players, 8 * 7);
+    Length<std::uint8_t>(stream, room.players, 8 * 7, 255);
     for (Player& player : room.players) Fields(stream, player);
     Actor(stream, room.masterActorNumber);
 }
@@ -168,8 +177,7 @@ void Fields(SimBitStream& stream, StartGame& message) {
 
 void Fields(SimBitStream& stream, Inputs& message) {
     Tick(stream, message.firstTick);
-    stream.SerializeCount<std::uint8_t>(message.bits, 1);
-    if (message.bits.size() > MAX_INPUTS) stream.Fail("too many inputs");
+    Length<std::uint8_t>(stream, message.bits, 1, MAX_INPUTS);
     sim::InputBits previous = 0;
     for (sim::InputBits& bits : message.bits) {
         if (Announce(stream, bits != previous)) {
@@ -197,8 +205,7 @@ void Fields(SimBitStream& stream, Checksum& message) {
 }
 
 void Fields(SimBitStream& stream, Regions& message) {
-    stream.SerializeCount<std::uint8_t>(message.regions, 8 * 4);
-    if (message.regions.size() > MAX_REGIONS) stream.Fail("too many regions");
+    Length<std::uint8_t>(stream, message.regions, 8 * 4, MAX_REGIONS);
     for (Region& region : message.regions) {
         Text(stream, region.code, MAX_NAME_BYTES);
         Text(stream, region.host, MAX_NAME_BYTES);
@@ -258,8 +265,7 @@ void Fields(SimBitStream& stream, FinalTicks& message) {
     Tick(stream, message.serverTick);
     Tick(stream, message.firstTick);
     // A tick in which nothing changes takes three bits for each slot.
-    stream.SerializeCount<std::uint16_t>(message.ticks, 3 * sim::MAX_PLAYERS);
-    if (message.ticks.size() > MAX_TICKS) stream.Fail("too many ticks");
+    Length<std::uint16_t>(stream, message.ticks, 3 * sim::MAX_PLAYERS, MAX_TICKS);
     sim::TickInput previous;
     for (sim::TickInput& tick : message.ticks) {
         sim::SerializeTick(stream, tick, previous);

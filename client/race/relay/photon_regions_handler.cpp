@@ -51,13 +51,18 @@ void PhotonRegionsHandler::OnDisconnected(relay::DisconnectCause cause) {
 }
 
 void PhotonRegionsHandler::OnRegionListReceived(const std::vector<relay::Region>& regions) {
-    _regionHandler = std::make_shared<std::vector<PingedRegion>>();
+    _regionHandler.emplace();
     for (const relay::Region& region : regions) _regionHandler->push_back({.region = region});
     Log::Info("[PhotonRegionsHandler]:OnRegionListReceived...");
-    StartRoutine(Ping(_regionHandler, 0));
+    if (StartPinging(regions)) StartRoutine(Ping(0));
 
     _quit = true;
     _client->Disconnect(relay::DisconnectCause::DisconnectByClientLogic);
+}
+
+bool PhotonRegionsHandler::StartPinging(const std::vector<relay::Region>& regions) {
+    if (!_pinger) _pinger = std::make_unique<relay::RegionPinger>(RelaySettings::Network());
+    return _pinger->Ping(regions);
 }
 
 void PhotonRegionsHandler::PingRegions() {
@@ -66,25 +71,31 @@ void PhotonRegionsHandler::PingRegions() {
         return Log::Info("[PhotonRegionsHandler]:PingRegions(): RegionHandler null? {0} ... Already pinging? {1}",
                          TrueOrFalse(!_regionHandler), TrueOrFalse(pending));
     }
-    _pingToRegionCoroutine = StartRoutine(Ping(_regionHandler, REPING_DELAY_SECONDS));
+    _pingToRegionCoroutine = StartRoutine(Ping(REPING_DELAY_SECONDS));
 }
 
-Routine PhotonRegionsHandler::Ping(PingedRegions regions, double delaySeconds) {
+Routine PhotonRegionsHandler::Ping(double delaySeconds) {
     if (delaySeconds > 0) {
         co_await Delay(delaySeconds);
-        Log::Info("[PhotonRegionsHandler]:Pinging Regions again... > could ping ? :{0}", TrueOrFalse(true));
+        std::vector<relay::Region> regions;
+        for (const relay::RegionPing& each : *_regionHandler) regions.push_back(each.region);
+        const bool started = StartPinging(regions);
+        Log::Info("[PhotonRegionsHandler]:Pinging Regions again... > could ping ? :{0}", TrueOrFalse(started));
+        if (!started) co_return;
     }
-    co_await RegionPinger::PingAll(RelaySettings::Network(), regions);
-    OnPinged(regions);
+    // The pinger completes on a thread of its own; the result is taken over here.
+    std::optional<std::vector<relay::RegionPing>> pinged;
+    while (!(pinged = _pinger->TakeCompleted())) co_await NextFrame();
+    OnPinged(std::move(*pinged));
 }
 
-void PhotonRegionsHandler::OnPinged(const PingedRegions& regions) {
-    _regionHandler = regions;
+void PhotonRegionsHandler::OnPinged(std::vector<relay::RegionPing> pinged) {
     std::vector<RegionLatency> latencies;
-    for (const PingedRegion& each : *regions) {
-        latencies.push_back({each.region.code, each.ping});
-        Log::Info("Region Latency: {0}: {1}", each.region.code, each.ping);
+    for (const relay::RegionPing& each : pinged) {
+        latencies.push_back({each.region.code, each.pingMs});
+        Log::Info("Region Latency: {0}: {1}", each.region.code, each.pingMs);
     }
+    _regionHandler = std::move(pinged);
     Regions() = std::move(latencies);
     EventRegionsReceived.Raise();
 }
@@ -94,8 +105,8 @@ bool PhotonRegionsHandler::IsAnyRegionAvailable() const {
         Log::Error("[PhotonRegionsHandler]:IsAnyRegionAvailable():There's no regionHandler. Forgot to Ping Regions?");
         return false;
     }
-    for (const PingedRegion& each : *_regionHandler) {
-        if (each.ping <= maximumLatencyAllowed) return true;
+    for (const relay::RegionPing& each : *_regionHandler) {
+        if (each.pingMs <= maximumLatencyAllowed) return true;
     }
     Log::Error(
         "[PhotonRegionsHandler]:IsAnyRegionAvailable(): Check regions' latencies, they are above the maximum "

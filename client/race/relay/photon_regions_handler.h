@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "client/race/relay/region_latency.h"
-#include "client/race/relay/region_pinger.h"
 #include "platform/base/run_local.h"
 #include "platform/engine/objects/object.h"
+#include "platform/relay/region_pinger.h"
 #include "platform/relay/relay_client.h"
 
 namespace tandor {
@@ -49,17 +49,18 @@ protected:
     void OnDestroy() override;
 
 private:
-    using PingedRegions = std::shared_ptr<std::vector<PingedRegion>>;
-
     Routine Service();
-    Routine Ping(PingedRegions regions, double delaySeconds);
-    void OnPinged(const PingedRegions& regions);
+    /// Starts the relay's pinger, and hands its result over to this thread when it completes.
+    Routine Ping(double delaySeconds);
+    bool StartPinging(const std::vector<relay::Region>& regions);
+    void OnPinged(std::vector<relay::RegionPing> pinged);
 
     std::string _appId;
     std::unique_ptr<relay::RelayClient> _client;
+    std::unique_ptr<relay::RegionPinger> _pinger;
     bool _quit = false;
     /// The enabled regions with their last measured ping.
-    PingedRegions _regionHandler;
+    std::optional<std::vector<relay::RegionPing>> _regionHandler;
     RoutineHandle _pingToRegionCoroutine;
 };
 

@@ -13,6 +13,7 @@ namespace {
 struct Networks {
     std::unique_ptr<relay::Network> udp;
     relay::Network* chosen = nullptr;
+    std::optional<relay::Address> nameServer;
 };
 
 RunLocal<Networks> networks;
@@ -37,6 +38,7 @@ relay::ClientSettings RelaySettings::Project() {
         settings.nameServer = ParseAddress(environment->Services().RelayNameServer);
         settings.appId = environment->GetPhotonAppid();
     }
+    if (networks->nameServer) settings.nameServer = *networks->nameServer;
     return settings;
 }
 
@@ -46,8 +48,9 @@ relay::Network& RelaySettings::Network() {
     return *networks->udp;
 }
 
-void RelaySettings::UseNetwork(relay::Network* network) {
+void RelaySettings::UseNetwork(relay::Network* network, std::optional<relay::Address> nameServer) {
     networks->chosen = network;
+    networks->nameServer = std::move(nameServer);
 }
 
 }  // namespace tandor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/relay/relay_client.h"
 
@@ -18,8 +19,9 @@ struct RelaySettings {
 
     /// What the relay's clients connect over: UDP unless a test has put another network in.
     static relay::Network& Network();
-    /// Null goes back to UDP. The network must outlive every client made on it.
-    static void UseNetwork(relay::Network* network);
+    /// Null goes back to UDP. The network must outlive every client made on it. A name server given here is used in
+    /// place of the environment's.
+    static void UseNetwork(relay::Network* network, std::optional<relay::Address> nameServer = std::nullopt);
 };
 
 }  // namespace tandor

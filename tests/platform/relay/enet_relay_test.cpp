@@ -100,7 +100,6 @@ TEST_F(EnetRelayTest, AShortRaceThroughALossyLinkProxyStaysInStep) {
     for (const auto& racer : racers) EXPECT_GT(racer->game->Rollbacks(), 0);
 }
 
-
 TEST_F(EnetRelayTest, PingsEveryRegionOnWorkersAfterTheListingClientHasGone) {
     ClientProbe& lister = AddClient("ann", *udp);
     lister.client.ConnectUsingSettings({.nameServer = server->NameServerAddress()});
@@ -113,9 +112,8 @@ TEST_F(EnetRelayTest, PingsEveryRegionOnWorkersAfterTheListingClientHasGone) {
     RegionPinger pinger(*udp);
     std::atomic<bool> completedElsewhere = false;
     const auto caller = std::this_thread::get_id();
-    ASSERT_TRUE(pinger.Ping(regions, [&](const std::vector<RegionPing>&) {
-        completedElsewhere = std::this_thread::get_id() != caller;
-    }));
+    ASSERT_TRUE(pinger.Ping(
+        regions, [&](const std::vector<RegionPing>&) { completedElsewhere = std::this_thread::get_id() != caller; }));
     EXPECT_FALSE(pinger.Ping(regions));
     std::optional<std::vector<RegionPing>> result;
     EXPECT_TRUE(RunUntil([&] { return (result = pinger.TakeCompleted()).has_value(); }, 10));

@@ -26,6 +26,9 @@ public:
         EXPECT_EQ(tick, static_cast<int>(ticks.size()) + 1);
         ticks.push_back(input);
     }
+    void OnMemberJoined(RoomHost& room, const RoomMember& member) override {
+        if (greeting) room.SendEvent(*greeting, member.actorNumber);
+    }
     void OnChecksum(RoomHost&, const RoomMember& from, int tick, std::uint64_t checksum) override {
         checksums[tick][from.userId] = checksum;
     }
@@ -43,6 +46,8 @@ public:
         return {compared, differing};
     }
 
+    /// An event for each member who joins from now on, to that member alone.
+    std::optional<std::uint8_t> greeting;
     std::vector<sim::Bytes> configs;
     std::vector<sim::TickInput> ticks;
     std::map<int, std::map<std::string, std::uint64_t>> checksums;
@@ -65,7 +70,11 @@ struct Racer : Tracked {
         EXPECT_TRUE(source->Start(config));
         dispatcher.PollInput.Subscribe(*this, [this](sim::InputPoll& poll) {
             const int beat = poll.Tick + 11 * source->Slot().Index();
-            const sim::Input input{.PlayerRef = poll.Player, .Left = beat % 37 < 4, .Right = beat % 29 == 0};
+            sim::Input input{.PlayerRef = poll.Player, .Left = beat % 37 < 4, .Right = beat % 29 == 0};
+            if (braking && !brakeTick) {
+                brakeTick = poll.Tick;
+                input.Brake = true;
+            }
             poll.SetInput(input);
             polled[poll.Tick] = input.Pack();
             if (beat % 90 == 0) game->SendCommand(poll.Player, sim::PlayCardCommand{.UniqueCardId = poll.Tick});
@@ -90,6 +99,9 @@ struct Racer : Tracked {
 
     ClientProbe& probe;
     std::map<int, sim::InputBits> polled;
+    /// The player presses the brake, and the next tick that is polled carries it.
+    bool braking = false;
+    std::optional<int> brakeTick;
     sim::SimDispatcher dispatcher;
     std::shared_ptr<RelayTickSource> source;
     std::shared_ptr<sim::SimGame> game;

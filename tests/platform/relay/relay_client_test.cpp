@@ -110,9 +110,11 @@ TEST_F(ClientTest, ARandomJoinFindsAVisibleOpenRoomWithTheWantedProperties) {
     InRoom("cat", "wanted", wanted);
 
     ClientProbe& dan = AtMaster("dan");
+    dan.client.OpJoinRoom({.roomName = "full"});
+    Run();
     dan.client.OpJoinRandomRoom({{"MAP-GUID", std::int64_t{41}}});
     Run();
-    EXPECT_THAT(dan.Heard(), ElementsAre("random failed 32760"));
+    EXPECT_THAT(dan.Heard(), ElementsAre("join failed 32765", "random failed 32760"));
     dan.client.OpJoinRandomRoom({{"MAP-GUID", std::int64_t{42}}});
     Run();
     EXPECT_THAT(dan.Heard(), ElementsAre("joined"));

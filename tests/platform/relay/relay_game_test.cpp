@@ -132,6 +132,15 @@ private:
 TEST_F(RelayGameTest, AHostilePeerIsStampedWithItsOwnSlotAndSentAwayForAFlood) {
     Racer& ann = AddRacer("ann");
     Race(1);
+
+    // Events come from the server alone, to whom it chooses.
+    plugin->greeting = 112;
+    ClientProbe& cat = AtMaster("cat");
+    cat.client.OpJoinRoom({.roomName = "race"});
+    Run();
+    EXPECT_THAT(cat.Heard(), ElementsAre("joined", "event 112 from 0"));
+    EXPECT_THAT(ann.probe.Heard(), ElementsAre("entered cat"));
+    plugin->greeting.reset();
     RawPeer eve(network.Host("eve"), server->RegionAddress("eu"));
     Run(0.1);
     eve.Send(wire::Authenticate{.userId = "ann"});

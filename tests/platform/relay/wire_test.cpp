@@ -112,7 +112,7 @@ TEST(WireTest, RejectsWhatIsCutShortPaddedUnknownOrOutOfBounds) {
     Bytes huge = Encode(FinalTicks{});
     huge[huge.size() - 1] = 0xff;
     huge.push_back(0xff);
-    EXPECT_THAT(failure(huge), HasSubstr("count"));
+    EXPECT_THAT(failure(huge), HasSubstr("too long"));
 
     EXPECT_THROW(Encode(Authenticate{.userId = std::string(MAX_NAME_BYTES + 1, 'x')}), WireError);
     EXPECT_THROW(Encode(StartGame{.config = Bytes(MAX_CONFIG_BYTES + 1)}), WireError);
