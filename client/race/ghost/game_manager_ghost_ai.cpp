@@ -71,6 +71,8 @@ Task<> GameManagerGhostAI::LoginInitialization() {
     Log::Info("*****[{0}] Starting Log in process*****", NAME);
     try {
         co_await LoginProcess();
+    } catch (const Canceled&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Error("[{0}]:LoginInitialization()> The sign-in broke off: {1}", NAME, error.what());
         co_return QuitWithFailure();
