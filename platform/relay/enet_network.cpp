@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <enet/enet.h>
+#include <enet/time.h>
 
 namespace tandor::relay {
 namespace {
@@ -53,6 +54,12 @@ struct PeerState {
     LinkState state = LinkState::Connecting;
     CloseReason reason = CloseReason::None;
     std::deque<Bytes> inbox;
+    enet_uint32 openedAt = 0;
+
+    void Opened(ENetHost* host) {
+        state = LinkState::Open;
+        openedAt = host->serviceTime;
+    }
 
     void Closed(enet_uint32 data) {
         reason = state == LinkState::Connecting ? CloseReason::Refused
@@ -60,6 +67,19 @@ struct PeerState {
                                                 : CloseReason::Timeout;
         state = LinkState::Closed;
         peer = nullptr;
+    }
+
+    /// The transport finds a dead link only when a resend falls due, which backs off to many seconds; a link that has
+    /// heard nothing, not even the transport's own pings, for the time-out is given up here instead.
+    void CheckSilence(ENetHost* host) {
+        const auto limit = static_cast<enet_uint32>(LINK_TIMEOUT_SECONDS * 1000);
+        if (state != LinkState::Open || !peer) return;
+        // The time of the last acknowledgement, or of the opening while there was none.
+        const enet_uint32 heard = ENET_TIME_LESS(peer->lastReceiveTime, openedAt) ? openedAt : peer->lastReceiveTime;
+        if (ENET_TIME_DIFFERENCE(host->serviceTime, heard) < limit) return;
+        peer->data = nullptr;
+        enet_peer_reset(peer);
+        Closed(0);
     }
 
     void Close(ENetHost* host) {
@@ -92,13 +112,14 @@ public:
         ENetEvent event;
         while (_state->state != LinkState::Closed && enet_host_service(_host, &event, 0) > 0) {
             switch (event.type) {
-                case ENET_EVENT_TYPE_CONNECT: _state->state = LinkState::Open; break;
+                case ENET_EVENT_TYPE_CONNECT: _state->Opened(_host); break;
                 case ENET_EVENT_TYPE_RECEIVE: _state->inbox.push_back(TakePacket(event.packet)); break;
                 case ENET_EVENT_TYPE_DISCONNECT: _state->Closed(event.data); break;
                 case ENET_EVENT_TYPE_NONE: break;
             }
         }
-        if (_host) enet_host_flush(_host);
+        _state->CheckSilence(_host);
+        enet_host_flush(_host);
     }
 
     LinkState State() const override { return _state->state; }
@@ -149,7 +170,8 @@ public:
             switch (event.type) {
                 case ENET_EVENT_TYPE_CONNECT: {
                     Configure(event.peer);
-                    auto fresh = std::make_shared<PeerState>(PeerState{.peer = event.peer, .state = LinkState::Open});
+                    auto fresh = std::make_shared<PeerState>(PeerState{.peer = event.peer});
+                    fresh->Opened(_host);
                     event.peer->data = fresh.get();
                     _states.push_back(fresh);
                     _accepted.push_back(std::move(fresh));
@@ -169,6 +191,7 @@ public:
                 case ENET_EVENT_TYPE_NONE: break;
             }
         }
+        for (const auto& state : _states) state->CheckSilence(_host);
         enet_host_flush(_host);
         std::erase_if(_states,
                       [](const auto& state) { return state.use_count() == 1 || state->state == LinkState::Closed; });

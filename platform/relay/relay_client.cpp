@@ -236,10 +236,10 @@ void RelayClient::Handle(const wire::Message& message) {
     } else if (std::holds_alternative<wire::Welcome>(message)) {
         if (_state != ClientState::ConnectingToMaster) return;
         SetState(ClientState::ConnectedToMaster);
+        // A rejoin goes straight back into its room, so that nobody takes the master server as a fresh start.
+        if (auto enter = std::exchange(_enterAfterConnect, std::nullopt))
+            return void(Enter(enter->mode, enter->name, enter->options, enter->expected, enter->rejoin));
         Notify(_connectionTargets, [](ConnectionCallbacks& target) { target.OnConnectedToMaster(); });
-        if (auto enter = std::exchange(_enterAfterConnect, std::nullopt);
-            enter && _state == ClientState::ConnectedToMaster)
-            Enter(enter->mode, enter->name, enter->options, enter->expected, enter->rejoin);
     } else if (const auto* entered = std::get_if<wire::Entered>(&message)) {
         if (_state != ClientState::Joining) return;
         _room = entered->room;

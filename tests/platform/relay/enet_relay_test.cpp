@@ -128,5 +128,17 @@ TEST_F(EnetRelayTest, PingsEveryRegionOnWorkersAfterTheListingClientHasGone) {
     EXPECT_TRUE(completedElsewhere);
 }
 
+TEST_F(EnetRelayTest, ALongFramePassesButACutBeyondTheTimeOutEndsTheLink) {
+    UdpLinkProxy link(*udp, {});
+    ClientProbe& ann = Join("ann", link);
+    ann.Heard();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_FALSE(RunUntil([&] { return !ann.client.InRoom(); }, 0.5));
+
+    link.Cut(LINK_TIMEOUT_SECONDS + 5);
+    EXPECT_TRUE(RunUntil([&] { return !ann.client.InRoom(); }, LINK_TIMEOUT_SECONDS + 3));
+    EXPECT_THAT(ann.Heard(), ElementsAre("disconnected ClientTimeout"));
+}
+
 }  // namespace
 }  // namespace tandor::relay::test

@@ -180,7 +180,7 @@ TEST_F(ClientTest, AnInactivePlayerRejoinsAsTheSameActorUntilItsTimeToLiveRunsOu
 
     ASSERT_TRUE(bob.client.ReconnectAndRejoin());
     Run();
-    EXPECT_THAT(bob.Heard(), ElementsAre("connected", "master", "joined"));
+    EXPECT_THAT(bob.Heard(), ElementsAre("connected", "joined"));
     EXPECT_EQ(bob.client.LocalActorNumber(), 2);
     EXPECT_THAT(ann.Heard(), ElementsAre("entered bob"));
     EXPECT_FALSE(ann.client.CurrentRoom()->Find(2)->isInactive);
@@ -192,7 +192,7 @@ TEST_F(ClientTest, AnInactivePlayerRejoinsAsTheSameActorUntilItsTimeToLiveRunsOu
     bob.Heard();
     bob.client.ReconnectAndRejoin();
     Run();
-    EXPECT_THAT(bob.Heard(), ElementsAre("connected", "master", "join failed 32748"));
+    EXPECT_THAT(bob.Heard(), ElementsAre("connected", "join failed 32748"));
 }
 
 TEST_F(ClientTest, AnEmptyRoomLivesForItsTimeToLive) {
