@@ -167,6 +167,7 @@ void PhotonReconnectionService::StopListeningToRoom() {
 }
 
 void PhotonReconnectionService::ReturnToMenu() {
+    Log::Info("[PhotonReconnectionService]::ReturnToMenu()");
     if (const auto race = ServiceLocator::TryGet<RaceSceneSimulationManager>())
         return race->ShutDownAllAndReturnToMenu();
     TandorScreenManager::SwitchTo<ChooseGameScreen>(SwitchMode::CloseAllPrevious);

@@ -54,7 +54,8 @@ void PhotonRegionsHandler::OnRegionListReceived(const std::vector<relay::Region>
     _regionHandler.emplace();
     for (const relay::Region& region : regions) _regionHandler->push_back({.region = region});
     Log::Info("[PhotonRegionsHandler]:OnRegionListReceived...");
-    if (StartPinging(regions)) StartRoutine(Ping(0));
+    // One routine at a time takes the pinger's results, so a re-ping waits for this one.
+    if (StartPinging(regions)) _pingToRegionCoroutine = StartRoutine(Ping(0));
 
     _quit = true;
     _client->Disconnect(relay::DisconnectCause::DisconnectByClientLogic);

@@ -61,6 +61,7 @@ private:
     bool _quit = false;
     /// The enabled regions with their last measured ping.
     std::optional<std::vector<relay::RegionPing>> _regionHandler;
+    /// The ping under way, or a re-ping that waits for its second.
     RoutineHandle _pingToRegionCoroutine;
 };
 

@@ -111,6 +111,16 @@ TEST_F(RelayConnection, AJoinWithoutAValidMapIsRefusedToTheCaller) {
     EXPECT_THROW(room->CreateOrJoinRoom(MATCH), std::runtime_error);
 }
 
+TEST(RelayReconnection, OnlyTheCausesOfAHiccupMayBeRecovered) {
+    std::vector<int> recoverable;
+    for (int cause = 0; cause <= 20; ++cause) {
+        if (PhotonReconnectionService::CanRecoverFromDisconnect(static_cast<DisconnectCause>(cause))) {
+            recoverable.push_back(cause);
+        }
+    }
+    EXPECT_THAT(recoverable, ElementsAre(0, 4, 7, 8, 10));
+}
+
 class RegionPings : public RelayFixture {
 protected:
     /// The pinger keeps real time on threads of its own, so the frames give it some.

@@ -11,6 +11,7 @@
 #include "client/race/race_dispatcher.h"
 #include "client/race/running/sim_runner.h"
 #include "client/race/start_simulation_service.h"
+#include "platform/base/time.h"
 #include "platform/engine/http/http.h"
 #include "platform/relay/relay_tick_source.h"
 #include "simulation/model/events.h"
@@ -49,7 +50,6 @@ protected:
         backendObject.Add<BEServicesManager>()->restApiServicesManager = backendObject.Add<RestApiServicesManager>();
         ServiceLocator::Register<BEServicesManager>(backendObject.Get<BEServicesManager>());
         ServiceLocator::Register(std::make_shared<InternetChecker>(environment));
-        server.On("/health", {});
         server.On("/race/v1/get-race", {.body = R"({"errorCode":0,"data":{"status":"in_progress"}})"});
 
         RaceDispatcher().On<sim::EventCountdownChanged>().Subscribe(
@@ -150,6 +150,7 @@ TEST_F(RelayRace, ACutOfTenSecondsRegainsTheSlotWithoutASecondCountdownOrBackend
     const int heardCountdowns = countdowns;
     EXPECT_GT(heardCountdowns, 0);
 
+    server.On("/health", {});
     network.Cut("ann", 10);
     RaceUntil([] { return !SimRunner::Default(); }, relay::LINK_TIMEOUT_SECONDS + 1);
     const int lastVerified = *SimRunner::LastVerifiedTick();
@@ -170,6 +171,39 @@ TEST_F(RelayRace, ACutOfTenSecondsRegainsTheSlotWithoutASecondCountdownOrBackend
     EXPECT_TRUE(SameVerifiedFrame());
     EXPECT_EQ(server.Requests("/race/v1/get-race").size(), 1u);
     EXPECT_TRUE(server.Requests("/race/v1/join-race").empty());
+}
+
+TEST_F(RelayRace, WithoutInternetTheRaceIsLostAfterTenChecksAndLeft) {
+    JoinMatch();
+    StartBob();
+    starter->StartGame(false);
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+    int lost = 0;
+    reconnection->ConnectionLost.Subscribe(listener, [&] { ++lost; });
+    // Here there are no screens to go back to.
+    AllowLoggedException("No service of type [TandorScreenManager]");
+
+    server.On("/health", {.status = 503});
+    network.Cut("ann", 3600);
+    RaceUntil([] { return !SimRunner::Default(); }, relay::LINK_TIMEOUT_SECONDS + 1);
+    // The pauses between the checks double from 1 s to 512 s.
+    for (int frame = 0; frame < 4000 && lost < 10; ++frame) {
+        Http::WaitForReplies(0.01);
+        clock.Advance(Time::MAX_DELTA);
+        engine->Step();
+    }
+    EXPECT_EQ(lost, 10);
+    EXPECT_LT(clock.Seconds(), 1100);
+    EXPECT_EQ(log.Count("No internet after 10 checks."), 0);
+    for (int frame = 0; frame < 2000 && log.Count("No internet after 10 checks.") == 0; ++frame) {
+        clock.Advance(Time::MAX_DELTA);
+        engine->Step();
+    }
+    EXPECT_EQ(log.Count("No internet after 10 checks."), 1);
+    EXPECT_EQ(log.Count("ReturnToMenu()"), 1);
+    EXPECT_EQ(lost, 10);
+    EXPECT_FALSE(SimRunner::Default());
+    EXPECT_TRUE(server.Requests("/race/v1/get-race").empty());
 }
 
 TEST_F(RelayRace, OnlyTheServerMayEndTheGame) {
