@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,16 @@ public:
         EventJoinedRoom.Raise();
     }
     int PlayerCount() const override { return joins.empty() ? 0 : players; }
+
+    bool master = true;
+    std::map<std::string, int> properties;
+
+    bool IsMasterClient() const override { return master; }
+    std::optional<int> IntProperty(const std::string& key) const override {
+        const auto found = properties.find(key);
+        return found == properties.end() ? std::nullopt : std::optional(found->second);
+    }
+    void SetIntProperty(const std::string& key, int value) override { properties[key] = value; }
 };
 
 /// The three relay services of a running client, replaced by fakes. Install it before the overlay first opens.

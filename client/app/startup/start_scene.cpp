@@ -19,8 +19,10 @@
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/participants/players_data_manager.h"
 #include "client/race/relay/photon_connection_service.h"
+#include "client/race/relay/photon_reconnection_service.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/photon_room_service.h"
+#include "client/race/start_simulation_service.h"
 #include "client/race_view/race_scene.h"
 #include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/buttons/cursor_manager.h"
@@ -35,10 +37,17 @@ Ref<T> AddService(Object& scene) {
     return scene.AddChild(ClassName(typeid(T)))->Add<T>();
 }
 
+/// The same, or the program's variant of it on an object that is named after the ordinary one.
+template <class T>
+Ref<T> AddService(Object& scene, const std::function<Ref<T>(Object&)>& variant) {
+    if (!variant) return AddService<T>(scene);
+    return variant(*scene.AddChild(ClassName(typeid(T))));
+}
+
 /// The same, inactive until the internet is known to be reachable. They wake in the order in which they are added.
 template <class T>
-Ref<T> AddInternetService(Object& scene, Bootstrap& bootstrap) {
-    const Ref<T> service = AddService<T>(scene);
+Ref<T> AddInternetService(Object& scene, Bootstrap& bootstrap, const std::function<Ref<T>(Object&)>& variant = {}) {
+    const Ref<T> service = AddService<T>(scene, variant);
     service->SetActive(false);
     bootstrap.servicesToInit.push_back(service->GetObject());
     return service;
@@ -73,8 +82,8 @@ void AddScreenServices(Object& scene, Bootstrap& bootstrap) {
     AddService<MenuAssetsLoaderManager>(scene);
 }
 
-void AddGameServices(Object& scene, Bootstrap& bootstrap) {
-    bootstrap.addressableManager = AddService<AddressableManager>(scene);
+void AddGameServices(Object& scene, Bootstrap& bootstrap, const GameServiceVariants& variants) {
+    bootstrap.addressableManager = AddService<AddressableManager>(scene, variants.addressableManager);
     bootstrap.addressableManager->SetActive(false);
 
     bootstrap.playersDataManager = AddService<PlayersDataManager>(scene);
@@ -83,18 +92,20 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap) {
     bootstrap.matchmakingService = AddService<MatchmakingService>(scene);
     bootstrap.matchmakingService->matchmakingRestAPI =
         bootstrap.matchmakingService->GetObject().Add<MatchmakingRestAPI>();
-    AddService<PhotonConnectionService>(scene);
+    // The reconnection policy watches the connection from the same object.
+    AddService<PhotonConnectionService>(scene)->GetObject().Add<PhotonReconnectionService>();
     bootstrap.photonRoomService = AddService<PhotonRoomService>(scene);
     bootstrap.photonRegionsHandler = AddService<PhotonRegionsHandler>(scene);
 
     // The game manager reads the set-up record, which the balancing manager registers as it wakes.
     AddInternetService<BalancingManager>(scene, bootstrap);
-    bootstrap.gameManager = AddInternetService<GameManager>(scene, bootstrap);
+    bootstrap.gameManager = AddInternetService<GameManager>(scene, bootstrap, variants.gameManager);
     bootstrap.gameManager->beServicesManager = bootstrap.beServicesManager;
     bootstrap.gameManager->mapAssets = {
         {CITY_TRACK.Map(), "arena_01"}, {CITY_TRACK.Map(), "arena_02"}, {TEMPLE_TRACK.Map(), "arena_03"}};
 
-    AddService<LoadRaceHelper>(scene);
+    AddService<LoadRaceHelper>(scene, variants.loadRaceHelper);
+    AddService<StartSimulationService>(scene);
     RegisterRaceScenes();
 }
 

@@ -16,7 +16,10 @@ class PhotonConnectionService;
 class PhotonRegionsHandler;
 class PhotonRoomService;
 class UITimer;
+namespace relay {
 enum class DisconnectCause;
+}
+using DisconnectCause = relay::DisconnectCause;
 
 /// Who hears that a `MatchmakingOverlay` has closed.
 struct MatchmakingOverlayContext {

@@ -106,7 +106,10 @@ Routine LoadRaceHelper::Load(bool isPVP, Task<> screenShown) {
 
     if (isPVP) {
         co_await OnPlayerLoadedScene();
-        ServiceLocator::Get<StartSimulationService>()->StartGame(_isSpectator);
+        const auto starter = ServiceLocator::Get<StartSimulationService>();
+        starter->StartGame(_isSpectator);
+        // The relay's game adopts one set-up record for all, a round trip away.
+        co_await WaitUntil([starter] { return !starter || !starter->IsStarting(); });
         if (!SimRunner::Default()) co_return OnLoadFailed("The race could not be started.");
     }
 

@@ -32,22 +32,25 @@ protected:
     /// Waits for the room to count every member, and then a little longer; or else for the time limit.
     Routine WaitForEveryone(double startSeconds);
 
+    /// The live event's pre-race phase in a multiplayer race, the racers, the scene, the handshake and the start, and
+    /// the activation once `screenShown` has ended.
+    Routine Load(bool isPVP, Task<> screenShown);
+
     bool _isSpectator = false;
+    Callback<> _playerInRoomTimeoutCallback;
+    bool _loadCompleted = false;
+    bool _loadCancelled = false;
+    bool _alreadySetRoomProperty = false;
+    int _membersInRoom = 0;
 
 private:
     void LoadDrivonsIfNeeded();
-    Routine Load(bool isPVP, Task<> screenShown);
     static Routine WaitForPrerace();
     Routine WaitForDrivons(double deadline);
     void OnLoadFailed(const std::string& error);
     void OnMasterPlayerSwitched(const RoomPlayer& newMasterClient);
 
-    Callback<> _playerInRoomTimeoutCallback;
     std::shared_ptr<DrivonsAddressablesManager> _drivonsAddressablesManager;
-    bool _loadCompleted = false;
-    bool _loadCancelled = false;
-    bool _alreadySetRoomProperty = false;
-    int _membersInRoom = 0;
 };
 
 }  // namespace tandor

@@ -1,14 +1,57 @@
 #pragma once
 
-#include "platform/base/event.h"
+#include <memory>
+
+#include "platform/engine/objects/object.h"
+#include "platform/relay/relay_client.h"
 
 namespace tandor {
 
-/// Decides whether a race can be resumed when its relay connection drops.
-class PhotonReconnectionService : public Tracked {
+class PhotonConnectionService;
+class PhotonRoomService;
+
+/// Decides whether a race can be resumed when its relay connection drops, and resumes it: it waits for the internet,
+/// asks the backend whether the race still exists, rejoins the room and restarts the race that it had there.
+class PhotonReconnectionService : public Component, public relay::ConnectionCallbacks {
 public:
+    static constexpr int MAX_INTERNET_CHECKS = 10;
+
     /// The race cannot be resumed.
     Event<> ConnectionLost;
+
+    /// Whether a drop for this cause may be a hiccup of the network.
+    static bool CanRecoverFromDisconnect(relay::DisconnectCause cause);
+
+    /// Back into the room: rejoin, else to the master, else a new connection.
+    void Recover();
+
+    void OnDisconnected(relay::DisconnectCause cause) override;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void Arm();
+    Routine WaitForInternet();
+    void OnInternetChecked(bool connected);
+    Routine TryToReconnect();
+    /// A cascade that got no further than the master server goes on into the room from there.
+    Routine JoinFromMaster();
+    void JoinRecordedRoom();
+    void OnJoinedRoom();
+    void OnJoinRoomFailed(std::int16_t code);
+    void StopListeningToRoom();
+    /// The way out when the race cannot go on: the menu from a race, else the lobby.
+    static void ReturnToMenu();
+
+    std::shared_ptr<relay::RelayClient> _client;
+    relay::ClientSettings _appSettings;
+    Ref<PhotonConnectionService> _connection;
+    Ref<PhotonRoomService> _room;
+    bool _recovering = false;
+    bool _internetFound = false;
 };
 
 }  // namespace tandor

@@ -1,22 +1,25 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "client/race/relay/region_latency.h"
 #include "platform/base/run_local.h"
 #include "platform/engine/objects/object.h"
+#include "platform/relay/region_pinger.h"
+#include "platform/relay/relay_client.h"
 
 namespace tandor {
 
-/// Measures how far each of the relay's regions is.
-///
-/// Without a relay client behind it no region list ever arrives, so no region is available.
-class PhotonRegionsHandler : public Component {
+/// Measures how far each of the relay's regions is, with a relay client of its own that fetches the region list once.
+class PhotonRegionsHandler : public Component, public relay::ConnectionCallbacks {
 public:
     using RegionList = std::optional<std::vector<RegionLatency>>;
 
     static constexpr int DEFAULT_MAXIMUM_LATENCY_ALLOWED = 600;
+    static constexpr double SERVICE_INTERVAL_SECONDS = 0.1;
+    static constexpr double REPING_DELAY_SECONDS = 1;
 
     /// The last ping result, shared by the whole process; none until the first result.
     static RegionList& Regions() {
@@ -29,21 +32,37 @@ public:
 
     int maximumLatencyAllowed = DEFAULT_MAXIMUM_LATENCY_ALLOWED;
 
-    virtual void StartClient() {}
+    /// Connects the own client; the region list and the first ping follow by themselves.
+    virtual void StartClient();
 
     /// Asks for a fresh ping of all regions, a second later.
-    virtual void PingRegions() {
-        Log::Info("[PhotonRegionsHandler]:PingRegions(): RegionHandler null? True ... Already pinging? False");
-    }
+    virtual void PingRegions();
 
     /// Whether any region's last ping is within `maximumLatencyAllowed`.
-    virtual bool IsAnyRegionAvailable() const {
-        Log::Error("[PhotonRegionsHandler]:IsAnyRegionAvailable():There's no regionHandler. Forgot to Ping Regions?");
-        return false;
-    }
+    virtual bool IsAnyRegionAvailable() const;
+
+    void OnDisconnected(relay::DisconnectCause cause) override;
+    void OnRegionListReceived(const std::vector<relay::Region>& regions) override;
 
 protected:
     void OnCreate() override { GetObject().MakePersistent(); }
+    void OnDestroy() override;
+
+private:
+    Routine Service();
+    /// Starts the relay's pinger, and hands its result over to this thread when it completes.
+    Routine Ping(double delaySeconds);
+    bool StartPinging(const std::vector<relay::Region>& regions);
+    void OnPinged(std::vector<relay::RegionPing> pinged);
+
+    std::string _appId;
+    std::unique_ptr<relay::RelayClient> _client;
+    std::unique_ptr<relay::RegionPinger> _pinger;
+    bool _quit = false;
+    /// The enabled regions with their last measured ping.
+    std::optional<std::vector<relay::RegionPing>> _regionHandler;
+    /// The ping under way, or a re-ping that waits for its second.
+    RoutineHandle _pingToRegionCoroutine;
 };
 
 }  // namespace tandor

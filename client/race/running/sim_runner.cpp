@@ -14,6 +14,7 @@ namespace {
 
 RunLocal<Ref<SimRunner>> defaultRunner;
 RunLocal<Ref<const Component>> sceneKeeper;
+RunLocal<std::optional<int>> lastVerifiedTick;
 
 sim::RaceSetup MakeSetup(const SimRunner::StartParameters& parameters) {
     const auto environment = ServiceLocator::TryGet<EnvironmentSettingsProvider>();
@@ -35,6 +36,10 @@ Ref<SimRunner> SimRunner::StartGame(const StartParameters& parameters) {
 
 Ref<SimRunner> SimRunner::Default() {
     return *defaultRunner;
+}
+
+std::optional<int> SimRunner::LastVerifiedTick() {
+    return *lastVerifiedTick;
 }
 
 Ref<sim::SimGame> SimRunner::DefaultGame() {
@@ -71,6 +76,7 @@ Routine SimRunner::Run() {
 void SimRunner::Stop() {
     if (defaultRunner->Get() != this) return;
     _game->Shutdown();
+    *lastVerifiedTick = _game->Verified().Number();
     *defaultRunner = nullptr;
     Stopped.Raise();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/objects/component.h"
@@ -33,6 +34,9 @@ public:
     /// Empty while there is no race.
     static Ref<SimRunner> Default();
     static Ref<sim::SimGame> DefaultGame();
+
+    /// The last verified tick of the race that stopped last; none before the first has stopped.
+    static std::optional<int> LastVerifiedTick();
 
     /// Sends a command for a local player. False when there is no race, or it was dropped.
     static bool SendCommand(sim::PlayerSlot player, const sim::SimCommand& command);

@@ -72,7 +72,8 @@ TEST_F(RaceFigures, OnlyWhatHappensToTheLocalRacerInThisRaceCounts) {
 
 TEST_F(RaceFigures, PingsAreSampledByOneLoopEvenAfterAnAbandonedRace) {
     WorseningLink link;
-    ServiceLocator::Register(Object::Create("Starter")->Add<StartSimulationService>())->relayLink = link;
+    // The service registers itself.
+    Object::Create("Starter")->Add<StartSimulationService>()->relayLink = link;
     game->SetMultiplayer(true);
     provider.OnRaceStarted();
     StepSeconds(0.1);

@@ -1,0 +1,310 @@
+#include "client/race/ghost/game_manager_ghost_ai.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "client/analytics/analytics_manager.h"
+#include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/connectivity/version_verifier.h"
+#include "client/app/service_locator.h"
+#include "client/app/settings/environment_settings_provider.h"
+#include "client/backend/be_services_manager.h"
+#include "client/backend/rest_api_services_manager.h"
+#include "client/decks_competition/decks/decks_service.h"
+#include "client/race/loading/load_race_helper.h"
+#include "client/race/matchmaking/matchmaking_screen_live_event_callbacks.h"
+#include "client/race/matchmaking/matchmaking_service.h"
+#include "client/race/race_dispatcher.h"
+#include "client/race/relay/photon_connection_service.h"
+#include "client/race/relay/photon_regions_handler.h"
+#include "client/race/relay/photon_room_service.h"
+#include "platform/base/time.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/objects/object.h"
+#include "simulation/model/events.h"
+
+namespace tandor {
+namespace {
+
+constexpr const char* NAME = "GameManagerGhostAI";
+
+bool HasRegions() {
+    const PhotonRegionsHandler::RegionList& regions = PhotonRegionsHandler::Regions();
+    return regions && !regions->empty();
+}
+
+}  // namespace
+
+// The four flags through which the build pipeline passes the app-signing key, and the ghost's own key.
+const std::set<std::string> GameManagerGhostAI::Secrets = {"signingKeystore", "signingKeystorePassword",
+                                                           "signingKeyAlias", "signingKeyAliasPassword", "ghostAPIKey"};
+
+void GameManagerGhostAI::QuitWithFailure() {
+    Engine::Current().Quit(EXIT_FAILURE);
+}
+
+bool GameManagerGhostAI::IsQuitting() {
+    return Engine::Current().QuitStatus().has_value();
+}
+
+void GameManagerGhostAI::InitializeGameManager() {
+    AllowSimulationChecksumInterval();
+    InitializeBEServices();
+    InitResolutionManager();
+    SetIsGhostAI(true);
+    RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(*this, &GameManagerGhostAI::PhotonRaceFinished);
+    _analyticsManager = ServiceLocator::TryGet<AnalyticsManager>();
+}
+
+// Unlike the ordinary manager it does not listen for the sign-in: it signs in by itself.
+void GameManagerGhostAI::InitializeBEServices() {
+    beServicesManager->GetObject().SetActive(true);
+    beServicesManager->Initialize({*this, &GameManagerGhostAI::OnGameInitialized});
+}
+
+void GameManagerGhostAI::OnGameInitialized() {
+    GameManager::OnGameInitialized();
+    LoginInitialization();
+}
+
+Task<> GameManagerGhostAI::LoginInitialization() {
+    Log::Info("*****[{0}] Starting Log in process*****", NAME);
+    try {
+        co_await LoginProcess();
+    } catch (const Canceled&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Error("[{0}]:LoginInitialization()> The sign-in broke off: {1}", NAME, error.what());
+        co_return QuitWithFailure();
+    }
+    if (IsQuitting()) co_return;
+
+    // The player's data loads after the login, and a load that never ends must not keep the process.
+    const double loginDeadline = Time::Now() + LOGIN_TIME_LIMIT_SECONDS;
+    co_await WaitUntil([this, loginDeadline] { return _ghostLoggedIn || Time::Now() >= loginDeadline; }, *this);
+    if (!_ghostLoggedIn) {
+        Log::Error("[{0}]:LoginInitialization()> The player's data did not load in {1} s.", NAME,
+                   LOGIN_TIME_LIMIT_SECONDS);
+        co_return QuitWithFailure();
+    }
+
+    Log::Info("*****[{0}] Setting arena... ({1})*****", NAME, arenaId);
+    beServicesManager->SetArenaID(arenaId);
+    SetMultiplayer(true);
+    SelectMap(arenaId);
+    Log::Info("*****[{0}] Starting Matchmaking in arena: {1} *****", NAME, beServicesManager->CurrentSelectedArena);
+    SetUpMatchmakingCallbacks();
+
+    // Without a relay that answers, no region list ever comes.
+    const double deadline = Time::Now() + REGIONS_TIME_LIMIT_SECONDS;
+    co_await WaitUntil([deadline] { return HasRegions() || Time::Now() >= deadline; }, *this);
+    if (!HasRegions()) {
+        Log::Error("[{0}]:LoginInitialization()> No region list came in {1} s.", NAME, REGIONS_TIME_LIMIT_SECONDS);
+        co_return QuitWithFailure();
+    }
+    MatchmakingProcess();
+}
+
+Task<> GameManagerGhostAI::LoginProcess() {
+    if (!co_await VersionVerifier::IsVersionValid()) {
+        Log::Error("[{0}] MinVersion is not reached.*******", NAME);
+        co_return QuitWithFailure();
+    }
+    if (!SetPropertiesToLogIn()) co_return;
+
+    const Ref<RestApiServicesManager> api = beServicesManager->restApiServicesManager;
+    const SignInResponse signIn = co_await api->SignInGhostAI("ghost-api-key", ghostAPIKey, "tandor", tandorId);
+    if (!signIn.Success) {
+        const std::string error = "BE: signing message error: " + signIn.Message;
+        Log::Error("{0}", error);
+        co_await OnPlayerLoggedInCallback(false, error);
+        co_return QuitWithFailure();
+    }
+
+    Log::Info("Ghost AI successfully logged in: {0}", signIn.Message);
+    CustodialWalletServicesManager::SetCustodialWallet(std::make_shared<CustodialWallet>(
+        LoginService::Firebase, signIn.Data.tandorUserId, signIn.Data.walletAddress, signIn.Data.walletType));
+
+    const auto account = co_await api->GetAccountInfo();
+    if (account.Success) {
+        const auto wallet = CustodialWalletServicesManager::CustodialWallet();
+        wallet->SetPlayfabID(account.Data.playerId);
+        wallet->SetGlimsBalance(account.Data.glimsBalance);
+        wallet->SetEmail(account.Data.email);
+    } else {
+        Log::Error("Failed to get account data{0}", account.Message);
+        co_await OnPlayerLoggedInCallback(false, "Failed to get account data: " + account.Message);
+    }
+
+    Log::Info("Receiving player data");
+    const auto login = co_await api->PlayerLogin();
+    co_await OnPlayerLoggedInCallback(login.Success, login.Message);
+    if (!login.Success) QuitWithFailure();
+}
+
+bool GameManagerGhostAI::SetPropertiesToLogIn() {
+    CommandLineArguments arguments;
+    ParseCommandLineArguments(arguments);
+
+    bool complete = true;
+    const auto take = [&](const char* name, std::string& field) {
+        const auto found = arguments.find(name);
+        if (found == arguments.end()) {
+            Log::Error("There's no {0} argument", name);
+            complete = false;
+        } else {
+            field = found->second;
+        }
+    };
+    take("tandorId", tandorId);
+    take("arenaId", arenaId);
+    take("ghostAPIKey", ghostAPIKey);
+    if (complete) return true;
+
+    Log::Error("[GameManagerGhostAI]:SetPropertiesToLogIn()> not all required elements were passed in the arguments.");
+    QuitWithFailure();
+    return false;
+}
+
+void GameManagerGhostAI::ParseCommandLineArguments(CommandLineArguments& arguments) const {
+    arguments = ParseCommandLine(commandLine, Secrets, std::cout);
+}
+
+Task<> GameManagerGhostAI::OnPlayerLoggedInCallback(bool success, std::string errorMessage) {
+    if (!success) {
+        Log::Error("Error: {0}", errorMessage);
+        co_return;
+    }
+    co_await beServicesManager->LoginSucceed();
+    BEServicesManagerOnPlayerLoggedIn();
+    ServiceLocator::Get<PhotonRegionsHandler>()->StartClient();
+}
+
+void GameManagerGhostAI::BEServicesManagerOnPlayerLoggedIn() {
+    DecksService::Init();
+    DecksService::LoadAndSetGhostDeck();
+    _ghostLoggedIn = true;
+}
+
+void GameManagerGhostAI::SetUpMatchmakingCallbacks() {
+    Log::Info("*****[{0}]SetUpMatchmakingCallbacks();", NAME);
+    _photonRegionsHandler = ServiceLocator::Get<PhotonRegionsHandler>();
+    _matchmakingService = ServiceLocator::Get<MatchmakingService>();
+    _photonConnectionService = ServiceLocator::Get<PhotonConnectionService>();
+    _photonRoomService = ServiceLocator::Get<PhotonRoomService>();
+
+    _matchmakingService->EventMatchFound.Subscribe(*this, &GameManagerGhostAI::OnGetMatchId);
+    _matchmakingService->EventMatchmakingError.Subscribe(*this, &GameManagerGhostAI::OnMatchmakingError);
+    _matchmakingService->EventQueueCancelled.Subscribe(*this, &GameManagerGhostAI::OnMatchmakingQueueCancelled);
+    _photonConnectionService->EventClientConnectedToMaster.Subscribe(*this, &GameManagerGhostAI::OnConnectedToMaster);
+    _photonConnectionService->EventClientConnectionToMasterFailed.Subscribe(
+        *this, &GameManagerGhostAI::OnConnectionToMasterFailed);
+    _photonConnectionService->EventClientDisconnected.Subscribe(*this, &GameManagerGhostAI::OnClientDisconnected);
+    _photonRoomService->EventJoinedRoom.Subscribe(*this, &GameManagerGhostAI::OnGameReadyToStart);
+}
+
+void GameManagerGhostAI::MatchmakingProcess() {
+    Log::Info("*****[{0}]:MatchmakingProcess()> Starting Matchmaking in arena: {1} *****", NAME,
+              beServicesManager->CurrentSelectedArena);
+    if (_photonRegionsHandler->IsAnyRegionAvailable()) {
+        try {
+            _matchmakingService->StartMatchmaking();
+        } catch (const std::exception& error) {
+            Log::Error("[{0}]:MatchmakingProcess()Failed to match make {1}", NAME, error.what());
+            QuitWithFailure();
+        }
+        return;
+    }
+    if (_regionsPingedAgain) {
+        Log::Error("[{0}]:MatchmakingProcess()> No region is within reach.", NAME);
+        return QuitWithFailure();
+    }
+    Log::Info("[{0}]:MatchmakingProcess()> Pinging regions again...", NAME);
+    StartRoutine(PingRegionsAgain());
+}
+
+// One more try, for a result that comes in time: a ghost that waits for ever helps nobody.
+Routine GameManagerGhostAI::PingRegionsAgain() {
+    _regionsPingedAgain = true;
+    _regionsReceived = false;
+    _photonRegionsHandler->EventRegionsReceived.Subscribe(*this, [this] { _regionsReceived = true; });
+    _photonRegionsHandler->PingRegions();
+
+    const double deadline = Time::Now() + REGIONS_TIME_LIMIT_SECONDS;
+    co_await WaitUntil([this, deadline] { return _regionsReceived || Time::Now() >= deadline; });
+    _photonRegionsHandler->EventRegionsReceived.Unsubscribe(*this);
+    MatchmakingProcess();
+}
+
+void GameManagerGhostAI::OnGetMatchId(const std::string& matchId, const std::string& region, int membersOfRoom) {
+    _currentMatchId = matchId;
+    _membersOfRoom = membersOfRoom;
+    Log::Info("[{0}]::OnGetMatch() => Match Id = {1}", NAME, matchId);
+    Log::Info("[{0}]::OnGetMatch() => Region = {1}", NAME, region);
+    liveEventCallback->CallJoinLiveEventAPI(
+        matchId, region, {*this, [this, region](bool streamed) { OnLiveEventChecked(streamed, region); }});
+}
+
+// The keep-alive stays where it is: nothing is shown that could hold the frame up.
+void GameManagerGhostAI::OnLiveEventChecked(bool streamed, const std::string& region) {
+    if (streamed) Log::Info("[{0}]. Race Is going to be streamed.", NAME);
+    const CustodialWallet& account = *CustodialWalletServicesManager::CustodialWallet();
+    _photonConnectionService->ConnectToMaster(account.PlayfabId(), account.PlayerHandle(), region,
+                                              ServiceLocator::Get<EnvironmentSettingsProvider>()->GetPhotonAppid(),
+                                              false);
+}
+
+void GameManagerGhostAI::OnConnectedToMaster() {
+    try {
+        _photonRoomService->CreateOrJoinRoom(_currentMatchId);
+    } catch (const std::exception& error) {
+        Log::Error("[{0}]::OnConnectedToMaster() => {1}", NAME, error.what());
+        QuitWithFailure();
+    }
+}
+
+void GameManagerGhostAI::OnConnectionToMasterFailed() {
+    Log::Error("[{0}] The relay refused the connection to the match's region.", NAME);
+    QuitWithFailure();
+}
+
+void GameManagerGhostAI::OnGameReadyToStart() {
+    Log::Info("[{0}]::OnGameReadyToStart() => Player Count = {1} | IsMasterClient = {2}", NAME,
+              _photonRoomService->PlayerCount(), _photonRoomService->IsMasterClient());
+    if (_analyticsManager) _analyticsManager->SendMatchmakingFinishedEvent(true, _matchmakingService->MatchId());
+    ServiceLocator::Get<LoadRaceHelper>()->LoadRaceScene(true, _membersOfRoom,
+                                                         {*this, [] {
+                                                              Log::Error("[{0}] The race could not be loaded.", NAME);
+                                                              QuitWithFailure();
+                                                          }});
+}
+
+void GameManagerGhostAI::OnClientDisconnected(DisconnectCause cause) {
+    if (cause == DisconnectCause::DisconnectByClientLogic) return;
+    if (_analyticsManager) _analyticsManager->SendMatchmakingFinishedEvent(false, "");
+    if (cause == DisconnectCause::ServerTimeout || cause == DisconnectCause::ClientTimeout) {
+        Log::Error("[{0}] OnClientDisconnected():: There was a timeout. Matchmaking again...", NAME);
+    } else {
+        Log::Error(
+            "[{0}] OnClientDisconnected():: There was an error connecting to our servers. DisconnectionCause:{1}", NAME,
+            static_cast<int>(cause));
+    }
+    QuitWithFailure();
+}
+
+void GameManagerGhostAI::OnMatchmakingError(const std::string& error) {
+    Log::Error("[{0}] There was an error during matchmaking: {1}", NAME, error);
+    QuitWithFailure();
+}
+
+void GameManagerGhostAI::OnMatchmakingQueueCancelled() {
+    Log::Error("[{0}]:OnMatchmakingQueueCancelled()> Check previous logs.", NAME);
+    QuitWithFailure();
+}
+
+void GameManagerGhostAI::PhotonRaceFinished(const sim::EventRaceEnded& /*event*/) {
+    Log::Info("[{0}] The race has ended.", NAME);
+    Engine::Current().Quit(EXIT_SUCCESS);
+}
+
+}  // namespace tandor

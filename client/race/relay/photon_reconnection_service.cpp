@@ -1,0 +1,176 @@
+#include "client/race/relay/photon_reconnection_service.h"
+
+#include "client/app/connectivity/internet_checker.h"
+#include "client/app/service_locator.h"
+#include "client/backend/be_services_manager.h"
+#include "client/lobby/choose_game_screen.h"
+#include "client/race/matchmaking/matchmaking_service.h"
+#include "client/race/relay/photon_connection_service.h"
+#include "client/race/relay/photon_room_service.h"
+#include "client/race/running/sim_runner.h"
+#include "client/race/scene/race_scene_simulation_manager.h"
+#include "client/race/spectator/spectate_service.h"
+#include "client/race/start_simulation_service.h"
+#include "client/screens/tandor_screen_manager.h"
+
+namespace tandor {
+namespace {
+
+constexpr unsigned RECOVERABLE_CAUSES = 0x591;
+constexpr int LAST_TESTED_CAUSE = 10;
+
+bool IsSpectator() {
+    return ServiceLocator::ContainsInstanceOf<SpectateService>();
+}
+
+}  // namespace
+
+bool PhotonReconnectionService::CanRecoverFromDisconnect(relay::DisconnectCause cause) {
+    const int number = static_cast<int>(cause);
+    return number >= 0 && number <= LAST_TESTED_CAUSE && ((RECOVERABLE_CAUSES >> number) & 1u) != 0;
+}
+
+void PhotonReconnectionService::OnCreate() {
+    ServiceLocator::Register<PhotonReconnectionService>(*this);
+}
+
+void PhotonReconnectionService::OnStart() {
+    _connection = ServiceLocator::TryGet<PhotonConnectionService>();
+    _room = ServiceLocator::TryGet<PhotonRoomService>();
+    if (_connection) _connection->EventClientConnectedToMaster.Subscribe(*this, &PhotonReconnectionService::Arm);
+}
+
+void PhotonReconnectionService::OnDestroy() {
+    if (_client) _client->RemoveCallbackTargets(*this);
+    if (ServiceLocator::TryGet<PhotonReconnectionService>().Get() == this) ServiceLocator::Unregister(*this);
+}
+
+void PhotonReconnectionService::Arm() {
+    const std::shared_ptr<relay::RelayClient>& client = _connection->Client();
+    if (!client) return;
+    if (_client && _client != client) _client->RemoveCallbackTargets(*this);
+    _client = client;
+    _appSettings = _connection->AppSettings();
+    _client->AddCallbackTargets(*this);
+    if (_recovering) StartRoutine(JoinFromMaster());
+}
+
+Routine PhotonReconnectionService::JoinFromMaster() {
+    // A rejoin goes on into the room by itself, right after this frame's callbacks.
+    co_await NextFrame();
+    if (_recovering && _client && _client->State() == relay::ClientState::ConnectedToMaster) JoinRecordedRoom();
+}
+
+void PhotonReconnectionService::OnDisconnected(relay::DisconnectCause cause) {
+    if (!CanRecoverFromDisconnect(cause)) {
+        Log::Info("[PhotonReconnectionService:IConnectionCallbacks]::OnDisconnected()::Can't reconnect, cause = {0}",
+                  relay::NameOf(cause));
+        const bool wasRecovering = std::exchange(_recovering, false);
+        StopListeningToRoom();
+        ConnectionLost.Raise();
+        // A race that lost its relay for good would otherwise have no way out; one that ended itself is leaving.
+        if (cause != relay::DisconnectCause::DisconnectByClientLogic &&
+            (wasRecovering || ServiceLocator::ContainsInstanceOf<RaceSceneSimulationManager>())) {
+            ReturnToMenu();
+        }
+        return;
+    }
+    SimRunner::ShutdownAll(/*immediate=*/true);
+    Log::Info("[PhotonReconnectionService:IConnectionCallbacks]::OnDisconnected()::Trying to reconnect");
+    if (_room) {
+        _room->EventJoinedRoom.Subscribe(*this, &PhotonReconnectionService::OnJoinedRoom);
+        _room->EventJoinRoomFailed.Subscribe(*this, &PhotonReconnectionService::OnJoinRoomFailed);
+    }
+    _recovering = true;
+    StartRoutine(WaitForInternet());
+}
+
+Routine PhotonReconnectionService::WaitForInternet() {
+    _internetFound = false;
+    const auto checker = ServiceLocator::TryGet<InternetChecker>();
+    if (checker) {
+        co_await checker->WaitForConnection({}, std::nullopt, MAX_INTERNET_CHECKS,
+                                            {*this, &PhotonReconnectionService::OnInternetChecked});
+    }
+    if (_internetFound) co_return;
+    // Ten checks found no internet: the race is lost.
+    Log::Error("[PhotonReconnectionService]::WaitForInternet() => No internet after {0} checks.", MAX_INTERNET_CHECKS);
+    _recovering = false;
+    StopListeningToRoom();
+    ReturnToMenu();
+}
+
+void PhotonReconnectionService::OnInternetChecked(bool connected) {
+    if (!connected) return ConnectionLost.Raise();
+    _internetFound = true;
+    StartRoutine(TryToReconnect());
+}
+
+Routine PhotonReconnectionService::TryToReconnect() {
+    if (IsSpectator()) co_return Recover();
+
+    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    const auto answer = co_await backend->CheckRaceReconnection(ServiceLocator::Get<MatchmakingService>()->MatchId());
+    if (answer.Success) co_return Recover();
+
+    _recovering = false;
+    StopListeningToRoom();
+    if (const auto race = ServiceLocator::TryGet<RaceSceneSimulationManager>()) {
+        Log::Info(
+            "[PhotonReconnectionService:IConnectionCallbacks]::TryToReconnect()::The race has finished. Sending "
+            "the player to the main menu.");
+        race->ShutDownAllAndReturnToMenu();
+    } else {
+        TandorScreenManager::SwitchTo<ChooseGameScreen>(SwitchMode::CloseAllPrevious);
+    }
+}
+
+void PhotonReconnectionService::Recover() {
+    if (!_client) return;
+    if (_client->ReconnectAndRejoin()) return;
+    Log::Error("ReconnectAndRejoin failed, trying Reconnect");
+    if (_client->ReconnectToMaster()) return;
+    Log::Error("Reconnect failed, trying ConnectUsingSettings");
+    if (!_client->ConnectUsingSettings(_appSettings)) Log::Error("ConnectUsingSettings failed");
+}
+
+void PhotonReconnectionService::JoinRecordedRoom() {
+    const auto starter = ServiceLocator::TryGet<StartSimulationService>();
+    const auto record = starter ? starter->RecordedConnection() : std::nullopt;
+    if (!record || !_client) return;
+    _client->OpJoinRoom({.roomName = record->room});
+}
+
+void PhotonReconnectionService::OnJoinedRoom() {
+    StopListeningToRoom();
+    _recovering = false;
+    const relay::RoomState* room = _client ? _client->CurrentRoom() : nullptr;
+    if (!room || !room->properties.contains(PhotonRoomService::MAP_GUID) ||
+        !room->properties.contains(PhotonRoomService::STARTED)) {
+        return;
+    }
+    // Only a race that this client had running there is taken up again; else the loading handshake starts it.
+    const auto starter = ServiceLocator::TryGet<StartSimulationService>();
+    if (!starter || starter->StartedRoom() != room->name) return;
+    Log::Info("[PhotonReconnectionService]::ReconnectQuantumRunner()::Game already running");
+    starter->StartQuantumGame(IsSpectator(), true, {}, 0);
+}
+
+void PhotonReconnectionService::OnJoinRoomFailed(std::int16_t code) {
+    if (code == relay::error_code::USER_NOT_IN_ROOM) JoinRecordedRoom();
+}
+
+void PhotonReconnectionService::StopListeningToRoom() {
+    if (!_room) return;
+    _room->EventJoinedRoom.Unsubscribe(*this, &PhotonReconnectionService::OnJoinedRoom);
+    _room->EventJoinRoomFailed.Unsubscribe(*this, &PhotonReconnectionService::OnJoinRoomFailed);
+}
+
+void PhotonReconnectionService::ReturnToMenu() {
+    Log::Info("[PhotonReconnectionService]::ReturnToMenu()");
+    if (const auto race = ServiceLocator::TryGet<RaceSceneSimulationManager>())
+        return race->ShutDownAllAndReturnToMenu();
+    TandorScreenManager::SwitchTo<ChooseGameScreen>(SwitchMode::CloseAllPrevious);
+}
+
+}  // namespace tandor

@@ -1,0 +1,146 @@
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "platform/base/files.h"
+#include "sandbox/ghosts/ghost_launcher.h"
+#include "tests/support/main/log_capture.h"
+#include "tests/support/main/scratch_folder.h"
+#include "tests/support/sandbox/test_sandbox.h"
+
+extern char** environ;
+
+namespace tandor::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// The real program, started and reaped here, with its output in a file. It runs in real time.
+struct Ghost {
+    int status = -1;
+    std::string output;
+};
+
+Ghost RunGhost(std::vector<std::string> arguments) {
+    const std::string folder = ScratchFolder() + "/ghost";
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        if (!std::string_view{*entry}.starts_with("XDG_")) environment.emplace_back(*entry);
+    }
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
+        std::filesystem::create_directories(folder + "/" + name);
+        environment.push_back(std::string{name} + "=" + folder + "/" + name);
+    }
+    arguments.insert(arguments.begin(), TANDOR_GHOST);
+    const auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> result;
+        for (std::string& text : texts) result.push_back(text.data());
+        result.push_back(nullptr);
+        return result;
+    };
+
+    const std::string log = folder + "/output";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    const int failure =
+        posix_spawn(&pid, TANDOR_GHOST, &files, nullptr, pointers(arguments).data(), pointers(environment).data());
+    posix_spawn_file_actions_destroy(&files);
+    if (failure != 0) throw std::runtime_error("The ghost cannot start.");
+
+    Ghost ghost;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{120};
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds{20});
+    }
+    if (WIFEXITED(status)) ghost.status = WEXITSTATUS(status);
+    ghost.output = ReadFile(log).value_or("");
+    return ghost;
+}
+
+class GhostProgram : public testing::Test {
+protected:
+    LogCapture log;
+    TestSandbox sandbox{Clock::System()};
+};
+
+TEST_F(GhostProgram, QuitsWithAFailureAndNoRequestWhenAFlagIsMissing) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string missing;
+    } cases[] = {
+        {{"-tandorId", "ghost-0", "-arenaId", "arena_02"}, "There's no ghostAPIKey argument"},
+        {{"-arenaId", "arena_02", "-ghostAPIKey", "s3cret"}, "There's no tandorId argument"},
+        {{"-tandorId", "ghost-0", "-ghostAPIKey", "s3cret"}, "There's no arenaId argument"},
+    };
+    for (const auto& [arguments, missing] : cases) {
+        std::vector<std::string> words = arguments;
+        words.insert(words.end(), {"--environment", sandbox.EnvironmentFile()});
+        const Ghost ghost = RunGhost(words);
+        EXPECT_EQ(ghost.status, EXIT_FAILURE) << missing;
+        EXPECT_THAT(ghost.output, HasSubstr(missing));
+        EXPECT_THAT(ghost.output, HasSubstr("not all required elements were passed in the arguments."));
+        EXPECT_THAT(ghost.output, Not(HasSubstr("s3cret")));
+    }
+    EXPECT_EQ(sandbox.CountRequests("signInEndPoint"), 0);
+}
+
+// The sandbox starts it as it starts every ghost, and hands on its own environment.
+TEST_F(GhostProgram, QuitsWithAFailureWhenTheSandboxRefusesItsKeyAndLogsNoKey) {
+    const std::string storage = ScratchFolder() + "/ghosts";
+    {
+        sandbox::GhostLauncher launcher(
+            {.program = TANDOR_GHOST, .storageFolder = storage, .environmentFile = sandbox.EnvironmentFile()});
+        const auto pid = launcher.Launch({.tandorId = "ghost-0", .arenaId = "arena_02", .apiKey = "wr0ng-k3y"});
+        ASSERT_TRUE(pid);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{120};
+        while (launcher.Running() > 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{20});
+        }
+        EXPECT_EQ(launcher.Running(), 0);
+        EXPECT_EQ(log.Count(Format("Process {0} ended with status 1", *pid)), 1);
+    }
+
+    const std::string output = ReadFile(storage + "/ghost-0/ghost.log").value_or("");
+    EXPECT_THAT(output, HasSubstr("Found flag \"ghostAPIKey\" with value *HIDDEN*."));
+    EXPECT_THAT(output, HasSubstr("Found flag \"tandorId\" with value \"ghost-0\"."));
+    EXPECT_THAT(output, HasSubstr("BE: signing message error: "));
+    EXPECT_THAT(output, Not(HasSubstr("wr0ng-k3y")));
+    EXPECT_EQ(sandbox.CountRequests("signInEndPoint"), 1);
+    EXPECT_EQ(sandbox.CountRequests("playerLoginEndPoint"), 0);
+}
+
+// Signed in, it finds no relay to race on, and says so rather than wait for ever.
+TEST_F(GhostProgram, QuitsWithAFailureWhenNoRegionCanBeReached) {
+    nlohmann::json environment = nlohmann::json::parse(ReadFile(sandbox.EnvironmentFile()).value());
+    environment["RelayNameServer"] = "127.0.0.1:1";
+    const std::string file = ScratchFolder() + "/environment.json";
+    WriteFileAtomically(file, environment.dump());
+
+    const Ghost ghost = RunGhost({"-tandorId", "ghost-0", "-arenaId", "arena_02", "-ghostAPIKey",
+                                  sandbox.Setting("GhostApiKey"), "--environment", file});
+    EXPECT_EQ(ghost.status, EXIT_FAILURE);
+    EXPECT_THAT(ghost.output, HasSubstr("Ghost AI successfully logged in"));
+    EXPECT_THAT(ghost.output, HasSubstr("No region"));
+    EXPECT_THAT(ghost.output, Not(HasSubstr(sandbox.Setting("GhostApiKey"))));
+    EXPECT_EQ(sandbox.CountRequests("createTicket"), 0);
+}
+
+}  // namespace
+}  // namespace tandor::test

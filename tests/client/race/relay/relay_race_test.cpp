@@ -1,0 +1,240 @@
+#include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/connectivity/internet_checker.h"
+#include "client/backend/be_services_manager.h"
+#include "client/backend/rest_api_services_manager.h"
+#include "client/content/balancing/shipped_tracks.h"
+#include "client/race/game_manager.h"
+#include "client/race/matchmaking/matchmaking_service.h"
+#include "client/race/participants/players_data_manager.h"
+#include "client/race/participants/players_ref_container.h"
+#include "client/race/participants/runtime_player_helper.h"
+#include "client/race/race_dispatcher.h"
+#include "client/race/running/sim_runner.h"
+#include "client/race/start_simulation_service.h"
+#include "platform/base/time.h"
+#include "platform/engine/http/http.h"
+#include "platform/relay/relay_tick_source.h"
+#include "simulation/model/events.h"
+#include "simulation/model/sim_game.h"
+#include "simulation/rules/system_setup.h"
+#include "tests/client/race/relay/relay_fixture.h"
+
+namespace tandor::test {
+namespace {
+
+using sim::PlayerSlot;
+
+constexpr PlayerSlot FIRST = PlayerSlot::FromIndex(0);
+constexpr PlayerSlot SECOND = PlayerSlot::FromIndex(1);
+
+/// A plain relay client that races the shipped simulation, as another player's machine would.
+struct OtherRacer {
+    relay::test::ClientProbe& probe;
+    std::shared_ptr<relay::RelayTickSource> source = std::make_shared<relay::RelayTickSource>(probe.client);
+    std::shared_ptr<sim::SimGame> game;
+};
+
+class RelayRace : public RelayFixture {
+protected:
+    RelayRace() {
+        CustodialWalletServicesManager::CustodialWallet()->SetPlayfabID("ann-id");
+        // A test track has no intro, which would wait for the views: the countdown comes at once.
+        ServiceLocator::Get<sim::RuntimeConfig>()->Map = TEST_TRACK.Map();
+        gameManager->SetMultiplayer(true);
+        ServiceLocator::Register<MatchmakingService>(Object::Create("Matchmaking")->Add<MatchmakingService>());
+        ServiceLocator::Register<PlayersDataManager>(players);
+        players->SetPlayerMasks({});
+        players->SetPlayerBots({}, 2);
+
+        Object& backendObject = *Object::Create("Backend");
+        backendObject.Add<BEServicesManager>()->restApiServicesManager = backendObject.Add<RestApiServicesManager>();
+        ServiceLocator::Register<BEServicesManager>(backendObject.Get<BEServicesManager>());
+        ServiceLocator::Register(std::make_shared<InternetChecker>(environment));
+        server.On("/race/v1/get-race", {.body = R"({"errorCode":0,"data":{"status":"in_progress"}})"});
+
+        RaceDispatcher().On<sim::EventCountdownChanged>().Subscribe(
+            listener, [this](const sim::EventCountdownChanged&) { ++countdowns; });
+        starter->OnGameStartFromReconnection.Subscribe(listener, [this] { ++rejoinStarts; });
+        SimRunner::OpenScene(*room);
+        Step();
+    }
+
+    void Frame() {
+        Http::WaitForReplies(0.001);
+        RelayFixture::Frame();
+        if (bob && bob->game) bob->game->Update(1.0 / FRAMES_PER_SECOND);
+    }
+    void Race(double seconds) {
+        for (double left = seconds; left > 1e-9; left -= 1.0 / FRAMES_PER_SECOND) Frame();
+    }
+    void RaceUntil(const std::function<bool()>& condition, double seconds = 30) {
+        for (double left = seconds; !condition(); left -= 1.0 / FRAMES_PER_SECOND) {
+            if (left < 0) throw std::runtime_error("The awaited condition never held");
+            Frame();
+        }
+    }
+
+    void StartBob() {
+        bob.emplace(OtherRacer{AddMember("bob")});
+        bob->source->GameStarted = [this](sim::ByteSpan config, PlayerSlot slot) {
+            sim::RaceSetup setup{.Config = sim::RuntimeConfig::FromByteArray(config),
+                                 .Assets = balancing->Assets(),
+                                 .Systems = sim::SystemSetup::CreateSystems(),
+                                 .AllowDebugCommands = true};
+            bob->game = std::make_shared<sim::SimGame>(
+                std::move(setup), bob->source, nullptr,
+                sim::SessionOptions{.mode = sim::SessionMode::Multiplayer, .localPlayers = {slot}});
+            bob->game->SendPlayerData(slot, RuntimePlayerHelper::GetLocalRuntimePlayerData(
+                                                "bob-id", *players->GetBotData("ann-id"), slot, std::vector<int>{0}));
+        };
+    }
+
+    static sim::SimGame& Ann() { return *SimRunner::DefaultGame(); }
+
+    static std::string PlayerIn(const sim::SimGame& game, PlayerSlot slot) {
+        const sim::RuntimePlayer* record = game.Verified().GetPlayerData(slot);
+        return record ? record->playfabId.value_or("") : "";
+    }
+
+    /// Both machines hold the same verified frame at the latest tick whose checksum both have reported.
+    bool SameVerifiedFrame() const {
+        const int tick = std::min(Ann().Verified().Number(), bob->game->Verified().Number()) /
+                         sim::Session::CHECKSUM_INTERVAL * sim::Session::CHECKSUM_INTERVAL;
+        const sim::ByteSpan ours = Ann().SnapshotAt(tick);
+        const sim::ByteSpan theirs = bob->game->SnapshotAt(tick);
+        return !ours.empty() && std::ranges::equal(ours, theirs);
+    }
+
+    Ref<GameManager> gameManager = Object::Create("Game")->Add<GameManager>();
+    Ref<PlayersDataManager> players = Object::Create("Players")->Add<PlayersDataManager>();
+    Ref<StartSimulationService> starter = Object::Create("Starter")->Add<StartSimulationService>();
+    std::optional<OtherRacer> bob;
+    int countdowns = 0;
+    int rejoinStarts = 0;
+};
+
+TEST_F(RelayRace, TheMastersStartMarksTheRoomAndBothRaceTheSameRecords) {
+    JoinMatch();
+    StartBob();
+    starter->StartGame(false);
+    EXPECT_TRUE(starter->IsStarting());
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+    ASSERT_TRUE(bob->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray()));
+    Race(5);
+
+    const relay::RoomState& joined = *Client().CurrentRoom();
+    EXPECT_EQ(joined.properties.at("STARTED"), relay::PropertyValue{true});
+    EXPECT_FALSE(joined.isVisible);
+    EXPECT_EQ(PlayersRefContainer::MainPlayerRef(), FIRST);
+    EXPECT_EQ(bob->source->Slot(), SECOND);
+    ASSERT_TRUE(bob->game);
+    for (const sim::SimGame* game : {&Ann(), bob->game.get()}) {
+        EXPECT_EQ(PlayerIn(*game, FIRST), "ann-id");
+        EXPECT_EQ(PlayerIn(*game, SECOND), "bob-id");
+        EXPECT_GT(game->Verified().Number(), 4 * 60);
+    }
+    EXPECT_TRUE(SameVerifiedFrame());
+    EXPECT_EQ(Ann().Verified().Config().Seed, StartSimulationService::StringHash(""));
+    ASSERT_TRUE(starter->relayLink);
+    EXPECT_TRUE(starter->relayLink->IsConnected());
+    EXPECT_EQ(starter->relayLink->CloudRegion(), "eu");
+}
+
+TEST_F(RelayRace, ACutOfTenSecondsRegainsTheSlotWithoutASecondCountdownOrBackendJoin) {
+    JoinMatch();
+    StartBob();
+    starter->StartGame(false);
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+    bob->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray());
+    Race(15);
+    const int heardCountdowns = countdowns;
+    EXPECT_GT(heardCountdowns, 0);
+
+    server.On("/health", {});
+    network.Cut("ann", 10);
+    RaceUntil([] { return !SimRunner::Default(); }, relay::LINK_TIMEOUT_SECONDS + 1);
+    const int lastVerified = *SimRunner::LastVerifiedTick();
+    EXPECT_EQ(log.Count("Trying to reconnect"), 1);
+    const int bobBefore = bob->game->Verified().Number();
+    RaceUntil([] { return SimRunner::Default() && Ann().Verified().Number() > 0; }, 15);
+    EXPECT_GT(bob->game->Verified().Number(), bobBefore + 60);
+
+    // The same slot, and the whole race caught up, with nothing heard twice.
+    EXPECT_TRUE(starter->FromReconnection);
+    EXPECT_EQ(rejoinStarts, 1);
+    EXPECT_EQ(Ann().LocalPlayers(), std::vector{FIRST});
+    Race(2);
+    EXPECT_GE(Ann().Verified().Number(), bob->game->Verified().Number() - 30);
+    EXPECT_GT(Ann().Verified().Number(), lastVerified);
+    EXPECT_EQ(countdowns, heardCountdowns);
+    EXPECT_EQ(PlayerIn(Ann(), FIRST), "ann-id");
+    EXPECT_TRUE(SameVerifiedFrame());
+    EXPECT_EQ(server.Requests("/race/v1/get-race").size(), 1u);
+    EXPECT_TRUE(server.Requests("/race/v1/join-race").empty());
+}
+
+TEST_F(RelayRace, WithoutInternetTheRaceIsLostAfterTenChecksAndLeft) {
+    JoinMatch();
+    StartBob();
+    starter->StartGame(false);
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+    int lost = 0;
+    reconnection->ConnectionLost.Subscribe(listener, [&] { ++lost; });
+    // Here there are no screens to go back to.
+    AllowLoggedException("No service of type [TandorScreenManager]");
+
+    server.On("/health", {.status = 503});
+    network.Cut("ann", 3600);
+    RaceUntil([] { return !SimRunner::Default(); }, relay::LINK_TIMEOUT_SECONDS + 1);
+    // The pauses between the checks double from 1 s to 512 s.
+    for (int frame = 0; frame < 4000 && lost < 10; ++frame) {
+        Http::WaitForReplies(0.01);
+        clock.Advance(Time::MAX_DELTA);
+        engine->Step();
+    }
+    EXPECT_EQ(lost, 10);
+    EXPECT_LT(clock.Seconds(), 1100);
+    EXPECT_EQ(log.Count("No internet after 10 checks."), 0);
+    for (int frame = 0; frame < 2000 && log.Count("No internet after 10 checks.") == 0; ++frame) {
+        clock.Advance(Time::MAX_DELTA);
+        engine->Step();
+    }
+    EXPECT_EQ(log.Count("No internet after 10 checks."), 1);
+    EXPECT_EQ(log.Count("ReturnToMenu()"), 1);
+    EXPECT_EQ(lost, 10);
+    EXPECT_FALSE(SimRunner::Default());
+    EXPECT_TRUE(server.Requests("/race/v1/get-race").empty());
+}
+
+TEST_F(RelayRace, OnlyTheServerMayEndTheGame) {
+    JoinMatch();
+    starter->OnEvent(111, 2);
+    starter->OnEvent(112, 2);
+    EXPECT_EQ(log.Count("EndGameByCheat"), 0);
+
+    pendingEvent = 111;
+    Race(0.5);
+    EXPECT_EQ(log.Count("Received PhotonEventCode.EndGameByCheat from the plugin"), 1);
+}
+
+TEST_F(RelayRace, TheSeedIsAHashOfTheMatchId) {
+    EXPECT_EQ(StartSimulationService::StringHash(""), 371857150);
+    EXPECT_EQ(StartSimulationService::StringHash("abc"), 1099313834);
+    EXPECT_EQ(StartSimulationService::StringHash("match-1"), StartSimulationService::StringHash("match-1"));
+    EXPECT_NE(StartSimulationService::StringHash("match-1"), StartSimulationService::StringHash("match-2"));
+}
+
+TEST_F(RelayRace, ARoomWithoutAMapIsLeft) {
+    connection->ConnectToMaster("ann-id", "Ann", "eu", "app", false);
+    FramesUntil([this] { return Client().State() == relay::ClientState::ConnectedToMaster; });
+    Client().OpJoinOrCreateRoom({.roomName = MATCH, .options = {.maxPlayers = 6}});
+    FramesUntil([this] { return Client().InRoom(); });
+    starter->StartGame(false);
+    EXPECT_EQ(log.Count("Failed to read the map guid during start"), 1);
+    Frames(0.2);
+    EXPECT_EQ(Client().State(), relay::ClientState::Disconnected);
+    EXPECT_FALSE(SimRunner::Default());
+}
+
+}  // namespace
+}  // namespace tandor::test
