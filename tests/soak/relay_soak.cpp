@@ -23,8 +23,9 @@ public:
     void Run(int seed) {
         logged.clear();
         RelayRaceReport report;
+        const LinkFaults faults = LinkFaults::Drawn(seed);
         {
-            RelayRace race({.seed = seed, .faults = LinkFaults::Drawn(seed)});
+            RelayRace race({.seed = seed, .faults = faults});
             report = race.RunToEnd();
         }
         for (const std::string& line : logged) {
@@ -43,7 +44,7 @@ public:
         _seconds += report.raceSeconds;
         if (report.faults.empty()) return;
         ++_failures;
-        std::string text = Format("Seed {0} fails (--seed {0} --count 1):", seed);
+        std::string text = Format("Seed {0} fails (--seed {0} --count 1) on {1}", seed, faults.Describe());
         for (const std::string& fault : report.faults) text += "\n  " + fault;
         std::fputs((text + "\n").c_str(), stderr);
     }
@@ -88,10 +89,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Log::SetLowestLevel(LogLevel::Warning);
-    // The referee warns of what it cannot check, and the relay of what a peer should not have sent. The set-up
-    // record's note on its effects comes with every race.
-    const LogListener listener([](LogLevel, const std::string& line) {
-        if (line.find("InitialEffectsDatabase") == std::string::npos) relay::test::logged.push_back(line);
+    // The referee warns of what it cannot check, and the relay of what a peer should not have sent; the rules' own
+    // warnings are of what the drivers tried.
+    const LogListener listener([](LogLevel level, const std::string& line) {
+        if (level >= LogLevel::Error || line.starts_with("[Referee]") || line.starts_with("The relay"))
+            relay::test::logged.push_back(line);
     });
 
     relay::test::Soak soak;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "platform/base/text.h"
 #include "sandbox/relay/referee.h"
@@ -17,6 +18,9 @@ namespace {
 constexpr int SETTLING_TICKS = 60;
 /// Input that was sent just before a cut may go down with the link.
 constexpr int TICKS_BEFORE_CUT = 30;
+
+/// Long enough for a reliable message to arrive however often it had to be sent again.
+constexpr double LINGER_SECONDS = 5;
 
 /// A tick's input is sent half a round trip and a margin ahead, and repeated until it is confirmed; only a message
 /// held back by more than the margin, with the next ones lost or held back as well, comes too late. Far more would mean
@@ -103,10 +107,11 @@ LinkFaults LinkFaults::Drawn(int seed) {
     sim::FrameRng dice(state);
     LinkFaults faults;
     for (int racer = 0; racer < 2; ++racer) {
-        faults.links[racer] = {.delaySeconds = Between(dice, 0.01, 0.09),
+        // Up to what the relay is built for: 150 ms round trip, 30 ms jitter and 5 % loss.
+        faults.links[racer] = {.delaySeconds = Between(dice, 0.01, 0.075),
                                .jitterSeconds = Between(dice, 0, 0.03),
-                               .loss = Between(dice, 0, 0.08),
-                               .reordering = Between(dice, 0, 0.15),
+                               .loss = Between(dice, 0, 0.05),
+                               .reordering = Between(dice, 0, 0.1),
                                .seed = static_cast<std::uint64_t>(seed) * 2 + racer};
     }
     if (dice.Next(0, 4) == 0) {
@@ -115,6 +120,18 @@ LinkFaults LinkFaults::Drawn(int seed) {
                          .seconds = Between(dice, LINK_TIMEOUT_SECONDS + 1, LINK_TIMEOUT_SECONDS + 4)};
     }
     return faults;
+}
+
+std::string LinkFaults::Describe() const {
+    std::string text;
+    for (int racer = 0; racer < 2; ++racer) {
+        const LinkConditions& link = links[racer];
+        text += Format("{0}: {1} ms, jitter {2} ms, loss {3} %, reordering {4} %; ", NAMES[racer],
+                       std::lround(link.delaySeconds * 1000), std::lround(link.jitterSeconds * 1000),
+                       std::lround(link.loss * 100), std::lround(link.reordering * 100));
+    }
+    if (cut) text += Format("{0} cut at {1} s for {2} s", NAMES[cut->racer], cut->atSeconds, cut->seconds);
+    return text;
 }
 
 /// One start of the race on this client: a new tick source and session, with their own subscriptions.
@@ -137,7 +154,11 @@ public:
     int TargetTick() const override { return _source->TargetTick(); }
     int InputDelay() const override { return _source->InputDelay(); }
     void Submit(int tick, const sim::TickInput& local) override {
-        _racer.submitted[tick] = local[_source->Slot().Index()];
+        // The input of a tick that is final already goes nowhere; a command goes to the next open tick.
+        const sim::PlayerTick& mine = local[_source->Slot().Index()];
+        _racer.submitted.push_back({.tick = tick,
+                                    .input = tick > _source->LastFinalTick() ? std::optional{mine.input} : std::nullopt,
+                                    .command = mine.command});
         _source->Submit(tick, local);
     }
     bool Take(int tick, sim::TickInput& confirmed) override { return _source->Take(tick, confirmed); }
@@ -153,7 +174,7 @@ private:
 };
 
 RelayRacer::RelayRacer(Network& network, std::string name, int seed)
-    : client(network), name(std::move(name)), _seed(seed), _driver(seed * 2 + (this->name == NAMES[0] ? 0 : 1)) {
+    : client(network), name(std::move(name)), driver(seed * 2 + (this->name == NAMES[0] ? 0 : 1)), _seed(seed) {
     client.UserId = this->name;
     client.NickName = this->name;
 
@@ -210,9 +231,12 @@ void RelayRacer::Update(double seconds) {
 void RelayRacer::StartSession() {
     _session = std::make_unique<Session>();
     _session->silentThroughTick = _lastVerified;
+    driver.Restart();
     _rejoins += _lastVerified >= 0;
     _session->source = std::make_shared<RelayTickSource>(client);
-    _session->source->GameStarted = [this](sim::ByteSpan config, sim::PlayerSlot given) { OnGameStarted(config, given); };
+    _session->source->GameStarted = [this](sim::ByteSpan config, sim::PlayerSlot given) {
+        OnGameStarted(config, given);
+    };
     _session->dispatcher->PollInput.Subscribe(*this, [this](sim::InputPoll& poll) { Poll(poll); });
     _session->dispatcher->On<sim::EventRaceEnded>().Subscribe(*this, [this](const sim::EventRaceEnded& end) {
         ended = end.winner.IsValid() && !end.raceTimedOut ? std::optional{end.winner.PlayerRef} : std::nullopt;
@@ -238,20 +262,22 @@ void RelayRacer::OnGameStarted(sim::ByteSpan config, sim::PlayerSlot given) {
 
 void RelayRacer::Poll(sim::InputPoll& poll) {
     Session& session = *_session;
-    // Input sent before the session has found the server's clock may come too late, as may input sent into a cut.
-    if (!session.polled) {
-        if (unreliableTicks.empty() || unreliableTicks.back().second != INT_MAX) unreliableTicks.emplace_back(0, 0);
-        unreliableTicks.back().second = poll.Tick + SETTLING_TICKS;
-        session.polled = true;
-    }
+    // Input sent before the session has found the server's clock may come too late, as may input sent into a cut,
+    // until the session that comes back has caught up with the race.
+    if (!session.polled && session.silentThroughTick < 0) unreliableTicks.emplace_back(0, poll.Tick + SETTLING_TICKS);
+    session.polled = true;
+    auto& cut = unreliableTicks.back();
+    if (cut.second == INT_MAX && poll.Tick > cut.first + TICKS_BEFORE_CUT) cut.second = poll.Tick + SETTLING_TICKS;
+    driver.Poll(*session.game, poll);
+}
 
-    sim::SimGame& game = *session.game;
+void RaceDriver::Poll(sim::SimGame& game, sim::InputPoll& poll) {
     const sim::SimFrame& frame = game.Predicted();
     const auto* state = frame.FindSingleton<sim::GameplayState>();
     const sim::Bot* bot = FindBot(frame, poll.Player);
     sim::Input input{.PlayerRef = poll.Player};
-    if (state && state->state == sim::EGameplayState::IntroCinematics && !session.introEnded) {
-        session.introEnded = game.SendCommand(
+    if (state && state->state == sim::EGameplayState::IntroCinematics && !_introEnded) {
+        _introEnded = game.SendCommand(
             poll.Player, sim::EndedCurrentCinematicCommand{static_cast<std::uint8_t>(poll.Player.Index()), true});
     }
     if (state && state->state == sim::EGameplayState::Match && bot) {
@@ -271,28 +297,26 @@ RelayRace::RelayRace(RelayRaceOptions options) : _options(std::move(options)) {
     _room = Format("match-{0}", _options.seed);
     server = std::make_unique<RelayServer>(RelayServerOptions{
         .regions = {{"eu"}},
-        .plugins =
-            [this](const std::string& plugin) -> std::unique_ptr<RoomPlugin> {
-                if (plugin != sandbox::REFEREE_PLUGIN_NAME) return nullptr;
-                return std::make_unique<WatchedReferee>(
-                    watch, sandbox::RefereeOptions{
-                               .assets = SharedAssets(),
-                               .allowDebugCommands = false,
-                               .desk = {.reportResult =
-                                            [this](const std::string&, const std::optional<std::string>& winner) {
-                                                watch.results.push_back(winner);
-                                                return true;
-                                            },
-                                        .cancelMatch =
-                                            [this](const std::string&) {
-                                                ++watch.cancels;
-                                                return true;
-                                            },
-                                        .membersOf =
-                                            [](const std::string&) {
-                                                return std::vector<std::string>{NAMES[0], NAMES[1]};
-                                            }}});
-            },
+        .plugins = [this](const std::string& plugin) -> std::unique_ptr<RoomPlugin> {
+            if (plugin != sandbox::REFEREE_PLUGIN_NAME) return nullptr;
+            return std::make_unique<WatchedReferee>(
+                watch,
+                sandbox::RefereeOptions{
+                    .assets = SharedAssets(),
+                    .allowDebugCommands = false,
+                    .desk = {
+                        .reportResult =
+                            [this](const std::string&, const std::optional<std::string>& winner) {
+                                watch.results.push_back(winner);
+                                return true;
+                            },
+                        .cancelMatch =
+                            [this](const std::string&) {
+                                ++watch.cancels;
+                                return true;
+                            },
+                        .membersOf = [](const std::string&) { return std::vector<std::string>{NAMES[0], NAMES[1]}; }}});
+        },
         .clock = &clock,
         .network = &network.Host("relay")});
 
@@ -338,6 +362,9 @@ bool RelayRace::IsOver() const {
 
 RelayRaceReport RelayRace::RunToEnd() {
     while (!IsOver() && clock.Seconds() < _options.longestSeconds) Frame();
+    // What the players sent just before the end is still on its way.
+    _endTick = static_cast<int>(watch.ticks.size());
+    Run(LINGER_SECONDS);
     return Check();
 }
 
@@ -420,21 +447,19 @@ void RelayRace::CheckInputs(const RelayRacer& racer, RelayRaceReport& report) co
         return;
     }
     const int slot = racer.slot->Index();
-    const int last = static_cast<int>(watch.ticks.size());
     int checked = 0;
     int late = 0;
     std::vector<const sim::CommandBytes*> sent;
     std::vector<const sim::CommandBytes*> sentReliably;
-    for (const auto& [tick, mine] : racer.submitted) {
-        if (tick > last) continue;
-        const bool reliable = !IsWithin(racer.unreliableTicks, tick);
+    for (const RelayRacer::Submission& mine : racer.submitted) {
+        const bool reliable = !IsWithin(racer.unreliableTicks, mine.tick);
         if (!mine.command.IsEmpty()) {
             sent.push_back(&mine.command);
-            if (reliable) sentReliably.push_back(&mine.command);
+            if (reliable && mine.tick <= _endTick) sentReliably.push_back(&mine.command);
         }
-        if (!reliable) continue;
+        if (!reliable || !mine.input || mine.tick > _endTick) continue;
         ++checked;
-        late += watch.ticks[tick - 1][slot].input != mine.input;
+        late += watch.ticks[mine.tick - 1][slot].input != *mine.input;
     }
     report.checkedInputs += checked;
     report.lateInputs += late;
@@ -457,8 +482,8 @@ void RelayRace::CheckInputs(const RelayRacer& racer, RelayRaceReport& report) co
         return true;
     };
     if (!isPartOf(sentReliably, arrived) || !isPartOf(arrived, sent)) {
-        report.faults.push_back(Format("{0} sent {1} commands and {2} arrived", racer.name, sent.size(),
-                                       arrived.size()));
+        report.faults.push_back(
+            Format("{0} sent {1} commands and {2} arrived", racer.name, sent.size(), arrived.size()));
     }
 }
 

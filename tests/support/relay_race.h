@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@ struct LinkFaults {
 
     /// Delay, jitter, loss and reordering drawn from the seed, and now and then a cut.
     static LinkFaults Drawn(int seed);
+    std::string Describe() const;
 };
 
 struct RelayRaceOptions {
@@ -70,6 +72,25 @@ struct RoomWatch {
     int cancels = 0;
 };
 
+/// Drives one player of a race from the predicted frame: ends the intro, steers, plays cards and boosts.
+class RaceDriver {
+public:
+    explicit RaceDriver(int seed) : _driver(seed) {}
+
+    /// For a new session of the same race.
+    void Restart() { _introEnded = false; }
+    void Poll(sim::SimGame& game, sim::InputPoll& poll);
+
+    /// The next input that is polled in the race proper changes lane; its tick is kept.
+    void ChangeLane() { _changingLane = true; }
+    std::optional<int> laneChangeTick;
+
+private:
+    sim::test::ScriptedDriver _driver;
+    bool _introEnded = false;
+    bool _changingLane = false;
+};
+
 /// A player's client with its race, which it starts again as the same player after its link was lost.
 class RelayRacer : public Tracked {
 public:
@@ -85,12 +106,9 @@ public:
     /// Once the link is back, after the client gave up on it.
     bool mayRejoin = true;
 
-    /// The next input that is polled in the race changes lane; its tick is kept.
-    void ChangeLane() { _changingLane = true; }
-    std::optional<int> laneChangeTick;
-
     RelayClient client;
     const std::string name;
+    RaceDriver driver;
 
     sim::SimGame* Game() const;
     int Verified() const { return Game() ? Game()->Verified().Number() : _lastVerified; }
@@ -98,7 +116,13 @@ public:
     int Rollbacks() const;
 
     /// What this player's sessions submitted for each tick, their checksums, and how the race ended for them.
-    std::map<int, sim::PlayerTick> submitted;
+    struct Submission {
+        int tick = 0;
+        /// None for a tick that was final already.
+        std::optional<sim::InputBits> input;
+        sim::CommandBytes command;
+    };
+    std::vector<Submission> submitted;
     std::map<int, std::uint64_t> checksums;
     std::optional<sim::PlayerSlot> slot;
     std::optional<std::optional<sim::PlayerSlot>> ended;
@@ -118,13 +142,11 @@ private:
     int _seed;
     std::string _room;
     sim::RuntimePlayer _record;
-    sim::test::ScriptedDriver _driver;
     std::unique_ptr<Session> _session;
     std::vector<std::unique_ptr<Session>> _ended;
     int _lastVerified = -1;
     int _rejoins = 0;
     bool _joining = false;
-    bool _changingLane = false;
 };
 
 class RelayRace {
@@ -157,6 +179,8 @@ private:
 
     RelayRaceOptions _options;
     std::string _room;
+    /// The last tick before all three had seen the end; ticks after it are left unchecked.
+    int _endTick = INT_MAX;
     std::optional<double> _cutEnd;
 };
 
