@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Log::SetLowestLevel(LogLevel::Warning);
+    Log::SetConsoleLevel(LogLevel::Error);
     // The referee warns of what it cannot check, and the relay of what a peer should not have sent; the rules' own
     // warnings are of what the drivers tried.
     const LogListener listener([](LogLevel level, const std::string& line) {
