@@ -1,5 +1,5 @@
 // Plays many seeded races of the shipped game over the relay, each on links of its own seeded faults, and checks that
-// both clients and the referee saw the same race: the same checksums, the same winner, and every input arriving.
+// both clients and the referee saw the same race: the same checksums, the same winner, every command and input in time.
 
 #include <atomic>
 #include <cstdio>

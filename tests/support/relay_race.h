@@ -126,7 +126,8 @@ public:
     std::map<int, std::uint64_t> checksums;
     std::optional<sim::PlayerSlot> slot;
     std::optional<std::optional<sim::PlayerSlot>> ended;
-    /// Ticks around the loss of the link, whose input may be lost with it.
+    /// Spans of ticks, from first to past the last, whose input may come too late: the first second of the race, and
+    /// from just before a cut until the session that comes back has settled.
     std::vector<std::pair<int, int>> unreliableTicks;
     /// Checksums of one tick that a later session of this client computed otherwise.
     int selfDisagreements = 0;
