@@ -1,88 +1,108 @@
-// Measures what a relay race costs on the link, and how fast a rejoining racer catches up.
+// Measures what a race of the shipped game costs on the relay's links, how soon a lane change shows, and how fast a
+// rejoining racer catches up.
 
 #include <cstdio>
 
-#include "tests/platform/relay/racer.h"
+#include <gmock/gmock.h>
+
+#include "simulation/rules/collision_boxes.h"
+#include "simulation/rules/racers.h"
+#include "tests/support/relay_race.h"
 
 namespace tandor::relay::test {
 namespace {
 
-class RelayBench : public RelayTest, public Tracked {
-protected:
-    RelayBench() {
-        StartServer([](const std::string&) { return std::make_unique<WatchingPlugin>(); });
-        for (const char* name : {"ann", "bob"}) {
-            network.SetConditions(name, {.delaySeconds = 0.075, .jitterSeconds = 0.03, .seed = 5});
-            RoomOptions options = Options();
-            options.plugin = "referee";
-            racers.push_back(std::make_unique<Racer>(InRoom(name, "race", options)));
-            racers.back()->Start();
-        }
-    }
+constexpr int SEED = 3;
 
-    void Race(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= FRAME) {
-            Run(FRAME);
-            for (auto& racer : racers) racer->Update(FRAME);
-        }
-    }
+/// Half of a 150 ms round trip each way, with jitter.
+LinkFaults RoundTrip150() {
+    LinkFaults faults;
+    for (int racer = 0; racer < 2; ++racer)
+        faults.links[racer] = {.delaySeconds = 0.075, .jitterSeconds = 0.03, .seed = 5u + racer};
+    return faults;
+}
 
-    std::vector<std::unique_ptr<Racer>> racers;
-};
+bool IsRacing(const sim::SimGame* game) {
+    const auto* state = game ? game->Predicted().FindSingleton<sim::GameplayState>() : nullptr;
+    return state && state->state == sim::EGameplayState::Match;
+}
 
-/// Frames from a press until the predicted frame holds it, for a race that is run with `update` once a frame.
+/// Frames from asking for a lane change until the predicted frame shows the racer leaving its lane, for a race that is
+/// run with `update` once a frame.
 template <class Update>
-int FramesToScreen(const std::optional<int>& pressedTick, const sim::SimGame& game, Update update) {
+int FramesToScreen(RaceDriver& driver, const sim::SimGame& game, sim::PlayerSlot player, Update update) {
+    const auto lane = [&] { return BoxOf(game.Predicted(), *FindBot(game.Predicted(), player)).center.Y; };
+    const auto before = lane();
+    driver.ChangeLane();
     int frames = 0;
-    for (; frames < 120 && (!pressedTick || game.Predicted().Number() < *pressedTick); ++frames) update();
+    for (; frames < 120 && (!driver.laneChangeTick || lane() == before); ++frames) update();
     return frames;
 }
 
-TEST_F(RelayBench, BytesOfOnePlayerInputToScreenAndRejoinSpeed) {
-    Race(5);
-    Racer& ann = *racers[0];
-    ann.braking = true;
-    const int relayFrames = FramesToScreen(ann.brakeTick, *ann.game, [this] { Race(FRAME); });
+/// The same race on one machine, both players driven as over the relay.
+const sim::PlayerSlot FIRST = sim::PlayerSlot::FromIndex(0);
+const sim::PlayerSlot SECOND = sim::PlayerSlot::FromIndex(1);
 
-    sim::SimDispatcher localDispatcher;
-    std::optional<int> localTick;
-    localDispatcher.PollInput.Subscribe(*this, [&localTick](sim::InputPoll& poll) {
-        if (localTick || poll.Tick < 300) return;
-        localTick = poll.Tick;
-        poll.SetInput(sim::Input{.PlayerRef = poll.Player, .Brake = true});
-    });
-    sim::SimGame local(sim::test::ToySetup<sim::test::ToyRules>(), std::make_shared<sim::LocalTickSource>(),
-                       &localDispatcher, {.localPlayers = {sim::test::FIRST}});
-    while (local.Verified().Number() < 299) local.Update(FRAME);
-    const int localFrames = FramesToScreen(localTick, local, [&local] { local.Update(FRAME); });
+struct LocalRace : Tracked {
+    LocalRace() {
+        game = std::make_shared<sim::SimGame>(sim::test::MakeSetup(sim::test::ShippedAssets(), CITY_TRACK, SEED),
+                                              std::make_shared<sim::LocalTickSource>(), &dispatcher,
+                                              sim::SessionOptions{.localPlayers = {FIRST, SECOND}});
+        dispatcher.PollInput.Subscribe(
+            *this, [this](sim::InputPoll& poll) { drivers[poll.Player.Index()].Poll(*game, poll); });
+        for (const sim::PlayerSlot slot : {FIRST, SECOND}) {
+            sim::RuntimePlayer record = sim::test::MakePlayer(sim::test::CardsOfDeck("alpha"), sim::EFactionTypes::All);
+            game->SendPlayerData(slot, record);
+        }
+    }
+
+    sim::SimDispatcher dispatcher;
+    std::array<RaceDriver, 2> drivers{RaceDriver(SEED * 2), RaceDriver(SEED * 2 + 1)};
+    std::shared_ptr<sim::SimGame> game;
+};
+
+TEST(RelayBench, BytesOfOnePlayerInputToScreenAndRejoinSpeed) {
+    RelayRace race({.seed = SEED, .faults = RoundTrip150()});
+    RelayRacer& ann = *race.racers[0];
+    for (int frame = 0; frame < 60 * 60 && !IsRacing(ann.Game()); ++frame) race.Frame();
+    ASSERT_TRUE(IsRacing(ann.Game()));
+    race.Run(5);
+    const int relayFrames = FramesToScreen(ann.driver, *ann.Game(), *ann.slot, [&race] { race.Frame(); });
+
+    LocalRace local;
+    for (int frame = 0; frame < 60 * 60 && !IsRacing(local.game.get()); ++frame) local.game->Update();
+    ASSERT_TRUE(IsRacing(local.game.get()));
+    for (int frame = 0; frame < 5 * 60; ++frame) local.game->Update();
+    const int localFrames = FramesToScreen(local.drivers[0], *local.game, FIRST, [&local] { local.game->Update(); });
     std::printf("relay.input_to_screen_ticks: %d (%+d against a local race)\n", relayFrames, relayFrames - localFrames);
 
-    const std::uint64_t sent = network.BytesSent("ann");
-    const std::uint64_t received = network.BytesReceived("ann");
-    constexpr double SECONDS = 60;
-    Race(SECONDS);
-    const double up = (network.BytesSent("ann") - sent) / SECONDS;
-    const double down = (network.BytesReceived("ann") - received) / SECONDS;
+    const std::uint64_t sent = race.network.BytesSent(ann.name);
+    const std::uint64_t received = race.network.BytesReceived(ann.name);
+    constexpr double SECONDS = 30;
+    race.Run(SECONDS);
+    const double up = static_cast<double>(race.network.BytesSent(ann.name) - sent) / SECONDS;
+    const double down = static_cast<double>(race.network.BytesReceived(ann.name) - received) / SECONDS;
     std::printf("relay.bytes_per_second: %.0f\n", std::max(up, down));
 
     // A racer that comes back is handed the whole race, and runs it as fast as its session goes.
-    RelayClient& bob = racers[1]->probe.client;
-    bob.Disconnect();
-    Run(0.5);
-    racers[1]->game->Shutdown();
-    ASSERT_TRUE(bob.ReconnectAndRejoin());
-    Run(1);
-    ASSERT_TRUE(bob.InRoom());
-    auto again = std::make_unique<Racer>(racers[1]->probe);
-    again->Start(racers[1]->Verified());
-    Racer& rejoined = *again;
-    racers.push_back(std::move(again));
-    Run(1);
-    const int target = racers[0]->Verified();
+    RelayRacer& bob = *race.racers[1];
+    bob.mayRejoin = false;
+    bob.unreliableTicks.emplace_back(static_cast<int>(race.watch.ticks.size()) - 30, INT_MAX);
+    bob.client.Disconnect();
+    race.Run(0.5);
+    ASSERT_EQ(bob.Game(), nullptr);
+    bob.mayRejoin = true;
+    for (int frame = 0; frame < 120 && !bob.Game(); ++frame) race.Frame();
+    ASSERT_NE(bob.Game(), nullptr);
+    const int target = ann.Verified();
     const double start = Clock::System().Seconds();
-    for (int frame = 0; frame < 100'000 && rejoined.Verified() < target; ++frame) rejoined.Update(FRAME);
-    const double caughtUp = static_cast<double>(target) / sim::TICKS_PER_SECOND;
-    std::printf("relay.rejoin_speed: %.0f\n", caughtUp / (Clock::System().Seconds() - start));
+    for (int frame = 0; frame < 10'000 && bob.Verified() < target; ++frame) race.Frame();
+    const double seconds = Clock::System().Seconds() - start;
+    ASSERT_GE(bob.Verified(), target);
+    std::printf("relay.rejoin_speed: %.0f\n", target / static_cast<double>(sim::TICKS_PER_SECOND) / seconds);
+
+    const RelayRaceReport report = race.RunToEnd();
+    EXPECT_THAT(report.faults, testing::IsEmpty());
 }
 
 }  // namespace
