@@ -25,6 +25,7 @@ void ShopItemView::OnCreate() {
 void ShopItemView::Initialize(ShopItemData shopItem) {
     _item = std::move(shopItem);
     _rarity = VexelPodTypeTools::FromRarityString(_item.Rarity);
+    GetObject().name = _item.Sku;
     itemName->SetLiteralText(_item.Name);
     glimValue->SetLiteralText(_item.GlimsValue);
     const auto metadata = _paymentService->GetProductMetadata(_item.Sku);

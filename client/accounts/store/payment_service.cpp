@@ -13,6 +13,7 @@
 #include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/log.h"
+#include "platform/engine/objects/object.h"
 
 namespace tandor {
 namespace {
@@ -44,6 +45,10 @@ bool IsFromAppleStore(const StoreProduct& product) {
 }
 
 }  // namespace
+
+void PaymentService::OnCreate() {
+    GetObject().MakePersistent();
+}
 
 std::string PaymentService::NameOf(PurchaseFailureReason reason) {
     return std::string(EnumName(reason));

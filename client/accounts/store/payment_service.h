@@ -42,6 +42,10 @@ public:
     /// Names of the store's failure reasons, as `Purchase::FailureReason` holds them.
     static std::string NameOf(PurchaseFailureReason reason);
 
+protected:
+    /// It lives for the whole process.
+    void OnCreate() override;
+
 private:
     Task<> CompletePendingPurchase(std::shared_ptr<Purchase> purchase, StoreProduct product);
     Task<> ProcessUncompletedPurchase(StoreProduct product);

@@ -129,6 +129,13 @@ std::vector<SandboxPod> TestSandbox::Pods(const std::string& playerId) {
     });
 }
 
+std::vector<SandboxStorePurchase> TestSandbox::StorePurchases() {
+    return Select(*this, "SELECT * FROM purchases ORDER BY rowid", {}, [](const Row& row) {
+        return SandboxStorePurchase{row.Text("id"), row.Text("sku"), row.Text("accountTag"), row.Text("state"),
+                                    row.Text("receiptId")};
+    });
+}
+
 std::vector<std::string> TestSandbox::Decks(const std::string& playerId) {
     return Select(*this, "SELECT * FROM decks WHERE playerId = ? ORDER BY rowid", {playerId},
                   [](const Row& row) { return row.Text("document"); });
