@@ -23,7 +23,8 @@ void ClaimNextVexelPodButton::Initialize(std::optional<VexelPodRarity> rarity, b
 
 void ClaimNextVexelPodButton::OpenNext() {
     if (!_rarity) return;
-    const SuitableVexelPod pod = ShopScreenUtils::GetBestSuitableVexelPodToOpen(*_beServicesManager, *_shopService, *_rarity);
+    const SuitableVexelPod pod =
+        ShopScreenUtils::GetBestSuitableVexelPodToOpen(*_beServicesManager, *_shopService, *_rarity);
     ShopScreenUtils::ShowOpeningVexelPods(*_rarity, pod.receiptId, pod.isPlus, false);
 }
 

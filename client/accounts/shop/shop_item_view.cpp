@@ -45,8 +45,8 @@ void ShopItemView::Buy() {
 
 Task<> ShopItemView::BuyAsync() {
     _analyticsManager->OnPaymentStarted(_item);
-    TandorScreenManager::Open<LoadingFeedbackScreen>(LoadingFeedbackScreenContext{.Message = "Proceed with your payment"},
-                                                     {.replaceExisting = true});
+    TandorScreenManager::Open<LoadingFeedbackScreen>(
+        LoadingFeedbackScreenContext{.Message = "Proceed with your payment"}, {.replaceExisting = true});
     const std::shared_ptr<Purchase> purchase = co_await _paymentService->Buy(_item);
     if (!purchase) {
         TandorScreenManager::Close<LoadingFeedbackScreen>();

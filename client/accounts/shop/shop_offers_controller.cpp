@@ -4,11 +4,11 @@
 #include "client/app/remote_config/remote_configs.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/race/race_dispatcher.h"
-#include "simulation/model/events.h"
 #include "client/screens/events/screen_events.h"
 #include "client/screens/framework/screen_type_id.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/storage/preferences.h"
+#include "simulation/model/events.h"
 
 namespace tandor {
 

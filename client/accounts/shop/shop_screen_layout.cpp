@@ -65,7 +65,9 @@ void BuildShopTab(ShopScreen& screen, ui::Parent content) {
     const auto row = kit::ScrollRow(page, theme::LargeGap).Flex();
     tab->shopItemsRoot = row->Items().GetObject();
     tab->shopItemTemplate = BuildTile;
-    kit::SecondaryButton(page, "ODDS", "dice-multiple").AlignSelf(ui::Align::End).OnClick(*tab, &ShopTab::ShowBundleOdds);
+    kit::SecondaryButton(page, "ODDS", "dice-multiple")
+        .AlignSelf(ui::Align::End)
+        .OnClick(*tab, &ShopTab::ShowBundleOdds);
 }
 
 void BuildCounter(VexelPodsToClaim& pods, ui::Parent row, int index) {
@@ -89,7 +91,8 @@ void BuildPodsTab(ShopScreen& screen, ui::Parent content) {
 
     const auto buttons = kit::Row(page, theme::Gap).Justify(ui::Align::End);
     kit::SecondaryButton(buttons, "COLLECTION", "web").OnClick(*tab, &VexelPodsTab::GoToOrvanePage);
-    tab->_claimAllButton = kit::Button<BasicButton>(buttons, theme::Reward, "OPEN ALL").OnClick(*tab, &VexelPodsTab::ClaimAll);
+    tab->_claimAllButton =
+        kit::Button<BasicButton>(buttons, theme::Reward, "OPEN ALL").OnClick(*tab, &VexelPodsTab::ClaimAll);
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ Ref<Animator> BuildIcon(ui::Parent parent, Stage& stage) {
     const auto animator = icon.With<Animator>();
     std::vector<Ref<ui::Image>> pictures;
     for (const VexelPodRarity rarity : RARITIES) {
-        pictures.push_back(
-            kit::Picture(icon, VexelPodDatabaseSettings::GetBigPodIconByRarity(rarity)).Fill().Named(std::string(EnumName(rarity))));
+        pictures.push_back(kit::Picture(icon, VexelPodDatabaseSettings::GetBigPodIconByRarity(rarity))
+                               .Fill()
+                               .Named(std::string(EnumName(rarity))));
     }
     for (const VexelPodRarity rarity : RARITIES) {
         Clip& clip = animator->AddState(
@@ -47,13 +48,15 @@ Ref<Animator> BuildIcon(ui::Parent parent, Stage& stage) {
         }
     }
     const auto plus = kit::Badge(icon, "PLUS", theme::Amber, 56).At(TopRight, {-12, -12});
-    animator->AddState("Plus", {.seconds = 0.01f, .when = animator->Is(VexelPodsOpeningPopup::IS_PLUS_PARAMETER, 1), .layer = 1})
+    animator
+        ->AddState("Plus",
+                   {.seconds = 0.01f, .when = animator->Is(VexelPodsOpeningPopup::IS_PLUS_PARAMETER, 1), .layer = 1})
         .Show(plus);
-    animator->AddState("NotPlus",
-                       {.seconds = 0.01f,
-                        .initial = true,
-                        .when = animator->Is(VexelPodsOpeningPopup::IS_PLUS_PARAMETER, 0),
-                        .layer = 1})
+    animator
+        ->AddState("NotPlus", {.seconds = 0.01f,
+                               .initial = true,
+                               .when = animator->Is(VexelPodsOpeningPopup::IS_PLUS_PARAMETER, 0),
+                               .layer = 1})
         .Hide(plus);
     return animator;
 }

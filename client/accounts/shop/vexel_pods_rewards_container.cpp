@@ -61,7 +61,9 @@ void VexelPodsRewardsContainer::CleanUp() {
 void VexelPodsRewardsContainer::CreateRewardItem(const RewardPackage& rewardPackage, const std::string& rarity) {
     const std::string type = ToLower(rewardPackage.rewardType);
     if (type == VexelPodRewardTypes::STICKERS) {
-        rewardsParent->AddChild("Sticker", stickerTemplate)->Get<RewardItemStickerUI>()->Configure(rewardPackage, rarity);
+        rewardsParent->AddChild("Sticker", stickerTemplate)
+            ->Get<RewardItemStickerUI>()
+            ->Configure(rewardPackage, rarity);
     } else if (type == VexelPodRewardTypes::GLIMS) {
         rewardsParent->AddChild("Glims", glimsTemplate)->Get<RewardItemGlimUI>()->Configure(rewardPackage);
     } else {

@@ -32,7 +32,8 @@ void VexelPodsTab::Unsubscribe() {
         vexelPodsToClaim->OnClaimLegendaryPressed.Unsubscribe(*this, &VexelPodsTab::OnClaimLegendaryPressedEvent);
         vexelPodsToClaim->OnClaimEpicPressed.Unsubscribe(*this, &VexelPodsTab::OnClaimEpicPressedEvent);
     }
-    if (_beServicesManager) _beServicesManager->OnRewardReceiptsUpdated.Unsubscribe(*this, &VexelPodsTab::ShowVexelPods);
+    if (_beServicesManager)
+        _beServicesManager->OnRewardReceiptsUpdated.Unsubscribe(*this, &VexelPodsTab::ShowVexelPods);
 }
 
 void VexelPodsTab::ShowVexelPods() {
@@ -44,7 +45,8 @@ void VexelPodsTab::ShowVexelPods() {
 }
 
 void VexelPodsTab::ShowOpeningVexelPod(VexelPodRarity rarity) {
-    const SuitableVexelPod pod = ShopScreenUtils::GetBestSuitableVexelPodToOpen(*_beServicesManager, *_shopService, rarity);
+    const SuitableVexelPod pod =
+        ShopScreenUtils::GetBestSuitableVexelPodToOpen(*_beServicesManager, *_shopService, rarity);
     ShopScreenUtils::ShowOpeningVexelPods(rarity, pod.receiptId, pod.isPlus, false);
 }
 

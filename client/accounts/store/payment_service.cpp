@@ -83,7 +83,8 @@ void PaymentService::OnInitializeFailed(InitializationFailureReason reason, std:
     const std::string name(EnumName(reason));
     Log::Info("Purchasing failed to initialize. Reason: {0}.{1}", name,
               message ? " More details: " + *message : std::string());
-    if (_analyticsManager) _analyticsManager->OnStoreInitializationFailed(name + ", More details: " + message.value_or(""));
+    if (_analyticsManager)
+        _analyticsManager->OnStoreInitializationFailed(name + ", More details: " + message.value_or(""));
 }
 
 Task<std::shared_ptr<Purchase>> PaymentService::Buy(ShopItemData shopItem) {
@@ -149,13 +150,15 @@ Task<> PaymentService::Complete(std::shared_ptr<Purchase> purchase, StoreProduct
     }
     std::erase(_inCompletion, product.transactionId);
 
-    if (purchase->IsSuccessful && IsFromAppleStore(product) && _controller) _controller->ConfirmPendingPurchase(product);
+    if (purchase->IsSuccessful && IsFromAppleStore(product) && _controller)
+        _controller->ConfirmPendingPurchase(product);
 }
 
 Task<> PaymentService::ProcessUncompletedPurchase(StoreProduct product) {
     const std::string sku = product.definitionId;
     if (_analyticsManager) _analyticsManager->OnRestorePurchaseStarted(sku);
-    Log::Info("You have unfinished purchase from the last session! Id = '" + sku + "'. Trying to complete transaction...");
+    Log::Info("You have unfinished purchase from the last session! Id = '" + sku +
+              "'. Trying to complete transaction...");
 
     _inCompletion.push_back(product.transactionId);
     co_await WaitUntil([this] { return _productsProvider->AreProductsReceived(); });
@@ -187,9 +190,10 @@ Task<> PaymentService::ProcessUncompletedPurchase(StoreProduct product) {
     const bool succeeded = purchase->IsSuccessful;
     _beServicesManager->UpdateRewardReceipts({*this, [succeeded](bool, const std::string&, const auto&) {
                                                   if (const auto alerts = GlobalAlertController::Instance())
-                                                      alerts->Show(succeeded ? "Payment Completed. Open your Vexel Pod now!"
-                                                                             : "Something went wrong with your payment. "
-                                                                               "Please try again.");
+                                                      alerts->Show(succeeded
+                                                                       ? "Payment Completed. Open your Vexel Pod now!"
+                                                                       : "Something went wrong with your payment. "
+                                                                         "Please try again.");
                                               }});
 }
 
@@ -224,13 +228,13 @@ void PaymentService::OnDeferredPurchase(const StoreProduct& product) {
 }
 
 void PaymentService::LogProduct(const StoreProduct& product) {
-    Log::Debug("Product: receipt present = {0}\n definition: id = {1}, enabled = {2}, type = Consumable\n metadata: "
-               "title = {3}, description = {4}, price = {5}, price text = {6}, currency = {7}\n transaction id = {8}, "
-               "available = {9}",
-               !product.receipt.empty(), product.definitionId, product.availableToPurchase,
-               product.metadata.localizedTitle, product.metadata.localizedDescription, product.metadata.localizedPrice,
-               product.metadata.localizedPriceString, product.metadata.isoCurrencyCode, product.transactionId,
-               product.availableToPurchase);
+    Log::Debug(
+        "Product: receipt present = {0}\n definition: id = {1}, enabled = {2}, type = Consumable\n metadata: "
+        "title = {3}, description = {4}, price = {5}, price text = {6}, currency = {7}\n transaction id = {8}, "
+        "available = {9}",
+        !product.receipt.empty(), product.definitionId, product.availableToPurchase, product.metadata.localizedTitle,
+        product.metadata.localizedDescription, product.metadata.localizedPrice, product.metadata.localizedPriceString,
+        product.metadata.isoCurrencyCode, product.transactionId, product.availableToPurchase);
 }
 
 }  // namespace tandor

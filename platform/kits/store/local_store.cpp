@@ -95,10 +95,10 @@ Task<> LocalStore::Buy(std::string sku, std::string accountTag) {
     Json transaction;
     try {
         transaction = co_await _service.Post("purchase", Json::Object({{"deviceId", _deviceId},
-                                                                        {"store", EnumName(_style)},
-                                                                        {"sku", sku},
-                                                                        {"accountTag", accountTag},
-                                                                        {"deferred", answer == StoreAnswer::Defer}}));
+                                                                       {"store", EnumName(_style)},
+                                                                       {"sku", sku},
+                                                                       {"accountTag", accountTag},
+                                                                       {"deferred", answer == StoreAnswer::Defer}}));
     } catch (const std::exception& error) {
         co_return Fail(sku, PurchaseFailureReason::Unknown, error.what());
     }
@@ -139,7 +139,8 @@ void LocalStore::Fail(const std::string& sku, PurchaseFailureReason reason, std:
 }
 
 StoreProduct LocalStore::ProductOf(const Json& transaction) const {
-    StoreProduct product = WithId(Text(transaction, "sku")).value_or(StoreProduct{.definitionId = Text(transaction, "sku")});
+    StoreProduct product =
+        WithId(Text(transaction, "sku")).value_or(StoreProduct{.definitionId = Text(transaction, "sku")});
     product.transactionId = Text(transaction, "transactionId");
     product.receipt = Text(transaction, "receipt");
     product.accountTag = Text(transaction, "accountTag");

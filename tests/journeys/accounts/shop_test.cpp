@@ -28,6 +28,7 @@ protected:
             WaitForLobby();
         } else {
             player = SignIn();
+            startingPods = sandbox.Pods(player.id).size();
         }
     }
 
@@ -75,13 +76,16 @@ protected:
         ASSERT_THAT(purchases, SizeIs(count));
         EXPECT_THAT(purchases, Each(Field(&SandboxStorePurchase::state, "closed")));
         const auto pods = sandbox.Pods(player.id);
-        ASSERT_THAT(pods, SizeIs(count));
-        for (int index = 0; index < count; ++index) EXPECT_EQ(purchases[index].receiptId, pods[index].receiptId);
+        ASSERT_EQ(pods.size(), startingPods + count);
+        for (int index = 0; index < count; ++index)
+            EXPECT_EQ(purchases[index].receiptId, pods[startingPods + index].receiptId);
         EXPECT_THAT(sandbox.Audit(), IsEmpty());
     }
 
     SandboxPlayer player;
     bool signedUp = false;
+    /// Those of every new account.
+    std::size_t startingPods = 0;
 };
 
 TEST_F(Shop, APodIsBoughtOpenedAndClaimedOnce) {
@@ -105,8 +109,9 @@ TEST_F(Shop, APodIsBoughtOpenedAndClaimedOnce) {
         Shot("VexelPodsRewardsPopup");
         EXPECT_EQ(driver.TextOf("VexelPodsRewardsPopup/Title"), "You unlocked 3 items!");
         EXPECT_FALSE(driver.Shows("ClaimNext")) << "Right after a purchase, nothing more is offered.";
-        driver.WaitUntil([&] { return PlayersPurchases().size() == bought + 1 && PlayersPurchases().back().state == "closed"; },
-                         "the store to close the purchase");
+        driver.WaitUntil(
+            [&] { return PlayersPurchases().size() == bought + 1 && PlayersPurchases().back().state == "closed"; },
+            "the store to close the purchase");
         EXPECT_EQ(sandbox.Balance(player.id), balance + RARE_PLUS_GLIMS);
 
         // Started again, the client finds nothing to finish.
@@ -155,9 +160,9 @@ TEST_F(Shop, ClaimingAllOpensEveryRarityOnce) {
     std::multiset<std::string> rarities;
     for (const auto& sticker : driver.Find("VexelPodsRewardsPopup")->GetAllInChildren<RewardItemStickerUI>(Search::All))
         rarities.insert(sticker->rarityText->Text());
-    EXPECT_THAT(rarities, testing::UnorderedElementsAreArray(
-                              std::vector<std::string>{"common", "common", "rare", "rare", "rare", "rare", "epic", "epic",
-                                                       "epic", "legendary", "legendary", "legendary", "legendary"}));
+    EXPECT_THAT(rarities, testing::UnorderedElementsAreArray(std::vector<std::string>{
+                              "common", "common", "rare", "rare", "rare", "rare", "epic", "epic", "epic", "legendary",
+                              "legendary", "legendary", "legendary"}));
     EXPECT_EQ(sandbox.Balance(player.id), balance + 10 + 10 + 25 + 550 + 25 + 150);
     EXPECT_THAT(sandbox.Pods(player.id), Each(Field(&SandboxPod::claimed, true)));
 
@@ -247,25 +252,25 @@ TEST_P(InterruptedPurchase, EndsInOneDebitAndOnePodForTheBuyer) {
 
         // At the next start the client finishes what is open, for the player who bought it.
         SignInTo(style);
-        driver.WaitUntil([&] {
-            const auto own = PlayersPurchases();
-            return std::ranges::all_of(own, [](const auto& purchase) { return purchase.state == "closed"; });
-        }, "the purchases to close", 60);
+        driver.WaitUntil(
+            [&] {
+                const auto own = PlayersPurchases();
+                return std::ranges::all_of(own, [](const auto& purchase) { return purchase.state == "closed"; });
+            },
+            "the purchases to close", 60);
         driver.Wait(1);
         purchases = static_cast<int>(PlayersPurchases().size());
         ExpectPurchases(purchases);
         Quit();
     }
-    EXPECT_GE(purchases, static_cast<int>(Steps(style).size()) - 1);
+    EXPECT_EQ(purchases, static_cast<int>(Steps(style).size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(, InterruptedPurchase,
-                         testing::Combine(testing::Values(StoreStyle::GooglePlay, StoreStyle::AppleAppStore),
-                                          testing::Values(Mishap::ReplyLost, Mishap::ClientKilled,
-                                                          Mishap::SandboxRestarted)),
-                         [](const auto& test) {
-                             return Format("{0}_{1}", std::get<0>(test.param), std::get<1>(test.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , InterruptedPurchase,
+    testing::Combine(testing::Values(StoreStyle::GooglePlay, StoreStyle::AppleAppStore),
+                     testing::Values(Mishap::ReplyLost, Mishap::ClientKilled, Mishap::SandboxRestarted)),
+    [](const auto& test) { return Format("{0}_{1}", std::get<0>(test.param), std::get<1>(test.param)); });
 
 }  // namespace
 }  // namespace tandor::test
