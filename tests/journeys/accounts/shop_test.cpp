@@ -45,8 +45,8 @@ protected:
         driver.WaitUntil([this] { return driver.CanTap("StoreConsentSheet/BUY"); }, "the store's sheet");
     }
 
-    void Buy(const std::string& answer = "BUY") {
-        StartBuying();
+    void Buy(const std::string& answer = "BUY", const std::string& sku = RARE_SKU) {
+        StartBuying(sku);
         driver.Tap("StoreConsentSheet/" + answer);
     }
 
@@ -206,6 +206,78 @@ TEST_F(Shop, AFailedClaimKeepsThePods) {
     driver.WaitForText("Failed to load Vexel pods, try again later");
     EXPECT_FALSE(driver.Find("VexelPodsRewardsPopup"));
     EXPECT_THAT(sandbox.Pods(player.id), Each(Field(&SandboxPod::claimed, false)));
+}
+
+TEST_F(Shop, AnUnfinishedPurchaseGoesOnlyToTheAccountThatMadeIt) {
+    SignInTo(StoreStyle::GooglePlay);
+    const SandboxPlayer buyer = player;
+    const std::size_t buyersPods = sandbox.Pods(buyer.id).size();
+    sandbox.Fail("completePurchaseEndPoint", Fault::Drop());
+    Buy();
+    driver.WaitUntil([&] { return sandbox.CountRequests("completePurchaseEndPoint") == 1; }, "the completion");
+    LogOut();
+    Kill();
+    sandbox.ClearFaults();
+
+    // Another player signs in on the same device, and gets nothing of it.
+    Start();
+    driver.TapWhenReady("LoginScreen/Google");
+    driver.TapWhenReady("local-2");
+    driver.TapWhenReady("ACCEPT");
+    WaitForLobby();
+    driver.Wait(3);
+    EXPECT_EQ(sandbox.CountRequests("completePurchaseEndPoint"), 1);
+    EXPECT_EQ(sandbox.StorePurchases().back().state, "open");
+    EXPECT_EQ(log.Count("unfinished purchase"), 1);
+
+    // The buyer's pod comes once they sign in again.
+    LogOut();
+    driver.TapWhenReady("LoginScreen/Google");
+    driver.TapWhenReady("local-1");
+    WaitForLobby();
+    driver.WaitForText("Payment Completed. Open your Vexel Pod now!");
+    EXPECT_EQ(sandbox.Pods(buyer.id).size(), buyersPods + 1);
+    ExpectPurchases(1);
+}
+
+TEST_F(Shop, APaidPurchaseOfAProductNoLongerOfferedIsStillDelivered) {
+    SignInTo(StoreStyle::AppleAppStore);
+    sandbox.Fail("completePurchaseEndPoint", Fault::Drop());
+    Buy();
+    driver.WaitUntil([&] { return sandbox.CountRequests("completePurchaseEndPoint") == 1; }, "the completion");
+    Kill();
+    sandbox.ClearFaults();
+    sandbox.SetSeed("/shop/0/enabled", "false");
+
+    SignInTo(StoreStyle::AppleAppStore);
+    driver.WaitForText("Payment Completed. Open your Vexel Pod now!");
+    driver.Wait(1);
+    ExpectPurchases(1);
+
+    // One that no catalogue knows is kept open, for a catalogue that knows it again.
+    Quit();
+    sandbox.Fail("completePurchaseEndPoint", Fault::Drop());
+    SignInTo(StoreStyle::AppleAppStore);
+    const int completions = sandbox.CountRequests("completePurchaseEndPoint");
+    Buy("BUY", "tandor.pod.epic");
+    driver.WaitUntil([&] { return sandbox.CountRequests("completePurchaseEndPoint") > completions; }, "the completion");
+    Kill();
+    sandbox.ClearFaults();
+    sandbox.SetSeed("/configs/shop_config",
+                    R"({"ShopItems":[{"Enabled":true,"PaymentMethods":["apple"],"Sku":"tandor.pod.legendary",)"
+                    R"("ServerSku":"legendary_plus","SupplyPodId":"pod_legendary_plus","Rarity":"legendary"}]})");
+    SignInTo(StoreStyle::AppleAppStore);
+    driver.Wait(3);
+    EXPECT_EQ(log.Count("specified SKU = 'tandor.pod.epic'"), 1);
+    EXPECT_EQ(sandbox.StorePurchases().back().state, "open");
+}
+
+TEST_F(Shop, WithoutACatalogueTheShopStaysClosed) {
+    sandbox.SetSeed("/configs/shop_config", "null");
+    SignInTo(StoreStyle::GooglePlay);
+    ShopScreenUtils::Open(ShopTabs::Shop);
+    driver.WaitForText("Oops, the marketplace is disabled");
+    EXPECT_FALSE(TandorScreenManager::IsOpened<ShopScreen>());
 }
 
 BOOST_DEFINE_ENUM_CLASS(Mishap, ReplyLost, ClientKilled, SandboxRestarted)
