@@ -7,7 +7,10 @@ namespace {
 
 using namespace ui::Anchor;
 
-constexpr Vec2 TILE_SIZE = {420, 600};
+constexpr Vec2 TILE_SIZE = {420, 680};
+/// The pod sits at the top of its area, which leaves room below for a tile that moves it.
+constexpr float POD_SIZE = 230;
+constexpr float POD_AREA_HEIGHT = 320;
 constexpr std::array<const char*, 4> RARITY_TITLES = {"COMMON", "RARE", "LEGENDARY", "EPIC"};
 
 Ref<ShopToggle> AddToggle(ShopScreen& screen, ui::Parent tabs, const std::string& caption, ShopTabs tab) {
@@ -24,7 +27,8 @@ void BuildTile(Object& root) {
     const auto item = frame.With<ShopItemView>();
     const auto tile = kit::Panel(frame).Fill().AsColumn(theme::Gap).Pad(28).AlignItems(ui::Align::Center);
 
-    const auto pods = ui::AddBox(tile, "Pod").Size(280);
+    const auto area = ui::AddBox(tile, "PodArea").Size(POD_SIZE, POD_AREA_HEIGHT);
+    const auto pods = ui::AddBox(area, "Pod").Size(POD_SIZE).At(Top);
     item->podImagesContainer = pods.GetObject();
     const auto glow = kit::Surface(pods, theme::Round(theme::Pink.WithAlpha(0.18f))).Fill({20});
     const auto picture = kit::Picture(pods).Fill();
@@ -47,10 +51,10 @@ void BuildTile(Object& root) {
     item->itemName = kit::Text(tile, theme::Heading.Centered().OneLine());
     const auto slots = kit::Row(tile, theme::SmallGap).CenterItems();
     item->slotImagesContainer = slots.GetObject();
-    kit::Icon(slots, "sticker-emoji", 36, theme::Muted);
+    kit::Icon(slots, "sticker", 36, theme::Muted);
     kit::Text(slots, "STICKERS AND", theme::Caption);
     const auto value = kit::Row(tile, theme::SmallGap).CenterItems();
-    kit::Icon(value, "hexagon-multiple", 40, theme::Amber);
+    kit::Icon(value, "coin", 40, theme::Amber);
     item->glimValue = kit::Text(value, theme::Heading.In(theme::Amber));
     kit::Text(value, "GLIM$", theme::Strong.In(theme::Amber));
     kit::Spacer(tile);
@@ -65,9 +69,7 @@ void BuildShopTab(ShopScreen& screen, ui::Parent content) {
     const auto row = kit::ScrollRow(page, theme::LargeGap).Flex();
     tab->shopItemsRoot = row->Items().GetObject();
     tab->shopItemTemplate = BuildTile;
-    kit::SecondaryButton(page, "ODDS", "dice-multiple")
-        .AlignSelf(ui::Align::End)
-        .OnClick(*tab, &ShopTab::ShowBundleOdds);
+    kit::SecondaryButton(page, "ODDS", "dice-5").AlignSelf(ui::Align::End).OnClick(*tab, &ShopTab::ShowBundleOdds);
 }
 
 void BuildCounter(VexelPodsToClaim& pods, ui::Parent row, int index) {
@@ -102,6 +104,7 @@ void BuildLayout(ShopScreen& screen) {
     const auto count = kit::Row(page.header, theme::SmallGap).AlignItems(ui::Align::Center);
     kit::Icon(count, "package-variant-closed", 44, theme::Pink);
     screen.unopenedPodsCount = kit::Text(count, theme::Heading).Named("Unopened");
+    kit::Text(count, "UNOPENED", theme::Caption);
 
     const auto tabs = kit::Row(page, theme::Gap).Height(72);
     screen.shopTabToggle = AddToggle(screen, tabs, "PODS FOR SALE", ShopTabs::Shop);

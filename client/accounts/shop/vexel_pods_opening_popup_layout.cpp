@@ -81,7 +81,7 @@ void AddIconClips(Animator& animator, OpeningPopUpAnimationHandler& handler, con
 }  // namespace
 
 void BuildLayout(VexelPodsOpeningPopup& popup) {
-    kit::Dimmer(popup);
+    kit::Backdrop(popup, kit::Scenery::City);
     const auto body = kit::Column(popup, theme::LargeGap).Fill().CenterItems().Named("Opening");
     const auto bodyGroup = body.With<ui::Group>();
     Stage stage;

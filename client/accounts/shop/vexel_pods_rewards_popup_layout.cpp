@@ -11,7 +11,7 @@ void BuildSticker(Object& root) {
     const auto item = frame.With<RewardItemStickerUI>();
     const auto card = kit::Panel(frame, theme::Raised).Fill().AlignItems(ui::Align::Center);
     const auto picture = ui::AddBox(card, "Picture").Size(180);
-    item->waitingIcon = kit::Picture(picture, ui::Sprite::FromIcon("sticker-emoji")).Fill().Tint(theme::Muted);
+    item->waitingIcon = kit::Picture(picture, ui::Sprite::FromIcon("sticker")).Fill().Tint(theme::Muted);
     item->icon = kit::Picture(picture).Fill();
     item->rarityText = kit::Text(card, theme::Strong.Centered().OneLine());
     item->descriptionText = kit::Text(card, theme::Caption.Centered().Wrapped()).Named("Sticker");
@@ -21,7 +21,7 @@ void BuildGlims(Object& root) {
     const auto frame = ui::Edit(root).Size(ITEM_SIZE.x, ITEM_SIZE.y);
     const auto item = frame.With<RewardItemGlimUI>();
     const auto card = kit::Panel(frame, theme::Accented(theme::Amber)).Fill().AlignItems(ui::Align::Center);
-    kit::Icon(card, "hexagon-multiple", 150, theme::Amber);
+    kit::Icon(card, "coin", 150, theme::Amber);
     const auto amount = kit::Row(card, theme::SmallGap).CenterItems();
     item->glimsAmountText = kit::Text(amount, "0", theme::Title.In(theme::Amber)).Named("Glims");
     kit::Text(amount, "GLIM$", theme::Strong.In(theme::Amber));
@@ -41,7 +41,7 @@ Ref<ui::Label> AddCount(ui::Parent row, const std::string& icon, const std::stri
 }  // namespace
 
 void BuildLayout(VexelPodsRewardsPopup& popup) {
-    kit::Dimmer(popup);
+    kit::Backdrop(popup, kit::Scenery::City);
     popup.waitingIcon = kit::Spinner(popup, 120).At(ui::Anchor::Center).GetObject();
 
     const auto body = kit::Column(popup, theme::LargeGap).Fill({theme::Margin}).AlignItems(ui::Align::Center);
@@ -50,12 +50,12 @@ void BuildLayout(VexelPodsRewardsPopup& popup) {
     popup.rewardsCountView = counts;
     counts->title = kit::Text(body, theme::Title.Centered()).Named("Title");
     const auto summary = kit::Row(body, theme::LargeGap).CenterItems();
-    counts->stickersCount = AddCount(summary, "sticker-emoji", "STICKERS");
-    counts->glimPacksCount = AddCount(summary, "hexagon-multiple", "GLIM$ PACKS");
+    counts->stickersCount = AddCount(summary, "sticker", "STICKERS");
+    counts->glimPacksCount = AddCount(summary, "coin", "GLIM$ PACKS");
     counts->nftsCount = AddCount(summary, "cube-outline", "NFTS");
-    counts->lfgPartsCount = AddCount(summary, "cog", "PARTS");
+    counts->lfgPartsCount = AddCount(summary, "wrench", "PARTS");
 
-    const auto list = kit::ScrollRow(body, theme::Gap).Flex().Named("Rewards");
+    const auto list = kit::ScrollRow(body, theme::Gap).Flex().AlignSelf(ui::Align::Stretch).Named("Rewards");
     const auto container = list.With<VexelPodsRewardsContainer>();
     popup.rewardsContainer = container;
     container->rewardsParent = list->Items().GetObject();

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "client/accounts/shop/bundle_odds_screen.h"
 #include "client/accounts/shop/shop_screen.h"
 #include "client/accounts/shop/shop_screen_utils.h"
 #include "client/accounts/shop/vexel_pods_rewards_popup.h"
@@ -96,8 +97,9 @@ TEST_F(Shop, APodIsBoughtOpenedAndClaimedOnce) {
         const std::size_t bought = PlayersPurchases().size();
         const std::size_t pods = sandbox.Pods(player.id).size();
 
-        StartBuying();
+        OpenShop(ShopTabs::Shop);
         Shot("ShopScreen");
+        StartBuying();
         Shot("StoreConsentSheet");
         EXPECT_TRUE(driver.Shows(style == StoreStyle::GooglePlay ? "GOOGLE PLAY" : "APP STORE"));
         EXPECT_TRUE(driver.Shows("$1.99"));
@@ -270,6 +272,21 @@ TEST_F(Shop, APaidPurchaseOfAProductNoLongerOfferedIsStillDelivered) {
     driver.Wait(3);
     EXPECT_EQ(log.Count("specified SKU = 'tandor.pod.epic'"), 1);
     EXPECT_EQ(sandbox.StorePurchases().back().state, "open");
+}
+
+TEST_F(Shop, TheOddsListEveryProductInTheShopsOrder) {
+    SignInTo(StoreStyle::GooglePlay);
+    OpenShop(ShopTabs::Shop);
+    driver.Tap("ODDS");
+    driver.WaitForText("WHAT A POD HOLDS");
+    driver.Wait(1);
+    Shot("BundleOddsScreen");
+    const auto rows = driver.Find("BundleOddsScreen")->GetAllInChildren<BundleOddsItemView>(Search::All);
+    ASSERT_THAT(rows, SizeIs(6));
+    EXPECT_EQ(rows[0]->itemName->Text(), "Rare Plus Pod");
+    EXPECT_EQ(rows[1]->glimValue->Text(), "550 GLIM$");
+    EXPECT_EQ(rows[2]->price->Text(), "$9.99");
+    EXPECT_FALSE(rows[3]->GetObject().IsActiveSelf());
 }
 
 TEST_F(Shop, WithoutACatalogueTheShopStaysClosed) {
