@@ -210,6 +210,28 @@ TEST_F(Shop, AFailedClaimKeepsThePods) {
     EXPECT_THAT(sandbox.Pods(player.id), Each(Field(&SandboxPod::claimed, false)));
 }
 
+TEST_F(Shop, ADeferredPurchaseIsDeliveredOnceItIsPaid) {
+    for (const StoreStyle style : {StoreStyle::GooglePlay, StoreStyle::AppleAppStore}) {
+        SCOPED_TRACE(EnumName(style));
+        SignInTo(style);
+        const std::size_t pods = sandbox.Pods(player.id).size();
+        Buy("DEFER");
+        driver.Wait(3);
+        ASSERT_EQ(PlayersPurchases().back().state, "deferred");
+        EXPECT_EQ(sandbox.Pods(player.id).size(), pods);
+        EXPECT_EQ(sandbox.CountRequests("completePurchaseEndPoint"), 0);
+
+        sandbox.PayDeferredPurchase(PlayersPurchases().back().id);
+        Quit();
+        SignInTo(style);
+        driver.WaitForText("Payment Completed. Open your Vexel Pod now!");
+        EXPECT_EQ(sandbox.Pods(player.id).size(), pods + 1);
+        sandbox.ForgetRequests();
+        Quit();
+    }
+    ExpectPurchases(2);
+}
+
 TEST_F(Shop, AnUnfinishedPurchaseGoesOnlyToTheAccountThatMadeIt) {
     SignInTo(StoreStyle::GooglePlay);
     const SandboxPlayer buyer = player;

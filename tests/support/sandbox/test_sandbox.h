@@ -141,6 +141,8 @@ public:
     std::vector<SandboxRace> Races(const std::string& playerId);
     std::vector<SandboxPod> Pods(const std::string& playerId);
     std::vector<SandboxStorePurchase> StorePurchases();
+    /// The player pays a deferred purchase, outside the game.
+    void PayDeferredPurchase(const std::string& id);
     std::vector<sandbox::GhostOrder> GhostOrders() const;
 
     /// As JSON texts.

@@ -136,6 +136,12 @@ std::vector<SandboxStorePurchase> TestSandbox::StorePurchases() {
     });
 }
 
+void TestSandbox::PayDeferredPurchase(const std::string& id) {
+    Server().Transact([&](World& world) {
+        world.db.Run("UPDATE purchases SET state = 'open' WHERE id = ? AND state = 'deferred'", {id});
+    });
+}
+
 std::vector<std::string> TestSandbox::Decks(const std::string& playerId) {
     return Select(*this, "SELECT * FROM decks WHERE playerId = ? ORDER BY rowid", {playerId},
                   [](const Row& row) { return row.Text("document"); });
