@@ -36,4 +36,7 @@ public:
     void OnButtonPressed_ClaimEpic();
 };
 
+/// The same counters, for pods to buy.
+class VexelPodsToBuy : public VexelPodsToClaim {};
+
 }  // namespace tandor
