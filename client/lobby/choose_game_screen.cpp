@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/accounts/login/hide_in_ios_store_helper.h"
+#include "client/accounts/shop/shop_offers_controller.h"
 #include "client/app/connectivity/version_verifier.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
@@ -95,6 +96,7 @@ Task<> ChooseGameScreen::Initialize() {
 
 Task<> ChooseGameScreen::OnShown() {
     _promoPopupController.TryShow();
+    if (const auto offers = ServiceLocator::TryGet<ShopOffersController>()) offers->TryShow();
     return {};
 }
 

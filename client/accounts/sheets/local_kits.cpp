@@ -1,7 +1,9 @@
 #include "client/accounts/sheets/local_kits.h"
 
 #include "client/accounts/sheets/account_chooser_sheet.h"
+#include "client/accounts/sheets/store_consent_sheet.h"
 #include "client/accounts/sheets/wallet_consent_sheet.h"
+#include "platform/engine/storage/device.h"
 #include "platform/kits/sign_in/local_cloud_auth.h"
 
 namespace tandor {
@@ -16,6 +18,10 @@ std::shared_ptr<ICloudAuth> MakeCloudAuth(const std::string& url, const CloudApp
 
 std::shared_ptr<IWalletConnection> MakeWalletConnection(WalletConnectionOptions options) {
     return std::make_shared<LocalWalletConnection>(std::move(options), WalletConsentSheet::Ask);
+}
+
+std::shared_ptr<IStoreKit> MakeStoreKit(const std::string& url) {
+    return std::make_shared<LocalStore>(url, Device::UniqueId(), StoreConsentSheet::Ask);
 }
 
 }  // namespace tandor

@@ -1,6 +1,10 @@
 #include "client/app/startup/bootstrap.h"
 
 #include "client/accounts/login/inactivity_relogin_handler.h"
+#include "client/accounts/sheets/local_kits.h"
+#include "client/accounts/shop/shop_offers_controller.h"
+#include "client/accounts/shop/shop_service.h"
+#include "client/accounts/store/payment_service.h"
 #include "client/analytics/analytics_manager.h"
 #include "client/analytics/race/race_statistics_provider.h"
 #include "client/analytics/rest/game_analytics_service.h"
@@ -10,6 +14,7 @@
 #include "client/app/connectivity/internet_checker.h"
 #include "client/app/content/addressable_manager.h"
 #include "client/app/remote_config/remote_configs.h"
+#include "client/app/settings/environment_settings_provider.h"
 #include "client/app/startup/internet_required_service.h"
 #include "client/backend/be_services_manager.h"
 #include "client/decks_competition/tournaments/be_tournament_manager.h"
@@ -56,8 +61,12 @@ void Bootstrap::RegisterAllServices() {
     _environmentSettingsProvider = RegisterNew<EnvironmentSettingsProvider>();
     _remoteConfigService = RegisterNew<RemoteConfigService>(RemoteConfigRestAPI(*_environmentSettingsProvider));
     _internetChecker = RegisterNew<InternetChecker>(_environmentSettingsProvider);
+    _shopOffersController = std::make_shared<ShopOffersController>();
+    ServiceLocator::Register(_shopOffersController);
 
     RegisterSceneServices();
+    _shopService = std::make_shared<ShopService>(paymentService);
+    ServiceLocator::Register(_shopService);
     RegisterNew<QualitySettingsManager>();
     RegisterAnalyticsServices(*_environmentSettingsProvider);
 }
@@ -72,6 +81,7 @@ void Bootstrap::RegisterSceneServices() {
     if (matchmakingService) ServiceLocator::Register(matchmakingService);
     if (photonRoomService) ServiceLocator::Register(photonRoomService);
     if (photonRegionsHandler) ServiceLocator::Register(photonRegionsHandler);
+    if (paymentService) ServiceLocator::Register(paymentService);
 }
 
 void Bootstrap::RegisterAnalyticsServices(const EnvironmentSettingsProvider& environment) {
@@ -91,6 +101,7 @@ void Bootstrap::RegisterAnalyticsServices(const EnvironmentSettingsProvider& env
 
 void Bootstrap::OnDestroy() {
     if (_analyticsManager) _analyticsManager->Dispose();
+    if (_shopOffersController) _shopOffersController->Dispose();
 }
 
 Task<> Bootstrap::StartApp() {
@@ -130,6 +141,11 @@ Task<> Bootstrap::AwakeAsync() {
 
 // The order is fixed: shop, purchasing, environment, log switch, inactivity relogin.
 Task<> Bootstrap::InitializeServicesWhenRemoteConfigsReady() {
+    co_await _shopService->Initialize(RemoteConfigs::Get<ShopConfig>());
+    if (paymentService) {
+        paymentService->InitializePurchasing(beServicesManager, _analyticsManager.get(), _internetChecker, _shopService,
+                                             MakeStoreKit(_environmentSettingsProvider->Services().StoreUrl));
+    }
     TryUpdateEnvironmentConfig();
     UpdateLogsState();
     if (inactivityReloginHandler) inactivityReloginHandler->Initialize();

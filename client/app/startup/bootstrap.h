@@ -16,9 +16,12 @@ class InactivityReloginHandler;
 class InternetChecker;
 class MatchmakingService;
 class PhotonRegionsHandler;
+class PaymentService;
 class PhotonRoomService;
 class PlayersDataManager;
 class RemoteConfigService;
+class ShopOffersController;
+class ShopService;
 class SingularSDKDeeplinksProcessor;
 class TandorScreenManager;
 
@@ -44,6 +47,7 @@ public:
     Ref<MatchmakingService> matchmakingService;
     Ref<PhotonRoomService> photonRoomService;
     Ref<PhotonRegionsHandler> photonRegionsHandler;
+    Ref<PaymentService> paymentService;
 
     /// Without internet it shows `noInternetPopup` and does nothing else, so it may then be called again.
     Task<> StartApp();
@@ -73,6 +77,8 @@ private:
     Ref<EnvironmentSettingsProvider> _environmentSettingsProvider;
     Ref<InternetChecker> _internetChecker;
     std::shared_ptr<AnalyticsManager> _analyticsManager;
+    std::shared_ptr<ShopService> _shopService;
+    std::shared_ptr<ShopOffersController> _shopOffersController;
     std::shared_ptr<SingularSDKDeeplinksProcessor> _deeplinksProcessor;
 };
 

@@ -2,7 +2,13 @@
 
 #include "client/accounts/login/login_screen.h"
 #include "client/accounts/sheets/account_chooser_sheet.h"
+#include "client/accounts/sheets/store_consent_sheet.h"
 #include "client/accounts/sheets/wallet_consent_sheet.h"
+#include "client/accounts/shop/bundle_odds_screen.h"
+#include "client/accounts/shop/first_time_offer_popup.h"
+#include "client/accounts/shop/shop_screen.h"
+#include "client/accounts/shop/vexel_pods_opening_popup.h"
+#include "client/accounts/shop/vexel_pods_rewards_popup.h"
 #include "client/analytics/click_analytics_tracker.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
@@ -58,6 +64,7 @@ std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
     // One a line, in alphabetical order.
     screens->Add<AccountChooserSheet>();
     screens->Add<ArenaLobbyScreen>();
+    screens->Add<BundleOddsScreen>();
     screens->Add<ChooseDeckIconScreen>();
     screens->Add<ChooseGameScreen>();
     screens->Add<DeckBuilderScreen>();
@@ -65,6 +72,7 @@ std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
     screens->Add<DeckContentsPopup>();
     screens->Add<DrivonTraitsPopup>();
     screens->Add<EndTournamentConfirmationPopup>();
+    screens->Add<FirstTimeOfferPopup>();
     screens->Add<FTUEScreen>();
     screens->Add<GenericTwoButtonsPopup>();
     screens->Add<HowToPlayScreen>();
@@ -82,8 +90,12 @@ std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
     screens->Add<SelectDrivonScreen>();
     screens->Add<SelectLeaderboardsScreen>();
     screens->Add<SelectPlayerHandleScreen>();
+    screens->Add<ShopScreen>();
+    screens->Add<StoreConsentSheet>();
     screens->Add<TournamentPromoPopup>();
     screens->Add<TournamentResultsScreen>();
+    screens->Add<VexelPodsOpeningPopup>();
+    screens->Add<VexelPodsRewardsPopup>();
     screens->Add<WalletConsentSheet>();
     return screens;
 }

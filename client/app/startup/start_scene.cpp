@@ -1,6 +1,7 @@
 #include "client/app/startup/start_scene.h"
 
 #include "client/accounts/login/inactivity_relogin_handler.h"
+#include "client/accounts/store/payment_service.h"
 #include "client/app/account/interaction.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/content/addressable_manager.h"
@@ -96,6 +97,7 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap, const GameServiceVaria
     AddService<PhotonConnectionService>(scene)->GetObject().Add<PhotonReconnectionService>();
     bootstrap.photonRoomService = AddService<PhotonRoomService>(scene);
     bootstrap.photonRegionsHandler = AddService<PhotonRegionsHandler>(scene);
+    bootstrap.paymentService = AddService<PaymentService>(scene);
 
     // The game manager reads the set-up record, which the balancing manager registers as it wakes.
     AddInternetService<BalancingManager>(scene, bootstrap);

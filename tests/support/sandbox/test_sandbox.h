@@ -59,6 +59,15 @@ struct SandboxPod {
     bool claimed = false;
 };
 
+/// A transaction of the sandbox's store.
+struct SandboxStorePurchase {
+    std::string id;
+    std::string sku;
+    std::string accountTag;
+    std::string state;      ///< "deferred", "open" or "closed".
+    std::string receiptId;  ///< The pod that the backend has stored for it, or empty.
+};
+
 /// The real sandbox, inside the test's process, on a free port and in a temporary folder.
 ///
 /// A `selector` is the name of a route (see docs/sandbox.md) or the start of a path: "/api/", or "/" for everything.
@@ -131,6 +140,9 @@ public:
     std::vector<SandboxTournament> Tournaments(const std::string& playerId);
     std::vector<SandboxRace> Races(const std::string& playerId);
     std::vector<SandboxPod> Pods(const std::string& playerId);
+    std::vector<SandboxStorePurchase> StorePurchases();
+    /// The player pays a deferred purchase, outside the game.
+    void PayDeferredPurchase(const std::string& id);
     std::vector<sandbox::GhostOrder> GhostOrders() const;
 
     /// As JSON texts.

@@ -129,6 +129,19 @@ std::vector<SandboxPod> TestSandbox::Pods(const std::string& playerId) {
     });
 }
 
+std::vector<SandboxStorePurchase> TestSandbox::StorePurchases() {
+    return Select(*this, "SELECT * FROM purchases ORDER BY rowid", {}, [](const Row& row) {
+        return SandboxStorePurchase{row.Text("id"), row.Text("sku"), row.Text("accountTag"), row.Text("state"),
+                                    row.Text("receiptId")};
+    });
+}
+
+void TestSandbox::PayDeferredPurchase(const std::string& id) {
+    Server().Transact([&](World& world) {
+        world.db.Run("UPDATE purchases SET state = 'open' WHERE id = ? AND state = 'deferred'", {id});
+    });
+}
+
 std::vector<std::string> TestSandbox::Decks(const std::string& playerId) {
     return Select(*this, "SELECT * FROM decks WHERE playerId = ? ORDER BY rowid", {playerId},
                   [](const Row& row) { return row.Text("document"); });

@@ -1,0 +1,387 @@
+#include <set>
+
+#include "client/accounts/shop/bundle_odds_screen.h"
+#include "client/accounts/shop/shop_screen.h"
+#include "client/accounts/shop/shop_screen_utils.h"
+#include "client/accounts/shop/vexel_pods_rewards_popup.h"
+#include "platform/kits/store/local_store.h"
+#include "tests/journeys/accounts/accounts_journey.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::Each;
+using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* RARE_SKU = "tandor.pod.rare";
+constexpr int RARE_PLUS_GLIMS = 200;
+
+/// A player in the lobby who buys and opens pods, through the local store's sheet.
+class Shop : public AccountsJourney {
+protected:
+    /// Later starts restore the session.
+    void SignInTo(StoreStyle style) {
+        LocalStore::UseStyle(style);
+        if (std::exchange(signedUp, true)) {
+            Start();
+            WaitForLobby();
+        } else {
+            player = SignIn();
+            startingPods = sandbox.Pods(player.id).size();
+        }
+    }
+
+    void OpenShop(ShopTabs tab) {
+        ShopScreenUtils::Open(tab);
+        driver.WaitUntil([] { return TandorScreenManager::IsOpened<ShopScreen>(); }, "the shop");
+        driver.Wait(1);
+    }
+
+    /// Up to the store's sheet, which it leaves open.
+    void StartBuying(const std::string& sku = RARE_SKU) {
+        OpenShop(ShopTabs::Shop);
+        driver.TapWhenReady(sku + "/BUY");
+        driver.WaitUntil([this] { return driver.CanTap("StoreConsentSheet/BUY"); }, "the store's sheet");
+    }
+
+    void Buy(const std::string& answer = "BUY", const std::string& sku = RARE_SKU) {
+        StartBuying(sku);
+        driver.Tap("StoreConsentSheet/" + answer);
+    }
+
+    void OpenThePod() {
+        driver.TapWhenReady("VexelPodsOpeningPopup/OPEN NOW");
+        driver.WaitForText("You unlocked");
+        driver.Wait(1);
+    }
+
+    void DismissPopups() {
+        for (const char* popup : {"ErrorPopup", "LoadingFeedbackScreen", "VexelPodsOpeningPopup"}) {
+            if (driver.Find(popup)) TandorScreenManager::CloseAll();
+        }
+    }
+
+    std::vector<SandboxStorePurchase> PlayersPurchases() {
+        std::vector<SandboxStorePurchase> own;
+        for (SandboxStorePurchase& purchase : sandbox.StorePurchases()) {
+            if (purchase.accountTag == player.walletAddress) own.push_back(std::move(purchase));
+        }
+        return own;
+    }
+
+    /// Every paid purchase has its own pod, and is closed at the store.
+    void ExpectPurchases(int count) {
+        const auto purchases = PlayersPurchases();
+        ASSERT_THAT(purchases, SizeIs(count));
+        EXPECT_THAT(purchases, Each(Field(&SandboxStorePurchase::state, "closed")));
+        const auto pods = sandbox.Pods(player.id);
+        ASSERT_EQ(pods.size(), startingPods + count);
+        for (int index = 0; index < count; ++index)
+            EXPECT_EQ(purchases[index].receiptId, pods[startingPods + index].receiptId);
+        EXPECT_THAT(sandbox.Audit(), IsEmpty());
+    }
+
+    SandboxPlayer player;
+    bool signedUp = false;
+    /// Those of every new account.
+    std::size_t startingPods = 0;
+};
+
+TEST_F(Shop, APodIsBoughtOpenedAndClaimedOnce) {
+    for (const StoreStyle style : {StoreStyle::GooglePlay, StoreStyle::AppleAppStore}) {
+        SCOPED_TRACE(EnumName(style));
+        SignInTo(style);
+        const int64_t balance = sandbox.Balance(player.id);
+        const std::size_t bought = PlayersPurchases().size();
+        const std::size_t pods = sandbox.Pods(player.id).size();
+
+        OpenShop(ShopTabs::Shop);
+        Shot("ShopScreen");
+        StartBuying();
+        Shot("StoreConsentSheet");
+        EXPECT_TRUE(driver.Shows(style == StoreStyle::GooglePlay ? "GOOGLE PLAY" : "APP STORE"));
+        EXPECT_TRUE(driver.Shows("$1.99"));
+        driver.Tap("StoreConsentSheet/BUY");
+
+        driver.WaitForText("RARE PLUS - VEXEL POD");
+        Shot("VexelPodsOpeningPopup");
+        OpenThePod();
+        Shot("VexelPodsRewardsPopup");
+        EXPECT_EQ(driver.TextOf("VexelPodsRewardsPopup/Title"), "You unlocked 3 items!");
+        EXPECT_FALSE(driver.Shows("ClaimNext")) << "Right after a purchase, nothing more is offered.";
+        driver.WaitUntil(
+            [&] { return PlayersPurchases().size() == bought + 1 && PlayersPurchases().back().state == "closed"; },
+            "the store to close the purchase");
+        EXPECT_EQ(sandbox.Balance(player.id), balance + RARE_PLUS_GLIMS);
+
+        // Started again, the client finds nothing to finish.
+        Restart();
+        WaitForLobby();
+        driver.Wait(2);
+        EXPECT_EQ(sandbox.Balance(player.id), balance + RARE_PLUS_GLIMS);
+        EXPECT_EQ(sandbox.Pods(player.id).size(), pods + 1);
+        EXPECT_EQ(log.Count("unfinished purchase"), 0);
+        Quit();
+    }
+}
+
+TEST_F(Shop, AnsweringNoCostsNothing) {
+    SignInTo(StoreStyle::GooglePlay);
+    const auto pods = sandbox.Pods(player.id);
+    Buy("CANCEL");
+    driver.WaitUntilGone("LoadingFeedbackScreen");
+    EXPECT_FALSE(driver.Find("ErrorPopup"));
+
+    Buy("DECLINE");
+    driver.WaitForText("Error: PaymentDeclined");
+    Shot("ErrorPopup");
+    driver.Tap("Close");
+    EXPECT_THAT(PlayersPurchases(), IsEmpty());
+    EXPECT_EQ(sandbox.Pods(player.id).size(), pods.size());
+}
+
+TEST_F(Shop, ClaimingAllOpensEveryRarityOnce) {
+    player = sandbox.AddPlayer();
+    // With the common pod of every new account.
+    const std::string pods[] = {"pod_common", "pod_rare", "pod_epic_plus", "pod_rare", "pod_legendary"};
+    for (const std::string& pod : pods) sandbox.GrantPod(player.id, pod);
+    const int64_t balance = sandbox.Balance(player.id);
+    SignIn();
+
+    OpenShop(ShopTabs::VexelPods);
+    Shot("VexelPodsTab");
+    EXPECT_TRUE(driver.CanTap("RARE/Open"));
+    driver.Tap("OPEN ALL");
+    driver.WaitForText("You unlocked");
+    driver.Wait(1);
+    EXPECT_EQ(driver.TextOf("VexelPodsRewardsPopup/Title"), "You unlocked 19 items!");
+    EXPECT_FALSE(driver.Shows("ClaimNext"));
+    // Each sticker shows the rarity of its own pod.
+    std::multiset<std::string> rarities;
+    for (const auto& sticker : driver.Find("VexelPodsRewardsPopup")->GetAllInChildren<RewardItemStickerUI>(Search::All))
+        rarities.insert(sticker->rarityText->Text());
+    EXPECT_THAT(rarities, testing::UnorderedElementsAreArray(std::vector<std::string>{
+                              "common", "common", "rare", "rare", "rare", "rare", "epic", "epic", "epic", "legendary",
+                              "legendary", "legendary", "legendary"}));
+    EXPECT_EQ(sandbox.Balance(player.id), balance + 10 + 10 + 25 + 550 + 25 + 150);
+    EXPECT_THAT(sandbox.Pods(player.id), Each(Field(&SandboxPod::claimed, true)));
+
+    // The tab behind follows the refreshed list.
+    TandorScreenManager::Close<VexelPodsRewardsPopup>();
+    driver.Wait(1);
+    EXPECT_FALSE(driver.CanTap("OPEN ALL"));
+    EXPECT_EQ(sandbox.Balance(player.id), balance + 10 + 10 + 25 + 550 + 25 + 150);
+}
+
+TEST_F(Shop, TheNextPodOfARarityIsTheBoughtOneAndThenTheEarnedOne) {
+    player = sandbox.AddPlayer();
+    sandbox.GrantPod(player.id, "pod_rare");
+    sandbox.GrantPod(player.id, "pod_rare_plus");
+    SignIn();
+
+    OpenShop(ShopTabs::VexelPods);
+    driver.Tap("RARE/Open");
+    driver.WaitForText("RARE PLUS - VEXEL POD");
+    OpenThePod();
+    EXPECT_EQ(driver.TextOf("ClaimNext"), "CLAIM NEXT [1]");
+    driver.Tap("ClaimNext");
+    driver.WaitForText("RARE - VEXEL POD");
+
+    // Closed before it opens, the pod stays unopened.
+    driver.Tap("VexelPodsOpeningPopup/LATER");
+    driver.Wait(1);
+    const auto kept = sandbox.Pods(player.id);
+    ASSERT_THAT(kept, SizeIs(3));
+    EXPECT_TRUE(kept[2].claimed);
+    EXPECT_FALSE(kept[1].claimed);
+}
+
+TEST_F(Shop, AFailedClaimKeepsThePods) {
+    player = sandbox.AddPlayer();
+    sandbox.GrantPod(player.id, "pod_common");
+    SignIn();
+    sandbox.Fail("claimRewards", Fault::ErrorCode(7));
+    OpenShop(ShopTabs::VexelPods);
+    driver.Tap("OPEN ALL");
+    driver.WaitForText("Failed to load Vexel pods, try again later");
+    EXPECT_FALSE(driver.Find("VexelPodsRewardsPopup"));
+    EXPECT_THAT(sandbox.Pods(player.id), Each(Field(&SandboxPod::claimed, false)));
+}
+
+TEST_F(Shop, ADeferredPurchaseIsDeliveredOnceItIsPaid) {
+    for (const StoreStyle style : {StoreStyle::GooglePlay, StoreStyle::AppleAppStore}) {
+        SCOPED_TRACE(EnumName(style));
+        SignInTo(style);
+        const std::size_t pods = sandbox.Pods(player.id).size();
+        Buy("DEFER");
+        driver.Wait(3);
+        ASSERT_EQ(PlayersPurchases().back().state, "deferred");
+        EXPECT_EQ(sandbox.Pods(player.id).size(), pods);
+        EXPECT_EQ(sandbox.CountRequests("completePurchaseEndPoint"), 0);
+
+        sandbox.PayDeferredPurchase(PlayersPurchases().back().id);
+        Quit();
+        SignInTo(style);
+        driver.WaitForText("Payment Completed. Open your Vexel Pod now!");
+        EXPECT_EQ(sandbox.Pods(player.id).size(), pods + 1);
+        sandbox.ForgetRequests();
+        Quit();
+    }
+    ExpectPurchases(2);
+}
+
+TEST_F(Shop, AnUnfinishedPurchaseGoesOnlyToTheAccountThatMadeIt) {
+    SignInTo(StoreStyle::GooglePlay);
+    const SandboxPlayer buyer = player;
+    const std::size_t buyersPods = sandbox.Pods(buyer.id).size();
+    sandbox.Fail("completePurchaseEndPoint", Fault::Drop());
+    Buy();
+    driver.WaitUntil([&] { return sandbox.CountRequests("completePurchaseEndPoint") == 1; }, "the completion");
+    LogOut();
+    Kill();
+    sandbox.ClearFaults();
+
+    // Another player signs in on the same device, and gets nothing of it.
+    Start();
+    driver.TapWhenReady("LoginScreen/Google");
+    driver.TapWhenReady("local-2");
+    driver.TapWhenReady("ACCEPT");
+    WaitForLobby();
+    driver.Wait(3);
+    EXPECT_EQ(sandbox.CountRequests("completePurchaseEndPoint"), 1);
+    EXPECT_EQ(sandbox.StorePurchases().back().state, "open");
+    EXPECT_EQ(log.Count("unfinished purchase"), 1);
+
+    // The buyer's pod comes once they sign in again.
+    LogOut();
+    driver.TapWhenReady("LoginScreen/Google");
+    driver.TapWhenReady("local-1");
+    WaitForLobby();
+    driver.WaitForText("Payment Completed. Open your Vexel Pod now!");
+    EXPECT_EQ(sandbox.Pods(buyer.id).size(), buyersPods + 1);
+    ExpectPurchases(1);
+}
+
+TEST_F(Shop, APaidPurchaseOfAProductNoLongerOfferedIsStillDelivered) {
+    SignInTo(StoreStyle::AppleAppStore);
+    sandbox.Fail("completePurchaseEndPoint", Fault::Drop());
+    Buy();
+    driver.WaitUntil([&] { return sandbox.CountRequests("completePurchaseEndPoint") == 1; }, "the completion");
+    Kill();
+    sandbox.ClearFaults();
+    sandbox.SetSeed("/shop/0/enabled", "false");
+
+    SignInTo(StoreStyle::AppleAppStore);
+    driver.WaitForText("Payment Completed. Open your Vexel Pod now!");
+    driver.Wait(1);
+    ExpectPurchases(1);
+
+    // One that no catalogue knows is kept open, for a catalogue that knows it again.
+    Quit();
+    sandbox.Fail("completePurchaseEndPoint", Fault::Drop());
+    SignInTo(StoreStyle::AppleAppStore);
+    const int completions = sandbox.CountRequests("completePurchaseEndPoint");
+    Buy("BUY", "tandor.pod.epic");
+    driver.WaitUntil([&] { return sandbox.CountRequests("completePurchaseEndPoint") > completions; }, "the completion");
+    Kill();
+    sandbox.ClearFaults();
+    sandbox.SetSeed("/configs/shop_config",
+                    R"({"ShopItems":[{"Enabled":true,"PaymentMethods":["apple"],"Sku":"tandor.pod.legendary",)"
+                    R"("ServerSku":"legendary_plus","SupplyPodId":"pod_legendary_plus","Rarity":"legendary"}]})");
+    SignInTo(StoreStyle::AppleAppStore);
+    driver.Wait(3);
+    EXPECT_EQ(log.Count("specified SKU = 'tandor.pod.epic'"), 1);
+    EXPECT_EQ(sandbox.StorePurchases().back().state, "open");
+}
+
+TEST_F(Shop, TheOddsListEveryProductInTheShopsOrder) {
+    SignInTo(StoreStyle::GooglePlay);
+    OpenShop(ShopTabs::Shop);
+    driver.Tap("ODDS");
+    driver.WaitForText("WHAT A POD HOLDS");
+    driver.Wait(1);
+    Shot("BundleOddsScreen");
+    const auto rows = driver.Find("BundleOddsScreen")->GetAllInChildren<BundleOddsItemView>(Search::All);
+    ASSERT_THAT(rows, SizeIs(6));
+    EXPECT_EQ(rows[0]->itemName->Text(), "Rare Plus Pod");
+    EXPECT_EQ(rows[1]->glimValue->Text(), "550 GLIM$");
+    EXPECT_EQ(rows[2]->price->Text(), "$9.99");
+    EXPECT_FALSE(rows[3]->GetObject().IsActiveSelf());
+}
+
+TEST_F(Shop, WithoutACatalogueTheShopStaysClosed) {
+    sandbox.SetSeed("/configs/shop_config", "null");
+    SignInTo(StoreStyle::GooglePlay);
+    ShopScreenUtils::Open(ShopTabs::Shop);
+    driver.WaitForText("Oops, the marketplace is disabled");
+    EXPECT_FALSE(TandorScreenManager::IsOpened<ShopScreen>());
+}
+
+BOOST_DEFINE_ENUM_CLASS(Mishap, ReplyLost, ClientKilled, SandboxRestarted)
+
+class InterruptedPurchase : public Shop, public testing::WithParamInterface<std::tuple<StoreStyle, Mishap>> {
+protected:
+    std::vector<std::string> Steps(StoreStyle style) const {
+        std::vector<std::string> steps{"storePurchase", "completePurchaseEndPoint", "getReceipts"};
+        if (style == StoreStyle::AppleAppStore) steps.insert(steps.begin() + 2, "storeConfirm");
+        return steps;
+    }
+
+    void Interrupt(const std::string& route, Mishap mishap) {
+        const int before = sandbox.CountRequests(route);
+        sandbox.Fail(route, mishap == Mishap::ClientKilled ? Fault::Hold() : Fault::LoseReply());
+        Buy();
+        driver.WaitUntil([&] { return sandbox.CountRequests(route) > before; }, route);
+
+        if (mishap == Mishap::ClientKilled) {
+            Kill();
+            sandbox.ClearFaults();
+            return;
+        }
+        if (mishap == Mishap::SandboxRestarted) {
+            sandbox.Stop();
+            driver.Wait(3);
+            sandbox.Start();
+        }
+        driver.Wait(3);
+        sandbox.ClearFaults();
+        Quit();
+    }
+};
+
+TEST_P(InterruptedPurchase, EndsInOneDebitAndOnePodForTheBuyer) {
+    const auto [style, mishap] = GetParam();
+    SignInTo(style);
+    Quit();
+    int purchases = 0;
+    for (const std::string& route : Steps(style)) {
+        SCOPED_TRACE(route);
+        SignInTo(style);
+        Interrupt(route, mishap);
+
+        // At the next start the client finishes what is open, for the player who bought it.
+        SignInTo(style);
+        driver.WaitUntil(
+            [&] {
+                const auto own = PlayersPurchases();
+                return std::ranges::all_of(own, [](const auto& purchase) { return purchase.state == "closed"; });
+            },
+            "the purchases to close", 60);
+        driver.Wait(1);
+        purchases = static_cast<int>(PlayersPurchases().size());
+        ExpectPurchases(purchases);
+        Quit();
+    }
+    EXPECT_EQ(purchases, static_cast<int>(Steps(style).size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , InterruptedPurchase,
+    testing::Combine(testing::Values(StoreStyle::GooglePlay, StoreStyle::AppleAppStore),
+                     testing::Values(Mishap::ReplyLost, Mishap::ClientKilled, Mishap::SandboxRestarted)),
+    [](const auto& test) { return Format("{0}_{1}", std::get<0>(test.param), std::get<1>(test.param)); });
+
+}  // namespace
+}  // namespace tandor::test
