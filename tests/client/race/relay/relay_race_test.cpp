@@ -173,6 +173,24 @@ TEST_F(RelayRace, ACutOfTenSecondsRegainsTheSlotWithoutASecondCountdownOrBackend
     EXPECT_TRUE(server.Requests("/race/v1/join-race").empty());
 }
 
+TEST_F(RelayRace, ARejoinStartsNoRaceThatThisClientHadNotStarted) {
+    JoinMatch();
+    StartBob();
+    Client().OpSetRoomProperties({{"STARTED", true}});
+    Race(0.5);
+    ASSERT_TRUE(Client().CurrentRoom()->properties.contains("STARTED"));
+
+    server.On("/health", {});
+    network.Cut("ann", 10);
+    RaceUntil([this] { return log.Count("Trying to reconnect") == 1; }, relay::LINK_TIMEOUT_SECONDS + 1);
+    RaceUntil([this] { return Client().InRoom(); }, 15);
+    Race(1);
+    EXPECT_EQ(Client().LocalActorNumber(), 1);
+    EXPECT_EQ(log.Count("Game already running"), 0);
+    EXPECT_FALSE(SimRunner::Default());
+    EXPECT_FALSE(starter->IsStarting());
+}
+
 TEST_F(RelayRace, WithoutInternetTheRaceIsLostAfterTenChecksAndLeft) {
     JoinMatch();
     StartBob();

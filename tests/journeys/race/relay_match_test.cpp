@@ -1,0 +1,199 @@
+#include "client/app/remote_config/remote_configs.h"
+#include "client/backend/be_services_manager.h"
+#include "client/content/balancing_manager.h"
+#include "client/lobby/matchmaking/matchmaking_overlay.h"
+#include "client/race/game_manager.h"
+#include "client/race/matchmaking/matchmaking_service.h"
+#include "client/race/participants/players_data_manager.h"
+#include "client/race/participants/runtime_player_helper.h"
+#include "client/race/race_dispatcher.h"
+#include "client/race/relay/photon_regions_handler.h"
+#include "client/race/relay/photon_room_service.h"
+#include "client/race/relay/relay_settings.h"
+#include "client/race/running/sim_runner.h"
+#include "client/race/start_simulation_service.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "platform/base/text.h"
+#include "platform/base/time.h"
+#include "platform/relay/enet_network.h"
+#include "platform/relay/relay_server.h"
+#include "platform/relay/relay_tick_source.h"
+#include "simulation/model/commands.h"
+#include "simulation/model/events.h"
+#include "simulation/model/records/race_state.h"
+#include "simulation/model/sim_game.h"
+#include "simulation/rules/system_setup.h"
+#include "tests/support/journey.h"
+#include "tests/support/matchmaking_rival.h"
+
+namespace tandor::test {
+namespace {
+
+using sim::EGameplayState;
+using sim::PlayerSlot;
+
+/// The rival's machine: a plain relay client over UDP that joins the match's room, counts itself loaded and races the
+/// shipped simulation beside the client, serviced once a frame of the client's own.
+class RivalMachine : public Component {
+public:
+    ~RivalMachine() override {
+        // The race holds the tick source, which holds the client.
+        game.reset();
+        _source.reset();
+    }
+
+    relay::Address nameServer;
+    std::string room;
+    std::string playerId;
+    std::shared_ptr<sim::SimGame> game;
+
+    relay::RelayClient& Client() { return *_client; }
+
+protected:
+    void OnUpdate() override {
+        if (room.empty()) return;
+        if (!_connecting) {
+            _connecting = true;
+            _client->UserId = playerId;
+            _client->StateChanged = [](relay::ClientState, relay::ClientState to) {
+                Log::Info("[RivalMachine] {0}", relay::NameOf(to));
+            };
+            _client->ConnectUsingSettings({.nameServer = nameServer, .appId = "tandor", .fixedRegion = "eu"});
+        }
+        _client->Service();
+        // The client makes the room; until then a join finds none, and is tried again.
+        if (_client->State() == relay::ClientState::ConnectedToMaster &&
+            ServiceLocator::Get<PhotonRoomService>()->PlayerCount() > 0) {
+            _client->OpJoinRoom({.roomName = room});
+        }
+        if (const relay::RoomState* joined = _client->CurrentRoom()) Take(*joined);
+        if (game) game->Update(Time::RealDelta());
+        if (game && !_skipped && State() == EGameplayState::IntroCinematics) {
+            _skipped = game->SendCommand(sim::EndedCurrentCinematicCommand{
+                .PlayerId = static_cast<std::uint8_t>(_source->Slot().Index()), .Skipped = true});
+        }
+    }
+
+private:
+    EGameplayState State() const { return game->Verified().Singleton<sim::GameplayState>().state; }
+
+    void Take(const relay::RoomState& joined) {
+        const auto loaded = joined.properties.find("PLAYERS_WITH_LOADED_SCENE");
+        if (loaded != joined.properties.end() && !_counted) {
+            _counted = _client->OpSetRoomProperties({{loaded->first, std::get<std::int64_t>(loaded->second) + 1}});
+        }
+        if (joined.properties.contains("STARTED") && !_source) {
+            _source = std::make_shared<relay::RelayTickSource>(*_client);
+            _source->GameStarted = [this](sim::ByteSpan config, PlayerSlot slot) { Race(config, slot); };
+            _source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray());
+        }
+    }
+
+    void Race(sim::ByteSpan config, PlayerSlot slot) {
+        sim::RaceSetup setup{.Config = sim::RuntimeConfig::FromByteArray(config),
+                             .Assets = ServiceLocator::Get<BalancingManager>()->Assets(),
+                             .Systems = sim::SystemSetup::CreateSystems(),
+                             .AllowDebugCommands = true};
+        game = std::make_shared<sim::SimGame>(
+            std::move(setup), _source, nullptr,
+            sim::SessionOptions{.mode = sim::SessionMode::Multiplayer, .localPlayers = {slot}});
+        const auto racer = ServiceLocator::Get<PlayersDataManager>()->GetBotData(playerId);
+        game->SendPlayerData(
+            slot, RuntimePlayerHelper::GetLocalRuntimePlayerData(playerId, *racer, slot, std::vector<int>{101, 102}));
+    }
+
+    std::unique_ptr<relay::Network> _network = relay::MakeEnetNetwork();
+    std::unique_ptr<relay::RelayClient> _client = std::make_unique<relay::RelayClient>(*_network);
+    std::shared_ptr<relay::RelayTickSource> _source;
+    bool _connecting = false, _counted = false, _skipped = false;
+};
+
+/// The real client, matched through the sandbox with a rival, racing it over a relay server on UDP.
+class RelayMatch : public Journey {
+protected:
+    RelayMatch() {
+        relayServer.Start();
+        RelaySettings::UseNetwork(nullptr, relayServer.NameServerAddress());
+        driver.realTime = true;
+        SignIn();
+        sandbox.StartTournament(player.id, MatchmakingRival::ARENA);
+        ServiceLocator::Get<BEServicesManager>()->SetArenaID(MatchmakingRival::ARENA);
+        // The race is joined at the backend in the player's running tournament.
+        bool loaded = false;
+        ServiceLocator::Get<BEServicesManager>()->GetActiveTournament(MatchmakingRival::ARENA,
+                                                                      {listener, [&loaded] { loaded = true; }});
+        driver.WaitUntil([&loaded] { return loaded; }, "the tournament");
+        GameManager::Instance()->SetMultiplayer(true);
+        const Ref<Object> rivalObject = Object::Create("RivalMachine");
+        rivalObject->MakePersistent();
+        machine = rivalObject->Add<RivalMachine>();
+        machine->nameServer = relayServer.NameServerAddress();
+        RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(
+            listener, [this](const sim::EventRaceEnded& event) { winners.push_back(event.winner); });
+        RaceDispatcher().On<sim::EventCountdownChanged>().Subscribe(listener, [this](const auto&) { ++countdowns; });
+    }
+    ~RelayMatch() override { relayServer.Stop(); }
+
+    static EGameplayState State() {
+        const Ref<sim::SimGame> game = SimRunner::DefaultGame();
+        return game ? game->Verified().Singleton<sim::GameplayState>().state : EGameplayState{};
+    }
+
+    /// From the overlay through the match, the room and the loading to the race's first frame.
+    void EnterRace() {
+        driver.WaitUntil([] { return PhotonRegionsHandler::Regions().has_value(); }, "the region pings");
+        TandorScreenManager::Open<MatchmakingOverlay>(MatchmakingOverlayContext{});
+        driver.WaitUntil([this] { return driver.CanTap("MatchmakingOverlay/CANCEL"); }, "the ticket");
+        rival.Queue();
+        driver.WaitUntil([] { return !ServiceLocator::Get<MatchmakingService>()->MatchId().empty(); }, "the match");
+        machine->room = ServiceLocator::Get<MatchmakingService>()->MatchId();
+        machine->playerId = rival.account.id;
+        driver.WaitUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race", 60);
+        driver.WaitUntil([this] { return static_cast<bool>(machine->game); }, "the rival's race");
+    }
+
+    SandboxPlayer player = sandbox.AddPlayer();
+    MatchmakingRival rival{sandbox};
+    /// The sandbox's referee is not here; a plug-in that only watches takes its place.
+    struct Watcher final : relay::RoomPlugin {};
+    relay::RelayServer relayServer{
+        {.regions = {{"eu"}, {"us"}}, .plugins = [](const std::string&) -> std::unique_ptr<relay::RoomPlugin> {
+             return std::make_unique<Watcher>();
+         }}};
+    Ref<RivalMachine> machine;
+    Tracked listener;
+    std::vector<PlayerSlot> winners;
+    int countdowns = 0;
+};
+
+TEST_F(RelayMatch, TwoPlayersMeetInTheRoomAndRaceToTheSameEnd) {
+    EnterRace();
+    const PlayerSlot slot = SimRunner::DefaultGame()->LocalPlayers().at(0);
+    EXPECT_NE(slot, machine->game->LocalPlayers().at(0));
+
+    driver.WaitUntil([] { return State() >= EGameplayState::IntroCinematics; }, "the intro", 30);
+    SimRunner::SendCommand(
+        slot, sim::EndedCurrentCinematicCommand{.PlayerId = static_cast<std::uint8_t>(slot.Index()), .Skipped = true});
+    driver.WaitUntil([] { return State() >= EGameplayState::Match; }, "the match", 30);
+    EXPECT_GT(countdowns, 0);
+
+    SimRunner::SendCommand(
+        slot, sim::DebugHelperCommand{ToText(sim::DebugHelperCommand::DebugCommandType::SendPlayersToEndOfRace), 0});
+    driver.WaitUntil([this] { return !winners.empty(); }, "the end of the race", 60);
+    driver.WaitUntil(
+        [this] { return machine->game->Verified().Number() >= SimRunner::DefaultGame()->Verified().Number(); },
+        "the rival to see the end");
+    ASSERT_EQ(winners.size(), 1u);
+    const sim::SimGame& ours = *SimRunner::DefaultGame();
+    const sim::SimGame& theirs = *machine->game;
+    for (const sim::SimGame* game : {&ours, &theirs}) {
+        EXPECT_EQ(game->Verified().GetPlayerData(slot)->playfabId, player.id);
+        EXPECT_EQ(game->Verified().Singleton<sim::GameplayState>().state,
+                  ours.Verified().Singleton<sim::GameplayState>().state);
+    }
+    EXPECT_GE(theirs.Verified().Singleton<sim::GameplayState>().state, EGameplayState::MatchEnd);
+    EXPECT_EQ(sandbox.CountRequests("joinRaceEndPoint"), 1);
+}
+
+}  // namespace
+}  // namespace tandor::test
