@@ -1,9 +1,13 @@
 // Measures what races cost the client apart from drawing. The sandbox shares its process, so memory is an upper bound.
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+
+#include <malloc.h>
 
 #include "tests/bench/busy_race.h"
 
@@ -37,6 +41,21 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0);
         return true;
     }
+
+    /// Resident memory without what the allocator merely holds. glibc keeps the pages that a race frees in its
+    /// arenas, one for each thread of the renderer and the sandbox, so that the plain reading wanders by tens of
+    /// megabytes from run to run; it returns them only when asked. What is still in use stays resident, so a leak
+    /// still shows. The median of a few readings, frames apart, passes over a frame's own passing allocations.
+    double SettledMegabytes() {
+        std::array<double, 5> readings{};
+        for (double& reading : readings) {
+            driver.Step();
+            malloc_trim(0);
+            reading = Megabytes("VmRSS:");
+        }
+        std::ranges::nth_element(readings, readings.begin() + readings.size() / 2);
+        return readings[readings.size() / 2];
+    }
 };
 
 TEST_F(ClientBench, ProcessorTime) {
@@ -63,10 +82,10 @@ TEST_F(ClientBench, Memory) {
         driver.Tap("CONTINUE");
         WaitForMenu();
         FastForward(1);
-        if (race == 2) afterSecondRace = Megabytes("VmRSS:");
+        if (race == 2) afterSecondRace = SettledMegabytes();
     }
     std::printf("client.peak_rss_mb: %.0f\n", Megabytes("VmHWM:"));
-    std::printf("client.rss_growth_mb: %.1f\n", Megabytes("VmRSS:") - afterSecondRace);
+    std::printf("client.rss_growth_mb: %.1f\n", SettledMegabytes() - afterSecondRace);
 }
 
 }  // namespace
