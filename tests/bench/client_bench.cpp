@@ -9,6 +9,7 @@
 
 #include <malloc.h>
 
+#include "platform/engine/render/renderer.h"
 #include "tests/bench/busy_race.h"
 
 namespace tandor::test {
@@ -42,14 +43,24 @@ protected:
         return true;
     }
 
+    /// What the fixture keeps of each race for its checks is not the client's, and would grow with every race.
+    void ForgetRecords() {
+        EXPECT_THAT(sandbox.Mistakes(), testing::IsEmpty());
+        sandbox.ForgetRequests();
+        log.Forget();
+    }
+
     /// Resident memory without what the allocator merely holds. glibc keeps the pages that a race frees in its
     /// arenas, one for each thread of the renderer and the sandbox, so that the plain reading wanders by tens of
-    /// megabytes from run to run; it returns them only when asked. What is still in use stays resident, so a leak
-    /// still shows. The median of a few readings, frames apart, passes over a frame's own passing allocations.
+    /// megabytes from run to run; it returns them only when asked. The software renderer holds the memory of the
+    /// frames that its threads have yet to draw, more of it on a busy machine, so each reading waits for them.
+    /// What is still in use stays resident, so a leak still shows. The median of a few readings, frames apart,
+    /// passes over a frame's own passing allocations.
     double SettledMegabytes() {
         std::array<double, 5> readings{};
         for (double& reading : readings) {
             driver.Step();
+            gfx::Renderer::Finish();
             malloc_trim(0);
             reading = Megabytes("VmRSS:");
         }
@@ -82,6 +93,7 @@ TEST_F(ClientBench, Memory) {
         driver.Tap("CONTINUE");
         WaitForMenu();
         FastForward(1);
+        ForgetRecords();
         if (race == 2) afterSecondRace = SettledMegabytes();
     }
     std::printf("client.peak_rss_mb: %.0f\n", Megabytes("VmHWM:"));
