@@ -1,10 +1,15 @@
 // Measures what races cost the client apart from drawing. The sandbox shares its process, so memory is an upper bound.
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 
+#include <malloc.h>
+
+#include "platform/engine/render/renderer.h"
 #include "tests/bench/busy_race.h"
 
 namespace tandor::test {
@@ -37,6 +42,31 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0);
         return true;
     }
+
+    /// What the fixture keeps of each race for its checks is not the client's, and would grow with every race.
+    void ForgetRecords() {
+        EXPECT_THAT(sandbox.Mistakes(), testing::IsEmpty());
+        sandbox.ForgetRequests();
+        log.Forget();
+    }
+
+    /// Resident memory without what the allocator merely holds. glibc keeps the pages that a race frees in its
+    /// arenas, one for each thread of the renderer and the sandbox, so that the plain reading wanders by tens of
+    /// megabytes from run to run; it returns them only when asked. The software renderer holds the memory of the
+    /// frames that its threads have yet to draw, more of it on a busy machine, so each reading waits for them.
+    /// What is still in use stays resident, so a leak still shows. The median of a few readings, frames apart,
+    /// passes over a frame's own passing allocations.
+    double SettledMegabytes() {
+        std::array<double, 5> readings{};
+        for (double& reading : readings) {
+            driver.Step();
+            gfx::Renderer::Finish();
+            malloc_trim(0);
+            reading = Megabytes("VmRSS:");
+        }
+        std::ranges::nth_element(readings, readings.begin() + readings.size() / 2);
+        return readings[readings.size() / 2];
+    }
 };
 
 TEST_F(ClientBench, ProcessorTime) {
@@ -63,10 +93,11 @@ TEST_F(ClientBench, Memory) {
         driver.Tap("CONTINUE");
         WaitForMenu();
         FastForward(1);
-        if (race == 2) afterSecondRace = Megabytes("VmRSS:");
+        ForgetRecords();
+        if (race == 2) afterSecondRace = SettledMegabytes();
     }
     std::printf("client.peak_rss_mb: %.0f\n", Megabytes("VmHWM:"));
-    std::printf("client.rss_growth_mb: %.1f\n", Megabytes("VmRSS:") - afterSecondRace);
+    std::printf("client.rss_growth_mb: %.1f\n", SettledMegabytes() - afterSecondRace);
 }
 
 }  // namespace

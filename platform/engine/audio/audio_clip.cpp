@@ -1,5 +1,6 @@
 #include "platform/engine/audio/audio_clip.h"
 
+#include <optional>
 #include <utility>
 
 #include <SDL_audio.h>
@@ -26,12 +27,24 @@ std::vector<std::int16_t> DecodeWave(const std::string& file) {
     return {samples, samples + size / sizeof *samples};
 }
 
+/// A file that cannot be read is reported here, and its caller forgets the path, so that it is reported once.
+std::optional<std::vector<std::int16_t>> Read(const std::string& path) {
+    try {
+        return DecodeWave(AssetFiles::Read(path));
+    } catch (const AssetError& error) {
+        Log::Error("The sound {0} cannot be played: {1}", path, error.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 struct AudioClip::Data {
     std::string name;
     std::vector<std::int16_t> samples;
     std::string unreadPath;
+    /// The number of samples in the unread file, once it has been timed.
+    std::optional<std::size_t> unreadCount;
 };
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples)
@@ -51,17 +64,31 @@ std::string AudioClip::Name() const {
 std::span<const std::int16_t> AudioClip::Samples() const {
     if (!_data) return {};
     if (const std::string path = std::exchange(_data->unreadPath, {}); !path.empty()) {
-        try {
-            _data->samples = DecodeWave(AssetFiles::Read(path));
-        } catch (const AssetError& error) {
-            Log::Error("The sound {0} cannot be played: {1}", path, error.what());
-        }
+        _data->samples = Read(path).value_or(std::vector<std::int16_t>());
+        _data->unreadCount.reset();
     }
     return _data->samples;
 }
 
+bool AudioClip::HoldsSamples() const {
+    return _data && !_data->samples.empty();
+}
+
 double AudioClip::Seconds() const {
-    return static_cast<double>(Samples().size()) / CHANNELS / SAMPLE_RATE;
+    if (!_data) return 0;
+    std::size_t count = _data->samples.size();
+    if (!_data->unreadPath.empty()) {
+        if (!_data->unreadCount) {
+            // Timing a sound that nobody hears, as when there is no device, must not keep it in memory.
+            const auto samples = Read(_data->unreadPath);
+            if (samples)
+                _data->unreadCount = samples->size();
+            else
+                _data->unreadPath.clear();
+        }
+        count = _data->unreadCount.value_or(0);
+    }
+    return static_cast<double>(count) / CHANNELS / SAMPLE_RATE;
 }
 
 }  // namespace tandor

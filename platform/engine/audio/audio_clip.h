@@ -28,6 +28,9 @@ public:
 
     /// A file that cannot be read is reported once, and has no samples.
     std::span<const std::int16_t> Samples() const;
+    /// Whether the samples are in memory. A file is only kept once it is heard.
+    bool HoldsSamples() const;
+    /// Times an unread file without keeping its samples.
     double Seconds() const;
 
 private:

@@ -14,6 +14,7 @@ public:
     LogCapture();
 
     const std::vector<std::string>& Lines() const { return _lines; }
+    void Forget() { _lines.clear(); }
 
     /// How many lines contain the text.
     int Count(std::string_view text) const;

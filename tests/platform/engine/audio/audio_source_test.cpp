@@ -82,6 +82,19 @@ TEST_F(AudioSourceTest, AnUnreadableClipIsReportedOnce) {
     EXPECT_EQ(log.Count("fonts/icons.json cannot be played"), 1);
 }
 
+TEST_F(AudioSourceTest, ASoundThatNobodyHearsIsTimedButNotKept) {
+    const AudioClip clip = AudioClip::FromAsset("audio/effects/SFX_Engine_Stall.wav");
+    source->PlayOneShot(clip);
+    source->PlayOneShot(clip);
+    StepSeconds(clip.Seconds() / 2);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FALSE(clip.HoldsSamples());
+
+    EXPECT_EQ(static_cast<double>(clip.Samples().size()) / AudioClip::CHANNELS / AudioClip::SAMPLE_RATE,
+              clip.Seconds());
+    EXPECT_TRUE(clip.HoldsSamples());
+}
+
 TEST_F(AudioSourceTest, AWindowPlaysAlikeWithAndWithoutADeviceAndBeyondItsChannels) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     for (const char* driver : {"dummy", "absent"}) {
