@@ -188,6 +188,9 @@ TEST_F(LeaderboardRoad, TwoHundredRowsScrollOnFewAndAWinClimbsThemAndTheSeason) 
     WaitForMenu();
     TandorScreenManager::BackTo<ChooseGameScreen>();
     driver.WaitForText("1/10");
+    // The first finished race brings the shop's offer, once.
+    driver.TapWhenReady("FirstTimeOfferPopup/Close");
+    driver.WaitUntilGone("FirstTimeOfferPopup");
 
     // The reload keeps the screens waiting, and not the player.
     FastForward(LeaderboardsService::SECONDS_TO_RELOAD_LEADERBOARDS);
