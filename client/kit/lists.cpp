@@ -47,6 +47,12 @@ void ListView::ShowError(std::string text) {
     Show(State::Error);
 }
 
+void ListView::OnLateUpdate() {
+    // The items are at least as wide as the view, so that their row can centre them.
+    if (centred && view->ScrollAxis() == ui::Axis::Horizontal) Items().GetBox().minWidth = view->GetBox().Size().x;
+    Show(_state);
+}
+
 void ListView::Show(State state) {
     _state = state;
     view->SetActive(state == State::Items);
@@ -69,6 +75,13 @@ Node<ListView> ScrollList(Parent parent, float gap) {
 Node<ListView> ScrollRow(Parent parent, float gap) {
     const auto list = Frame(parent, ui::Axis::Horizontal);
     list->Items().AsRow(gap);
+    return list;
+}
+
+Node<ListView> CentredScrollRow(Parent parent, float gap) {
+    const auto list = ScrollRow(parent, gap);
+    list->Items().Justify(ui::Align::Center);
+    list->centred = true;
     return list;
 }
 

@@ -11,6 +11,8 @@ public:
     Ref<ui::ScrollView> view;
     /// Shown by itself while there are no items, unless it is empty.
     std::string emptyText;
+    /// Keeps a row of items that fits in the middle of the view; one that is too long still scrolls from the start.
+    bool centred = false;
     Ref<ui::Label> emptyNotice, errorNotice, loadingNotice;
 
     Object& Inside() const override { return view->Inside(); }
@@ -22,7 +24,7 @@ public:
     void ShowError(std::string text);
 
 protected:
-    void OnLateUpdate() override { Show(_state); }
+    void OnLateUpdate() override;
 
 private:
     enum class State { Items, Loading, Error };
@@ -36,6 +38,8 @@ private:
 
 Node<ListView> ScrollList(Parent parent, float gap = theme::Gap);
 Node<ListView> ScrollRow(Parent parent, float gap = theme::Gap);
+/// A row of a few tiles, which sit in the middle while they fit.
+Node<ListView> CentredScrollRow(Parent parent, float gap = theme::Gap);
 /// As many columns as fit, with room for what sticks out a little from a cell.
 Node<ListView> ScrollGrid(Parent parent, Vec2 cellSize, float gap = 24);
 /// Makes a list recycle its rows, for when there may be hundreds.

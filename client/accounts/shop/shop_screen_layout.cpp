@@ -9,8 +9,8 @@ using namespace ui::Anchor;
 
 constexpr Vec2 TILE_SIZE = {420, 680};
 /// The pod sits at the top of its area, which leaves room below for a tile that moves it.
-constexpr float POD_SIZE = 230;
-constexpr float POD_AREA_HEIGHT = 320;
+constexpr float POD_SIZE = 210;
+constexpr float POD_AREA_HEIGHT = 300;
 constexpr std::array<const char*, 4> RARITY_TITLES = {"COMMON", "RARE", "LEGENDARY", "EPIC"};
 
 Ref<ShopToggle> AddToggle(ShopScreen& screen, ui::Parent tabs, const std::string& caption, ShopTabs tab) {
@@ -66,7 +66,7 @@ void BuildShopTab(ShopScreen& screen, ui::Parent content) {
     const auto page = kit::Column(content, theme::Gap).Fill().Named("ShopTab");
     const auto tab = page.With<ShopTab>();
     screen.shopTab = tab;
-    const auto row = kit::ScrollRow(page, theme::LargeGap).Flex();
+    const auto row = kit::CentredScrollRow(page, theme::LargeGap).Flex();
     tab->shopItemsRoot = row->Items().GetObject();
     tab->shopItemTemplate = BuildTile;
     kit::SecondaryButton(page, "ODDS", "dice-5").AlignSelf(ui::Align::End).OnClick(*tab, &ShopTab::ShowBundleOdds);
@@ -74,7 +74,8 @@ void BuildShopTab(ShopScreen& screen, ui::Parent content) {
 
 void BuildCounter(VexelPodsToClaim& pods, ui::Parent row, int index) {
     const auto rarity = static_cast<VexelPodRarity>(index);
-    const auto block = kit::Panel(row).Flex().AlignItems(ui::Align::Center).Named(RARITY_TITLES[index]);
+    const auto block =
+        kit::Panel(row).Flex().AlignItems(ui::Align::Center).Justify(ui::Align::Center).Named(RARITY_TITLES[index]);
     VexelPodCounter& counter = pods.counters[index];
     counter.canvasGroup = block.With<ui::Group>();
     kit::Picture(block, VexelPodDatabaseSettings::GetPodIconWithGlowByRarity(rarity)).Size(220);

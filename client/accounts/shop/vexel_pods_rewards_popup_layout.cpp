@@ -4,13 +4,13 @@
 namespace tandor {
 namespace {
 
-constexpr Vec2 ITEM_SIZE = {260, 340};
+constexpr Vec2 ITEM_SIZE = {300, 400};
 
 void BuildSticker(Object& root) {
     const auto frame = ui::Edit(root).Size(ITEM_SIZE.x, ITEM_SIZE.y);
     const auto item = frame.With<RewardItemStickerUI>();
-    const auto card = kit::Panel(frame, theme::Raised).Fill().AlignItems(ui::Align::Center);
-    const auto picture = ui::AddBox(card, "Picture").Size(180);
+    const auto card = kit::Panel(frame, theme::Raised).Fill().AlignItems(ui::Align::Center).Justify(ui::Align::Center);
+    const auto picture = ui::AddBox(card, "Picture").Size(210);
     item->waitingIcon = kit::Picture(picture, ui::Sprite::FromIcon("sticker")).Fill().Tint(theme::Muted);
     item->icon = kit::Picture(picture).Fill();
     item->rarityText = kit::Text(card, theme::Strong.Centered().OneLine());
@@ -20,8 +20,11 @@ void BuildSticker(Object& root) {
 void BuildGlims(Object& root) {
     const auto frame = ui::Edit(root).Size(ITEM_SIZE.x, ITEM_SIZE.y);
     const auto item = frame.With<RewardItemGlimUI>();
-    const auto card = kit::Panel(frame, theme::Accented(theme::Amber)).Fill().AlignItems(ui::Align::Center);
-    kit::Icon(card, "coin", 150, theme::Amber);
+    const auto card = kit::Panel(frame, theme::Accented(theme::Amber))
+                          .Fill()
+                          .AlignItems(ui::Align::Center)
+                          .Justify(ui::Align::Center);
+    kit::Icon(card, "coin", 180, theme::Amber);
     const auto amount = kit::Row(card, theme::SmallGap).CenterItems();
     item->glimsAmountText = kit::Text(amount, "0", theme::Title.In(theme::Amber)).Named("Glims");
     kit::Text(amount, "GLIM$", theme::Strong.In(theme::Amber));
@@ -55,7 +58,7 @@ void BuildLayout(VexelPodsRewardsPopup& popup) {
     counts->nftsCount = AddCount(summary, "cube-outline", "NFTS");
     counts->lfgPartsCount = AddCount(summary, "wrench", "PARTS");
 
-    const auto list = kit::ScrollRow(body, theme::Gap).Flex().AlignSelf(ui::Align::Stretch).Named("Rewards");
+    const auto list = kit::CentredScrollRow(body, theme::Gap).Flex().AlignSelf(ui::Align::Stretch).Named("Rewards");
     const auto container = list.With<VexelPodsRewardsContainer>();
     popup.rewardsContainer = container;
     container->rewardsParent = list->Items().GetObject();

@@ -106,5 +106,22 @@ TEST_F(KitTest, ALongListKeepsFewRowsAndShowsItsStates) {
     EXPECT_THAT(driver.Texts(), ElementsAre("Offline", "PAGE"));
 }
 
+TEST_F(KitTest, ACentredRowKeepsAFewTilesInTheMiddleAndScrollsMany) {
+    const auto list = kit::CentredScrollRow(page);
+    const auto add = [&] { return &ui::AddBox(list, "Tile").Size(100).GetBox(); };
+    ui::Box* first = add();
+    ui::Box* last = add();
+    driver.Step();
+    const Rect view = list->view->GetBox().Bounds();
+    EXPECT_NEAR(first->Bounds().min.x - view.min.x, view.max.x - last->Bounds().max.x, 1);
+    EXPECT_EQ(list->view->MaxOffset(), 0);
+
+    for (int tile = 0; tile < 40; ++tile) last = add();
+    driver.Step();
+    EXPECT_NEAR(first->Bounds().min.x, view.min.x, 1);
+    list->view->ScrollToEnd();
+    EXPECT_NEAR(last->Bounds().max.x, view.max.x, 1);
+}
+
 }  // namespace
 }  // namespace tandor
