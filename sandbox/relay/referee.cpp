@@ -150,6 +150,8 @@ void Referee::OnRaceEnded(const sim::EventRaceEnded& end) {
 
 void Referee::OnChecksum(relay::RoomHost& room, const relay::RoomMember& from, int tick, std::uint64_t checksum) {
     if (!_game) return;
+    // The clients' frames go on after the end of the race, which the referee no longer follows: they prove nothing.
+    if (_phase == Phase::Settled && tick > _lastTick) return;
     const PendingChecksum theirs{.actorNumber = from.actorNumber, .tick = tick, .checksum = checksum};
     if (!IsChecksumTick(tick) || tick > _lastTick + CHECKSUM_LOOKAHEAD_TICKS) {
         Log::Warning("[Referee] Actor {0} of room {1} sent a checksum of tick {2}, which no client reports",

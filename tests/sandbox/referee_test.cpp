@@ -161,12 +161,18 @@ TEST_F(RefereeTest, ReportsTheWinnerOrTheTimeOutOnceAndFlagsOnlyAFalseChecksum) 
         {.plan = {}, .bobsError = 1, .winner = "ann", .sent = {{RefereeEvent::EndGameByCheat, BOB}}},
         {.plan = {.annBrakes = true}, .bobsError = 0, .winner = std::nullopt, .sent = {}},
     };
+    LogCapture log;
     for (const Case& test : cases) {
         room = {};
         Referee referee = MakeReferee();
         const RecordedRace race = Record(test.plan);
         referee.OnGameStarted(room, SetUpRecord());
         Play(referee, race, test.bobsError);
+        // The clients' frames go on after the finish, where the referee no longer follows them.
+        const int lines = log.Count("[Referee]");
+        const int after = static_cast<int>(race.ticks.size()) / 60 * 60 + 60;
+        for (int tick = after; tick < after + 600; tick += 60) referee.OnChecksum(room, room.Member(BOB), tick, 0);
+        EXPECT_EQ(log.Count("[Referee]"), lines);
         referee.OnRoomClosed(room);
 
         EXPECT_THAT(room.results, ElementsAre(test.winner));
