@@ -171,7 +171,7 @@ TEST_F(RefereeTest, ReportsTheWinnerOrTheTimeOutOnceAndFlagsOnlyAFalseChecksum) 
         // The clients' frames go on after the finish, where the referee no longer follows them.
         const int lines = log.Count("[Referee]");
         const int after = static_cast<int>(race.ticks.size()) / 60 * 60 + 60;
-        for (int tick = after; tick < after + 600; tick += 60) referee.OnChecksum(room, room.Member(BOB), tick, 0);
+        for (int tick = after; tick < after + 3000; tick += 60) referee.OnChecksum(room, room.Member(BOB), tick, 0);
         EXPECT_EQ(log.Count("[Referee]"), lines);
         referee.OnRoomClosed(room);
 
