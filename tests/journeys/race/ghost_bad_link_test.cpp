@@ -30,7 +30,6 @@ namespace tandor::test {
 namespace {
 
 using sim::PlayerSlot;
-using testing::HasSubstr;
 
 constexpr const char* ARENA = "arena_02";
 constexpr const char* GHOST = "ghost-0";
@@ -185,7 +184,7 @@ TEST_P(GhostOverABadLink, RacesTheGhostToTheRefereesVerdict) {
     ASSERT_FALSE(sandbox.Races(ghostId).empty());
     EXPECT_EQ(sandbox.Races(ghostId).back().result, won ? "lost" : "won");
     EXPECT_EQ(sandbox.Pods(player.id).size(), podsBefore + (won ? 1 : 0));
-    EXPECT_EQ(sandbox.Pods(ghostId).size(), podsBefore + (won ? 0 : 1)) << "Both accounts began with the welcome pods";
+    EXPECT_EQ(sandbox.Pods(ghostId).size(), won ? 0u : 1u) << "A ghost has no welcome pods";
     if (GetParam() == Trouble::KillGhost) {
         EXPECT_TRUE(won);
     } else {
