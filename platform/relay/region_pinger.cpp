@@ -44,13 +44,15 @@ std::optional<std::vector<RegionPing>> RegionPinger::TakeCompleted() {
 
 int RegionPinger::Measure(const Region& region) {
     const std::unique_ptr<Connection> link = _network.Connect({region.host, region.port});
-    const double start = _clock.Seconds();
-    const auto timedOut = [&] { return _stopping || _clock.Seconds() - start > TIME_OUT_SECONDS; };
+    // Each step has a time-out of its own, so that one lost ping leaves the next attempts their time.
     const auto wait = [&](const auto& done) {
+        const double start = _clock.Seconds();
         for (;;) {
             link->Pump();
             if (done()) return true;
-            if (timedOut() || link->State() == LinkState::Closed) return false;
+            if (_stopping || _clock.Seconds() - start > TIME_OUT_SECONDS || link->State() == LinkState::Closed) {
+                return false;
+            }
             _clock.Sleep(0.0005);
         }
     };

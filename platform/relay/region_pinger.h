@@ -26,6 +26,7 @@ struct RegionPing {
 class RegionPinger {
 public:
     static constexpr int ATTEMPTS = 3;
+    /// For the link to open, and for each ping's answer.
     static constexpr double TIME_OUT_SECONDS = 2;
 
     /// The network must allow use from several threads.

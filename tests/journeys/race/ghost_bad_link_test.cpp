@@ -1,0 +1,204 @@
+#include <csignal>
+
+#include "client/app/service_locator.h"
+#include "client/backend/be_services_manager.h"
+#include "client/lobby/matchmaking/matchmaking_overlay.h"
+#include "client/lobby/media/remote_raw_image.h"
+#include "client/lobby/race_loading/race_loading_avatar_data.h"
+#include "client/race/game_manager.h"
+#include "client/race/race_dispatcher.h"
+#include "client/race/relay/photon_regions_handler.h"
+#include "client/race/relay/relay_settings.h"
+#include "client/race/running/sim_runner.h"
+#include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
+#include "client/race_view/hud/hud_loader.h"
+#include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "platform/base/files.h"
+#include "platform/engine/input/input.h"
+#include "platform/engine/objects/scenes.h"
+#include "platform/relay/enet_network.h"
+#include "platform/relay/udp_link_proxy.h"
+#include "sandbox/ghosts/ghost_launcher.h"
+#include "simulation/model/events.h"
+#include "simulation/model/sim_game.h"
+#include "simulation/rules/racers.h"
+#include "tests/support/journey.h"
+#include "tests/support/main/scratch_folder.h"
+
+namespace tandor::test {
+namespace {
+
+using sim::PlayerSlot;
+
+constexpr const char* ARENA = "arena_02";
+constexpr const char* GHOST = "ghost-0";
+
+/// What goes wrong while the two race.
+enum class Trouble { None, CutLink, KillGhost };
+
+std::string PrintTo(Trouble trouble) {
+    switch (trouble) {
+        case Trouble::None: return "None";
+        case Trouble::CutLink: return "CutLink";
+        case Trouble::KillGhost: return "KillGhost";
+    }
+    return "?";
+}
+
+/// The client in this process against the real ghost program, over the sandbox's relay and referee, with the client's
+/// link at 150 ms round trip, 30 ms jitter and 5 % loss. Both live in real time, so this journey does too.
+class GhostOverABadLink : public Journey, public testing::WithParamInterface<Trouble> {
+protected:
+    GhostOverABadLink() {
+        driver.realTime = true;
+        RelaySettings::UseNetwork(&link);
+    }
+    ~GhostOverABadLink() override { RelaySettings::UseNetwork(nullptr); }
+
+    static Ref<sim::SimGame> Game() { return SimRunner::DefaultGame(); }
+    static sim::EGameplayState State() {
+        return Game() ? Game()->Verified().Singleton<sim::GameplayState>().state : sim::EGameplayState{};
+    }
+    static PlayerSlot Own() { return Game()->LocalPlayers().at(0); }
+
+    static int LaneOf(PlayerSlot racer) {
+        return sim::GetBot(const_cast<sim::SimFrame&>(Game()->Verified()), racer)
+            .GetSafeTransform(Game()->Verified())
+            .Lane.CurrentValue.AsInt();
+    }
+    CardsUICanvasManagerMobile& TheHand() { return *driver.Find("Hand")->GetInChildren<CardsUICanvasManagerMobile>(); }
+
+    /// What the versus screen shows of the ghost while it is up.
+    void WatchTheVersusScreen() {
+        const Ref<RaceLoadingOpponentAvatarData> side = Scenes::Find<RaceLoadingOpponentAvatarData>();
+        if (!side) return;
+        versusMask = versusMask || (side->avatarImage && side->avatarImage->sprite);
+        versusDeckIcon = versusDeckIcon || (side->selectedDeckImage && side->selectedDeckImage->overrideSprite);
+        if (side->playerHandleText && !side->playerHandleText->Text().empty()) {
+            versusHandle = side->playerHandleText->Text();
+        }
+    }
+
+    void WatchTheHud() {
+        const Ref<HUDLoader> hud = Scenes::Find<HUDLoader>();
+        if (!hud || !hud->mobile || !hud->mobile->incomingAttackUIManager) return;
+        for (const auto& panel : hud->mobile->incomingAttackUIManager->incomingAttackUIElements) {
+            warned = warned || (panel && panel->GetObject().IsActiveInHierarchy());
+        }
+    }
+
+    void Watch() {
+        WatchTheVersusScreen();
+        WatchTheHud();
+    }
+
+    std::unique_ptr<relay::Network> udp = relay::MakeEnetNetwork();
+    relay::UdpLinkProxy link{*udp, {.delaySeconds = 0.075, .jitterSeconds = 0.03, .loss = 0.05, .seed = 9}};
+    Tracked listener;
+    std::vector<PlayerSlot> winners;
+    int countdownsAfterGo = 0;
+    bool versusMask = false, versusDeckIcon = false, warned = false;
+    std::string versusHandle;
+};
+
+TEST_P(GhostOverABadLink, RacesTheGhostToTheRefereesVerdict) {
+    const SandboxPlayer player = SignIn();
+    sandbox.StartTournament(player.id, ARENA);
+    const std::size_t podsBefore = sandbox.Pods(player.id).size();
+    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    bool tournamentRead = false;
+    backend->GetActiveTournament(ARENA, {listener, [&] { tournamentRead = true; }});
+    driver.WaitUntil([&] { return tournamentRead; }, "the tournament");
+    backend->SetArenaID(ARENA);
+    GameManager::Instance()->SetMultiplayer(true);
+    GameManager::Instance()->SelectMap(ARENA);
+    driver.WaitUntil([] { return PhotonRegionsHandler::Regions().has_value(); }, "the regions");
+    RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(
+        listener, [this](const sim::EventRaceEnded& event) { winners.push_back(event.winner); });
+
+    const std::string storage = ScratchFolder() + "/ghosts";
+    sandbox::GhostLauncher launcher(
+        {.program = TANDOR_GHOST, .storageFolder = storage, .environmentFile = sandbox.EnvironmentFile()});
+    const auto pid = launcher.Launch({.tandorId = GHOST, .arenaId = ARENA, .apiKey = sandbox.Setting("GhostApiKey")});
+    ASSERT_TRUE(pid);
+    TandorScreenManager::Open<MatchmakingOverlay>(MatchmakingOverlayContext{{listener, [] {}}});
+
+    driver.WaitUntil(
+        [&] {
+            Watch();
+            return State() >= sim::EGameplayState::Match;
+        },
+        "the race", 180);
+    const int joins = sandbox.CountRequests("joinRaceEndPoint");
+    RaceDispatcher().On<sim::EventCountdownChanged>().Subscribe(listener, [this](const auto&) { ++countdownsAfterGo; });
+    driver.Wait(10);
+
+    if (GetParam() == Trouble::CutLink) {
+        const PlayerSlot slot = Own();
+        const int tick = Game()->Verified().Number();
+        link.Cut(10);
+        driver.Wait(12);
+        driver.WaitUntil([&] { return Game() && Game()->Verified().Number() > tick + 20 * 60; }, "the rejoin", 60);
+        EXPECT_EQ(Own(), slot);
+        EXPECT_FALSE(TheHand().ActiveCards().empty());
+        const int lane = LaneOf(slot);
+        driver.PressKey(lane == 0 ? Key::D : Key::A);
+        driver.WaitUntil([&] { return LaneOf(slot) != lane; }, "the controls", 5);
+    }
+    if (GetParam() == Trouble::KillGhost) kill(*pid, SIGKILL);
+
+    driver.WaitUntil(
+        [&] {
+            Watch();
+            return !winners.empty();
+        },
+        "the end of the race", 400);
+    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("Finishers")); }, "the results", 120);
+    driver.WaitUntil([&] { return launcher.Running() == 0; }, "the ghost to quit", 120);
+    driver.WaitUntil(
+        [&] { return !sandbox.Races(player.id).empty() && sandbox.Races(player.id).back().status == "finished"; },
+        "the verdict", 60);
+
+    const sim::RuntimePlayer* ghost = Game()->Verified().GetPlayerData(PlayerSlot::FromIndex(1 - Own().Index()));
+    ASSERT_TRUE(ghost && ghost->playfabId);
+    const std::string ghostId = *ghost->playfabId;
+    EXPECT_NE(ghostId, player.id);
+    const std::string ghostLog = ReadFile(storage + "/ghost-0/ghost.log").value_or("");
+    ASSERT_EQ(winners.size(), 1u);
+    const bool won = winners.front() == Own();
+    EXPECT_EQ(sandbox.Races(player.id).back().result, won ? "won" : "lost");
+    EXPECT_EQ(driver.Shows("VICTORY!"), won);
+    EXPECT_EQ(log.Count(" ends, won by "), 1);
+    EXPECT_EQ(log.Count("has another frame at tick"), 0);
+    EXPECT_EQ(log.Count("EndGameByCheat"), 0);
+    EXPECT_EQ(log.Count("won by " + player.id), won ? 1 : 0);
+    EXPECT_GT(Game() ? Game()->Rollbacks() : 0, 0);
+    EXPECT_EQ(countdownsAfterGo, 0);
+    EXPECT_EQ(sandbox.CountRequests("joinRaceEndPoint"), joins);
+    EXPECT_EQ(joins, 2) << "Each racer joins once";
+    const std::vector<SandboxTournament> tournaments = sandbox.Tournaments(player.id);
+    ASSERT_FALSE(tournaments.empty());
+    EXPECT_EQ(tournaments.back().wins + tournaments.back().losses, 1);
+    EXPECT_EQ(tournaments.back().wins, won ? 1 : 0);
+    ASSERT_FALSE(sandbox.Races(ghostId).empty());
+    EXPECT_EQ(sandbox.Races(ghostId).back().result, won ? "lost" : "won");
+    EXPECT_EQ(sandbox.Pods(player.id).size(), podsBefore + (won ? 1 : 0));
+    EXPECT_EQ(sandbox.Pods(ghostId).size(), won ? 0u : 1u) << "A ghost has no welcome pods";
+    if (GetParam() == Trouble::KillGhost) {
+        EXPECT_TRUE(won);
+    } else {
+        EXPECT_EQ(log.Count(Format("Process {0} ended with status 0", *pid)), 1) << ghostLog;
+        EXPECT_TRUE(warned) << "No attack was warned of";
+    }
+    EXPECT_TRUE(versusMask);
+    EXPECT_TRUE(versusDeckIcon);
+    EXPECT_FALSE(versusHandle.empty());
+    EXPECT_NE(versusHandle, player.handle);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GhostOverABadLink, testing::Values(Trouble::None, Trouble::CutLink, Trouble::KillGhost),
+                         [](const auto& info) { return PrintTo(info.param); });
+
+}  // namespace
+}  // namespace tandor::test
