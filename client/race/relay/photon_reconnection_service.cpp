@@ -75,6 +75,13 @@ void PhotonReconnectionService::OnDisconnected(relay::DisconnectCause cause) {
         }
         return;
     }
+    if (_recovering && ++_recoveryAttempts >= MAX_RECOVERY_ATTEMPTS) {
+        Log::Error(
+            "[PhotonReconnectionService]::OnDisconnected() => The relay did not take the client back in {0} tries.",
+            MAX_RECOVERY_ATTEMPTS);
+        return GiveUp();
+    }
+    if (!_recovering) _recoveryAttempts = 0;
     SimRunner::ShutdownAll(/*immediate=*/true);
     Log::Info("[PhotonReconnectionService:IConnectionCallbacks]::OnDisconnected()::Trying to reconnect");
     if (_room) {
@@ -95,9 +102,7 @@ Routine PhotonReconnectionService::WaitForInternet() {
     if (_internetFound) co_return;
     // Ten checks found no internet: the race is lost.
     Log::Error("[PhotonReconnectionService]::WaitForInternet() => No internet after {0} checks.", MAX_INTERNET_CHECKS);
-    _recovering = false;
-    StopListeningToRoom();
-    ReturnToMenu();
+    GiveUp();
 }
 
 void PhotonReconnectionService::OnInternetChecked(bool connected) {
@@ -131,7 +136,10 @@ void PhotonReconnectionService::Recover() {
     Log::Error("ReconnectAndRejoin failed, trying Reconnect");
     if (_client->ReconnectToMaster()) return;
     Log::Error("Reconnect failed, trying ConnectUsingSettings");
-    if (!_client->ConnectUsingSettings(_appSettings)) Log::Error("ConnectUsingSettings failed");
+    if (_client->ConnectUsingSettings(_appSettings)) return;
+    Log::Error("ConnectUsingSettings failed");
+    // Nothing is under way that could still bring the race back.
+    if (_recovering) GiveUp();
 }
 
 void PhotonReconnectionService::JoinRecordedRoom() {
@@ -164,6 +172,13 @@ void PhotonReconnectionService::StopListeningToRoom() {
     if (!_room) return;
     _room->EventJoinedRoom.Unsubscribe(*this, &PhotonReconnectionService::OnJoinedRoom);
     _room->EventJoinRoomFailed.Unsubscribe(*this, &PhotonReconnectionService::OnJoinRoomFailed);
+}
+
+void PhotonReconnectionService::GiveUp() {
+    _recovering = false;
+    _recoveryAttempts = 0;
+    StopListeningToRoom();
+    ReturnToMenu();
 }
 
 void PhotonReconnectionService::ReturnToMenu() {

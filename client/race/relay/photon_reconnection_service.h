@@ -15,6 +15,9 @@ class PhotonRoomService;
 class PhotonReconnectionService : public Component, public relay::ConnectionCallbacks {
 public:
     static constexpr int MAX_INTERNET_CHECKS = 10;
+    /// A relay that is gone while the internet is not would otherwise be tried for ever: each try times out as a
+    /// hiccup, and the backend still knows the race, which only the lost relay could have settled.
+    static constexpr int MAX_RECOVERY_ATTEMPTS = 10;
 
     /// The race cannot be resumed.
     Event<> ConnectionLost;
@@ -45,6 +48,8 @@ private:
     void StopListeningToRoom();
     /// The way out when the race cannot go on: the menu from a race, else the lobby.
     static void ReturnToMenu();
+    /// Stops recovering, and leaves the race.
+    void GiveUp();
 
     std::shared_ptr<relay::RelayClient> _client;
     relay::ClientSettings _appSettings;
@@ -52,6 +57,7 @@ private:
     Ref<PhotonRoomService> _room;
     bool _recovering = false;
     bool _internetFound = false;
+    int _recoveryAttempts = 0;
 };
 
 }  // namespace tandor

@@ -224,6 +224,25 @@ TEST_F(RelayRace, WithoutInternetTheRaceIsLostAfterTenChecksAndLeft) {
     EXPECT_TRUE(server.Requests("/race/v1/get-race").empty());
 }
 
+TEST_F(RelayRace, ARelayThatIsGoneForGoodIsGivenUpWhileTheInternetIsThere) {
+    JoinMatch();
+    StartBob();
+    starter->StartGame(false);
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+    AllowLoggedException("No service of type [TandorScreenManager]");
+
+    // The backend still knows the race, since only the lost relay could have settled it.
+    server.On("/health", {});
+    network.Cut("ann", 3600);
+    RaceUntil([this] { return log.Count("ReturnToMenu()") > 0; },
+              (relay::LINK_TIMEOUT_SECONDS + 2) * (PhotonReconnectionService::MAX_RECOVERY_ATTEMPTS + 1));
+    EXPECT_EQ(log.Count("ReturnToMenu()"), 1);
+    EXPECT_EQ(log.Count("Trying to reconnect"), PhotonReconnectionService::MAX_RECOVERY_ATTEMPTS);
+    EXPECT_FALSE(SimRunner::Default());
+    Race(30);
+    EXPECT_EQ(log.Count("ReturnToMenu()"), 1);
+}
+
 TEST_F(RelayRace, OnlyTheServerMayEndTheGame) {
     JoinMatch();
     starter->OnEvent(111, 2);
