@@ -1,16 +1,15 @@
 // Plays many seeded races of the shipped game over the relay, each on links of its own seeded faults, and checks that
 // both clients and the referee saw the same race: the same checksums, the same winner, every command and input in time.
 
-#include <atomic>
 #include <cstdio>
 #include <mutex>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 #include "tests/support/relay_race.h"
+#include "tests/support/seeded_runs.h"
 
 namespace tandor::relay::test {
 namespace {
@@ -79,13 +78,9 @@ private:
 int main(int argc, char** argv) {
     using namespace tandor;
 
-    int firstSeed = 1;
-    int count = 200;
-    int threads = 4;
+    test::SeededRuns runs{.count = 200};
     CLI::App app("Plays seeded races over the relay on faulty links, and checks that all agree on each.");
-    app.add_option("--seed", firstSeed, "The seed of the first race; each further race takes the next");
-    app.add_option("--count", count, "How many races to play");
-    app.add_option("--threads", threads, "How many races to play at once")->check(CLI::PositiveNumber);
+    runs.AddOptions(app);
     CLI11_PARSE(app, argc, argv);
 
     Log::SetLowestLevel(LogLevel::Warning);
@@ -98,13 +93,6 @@ int main(int argc, char** argv) {
     });
 
     relay::test::Soak soak;
-    std::atomic<int> started = 0;
-    std::vector<std::jthread> workers;
-    for (int i = 0; i < threads; ++i) {
-        workers.emplace_back([&] {
-            for (int race; (race = started++) < count;) soak.Run(firstSeed + race);
-        });
-    }
-    workers.clear();
+    runs.Play([&](int seed) { soak.Run(seed); });
     return soak.Report() ? 0 : 1;
 }

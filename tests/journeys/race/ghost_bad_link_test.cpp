@@ -1,38 +1,26 @@
 #include <csignal>
 
-#include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
-#include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/lobby/media/remote_raw_image.h"
 #include "client/lobby/race_loading/race_loading_avatar_data.h"
-#include "client/race/game_manager.h"
 #include "client/race/race_dispatcher.h"
-#include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/relay_settings.h"
 #include "client/race/running/sim_runner.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
-#include "client/screens/tandor_screen_manager.h"
-#include "platform/base/files.h"
 #include "platform/engine/input/input.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/relay/enet_network.h"
 #include "platform/relay/udp_link_proxy.h"
-#include "sandbox/ghosts/ghost_launcher.h"
 #include "simulation/model/events.h"
 #include "simulation/model/sim_game.h"
 #include "simulation/rules/racers.h"
-#include "tests/support/journey.h"
-#include "tests/support/main/scratch_folder.h"
+#include "tests/journeys/race/ghost_journey.h"
 
 namespace tandor::test {
 namespace {
 
 using sim::PlayerSlot;
-
-constexpr const char* ARENA = "arena_02";
-constexpr const char* GHOST = "ghost-0";
 
 /// What goes wrong while the two race.
 enum class Trouble { None, CutLink, KillGhost };
@@ -47,13 +35,10 @@ std::string PrintTo(Trouble trouble) {
 }
 
 /// The client in this process against the real ghost program, over the sandbox's relay and referee, with the client's
-/// link at 150 ms round trip, 30 ms jitter and 5 % loss. Both live in real time, so this journey does too.
-class GhostOverABadLink : public Journey, public testing::WithParamInterface<Trouble> {
+/// link at 150 ms round trip, 30 ms jitter and 5 % loss.
+class GhostOverABadLink : public GhostJourney, public testing::WithParamInterface<Trouble> {
 protected:
-    GhostOverABadLink() {
-        driver.realTime = true;
-        RelaySettings::UseNetwork(&link);
-    }
+    GhostOverABadLink() { RelaySettings::UseNetwork(&link); }
     ~GhostOverABadLink() override { RelaySettings::UseNetwork(nullptr); }
 
     static Ref<sim::SimGame> Game() { return SimRunner::DefaultGame(); }
@@ -95,7 +80,6 @@ protected:
 
     std::unique_ptr<relay::Network> udp = relay::MakeEnetNetwork();
     relay::UdpLinkProxy link{*udp, {.delaySeconds = 0.075, .jitterSeconds = 0.03, .loss = 0.05, .seed = 9}};
-    Tracked listener;
     std::vector<PlayerSlot> winners;
     int countdownsAfterGo = 0;
     bool versusMask = false, versusDeckIcon = false, warned = false;
@@ -103,26 +87,13 @@ protected:
 };
 
 TEST_P(GhostOverABadLink, RacesTheGhostToTheRefereesVerdict) {
-    const SandboxPlayer player = SignIn();
-    sandbox.StartTournament(player.id, ARENA);
+    const SandboxPlayer player = EnterTheArena();
     const std::size_t podsBefore = sandbox.Pods(player.id).size();
-    const auto backend = ServiceLocator::Get<BEServicesManager>();
-    bool tournamentRead = false;
-    backend->GetActiveTournament(ARENA, {listener, [&] { tournamentRead = true; }});
-    driver.WaitUntil([&] { return tournamentRead; }, "the tournament");
-    backend->SetArenaID(ARENA);
-    GameManager::Instance()->SetMultiplayer(true);
-    GameManager::Instance()->SelectMap(ARENA);
-    driver.WaitUntil([] { return PhotonRegionsHandler::Regions().has_value(); }, "the regions");
     RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(
         listener, [this](const sim::EventRaceEnded& event) { winners.push_back(event.winner); });
 
-    const std::string storage = ScratchFolder() + "/ghosts";
-    sandbox::GhostLauncher launcher(
-        {.program = TANDOR_GHOST, .storageFolder = storage, .environmentFile = sandbox.EnvironmentFile()});
-    const auto pid = launcher.Launch({.tandorId = GHOST, .arenaId = ARENA, .apiKey = sandbox.Setting("GhostApiKey")});
+    const auto pid = SendInTheGhost();
     ASSERT_TRUE(pid);
-    TandorScreenManager::Open<MatchmakingOverlay>(MatchmakingOverlayContext{{listener, [] {}}});
 
     driver.WaitUntil(
         [&] {
@@ -164,7 +135,7 @@ TEST_P(GhostOverABadLink, RacesTheGhostToTheRefereesVerdict) {
     ASSERT_TRUE(ghost && ghost->playfabId);
     const std::string ghostId = *ghost->playfabId;
     EXPECT_NE(ghostId, player.id);
-    const std::string ghostLog = ReadFile(storage + "/ghost-0/ghost.log").value_or("");
+    const std::string ghostLog = GhostLog();
     ASSERT_EQ(winners.size(), 1u);
     const bool won = winners.front() == Own();
     EXPECT_EQ(sandbox.Races(player.id).back().result, won ? "won" : "lost");

@@ -1,11 +1,9 @@
 // Plays many seeded races and checks the invariants after every tick. Even seeds are fair races of the built-in decks,
 // which give the win rates. Odd ones have any cards and hostile players, and a share of those are rolled back.
 
-#include <atomic>
 #include <cstdio>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +12,7 @@
 #include "simulation/model/events.h"
 #include "tests/simulation/races/invariants.h"
 #include "tests/simulation/races/scripted_race.h"
+#include "tests/support/seeded_runs.h"
 
 namespace tandor::sim::test {
 namespace {
@@ -138,26 +137,15 @@ private:
 int main(int argc, char** argv) {
     using namespace tandor;
 
-    int firstSeed = 1;
-    int count = 10'000;
-    int threads = 4;
+    test::SeededRuns runs{.count = 10'000};
     CLI::App app("Plays seeded races and checks the rules' invariants.");
-    app.add_option("--seed", firstSeed, "The seed of the first race; each further race takes the next");
-    app.add_option("--count", count, "How many races to play");
-    app.add_option("--threads", threads, "How many races to play at once")->check(CLI::PositiveNumber);
+    runs.AddOptions(app);
     CLI11_PARSE(app, argc, argv);
 
     Log::SetLowestLevel(LogLevel::Error);
     const LogListener listener([](LogLevel, const std::string& line) { sim::test::loggedError = line; });
 
     sim::test::Soak soak;
-    std::atomic<int> started = 0;
-    std::vector<std::jthread> workers;
-    for (int i = 0; i < threads; ++i) {
-        workers.emplace_back([&] {
-            for (int race; (race = started++) < count;) soak.Run(firstSeed + race);
-        });
-    }
-    workers.clear();
+    runs.Play([&](int seed) { soak.Run(seed); });
     return soak.Report() ? 0 : 1;
 }
