@@ -6,6 +6,7 @@
 #include "client/race/relay/relay_settings.h"
 #include "client/race/running/sim_runner.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
+#include "client/race_view/hand/gameplay_card_ui.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
 #include "platform/engine/input/input.h"
@@ -73,6 +74,12 @@ protected:
         }
     }
 
+    void PlayACard() {
+        for (const Ref<GameplayCardUI>& card : TheHand().ActiveCards()) {
+            if (card && card->CanPlay()) return driver.Tap(*card);
+        }
+    }
+
     void Watch() {
         WatchTheVersusScreen();
         WatchTheHud();
@@ -117,11 +124,14 @@ TEST_P(GhostOverABadLink, RacesTheGhostToTheRefereesVerdict) {
         driver.PressKey(lane == 0 ? Key::D : Key::A);
         driver.WaitUntil([&] { return LaneOf(slot) != lane; }, "the controls", 5);
     }
+    // The dead ghost's racer keeps its last input and goes on racing, so the player has to race to win: it plays
+    // whatever card it can, each at the ghost.
     if (GetParam() == Trouble::KillGhost) kill(*pid, SIGKILL);
 
     driver.WaitUntil(
         [&] {
             Watch();
+            if (GetParam() == Trouble::KillGhost && winners.empty()) PlayACard();
             return !winners.empty();
         },
         "the end of the race", 400);
