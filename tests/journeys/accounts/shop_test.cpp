@@ -210,26 +210,40 @@ TEST_F(Shop, AFailedClaimKeepsThePods) {
     EXPECT_THAT(sandbox.Pods(player.id), Each(Field(&SandboxPod::claimed, false)));
 }
 
-TEST_F(Shop, ADeferredPurchaseIsDeliveredOnceItIsPaid) {
+TEST_F(Shop, ADeferredPurchaseIsDeliveredOnceItIsPaidWhileTheGameRunsOrBeforeItStarts) {
     for (const StoreStyle style : {StoreStyle::GooglePlay, StoreStyle::AppleAppStore}) {
         SCOPED_TRACE(EnumName(style));
         SignInTo(style);
         const std::size_t pods = sandbox.Pods(player.id).size();
+        const int restored = log.Count("unfinished purchase");
         Buy("DEFER");
-        driver.Wait(3);
+        driver.Wait(8);
         ASSERT_EQ(PlayersPurchases().back().state, "deferred");
         EXPECT_EQ(sandbox.Pods(player.id).size(), pods);
         EXPECT_EQ(sandbox.CountRequests("completePurchaseEndPoint"), 0);
 
+        // Paid while the player waits, it ends the purchase that they started.
         sandbox.PayDeferredPurchase(PlayersPurchases().back().id);
+        driver.WaitForText("RARE PLUS - VEXEL POD");
+        EXPECT_EQ(sandbox.Pods(player.id).size(), pods + 1);
+        EXPECT_EQ(log.Count("unfinished purchase"), restored);
         Quit();
+
+        // Paid while the game is not running, it is finished at the next start.
+        SignInTo(style);
+        Buy("DEFER");
+        driver.Wait(1);
+        ASSERT_EQ(PlayersPurchases().back().state, "deferred");
+        Quit();
+        sandbox.PayDeferredPurchase(PlayersPurchases().back().id);
         SignInTo(style);
         driver.WaitForText("Payment Completed. Open your Vexel Pod now!");
-        EXPECT_EQ(sandbox.Pods(player.id).size(), pods + 1);
+        EXPECT_EQ(sandbox.Pods(player.id).size(), pods + 2);
+        EXPECT_EQ(sandbox.CountRequests("completePurchaseEndPoint"), 2);
         sandbox.ForgetRequests();
         Quit();
     }
-    ExpectPurchases(2);
+    ExpectPurchases(4);
 }
 
 TEST_F(Shop, AnUnfinishedPurchaseGoesOnlyToTheAccountThatMadeIt) {
