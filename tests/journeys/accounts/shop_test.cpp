@@ -184,7 +184,18 @@ TEST_F(Shop, TheNextPodOfARarityIsTheBoughtOneAndThenTheEarnedOne) {
     OpenShop(ShopTabs::VexelPods);
     driver.Tap("RARE/Open");
     driver.WaitForText("RARE PLUS - VEXEL POD");
-    OpenThePod();
+    // The pod shakes, bursts, and its card flies in; only then is it claimed.
+    driver.TapWhenReady("VexelPodsOpeningPopup/OPEN NOW");
+    driver.Wait(0.8);
+    // Opened before its entrance was over, it still shows the pod.
+    EXPECT_EQ(driver.Find("VexelPodsOpeningPopup/Opening")->Get<ui::Group>()->alpha, 1);
+    Shot("VexelPodsOpeningPopup_shaking");
+    Shot("VexelPodsOpeningPopup_burst");
+    driver.Wait(0.7);
+    Shot("VexelPodsOpeningPopup_card");
+    EXPECT_EQ(sandbox.CountRequests("claimRewards"), 0);
+    driver.WaitForText("You unlocked");
+    driver.Wait(1);
     EXPECT_EQ(driver.TextOf("ClaimNext"), "CLAIM NEXT [1]");
     driver.Tap("ClaimNext");
     driver.WaitForText("RARE - VEXEL POD");
