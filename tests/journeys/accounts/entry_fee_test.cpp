@@ -86,7 +86,7 @@ protected:
     std::optional<Outcome> outcome;
 };
 
-TEST_F(EntryFee, EachProviderPaysOnceAfterARestart) {
+TEST_F(EntryFee, EachProviderPaysOnceAfterARestartAndLeavesNoSecretInTheOpen) {
     for (const LoginService service : PROVIDERS) {
         SCOPED_TRACE(EnumName(service));
         SignUpWith(service);
@@ -95,10 +95,12 @@ TEST_F(EntryFee, EachProviderPaysOnceAfterARestart) {
         EXPECT_FALSE(ReadsARunningTournament());
         EXPECT_TRUE(Pay().entered);
         ExpectEntries(1);
+        ExpectNoSecretInTheOpen();
         LogOut();
         EXPECT_EQ(Pay().message, "user is not logged in");
         Quit();
     }
+    ExpectNoSecretInTheOpen();
 }
 
 TEST_F(EntryFee, APaymentThatIsNeverConfirmedIsReadThirtyTimesAndUsedByTheNextTry) {
