@@ -216,13 +216,17 @@ void BuildLayout(VexelPodsOpeningPopup& popup) {
     popup.animationHandler = handler;
     const auto animator = popup.GetObject().Add<Animator>();
     handler->animatorController = animator;
-    animator->AddState(OpeningPopUpAnimationHandler::ENTERING, {.seconds = ENTERING_SECONDS, .blend = 0})
-        .Fade(bodyGroup, {{0, 0}, {ENTERING_SECONDS, 1}})
+    // A popup that is shown again starts afresh.
+    Clip& entering = animator->AddState(OpeningPopUpAnimationHandler::ENTERING, {.seconds = ENTERING_SECONDS, .blend = 0});
+    entering.Fade(bodyGroup, {{0, 0}, {ENTERING_SECONDS, 1}})
         .Fade(stage.assets, {{0, 1}})
         .Fade(buttonsGroup, {{0, 1}})
         .Fade(stage.pod, {{0, 1}})
         .Scale(stage.pod, {{0, 0.6f}, {ENTERING_SECONDS, 1, Ease::OutBack}})
-        .Fade(stage.glowGroup, {{0, 0}});
+        .Fade(stage.glowGroup, {{0, 0}})
+        .Fade(stage.rays, {{0, 0}})
+        .Fade(stage.flash, {{0, 0}});
+    for (const Card& card : stage.cards) entering.Hide(card.group);
     // The pod hovers while it waits.
     animator->AddState("Hover", {.loop = true, .initial = true, .layer = 1})
         .Move(stage.pod, Curve<Vec3>([](float seconds) { return Vec3{0, 12 * std::sin(seconds * 2.4f), 0}; }));

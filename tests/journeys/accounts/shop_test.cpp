@@ -199,6 +199,7 @@ TEST_F(Shop, TheNextPodOfARarityIsTheBoughtOneAndThenTheEarnedOne) {
     EXPECT_EQ(driver.TextOf("ClaimNext"), "CLAIM NEXT [1]");
     driver.Tap("ClaimNext");
     driver.WaitForText("RARE - VEXEL POD");
+    Shot("VexelPodsOpeningPopup_next");
 
     // Closed before it opens, the pod stays unopened.
     driver.Tap("VexelPodsOpeningPopup/LATER");
