@@ -83,8 +83,7 @@ void BuildRays(ui::Parent parent, Stage& stage) {
     stage.rays = rays.With<ui::Group>();
     stage.rays->alpha = 0;
     for (int beam = 0; beam < RAYS; ++beam) {
-        const auto shape = kit::Surface(rays, {.color = WHITE, .radius = ui::ROUND, .glow = {WHITE, 24}})
-                               .Size(40, 900);
+        const auto shape = kit::Surface(rays, {.color = WHITE, .radius = ui::ROUND, .glow = {WHITE, 24}}).Size(40, 900);
         shape->GetObject().transform.localRotation = Euler({0, 0, beam * 180.0f / RAYS});
         stage.beams.push_back(shape);
     }
@@ -138,13 +137,16 @@ void AddIconClips(Animator& animator, OpeningPopUpAnimationHandler& handler, con
             opening.Turn(stage.pod, Shake())
                 .Scale(stage.pod, {{0, 1}, {BURST_AT, 1.15f, Ease::InQuad}, {BURST_AT + 0.2f, 1.8f, Ease::OutCubic}})
                 .Fade(stage.pod, {{0, 1}, {BURST_AT, 1}, {BURST_AT + 0.15f, 0}})
-                .Tint(stage.glow, {{0, color.WithAlpha(0)}, {BURST_AT, glowColor.WithAlpha(0.5f)}, {seconds, glowColor.WithAlpha(0.3f)}})
+                .Tint(stage.glow, {{0, color.WithAlpha(0)},
+                                   {BURST_AT, glowColor.WithAlpha(0.5f)},
+                                   {seconds, glowColor.WithAlpha(0.3f)}})
                 .Set(PropertyOf(stage.glow, stage.glow->glow.color),
                      {{0, color.WithAlpha(0)}, {BURST_AT, glowColor}, {seconds, glowColor.WithAlpha(0.7f)}})
                 .Fade(stage.glowGroup, {{0, 0}, {BURST_AT, 1}, {seconds, 1}})
                 .Scale(stage.glow, Curve<float>([](float time) {
-                    return time < BURST_AT ? 0.7f + 0.3f * time / BURST_AT : 1 + 0.05f * std::sin((time - BURST_AT) * 6);
-                }))
+                           return time < BURST_AT ? 0.7f + 0.3f * time / BURST_AT
+                                                  : 1 + 0.05f * std::sin((time - BURST_AT) * 6);
+                       }))
                 .Fade(stage.flash, {{0, 0}, {BURST_AT, 0}, {BURST_AT + 0.08f, 1}, {BURST_AT + 0.45f, 0}})
                 .Scale(stage.flash, {{0, 0.4f}, {BURST_AT, 0.4f}, {BURST_AT + 0.45f, 1.5f, Ease::OutCubic}})
                 .Fade(stage.rays, {{0, 0}, {BURST_AT, 0}, {BURST_AT + 0.3f, 0.35f}, {seconds, 0.35f}})
@@ -160,7 +162,8 @@ void AddIconClips(Animator& animator, OpeningPopUpAnimationHandler& handler, con
             }
             opening.Show(card.group, CARD_AT)
                 .Fade(card.group, {{0, 0}, {CARD_AT, 0}, {CARD_AT + 0.15f, 1}})
-                .Move(card.group, {{0, {0, -420, 0}}, {CARD_AT, {0, -420, 0}}, {CARD_LANDS_AT, {0, 0, 0}, Ease::OutBack}})
+                .Move(card.group,
+                      {{0, {0, -420, 0}}, {CARD_AT, {0, -420, 0}}, {CARD_LANDS_AT, {0, 0, 0}, Ease::OutBack}})
                 .Turn(card.group, {{0, {0, 0, 35}}, {CARD_AT, {0, 0, 35}}, {CARD_LANDS_AT, {0, 0, 0}, Ease::OutCubic}})
                 .Scale(card.group, {{0, 0.2f}, {CARD_AT, 0.2f}, {CARD_LANDS_AT, 1, Ease::OutBack}});
             if (plus) {
@@ -217,7 +220,8 @@ void BuildLayout(VexelPodsOpeningPopup& popup) {
     const auto animator = popup.GetObject().Add<Animator>();
     handler->animatorController = animator;
     // A popup that is shown again starts afresh.
-    Clip& entering = animator->AddState(OpeningPopUpAnimationHandler::ENTERING, {.seconds = ENTERING_SECONDS, .blend = 0});
+    Clip& entering =
+        animator->AddState(OpeningPopUpAnimationHandler::ENTERING, {.seconds = ENTERING_SECONDS, .blend = 0});
     entering.Fade(bodyGroup, {{0, 0}, {ENTERING_SECONDS, 1}})
         .Fade(stage.assets, {{0, 1}})
         .Fade(buttonsGroup, {{0, 1}})
