@@ -249,7 +249,7 @@ TEST_P(InterruptedEntryFee, EndsInOneDebitAndOneTournament) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedEntryFee,
-                         testing::Combine(testing::Values(LoginService::Firebase, LoginService::Phantom),
+                         testing::Combine(testing::ValuesIn(PROVIDERS),
                                           testing::Values(Mishap::RequestLost, Mishap::ReplyLost, Mishap::ClientKilled,
                                                           Mishap::SandboxRestarted)),
                          [](const auto& test) {
