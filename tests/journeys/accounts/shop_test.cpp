@@ -4,6 +4,7 @@
 #include "client/accounts/shop/shop_screen.h"
 #include "client/accounts/shop/shop_screen_utils.h"
 #include "client/accounts/shop/vexel_pods_rewards_popup.h"
+#include "client/accounts/shop/vexel_pods_to_claim.h"
 #include "platform/kits/store/local_store.h"
 #include "tests/journeys/accounts/accounts_journey.h"
 
@@ -150,8 +151,17 @@ TEST_F(Shop, ClaimingAllOpensEveryRarityOnce) {
     const int64_t balance = sandbox.Balance(player.id);
     SignIn();
 
+    // Each rarity's count, then the count of all unopened pods.
+    const auto counts = [this] {
+        std::vector<std::string> texts;
+        const auto tab = driver.Find("ShopScreen")->GetAllInChildren<VexelPodsToClaim>(Search::All).at(0);
+        for (const VexelPodCounter& counter : tab->counters) texts.push_back(counter.countText->Text());
+        texts.push_back(driver.TextOf("ShopScreen/Unopened"));
+        return texts;
+    };
     OpenShop(ShopTabs::VexelPods);
     Shot("VexelPodsTab");
+    EXPECT_THAT(counts(), testing::ElementsAre("2", "2", "1", "1", "6"));
     EXPECT_TRUE(driver.CanTap("RARE/Open"));
     driver.Tap("OPEN ALL");
     driver.WaitForText("You unlocked");
@@ -172,6 +182,8 @@ TEST_F(Shop, ClaimingAllOpensEveryRarityOnce) {
     TandorScreenManager::Close<VexelPodsRewardsPopup>();
     driver.Wait(1);
     EXPECT_FALSE(driver.CanTap("OPEN ALL"));
+    EXPECT_FALSE(driver.CanTap("RARE/Open"));
+    EXPECT_THAT(counts(), testing::ElementsAre("0", "0", "0", "0", "0"));
     EXPECT_EQ(sandbox.Balance(player.id), balance + 10 + 10 + 25 + 550 + 25 + 150);
 }
 
