@@ -101,7 +101,7 @@ TEST_F(Shop, APodIsBoughtOpenedAndClaimedOnce) {
         OpenShop(ShopTabs::Shop);
         Shot("ShopScreen");
         StartBuying();
-        Shot("StoreConsentSheet");
+        Shot(Format("StoreConsentSheet_{0}", style));
         EXPECT_TRUE(driver.Shows(style == StoreStyle::GooglePlay ? "GOOGLE PLAY" : "APP STORE"));
         EXPECT_TRUE(driver.Shows("$1.99"));
         driver.Tap("StoreConsentSheet/BUY");
@@ -242,6 +242,7 @@ TEST_F(Shop, ADeferredPurchaseIsDeliveredOnceItIsPaidWhileTheGameRunsOrBeforeItS
         const int restored = log.Count("unfinished purchase");
         Buy("DEFER");
         driver.Wait(8);
+        Shot(Format("LoadingFeedbackScreen_deferred_{0}", style));
         ASSERT_EQ(PlayersPurchases().back().state, "deferred");
         EXPECT_EQ(sandbox.Pods(player.id).size(), pods);
         EXPECT_EQ(sandbox.CountRequests("completePurchaseEndPoint"), 0);
@@ -262,6 +263,7 @@ TEST_F(Shop, ADeferredPurchaseIsDeliveredOnceItIsPaidWhileTheGameRunsOrBeforeItS
         sandbox.PayDeferredPurchase(PlayersPurchases().back().id);
         SignInTo(style);
         driver.WaitForText("Payment Completed. Open your Vexel Pod now!");
+        Shot("GlobalAlert_payment");
         EXPECT_EQ(sandbox.Pods(player.id).size(), pods + 2);
         EXPECT_EQ(sandbox.CountRequests("completePurchaseEndPoint"), 2);
         sandbox.ForgetRequests();
