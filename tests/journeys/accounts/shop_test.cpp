@@ -266,10 +266,21 @@ TEST_F(Shop, ADeferredPurchaseIsDeliveredOnceItIsPaidWhileTheGameRunsOrBeforeItS
         Shot("GlobalAlert_payment");
         EXPECT_EQ(sandbox.Pods(player.id).size(), pods + 2);
         EXPECT_EQ(sandbox.CountRequests("completePurchaseEndPoint"), 2);
+
+        // Deferred in an earlier run and paid during this one, it is finished as soon as it is paid.
+        Buy("DEFER");
+        driver.Wait(1);
+        Quit();
+        SignInTo(style);
+        driver.Wait(5);
+        EXPECT_EQ(sandbox.Pods(player.id).size(), pods + 2);
+        sandbox.PayDeferredPurchase(PlayersPurchases().back().id);
+        driver.WaitUntil([&] { return sandbox.Pods(player.id).size() == pods + 3; }, "the pod");
+        EXPECT_EQ(sandbox.CountRequests("completePurchaseEndPoint"), 3);
         sandbox.ForgetRequests();
         Quit();
     }
-    ExpectPurchases(4);
+    ExpectPurchases(6);
 }
 
 TEST_F(Shop, AnUnfinishedPurchaseGoesOnlyToTheAccountThatMadeIt) {
