@@ -2,6 +2,7 @@
 
 #include "client/accounts/auth_and_payment_service.h"
 #include "client/accounts/providers/firebase_services_manager.h"
+#include "client/accounts/providers/fractal_rest_api.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "platform/kits/attribution/attribution.h"
 #include "tests/journeys/accounts/accounts_journey.h"
@@ -208,6 +209,22 @@ TEST_F(SigningIn, WithoutABackendSessionThePlatformOneIsRenewedAndARefusedRenewa
     Restart();
     WaitForLobby();
     EXPECT_EQ(sandbox.CountRequests("platformAuthorize"), 1);
+
+    // A renewal changes the bearer token alone, whatever else its reply says; one that the platform then refuses
+    // leaves the record for the next start.
+    const auto saved = [] {
+        return ReadJson<FractalSessionInfo>(ProtectedStore::Get("FractalServicesManager.Session").value());
+    };
+    const FractalSessionInfo before = saved();
+    ForgetBackendSession();
+    sandbox.Fail("platformRefresh",
+                 Fault::Reply(200, R"({"bearerToken":"renewed","refreshToken":"other","userId":"someone"})"));
+    sandbox.Fail("platformWalletInfo", Fault::Status(401));
+    Restart();
+    ExpectLoginScreenToStay("Fractal session is not valid");
+    EXPECT_EQ(saved().bearerToken, "renewed");
+    EXPECT_EQ(saved().refreshToken, before.refreshToken);
+    EXPECT_EQ(saved().userId, before.userId);
 }
 
 TEST_F(SigningIn, AProviderThatCannotLogOutDoesNotKeepThePlayerSignedIn) {
