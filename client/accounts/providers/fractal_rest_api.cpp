@@ -1,5 +1,6 @@
 #include "client/accounts/providers/fractal_rest_api.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "client/app/utilities/guid_utility.h"
@@ -123,11 +124,18 @@ void FractalRestApi::OpenAuthenticationUrl(const std::string& authUrl) {
 }
 
 std::string FractalRestApi::GetCodeChallenge(const std::string& code) {
-    return ToBase64(Sha256(code), Base64Alphabet::UrlSafe);
+    return ToURLSafe(ToBase64(Sha256(code)));
 }
 
 std::string FractalRestApi::GetCodeVerifier(const std::string& code) {
-    return ToBase64(code, Base64Alphabet::UrlSafe);
+    return ToURLSafe(ToBase64(code));
+}
+
+std::string FractalRestApi::ToURLSafe(std::string input) {
+    std::ranges::replace(input, '+', '-');
+    std::ranges::replace(input, '/', '_');
+    std::erase(input, '=');
+    return input;
 }
 
 }  // namespace tandor

@@ -45,6 +45,8 @@ public:
     /// The digest of the code itself, and not of the verifier.
     static std::string GetCodeChallenge(const std::string& code);
     static std::string GetCodeVerifier(const std::string& code);
+    /// Standard Base64 in the URL-safe alphabet, without padding.
+    static std::string ToURLSafe(std::string input);
 
 private:
     std::string _authUrl;

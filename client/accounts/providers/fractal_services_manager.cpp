@@ -9,9 +9,8 @@ namespace tandor {
 
 void FractalServicesManager::Initialize() {
     const OutsideServices settings = Settings();
-    const std::vector<std::string> scopes{"identify"};
     _api = std::make_shared<FractalRestApi>(settings.FractalAuthUrl, settings.FractalApiUrl, settings.FractalClientId,
-                                            scopes);
+                                            _scopes);
 }
 
 Task<bool> FractalServicesManager::CheckSession(SessionCallback sessionCallback, StatusUpdate statusUpdate) {
@@ -29,7 +28,7 @@ Task<bool> FractalServicesManager::CheckSession(SessionCallback sessionCallback,
     }
 
     listeners.Progress("Verifying fractal session");
-    const auto user = co_await Api().GetUserInfoAsync(session.Data.bearerToken);
+    const auto user = co_await GetFractalUserInfo();
     if (!user.Success) {
         co_await listeners.Fail("Fractal session is not valid", "Fractal session is not valid");
         co_return false;
@@ -46,12 +45,13 @@ Task<bool> FractalServicesManager::Login(SessionCallback sessionCallback, Status
         co_return false;
     }
 
-    const auto user = co_await Api().GetUserInfoAsync(session.Data.bearerToken);
+    const std::string bearerToken = session.Data.bearerToken;
+    const auto user = co_await GetFractalUserInfo();
     if (!user.Success) {
         co_await listeners.Fail("Failed to get Fractal user info", user.Message);
         co_return false;
     }
-    co_await StartFractalLoginOnBE(session.Data.bearerToken, user.Data, listeners);
+    co_await StartFractalLoginOnBE(bearerToken, user.Data, listeners);
     co_return true;
 }
 
@@ -83,6 +83,7 @@ FractalRestApi& FractalServicesManager::Api() {
 
 Task<FractalServicesManager::SessionResponse> FractalServicesManager::LoginAsync() {
     Log::Info("Login started");
+    _session = {};
     const auto approvalUrl = co_await Api().GetAuthUrlAsync();
     if (!approvalUrl.Success) co_return {false, "Communication error with Fractal services."};
 
@@ -98,7 +99,8 @@ Task<FractalServicesManager::SessionResponse> FractalServicesManager::LoginPoole
         Log::Info("got result");
         if (!result.Success) continue;
 
-        SaveSessionRecord(result.Data);
+        _session = result.Data;
+        SaveSessionRecord(_session);
         co_return result;
     }
     co_return {false, "Login not approved at Fractal's website."};
@@ -106,15 +108,21 @@ Task<FractalServicesManager::SessionResponse> FractalServicesManager::LoginPoole
 
 Task<FractalServicesManager::SessionResponse> FractalServicesManager::CheckSessionAsync() {
     Log::Info("Start Fractal Session Verification");
-    std::optional<FractalSessionInfo> session = LoadSessionRecord();
-    if (!session) co_return {false, "No valid Fractal Session found"};
+    const std::optional<FractalSessionInfo> saved = LoadSessionRecord();
+    _session = saved.value_or(FractalSessionInfo{});
+    if (!saved) co_return {false, "No valid Fractal Session found"};
 
-    const SessionResponse renewed = co_await Api().TryRefreshSession(session->refreshToken);
+    const SessionResponse renewed = co_await Api().TryRefreshSession(_session.refreshToken);
     if (!renewed.Success) co_return {false, "Communication error with Fractal services. " + renewed.Message};
 
-    session->bearerToken = renewed.Data.bearerToken;
-    SaveSessionRecord(*session);
-    co_return {true, "", *session};
+    // The platform's refresh tokens do not rotate: only the bearer token is new.
+    _session.bearerToken = renewed.Data.bearerToken;
+    SaveSessionRecord(_session);
+    co_return {true, "", _session};
+}
+
+Task<GenericAsyncResponse<FractalUserInfo>> FractalServicesManager::GetFractalUserInfo() {
+    return Api().GetUserInfoAsync(_session.bearerToken);
 }
 
 Task<> FractalServicesManager::StartFractalLoginOnBE(std::string bearerToken, FractalUserInfo user,

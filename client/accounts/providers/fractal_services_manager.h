@@ -36,11 +36,16 @@ private:
     Task<SessionResponse> LoginAsync();
     Task<SessionResponse> LoginPooler();
     Task<SessionResponse> CheckSessionAsync();
+    /// The user of the current session.
+    Task<GenericAsyncResponse<FractalUserInfo>> GetFractalUserInfo();
 
     Task<> StartFractalLoginOnBE(std::string bearerToken, FractalUserInfo user, SignInListeners listeners);
     Task<bool> ProcessWalletSignInData(CustodialWalletLoginData account, SignInListeners listeners);
     Task<> GetAccountInfo(SignInListeners listeners);
 
+    const std::vector<std::string> _scopes{"identify"};
+    /// The platform session of the last sign-in or check. Never log its tokens.
+    FractalSessionInfo _session;
     std::shared_ptr<FractalRestApi> _api;
 };
 

@@ -13,7 +13,8 @@
 namespace tandor {
 namespace {
 
-constexpr int UNUSED_PAYMENT = PaymentRestAPI::UNUSED_ARENA_PAYMENT_ERROR_CODE;
+constexpr int UNUSED_PAYMENT = PhantomServicesManager::UNUSED_ARENA_PAYMENT_ERROR_CODE;
+static_assert(UNUSED_PAYMENT == PaymentRestAPI::UNUSED_ARENA_PAYMENT_ERROR_CODE);
 
 /// Whether the backend has said no, as opposed to yes, to "you have paid", or to nothing that could be read.
 bool IsRefusal(int errorCode) {

@@ -12,6 +12,9 @@ struct TxResponse;
 /// A restored session has no connection to the wallet, so it cannot pay until the player signs in afresh.
 class PhantomServicesManager : public SignInProvider {
 public:
+    /// The backend's answer to a payment for an arena that this player has made and not used yet.
+    static constexpr int UNUSED_ARENA_PAYMENT_ERROR_CODE = 109;
+
     std::string Name() const override { return "Phantom Wallet"; }
     LoginService Type() const override { return LoginService::Phantom; }
 

@@ -2,8 +2,8 @@
 
 namespace tandor {
 
-kit::DialogBody LocalSheet(ui::Parent parent, std::string title, std::string note) {
-    const auto sheet = kit::Dialog(parent, std::move(title));
+kit::DialogBody LocalSheet(ui::Parent parent, std::string title, std::string note, float width) {
+    const auto sheet = kit::Dialog(parent, std::move(title), width);
     sheet.Gap(24);
 
     const auto notice = kit::Row(sheet).CenterItems();

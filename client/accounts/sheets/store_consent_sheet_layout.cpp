@@ -5,7 +5,8 @@
 namespace tandor {
 
 void BuildLayout(StoreConsentSheet& sheet) {
-    const auto body = LocalSheet(sheet, "PAYMENT", "A store on this computer. No real money is taken.");
+    // Wide enough for the four answers at full size.
+    const auto body = LocalSheet(sheet, "PAYMENT", "A store on this computer. No real money is taken.", 1160);
     sheet.storeText = body.title;
 
     const auto details = kit::Panel(body, theme::Sunken).AsRow(24).AlignItems(ui::Align::Center);

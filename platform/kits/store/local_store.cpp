@@ -11,6 +11,8 @@ namespace {
 
 RunLocal<StoreStyle> chosenStyle;
 
+constexpr double DEFERRED_POLL_SECONDS = 3;
+
 std::string Text(const Json& json, std::string_view key) {
     const Json& value = json[key];
     return value.IsNull() ? std::string() : value.As<std::string>();
@@ -71,7 +73,9 @@ Task<> LocalStore::Start(std::vector<std::string> skus) {
         co_return;
     }
     for (const Json& transaction : open["transactions"].Items()) {
-        if (Text(transaction, "state") == "open") Deliver(transaction);
+        const std::string state = Text(transaction, "state");
+        if (state == "open") Deliver(transaction);
+        if (state == "deferred") WatchDeferred(Text(transaction, "transactionId"));
     }
 }
 
@@ -105,7 +109,7 @@ Task<> LocalStore::Buy(std::string sku, std::string accountTag) {
     }
     if (answer != StoreAnswer::Defer) co_return Deliver(transaction);
 
-    _deferred.push_back(Text(transaction, "transactionId"));
+    WatchDeferred(Text(transaction, "transactionId"));
     if (_style == StoreStyle::GooglePlay) co_return Deliver(transaction);
     if (_owner && _deferredListener) _deferredListener(ProductOf(transaction));
 }
@@ -120,6 +124,40 @@ Task<> LocalStore::Confirm(std::string transactionId) {
     } catch (const std::exception& error) {
         Log::Error("The store could not close a transaction: {0}", error.what());
     }
+}
+
+void LocalStore::WatchDeferred(std::string transactionId) {
+    _deferred.push_back(std::move(transactionId));
+    if (!std::exchange(_pollingDeferred, true)) PollDeferred();
+}
+
+Task<> LocalStore::PollDeferred() {
+    while (!_deferred.empty()) {
+        co_await Delay(DEFERRED_POLL_SECONDS);
+        if (!_owner) break;
+        // Those deferred while the answer is on its way are asked about next time.
+        const std::vector<std::string> asked = _deferred;
+        Json unfinished;
+        try {
+            unfinished = co_await _service.Post("transactions", Json::Object({{"deviceId", _deviceId}}));
+        } catch (const std::exception& error) {
+            Log::Info("The store's deferred transactions cannot be read now: {0}", error.what());
+            continue;
+        }
+        std::vector<std::string> settled = asked;
+        for (const Json& transaction : unfinished["transactions"].Items()) {
+            const std::string id = Text(transaction, "transactionId");
+            if (Text(transaction, "state") == "deferred") std::erase(settled, id);
+        }
+        for (const std::string& id : settled) std::erase(_deferred, id);
+        // Paid at last: delivered as any open purchase, no longer as a deferred one. One that the store no longer
+        // lists is over.
+        for (const Json& transaction : unfinished["transactions"].Items()) {
+            const bool wasDeferred = std::ranges::find(settled, Text(transaction, "transactionId")) != settled.end();
+            if (wasDeferred && Text(transaction, "state") == "open") Deliver(transaction);
+        }
+    }
+    _pollingDeferred = false;
 }
 
 bool LocalStore::IsPurchasedProductDeferred(const StoreProduct& product) const {

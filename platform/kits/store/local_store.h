@@ -20,7 +20,7 @@ struct StoreQuestion {
 BOOST_DEFINE_ENUM_CLASS(StoreAnswer, Buy, Cancel, Decline, Defer)
 
 /// A store on a local server, in the style of either app store. Its transactions live on the server, so an open one is
-/// delivered again however the game ended.
+/// delivered again however the game ended, and a deferred one as soon as it is paid.
 class LocalStore final : public Tracked,
                          public IStoreKit,
                          public IStoreController,
@@ -52,6 +52,9 @@ private:
     Task<> Start(std::vector<std::string> skus);
     Task<> Buy(std::string sku, std::string accountTag);
     Task<> Confirm(std::string transactionId);
+    /// A real store calls back once a deferred purchase is paid; this one asks its server now and then.
+    void WatchDeferred(std::string transactionId);
+    Task<> PollDeferred();
     void Deliver(const Json& transaction);
     void Fail(const std::string& sku, PurchaseFailureReason reason, std::string message);
     StoreProduct ProductOf(const Json& transaction) const;
@@ -66,6 +69,7 @@ private:
     std::vector<StoreProduct> _products;
     /// Transactions that the player has deferred and not yet paid.
     std::vector<std::string> _deferred;
+    bool _pollingDeferred = false;
     Callback<const StoreProduct&> _deferredListener;
 };
 

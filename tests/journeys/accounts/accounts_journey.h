@@ -1,10 +1,16 @@
 #pragma once
 
+#include <filesystem>
+
 #include "client/accounts/login/login_screen.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "platform/base/crypto.h"
+#include "platform/base/files.h"
+#include "platform/engine/storage/protected_store.h"
 #include "tests/support/journey.h"
+#include "tests/support/main/scratch_folder.h"
 
 namespace tandor::test {
 
@@ -72,6 +78,67 @@ protected:
         driver.Wait(1);
         EXPECT_THAT(driver.TextOf("LoginScreen/Message"), testing::StartsWith(message));
         EXPECT_TRUE(driver.CanTap("LoginScreen/Google"));
+    }
+
+    /// The keys of the game's build, which the sandbox makes and keeps in its own files.
+    std::vector<std::string> BuildKeys() const {
+        return {sandbox.Setting("PhantomSessionPassword"), sandbox.Setting("FractalClientId")};
+    }
+
+    /// Every token and code that the client has held, as the sandbox handed them out or took them in.
+    std::vector<std::string> Tokens() const {
+        std::vector<std::string> tokens;
+        for (const Exchange& exchange : sandbox.Requests()) {
+            const std::string& cookie = exchange.response.setCookie;
+            if (!cookie.empty()) tokens.push_back(Split(Split(cookie, ';').front(), '=').back());
+            if (exchange.response.contentType != "application/json" || exchange.route == "content") continue;
+
+            const Json reply = Json::Parse(exchange.response.body);
+            for (const char* key : {"idToken", "authCode", "bearerToken", "refreshToken"}) {
+                if (reply[key].IsText()) tokens.push_back(reply[key].As<std::string>());
+            }
+        }
+        for (const Exchange& poll : sandbox.Requests("platformToken")) {
+            const auto verifier = Json::Parse(poll.request.body)["verifier"].As<std::string>();
+            tokens.insert(tokens.end(), {verifier, FromBase64(verifier, Base64Alphabet::UrlSafe).value()});
+        }
+        if (const auto key = ProtectedStore::Get("LocalWallet.Key")) tokens.push_back(*key);
+        return tokens;
+    }
+
+    /// No token, code or key is in the log or in a file that the client wrote. The sandbox keeps the build's keys in
+    /// files that only their owner may read, and no token or code at all.
+    void ExpectNoSecretInTheOpen() const {
+        using Texts = std::vector<std::pair<std::string, std::string>>;
+        const auto read = [](const std::filesystem::path& folder, Texts& texts) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                if (entry.is_regular_file()) texts.emplace_back(entry.path().string(), ReadFile(entry.path()).value());
+            }
+        };
+        Texts clients;
+        for (const std::string& line : log.Lines()) clients.emplace_back("the log", line);
+        read(ScratchFolder(), clients);
+        Texts sandboxes;
+        read(std::filesystem::path(sandbox.EnvironmentFile()).parent_path(), sandboxes);
+        for (const auto& [path, text] : sandboxes) {
+            const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+            EXPECT_EQ(std::filesystem::status(path).permissions() & others, std::filesystem::perms::none) << path;
+        }
+
+        const auto expectNoneIn = [](const std::vector<std::string>& secrets, const Texts& texts) {
+            for (const std::string& secret : secrets) {
+                for (const auto& [where, text] : texts) {
+                    const std::size_t at = text.find(secret);
+                    if (at != std::string::npos)
+                        ADD_FAILURE() << "A secret is in " << where << ": " << text.substr(at > 60 ? at - 60 : 0, 140);
+                }
+            }
+        };
+        const std::vector<std::string> tokens = Tokens();
+        EXPECT_FALSE(tokens.empty());
+        expectNoneIn(tokens, clients);
+        expectNoneIn(tokens, sandboxes);
+        expectNoneIn(BuildKeys(), clients);
     }
 };
 

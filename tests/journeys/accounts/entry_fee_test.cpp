@@ -86,7 +86,7 @@ protected:
     std::optional<Outcome> outcome;
 };
 
-TEST_F(EntryFee, EachProviderPaysOnceAfterARestart) {
+TEST_F(EntryFee, EachProviderPaysOnceAfterARestartAndLeavesNoSecretInTheOpen) {
     for (const LoginService service : PROVIDERS) {
         SCOPED_TRACE(EnumName(service));
         SignUpWith(service);
@@ -95,10 +95,12 @@ TEST_F(EntryFee, EachProviderPaysOnceAfterARestart) {
         EXPECT_FALSE(ReadsARunningTournament());
         EXPECT_TRUE(Pay().entered);
         ExpectEntries(1);
+        ExpectNoSecretInTheOpen();
         LogOut();
         EXPECT_EQ(Pay().message, "user is not logged in");
         Quit();
     }
+    ExpectNoSecretInTheOpen();
 }
 
 TEST_F(EntryFee, APaymentThatIsNeverConfirmedIsReadThirtyTimesAndUsedByTheNextTry) {
@@ -247,7 +249,7 @@ TEST_P(InterruptedEntryFee, EndsInOneDebitAndOneTournament) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedEntryFee,
-                         testing::Combine(testing::Values(LoginService::Firebase, LoginService::Phantom),
+                         testing::Combine(testing::ValuesIn(PROVIDERS),
                                           testing::Values(Mishap::RequestLost, Mishap::ReplyLost, Mishap::ClientKilled,
                                                           Mishap::SandboxRestarted)),
                          [](const auto& test) {

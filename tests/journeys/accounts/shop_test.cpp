@@ -4,6 +4,7 @@
 #include "client/accounts/shop/shop_screen.h"
 #include "client/accounts/shop/shop_screen_utils.h"
 #include "client/accounts/shop/vexel_pods_rewards_popup.h"
+#include "client/accounts/shop/vexel_pods_to_claim.h"
 #include "platform/kits/store/local_store.h"
 #include "tests/journeys/accounts/accounts_journey.h"
 
@@ -100,7 +101,7 @@ TEST_F(Shop, APodIsBoughtOpenedAndClaimedOnce) {
         OpenShop(ShopTabs::Shop);
         Shot("ShopScreen");
         StartBuying();
-        Shot("StoreConsentSheet");
+        Shot(Format("StoreConsentSheet_{0}", style));
         EXPECT_TRUE(driver.Shows(style == StoreStyle::GooglePlay ? "GOOGLE PLAY" : "APP STORE"));
         EXPECT_TRUE(driver.Shows("$1.99"));
         driver.Tap("StoreConsentSheet/BUY");
@@ -150,8 +151,17 @@ TEST_F(Shop, ClaimingAllOpensEveryRarityOnce) {
     const int64_t balance = sandbox.Balance(player.id);
     SignIn();
 
+    // Each rarity's count, then the count of all unopened pods.
+    const auto counts = [this] {
+        std::vector<std::string> texts;
+        const auto tab = driver.Find("ShopScreen")->GetAllInChildren<VexelPodsToClaim>(Search::All).at(0);
+        for (const VexelPodCounter& counter : tab->counters) texts.push_back(counter.countText->Text());
+        texts.push_back(driver.TextOf("ShopScreen/Unopened"));
+        return texts;
+    };
     OpenShop(ShopTabs::VexelPods);
     Shot("VexelPodsTab");
+    EXPECT_THAT(counts(), testing::ElementsAre("2", "2", "1", "1", "6"));
     EXPECT_TRUE(driver.CanTap("RARE/Open"));
     driver.Tap("OPEN ALL");
     driver.WaitForText("You unlocked");
@@ -172,6 +182,8 @@ TEST_F(Shop, ClaimingAllOpensEveryRarityOnce) {
     TandorScreenManager::Close<VexelPodsRewardsPopup>();
     driver.Wait(1);
     EXPECT_FALSE(driver.CanTap("OPEN ALL"));
+    EXPECT_FALSE(driver.CanTap("RARE/Open"));
+    EXPECT_THAT(counts(), testing::ElementsAre("0", "0", "0", "0", "0"));
     EXPECT_EQ(sandbox.Balance(player.id), balance + 10 + 10 + 25 + 550 + 25 + 150);
 }
 
@@ -184,10 +196,22 @@ TEST_F(Shop, TheNextPodOfARarityIsTheBoughtOneAndThenTheEarnedOne) {
     OpenShop(ShopTabs::VexelPods);
     driver.Tap("RARE/Open");
     driver.WaitForText("RARE PLUS - VEXEL POD");
-    OpenThePod();
+    // The pod shakes, bursts, and its card flies in; only then is it claimed.
+    driver.TapWhenReady("VexelPodsOpeningPopup/OPEN NOW");
+    driver.Wait(0.8);
+    // Opened before its entrance was over, it still shows the pod.
+    EXPECT_EQ(driver.Find("VexelPodsOpeningPopup/Opening")->Get<ui::Group>()->alpha, 1);
+    Shot("VexelPodsOpeningPopup_shaking");
+    Shot("VexelPodsOpeningPopup_burst");
+    driver.Wait(0.7);
+    Shot("VexelPodsOpeningPopup_card");
+    EXPECT_EQ(sandbox.CountRequests("claimRewards"), 0);
+    driver.WaitForText("You unlocked");
+    driver.Wait(1);
     EXPECT_EQ(driver.TextOf("ClaimNext"), "CLAIM NEXT [1]");
     driver.Tap("ClaimNext");
     driver.WaitForText("RARE - VEXEL POD");
+    Shot("VexelPodsOpeningPopup_next");
 
     // Closed before it opens, the pod stays unopened.
     driver.Tap("VexelPodsOpeningPopup/LATER");
@@ -210,26 +234,53 @@ TEST_F(Shop, AFailedClaimKeepsThePods) {
     EXPECT_THAT(sandbox.Pods(player.id), Each(Field(&SandboxPod::claimed, false)));
 }
 
-TEST_F(Shop, ADeferredPurchaseIsDeliveredOnceItIsPaid) {
+TEST_F(Shop, ADeferredPurchaseIsDeliveredOnceItIsPaidWhileTheGameRunsOrBeforeItStarts) {
     for (const StoreStyle style : {StoreStyle::GooglePlay, StoreStyle::AppleAppStore}) {
         SCOPED_TRACE(EnumName(style));
         SignInTo(style);
         const std::size_t pods = sandbox.Pods(player.id).size();
+        const int restored = log.Count("unfinished purchase");
         Buy("DEFER");
-        driver.Wait(3);
+        driver.Wait(8);
+        Shot(Format("LoadingFeedbackScreen_deferred_{0}", style));
         ASSERT_EQ(PlayersPurchases().back().state, "deferred");
         EXPECT_EQ(sandbox.Pods(player.id).size(), pods);
         EXPECT_EQ(sandbox.CountRequests("completePurchaseEndPoint"), 0);
 
+        // Paid while the player waits, it ends the purchase that they started.
         sandbox.PayDeferredPurchase(PlayersPurchases().back().id);
+        driver.WaitForText("RARE PLUS - VEXEL POD");
+        EXPECT_EQ(sandbox.Pods(player.id).size(), pods + 1);
+        EXPECT_EQ(log.Count("unfinished purchase"), restored);
         Quit();
+
+        // Paid while the game is not running, it is finished at the next start.
+        SignInTo(style);
+        Buy("DEFER");
+        driver.Wait(1);
+        ASSERT_EQ(PlayersPurchases().back().state, "deferred");
+        Quit();
+        sandbox.PayDeferredPurchase(PlayersPurchases().back().id);
         SignInTo(style);
         driver.WaitForText("Payment Completed. Open your Vexel Pod now!");
-        EXPECT_EQ(sandbox.Pods(player.id).size(), pods + 1);
+        Shot("GlobalAlert_payment");
+        EXPECT_EQ(sandbox.Pods(player.id).size(), pods + 2);
+        EXPECT_EQ(sandbox.CountRequests("completePurchaseEndPoint"), 2);
+
+        // Deferred in an earlier run and paid during this one, it is finished as soon as it is paid.
+        Buy("DEFER");
+        driver.Wait(1);
+        Quit();
+        SignInTo(style);
+        driver.Wait(5);
+        EXPECT_EQ(sandbox.Pods(player.id).size(), pods + 2);
+        sandbox.PayDeferredPurchase(PlayersPurchases().back().id);
+        driver.WaitUntil([&] { return sandbox.Pods(player.id).size() == pods + 3; }, "the pod");
+        EXPECT_EQ(sandbox.CountRequests("completePurchaseEndPoint"), 3);
         sandbox.ForgetRequests();
         Quit();
     }
-    ExpectPurchases(2);
+    ExpectPurchases(6);
 }
 
 TEST_F(Shop, AnUnfinishedPurchaseGoesOnlyToTheAccountThatMadeIt) {

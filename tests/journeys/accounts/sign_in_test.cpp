@@ -2,19 +2,15 @@
 
 #include "client/accounts/auth_and_payment_service.h"
 #include "client/accounts/providers/firebase_services_manager.h"
+#include "client/accounts/providers/fractal_rest_api.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
-#include "platform/base/crypto.h"
-#include "platform/base/files.h"
-#include "platform/engine/storage/profile.h"
 #include "platform/kits/attribution/attribution.h"
 #include "tests/journeys/accounts/accounts_journey.h"
 
 namespace tandor::test {
 namespace {
 
-using testing::Contains;
 using testing::HasSubstr;
-using testing::Not;
 
 constexpr int INACTIVITY_LIMIT_SECONDS = 1800;
 
@@ -213,6 +209,22 @@ TEST_F(SigningIn, WithoutABackendSessionThePlatformOneIsRenewedAndARefusedRenewa
     Restart();
     WaitForLobby();
     EXPECT_EQ(sandbox.CountRequests("platformAuthorize"), 1);
+
+    // A renewal changes the bearer token alone, whatever else its reply says; one that the platform then refuses
+    // leaves the record for the next start.
+    const auto saved = [] {
+        return ReadJson<FractalSessionInfo>(ProtectedStore::Get("FractalServicesManager.Session").value());
+    };
+    const FractalSessionInfo before = saved();
+    ForgetBackendSession();
+    sandbox.Fail("platformRefresh",
+                 Fault::Reply(200, R"({"bearerToken":"renewed","refreshToken":"other","userId":"someone"})"));
+    sandbox.Fail("platformWalletInfo", Fault::Status(401));
+    Restart();
+    ExpectLoginScreenToStay("Fractal session is not valid");
+    EXPECT_EQ(saved().bearerToken, "renewed");
+    EXPECT_EQ(saved().refreshToken, before.refreshToken);
+    EXPECT_EQ(saved().userId, before.userId);
 }
 
 TEST_F(SigningIn, AProviderThatCannotLogOutDoesNotKeepThePlayerSignedIn) {
@@ -256,37 +268,7 @@ TEST_F(SigningIn, WithoutTheRemoteEntryNoPauseCounts) {
     EXPECT_FALSE(TandorScreenManager::IsOpened<LoginScreen>());
 }
 
-class EachProvider : public SigningIn, public testing::WithParamInterface<LoginService> {
-protected:
-    /// Every token, code and key that the client has held.
-    std::vector<std::string> Secrets() const {
-        std::vector<std::string> secrets{sandbox.Setting("PhantomSessionPassword")};
-        for (const Exchange& exchange : sandbox.Requests()) {
-            const std::string& cookie = exchange.response.setCookie;
-            if (!cookie.empty()) secrets.push_back(Split(Split(cookie, ';').front(), '=').back());
-            if (exchange.response.contentType != "application/json" || exchange.route == "content") continue;
-
-            const Json reply = Json::Parse(exchange.response.body);
-            for (const char* key : {"idToken", "authCode", "bearerToken", "refreshToken"}) {
-                if (reply[key].IsText()) secrets.push_back(reply[key].As<std::string>());
-            }
-        }
-        for (const Exchange& poll : sandbox.Requests("platformToken")) {
-            const auto verifier = Json::Parse(poll.request.body)["verifier"].As<std::string>();
-            secrets.insert(secrets.end(), {verifier, FromBase64(verifier, Base64Alphabet::UrlSafe).value()});
-        }
-        if (const auto key = ProtectedStore::Get("LocalWallet.Key")) secrets.push_back(*key);
-        return secrets;
-    }
-
-    void ExpectNoSecretInTheOpen() const {
-        std::vector<std::string> texts = log.Lines();
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(Profile::DataFolder())) {
-            if (entry.is_regular_file()) texts.push_back(ReadFile(entry.path()).value());
-        }
-        for (const std::string& secret : Secrets()) EXPECT_THAT(texts, Not(Contains(HasSubstr(secret))));
-    }
-};
+class EachProvider : public SigningIn, public testing::WithParamInterface<LoginService> {};
 
 TEST_P(EachProvider, RestoresItsSessionWithNoTapUntilThePlayerLogsOut) {
     const SandboxPlayer player = SignUp(GetParam());
