@@ -4,7 +4,7 @@
 #include "client/devtools/scenes/tool_scenes.h"
 
 int main(int argc, char** argv) {
-    tandor::ClientOptions options{.engine = {.display = tandor::DisplayMode::Window}};
+    tandor::ClientOptions options{.engine = {.display = tandor::DisplayMode::Window}, .debugConsole = true};
 
     CLI::App app{"Tandor, the racing card game."};
     app.add_option("--profile", options.profile, "Play as another player, with storage of their own");
