@@ -6,6 +6,7 @@
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/app/startup/client.h"
 #include "client/lobby/menu_assets_loader_manager.h"
+#include "client/devtools/scenes/tool_scene_layouts.h"
 #include "client/lobby/racers/drivons_test_scene.h"
 
 namespace tandor {
@@ -17,6 +18,12 @@ constexpr int REFUSED = 2;
 const std::vector<ToolScene>& Catalogue() {
     static const std::vector<ToolScene> scenes{
         {"DrivonsTestScene", BuildDrivonsTestScene, "assemble a racer from its parts, and save it"},
+        {"PolycountBenchmark", BuildPolycountScene, "count the triangles of walking racers"},
+        {"LoadBenchmark", BuildLoadBenchmarkScene, "spawn racers and lights, and watch the frame time"},
+        {"LineFollowSample", BuildLineFollowScene, "a racer that walks along a drawn line"},
+        {"Loader", BuildLoaderScene, "download scenes and swap them, with a progress bar"},
+        {"PathSample", BuildPathScene, "a spline of curves, a ball along it and an arrow at the pointer"},
+        {"DebugConsoleDemo", BuildDebugConsoleDemoScene, "the debug console's roles and sample entries"},
     };
     return scenes;
 }
