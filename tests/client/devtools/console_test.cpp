@@ -6,6 +6,8 @@
 #include "client/devtools/console/debug_system_initialized_on_load.h"
 #include "client/devtools/console/frame_rate_text.h"
 #include "client/devtools/console/safe_area_fitter.h"
+#include "client/app/startup/client.h"
+#include "client/devtools/scenes/tool_scenes.h"
 #include "platform/base/time.h"
 #include "platform/engine/storage/preferences.h"
 #include "tests/support/client_test.h"
@@ -199,6 +201,14 @@ TEST_F(ConsoleCommands, AProductionBuildHasNoConsoleUnlessItsSettingsAskForOne) 
     DebugSystemSetting::Get().autoStartup = false;
     ReplaceAsset("settings/build_env.txt", "DEV");
     EXPECT_FALSE(DebugSystemInitializedOnLoad::ConsoleStarts());
+}
+
+TEST_F(ConsoleCommands, ToolScenesAreRefusedByAnUnknownNameAndInAProductionBuild) {
+    ClientOptions options;
+    EXPECT_EQ(UseToolScene("NoSuchScene", options), 2);
+    EXPECT_EQ(UseToolScene("PathSample", options), std::nullopt);
+    ReplaceAsset("settings/build_env.txt", "PROD");
+    EXPECT_EQ(UseToolScene("PathSample", options), 2);
 }
 
 TEST_F(ConsoleCommands, TheSafeAreaIsAppliedOnlyWhenItChanges) {
