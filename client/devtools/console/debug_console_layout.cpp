@@ -92,9 +92,6 @@ void BuildSubViewArea(DebugConsole& console, ui::Parent parent) {
 void BuildLayout(DebugConsole& console) {
     console.GetObject().Add<ui::Canvas>(CONSOLE_ORDER);
 
-    const auto fps = kit::Text(console, theme::Strong.Right()).At(Anchor::TopRight, {-24, -12}).Named("FrameRate");
-    fps->GetObject().Add<FrameRateText>()->text = fps;
-
     console.logButton = kit::IconButton(console, "bug", theme::Secondary)
                             .At(Anchor::Left, {theme::Gap, 0})
                             .Size(theme::TouchSize, theme::TouchSize)
@@ -105,7 +102,7 @@ void BuildLayout(DebugConsole& console) {
     safeArea.With<SafeAreaFitter>()->panel = safeArea;
     const auto window = ui::AddBox(safeArea, "DebugConsoleWindow");
     console.window = window;
-    const auto panel = kit::Surface(window, {.color = theme::Night.WithAlpha(0.95f), .radius = theme::Radius, .border = {theme::Line, 2}})
+    const auto panel = kit::Surface(window, {.color = theme::Night, .radius = theme::Radius, .border = {theme::Line, 2}})
                            .Fill()
                            .AsColumn(theme::Gap)
                            .Pad(theme::Gap);
@@ -119,6 +116,10 @@ void BuildLayout(DebugConsole& console) {
     BuildLogView(console, panel);
     BuildBugReportView(console, panel);
     BuildSubViewArea(console, panel);
+
+    // Over the window, which it stays readable on.
+    const auto fps = kit::Text(console, theme::Strong.Centered()).At(Anchor::Top, {0, -12}).Named("FrameRate");
+    fps->GetObject().Add<FrameRateText>()->text = fps;
 }
 
 }  // namespace tandor

@@ -101,7 +101,10 @@ void DebugConsole::FillRow(int index, Object& object) {
     row->index = index;
     row->background->color = DebugSystemSetting::Get().GetCellColor(index);
     row->text->color = LevelColor(entry.level);
-    row->text->SetLiteralText(EntryText(entry));
+    // One line a row; the whole text shows when the row is chosen.
+    std::string line = EntryText(entry);
+    std::ranges::replace(line, '\n', ' ');
+    row->text->SetLiteralText(line);
     row->count->SetText(Format("{0}", entry.count));
     row->count->GetObject().SetActive(entry.count > 1);
 }

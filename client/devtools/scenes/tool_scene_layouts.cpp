@@ -88,13 +88,14 @@ ui::Node<ui::Canvas> AddCanvas(Object& scene, const std::string& title) {
 }
 
 void BuildStage(Object& scene, const std::string& name, Color color) {
+    AddCamera(scene, {0, 5, 10});
     AddShape(scene, "Stage", color, [](gfx::MeshBuilder& shape) { shape.Cylinder(4, 0.4f, 0.1f, 1, 32); });
     AddShape(scene, "Marker", theme::Text, [](gfx::MeshBuilder& shape) {
         shape.pose.position = {0, 1.4f, 0};
         shape.Sphere(0.8f);
     });
     const auto canvas = ui::Add<ui::Canvas>(scene.AddChild("Canvas"), "Canvas");
-    kit::Badge(canvas, name, color, 64).At(Anchor::Bottom, {0, 200});
+    kit::Badge(canvas, name, color, 64).At(Anchor::Top, {0, -theme::Margin});
 }
 
 }  // namespace
@@ -188,7 +189,8 @@ void BuildLoaderScene(Object& scene) {
 }
 
 void BuildPathScene(Object& scene) {
-    AddCamera(scene, {0, 0, 14});
+    // From behind, so that the path's x runs to the right.
+    AddCamera(scene, {0, 0, -14});
     const auto path = scene.AddChild("Path")->Add<PathCreator>();
     path->GetTransform().localPosition = {-6, -1, 0};
     path->AddCurve();

@@ -43,6 +43,12 @@ std::vector<std::string> ReadSavedDrivons() {
     }
 }
 
+/// So that only the stand's camera sees it.
+void PutOnLayer(Object& object, int layer) {
+    object.layer = layer;
+    for (const Ref<Object>& child : object.Children()) PutOnLayer(*child, layer);
+}
+
 void AddToLocalPlayer(std::shared_ptr<DrivonWrapper> drivon) {
     ServiceLocator::TryOnService<PlayersDataManager>(
         [&drivon](const auto& players) { players->ForceAddCheatedDrivon(std::move(drivon)); });
@@ -130,6 +136,7 @@ Task<> DrivonBuilderToolCanvasManager::CreateBot(std::shared_ptr<DrivonWrapper> 
 
     _generatedBot = bot;
     bot->SetParent(stand);
+    PutOnLayer(*bot, stand->layer);
     bot->transform.localPosition = {};
     bot->transform.localScale = Vec3(RACER_SCALE);
     _botAnimator = bot->Get<Animator>();

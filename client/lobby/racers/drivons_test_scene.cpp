@@ -30,7 +30,7 @@ gfx::Texture BuildStand(Object& scene, DrivonBuilderToolCanvasManager& tool) {
     tool.stand->transform.localRotation = Euler({0, -25, 0});
 
     const Ref<Object> eye = studio->AddChild("Camera");
-    eye->transform.localPosition = {0, 2.6f, 9.f};
+    eye->transform.localPosition = {0, 3.8f, 11.f};
     eye->transform.localRotation = Euler({3, 180, 0});
     const auto camera = eye->Add<gfx::Camera>();
     camera->fieldOfView = 37;
@@ -51,7 +51,7 @@ void BuildDrivonsTestScene(Object& scene) {
     const auto page = kit::Page(root, "RACER BUILDER").OnBack(tool, &DrivonBuilderToolCanvasManager::GoToGameMenu);
     const auto columns = kit::Row(page, theme::LargeGap).Flex();
 
-    const auto form = kit::Panel(columns).Width(980).Gap(theme::SmallGap);
+    const auto form = kit::Panel(columns).Width(900).Gap(theme::SmallGap);
     const auto kinds = kit::Row(form, theme::SmallGap).AlignItems(ui::Align::Center);
     kit::Text(kinds, "FAMILY", theme::Caption).Width(200);
     tool.drivonTypeDD = kit::Dropdown(kinds).Flex().Named("Family");
@@ -69,20 +69,23 @@ void BuildDrivonsTestScene(Object& scene) {
     const auto builds = kit::ButtonRow(form);
     kit::PrimaryButton(builds, "GENERATE").OnClick(tool, &DrivonBuilderToolCanvasManager::GenerateBot);
     kit::SecondaryButton(builds, "RANDOM").OnClick(tool, &DrivonBuilderToolCanvasManager::RandomizeBot);
-    const auto saving = kit::Row(form, theme::SmallGap).AlignItems(ui::Align::Center);
-    tool.nameInput = kit::TextField(saving, "Racer name").Flex().Named("Name");
-    kit::PrimaryButton(saving, "SAVE").OnClick(tool, &DrivonBuilderToolCanvasManager::SaveCreatedDrivon);
-    const auto stored = kit::ButtonRow(form);
-    kit::SecondaryButton(stored, "LOAD SAVED").OnClick(tool, &DrivonBuilderToolCanvasManager::LoadSavedDrivons);
-    kit::DangerButton(stored, "REMOVE SAVED").OnClick(tool, &DrivonBuilderToolCanvasManager::RemoveSavedBots);
 
-    const auto showcase = kit::Column(columns, theme::SmallGap).Flex();
-    kit::Picture(showcase, ui::Sprite::FromTexture(view)).Flex().Named("Avatar");
-    tool.slider = kit::Slider(showcase).Named("Turn").OnChange(tool, [&tool](float) { tool.RotateBot(); });
-    const auto stats = kit::Panel(showcase, theme::Sunken).Gap(4);
+    const auto showcase = kit::Row(columns, theme::LargeGap).Flex();
+    const auto stage = kit::Column(showcase, theme::SmallGap).Flex();
+    kit::Picture(stage, ui::Sprite::FromTexture(view)).Flex().Named("Avatar");
+    tool.slider = kit::Slider(stage).Named("Turn").OnChange(tool, [&tool](float) { tool.RotateBot(); });
+
+    const auto side = kit::Column(showcase, theme::Gap).Width(560);
+    const auto stats = kit::Panel(side, theme::Sunken).Gap(4);
+    kit::Text(stats, "STATS", theme::Caption);
     for (Ref<ui::Label>* text : {&tool.maxSpeedText, &tool.accelerationText, &tool.durabilityText, &tool.willpowerText}) {
-        *text = kit::Text(stats, "-", theme::Strong);
+        *text = kit::Text(stats, "-", theme::Body.Sized(26));
     }
+    kit::Spacer(side);
+    tool.nameInput = kit::TextField(side, "Racer name").Named("Name");
+    kit::PrimaryButton(side, "SAVE").OnClick(tool, &DrivonBuilderToolCanvasManager::SaveCreatedDrivon);
+    kit::SecondaryButton(side, "LOAD SAVED").OnClick(tool, &DrivonBuilderToolCanvasManager::LoadSavedDrivons);
+    kit::DangerButton(side, "REMOVE SAVED").OnClick(tool, &DrivonBuilderToolCanvasManager::RemoveSavedBots);
 }
 
 }  // namespace tandor
