@@ -14,18 +14,18 @@ constexpr std::array MONTHS{"January", "February", "March",     "April",   "May"
 
 std::optional<ConsoleLevel> LevelOf(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return std::nullopt;
-    case LogLevel::Info: return ConsoleLevel::Log;
-    case LogLevel::Warning: return ConsoleLevel::Warning;
-    default: return ConsoleLevel::Error;
+        case LogLevel::Debug: return std::nullopt;
+        case LogLevel::Info: return ConsoleLevel::Log;
+        case LogLevel::Warning: return ConsoleLevel::Warning;
+        default: return ConsoleLevel::Error;
     }
 }
 
 bool Shows(const ConsoleFilter& filter, ConsoleLevel level) {
     switch (level) {
-    case ConsoleLevel::Log: return filter.showLog;
-    case ConsoleLevel::Warning: return filter.showWarning;
-    default: return filter.showError;
+        case ConsoleLevel::Log: return filter.showLog;
+        case ConsoleLevel::Warning: return filter.showWarning;
+        default: return filter.showError;
     }
 }
 
@@ -46,17 +46,28 @@ std::string FormatTime(std::string_view pattern, int month, int day, int hour, i
             i += token.size();
             return true;
         };
-        if (take("yyyy")) text += Format("{0:D4}", year);
-        else if (take("MMMM")) text += MONTHS.at(std::clamp(month, 1, 12) - 1);
-        else if (take("MM")) two(month);
-        else if (take("dd")) two(day);
-        else if (take("HH")) two(hour);
-        else if (take("hh")) two(hour % 12 == 0 ? 12 : hour % 12);
-        else if (take("mm")) two(minute);
-        else if (take("ss")) two(second);
-        else if (take("fff")) text += Format("{0:D3}", millisecond);
-        else if (take("ff")) two(millisecond / 10);
-        else text += pattern[i++];
+        if (take("yyyy"))
+            text += Format("{0:D4}", year);
+        else if (take("MMMM"))
+            text += MONTHS.at(std::clamp(month, 1, 12) - 1);
+        else if (take("MM"))
+            two(month);
+        else if (take("dd"))
+            two(day);
+        else if (take("HH"))
+            two(hour);
+        else if (take("hh"))
+            two(hour % 12 == 0 ? 12 : hour % 12);
+        else if (take("mm"))
+            two(minute);
+        else if (take("ss"))
+            two(second);
+        else if (take("fff"))
+            text += Format("{0:D3}", millisecond);
+        else if (take("ff"))
+            two(millisecond / 10);
+        else
+            text += pattern[i++];
     }
     return text;
 }

@@ -172,7 +172,7 @@ void DebugConsole::ApplyWindowSize() {
 }
 
 void DebugConsole::SetLevelShown(ConsoleLevel level, bool shown) {
-    bool& flag = level == ConsoleLevel::Log ? _filter.showLog
+    bool& flag = level == ConsoleLevel::Log       ? _filter.showLog
                  : level == ConsoleLevel::Warning ? _filter.showWarning
                                                   : _filter.showError;
     flag = shown;

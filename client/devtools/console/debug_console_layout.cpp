@@ -22,9 +22,8 @@ void BuildRow(Object& object) {
 /// A level's filter: its toggle and its count.
 Ref<ui::Toggle> LevelToggle(ui::Parent bar, DebugConsole& console, ConsoleLevel level, const char* name,
                             Ref<ui::Label>& count) {
-    const auto toggle = kit::Chip(bar, name).Named(name).OnChange(console, [&console, level](bool on) {
-        console.SetLevelShown(level, on);
-    });
+    const auto toggle = kit::Chip(bar, name).Named(name).OnChange(
+        console, [&console, level](bool on) { console.SetLevelShown(level, on); });
     toggle->SetOnWithoutNotify(true);
     count = kit::Text(bar, "0", theme::Caption);
     return toggle;
@@ -38,11 +37,13 @@ void BuildLogView(DebugConsole& console, ui::Parent parent) {
     console.logToggle = LevelToggle(filters, console, ConsoleLevel::Log, "Log", console.logCount);
     console.warningToggle = LevelToggle(filters, console, ConsoleLevel::Warning, "Warning", console.warningCount);
     console.errorToggle = LevelToggle(filters, console, ConsoleLevel::Error, "Error", console.errorCount);
-    console.collapseToggle = kit::Chip(filters, "Collapse").Named("Collapse").OnChange(console, &DebugConsole::SetCollapse);
+    console.collapseToggle =
+        kit::Chip(filters, "Collapse").Named("Collapse").OnChange(console, &DebugConsole::SetCollapse);
     console.channelFilter = kit::Dropdown(filters, {"All channels"}).Width(340).Named("Channel");
     console.channelFilter->ValueChanged.Subscribe(console, &DebugConsole::SetChannel);
     console.searchInput = kit::TextField(filters, "Search", "magnify").Flex().Named("Search");
-    console.searchInput->ValueChanged.Subscribe(console, [&console](const std::string& text) { console.SetSearch(text); });
+    console.searchInput->ValueChanged.Subscribe(console,
+                                                [&console](const std::string& text) { console.SetSearch(text); });
 
     console.notice = kit::Text(view, theme::Small.In(theme::Amber)).Named("Notice");
     console.notice->SetActive(false);
@@ -102,10 +103,11 @@ void BuildLayout(DebugConsole& console) {
     safeArea.With<SafeAreaFitter>()->panel = safeArea;
     const auto window = ui::AddBox(safeArea, "DebugConsoleWindow");
     console.window = window;
-    const auto panel = kit::Surface(window, {.color = theme::Night, .radius = theme::Radius, .border = {theme::Line, 2}})
-                           .Fill()
-                           .AsColumn(theme::Gap)
-                           .Pad(theme::Gap);
+    const auto panel =
+        kit::Surface(window, {.color = theme::Night, .radius = theme::Radius, .border = {theme::Line, 2}})
+            .Fill()
+            .AsColumn(theme::Gap)
+            .Pad(theme::Gap);
     const auto header = kit::Row(panel, theme::SmallGap).AlignItems(ui::Align::Center);
     kit::Text(header, "CONSOLE", theme::Heading).Flex();
     kit::SecondaryButton(header, "COMMANDS").OnClick(console, &DebugConsole::OpenCommands);

@@ -1,7 +1,6 @@
-#include "client/devtools/console/debug_console.h"
-
 #include <numeric>
 
+#include "client/devtools/console/debug_console.h"
 #include "client/kit/kit.h"
 #include "platform/engine/storage/preferences.h"
 
@@ -12,16 +11,17 @@ constexpr float VARIABLE_HEIGHT = 72;
 
 Color LevelColor(ConsoleLevel level) {
     switch (level) {
-    case ConsoleLevel::Log: return theme::Text;
-    case ConsoleLevel::Warning: return theme::Amber;
-    default: return theme::Red;
+        case ConsoleLevel::Log: return theme::Text;
+        case ConsoleLevel::Warning: return theme::Amber;
+        default: return theme::Red;
     }
 }
 
 /// A colour of its own for each category, from its name.
 Color CategoryColor(std::string_view name) {
-    const std::size_t hash = std::accumulate(name.begin(), name.end(), std::size_t{7},
-                                             [](std::size_t sum, char c) { return sum * 31 + static_cast<unsigned char>(c); });
+    const std::size_t hash = std::accumulate(name.begin(), name.end(), std::size_t{7}, [](std::size_t sum, char c) {
+        return sum * 31 + static_cast<unsigned char>(c);
+    });
     constexpr Color PALETTE[] = {theme::Cyan, theme::Pink, theme::Amber, theme::Green, theme::Violet};
     return PALETTE[hash % std::size(PALETTE)];
 }
@@ -37,36 +37,35 @@ void VariableRow(ui::Parent parent, DebugConsole& console, DebugCommand& command
     kit::Text(row, variable.field, theme::Body).Width(320);
     DebugCommand* target = &command;
     switch (variable.control) {
-    case CommandVariable::Control::Slider: {
-        const auto slider = kit::Slider(row).Flex();
-        slider->minValue = variable.minValue;
-        slider->maxValue = variable.maxValue;
-        slider->SetValueWithoutNotify(std::stof(variable.get()));
-        const auto value = kit::Text(row, variable.get(), theme::Caption).Width(100);
-        slider.OnChange(console, [target, index, value](float chosen) {
-            target->Change(index, Format("{0}", chosen));
-            if (value) value->SetText(Format("{0:F2}", chosen));
-        });
-        value->SetText(Format("{0:F2}", slider->Value()));
-        break;
-    }
-    case CommandVariable::Control::CheckBox: {
-        const auto box = kit::CheckBox(row);
-        box->SetOnWithoutNotify(variable.get() == "True");
-        box.OnChange(console, [target, index](bool on) { target->Change(index, on ? "True" : "False"); });
-        break;
-    }
-    case CommandVariable::Control::Dropdown: {
-        const auto dropdown = kit::Dropdown(row, variable.options).Width(360);
-        const auto chosen = std::ranges::find(variable.options, variable.get());
-        if (chosen != variable.options.end()) {
-            dropdown->SetValueWithoutNotify(static_cast<int>(chosen - variable.options.begin()));
+        case CommandVariable::Control::Slider: {
+            const auto slider = kit::Slider(row).Flex();
+            slider->minValue = variable.minValue;
+            slider->maxValue = variable.maxValue;
+            slider->SetValueWithoutNotify(std::stof(variable.get()));
+            const auto value = kit::Text(row, variable.get(), theme::Caption).Width(100);
+            slider.OnChange(console, [target, index, value](float chosen) {
+                target->Change(index, Format("{0}", chosen));
+                if (value) value->SetText(Format("{0:F2}", chosen));
+            });
+            value->SetText(Format("{0:F2}", slider->Value()));
+            break;
         }
-        dropdown->ValueChanged.Subscribe(console, [target, index, dropdown](int) {
-            target->Change(index, dropdown->SelectedText());
-        });
-        break;
-    }
+        case CommandVariable::Control::CheckBox: {
+            const auto box = kit::CheckBox(row);
+            box->SetOnWithoutNotify(variable.get() == "True");
+            box.OnChange(console, [target, index](bool on) { target->Change(index, on ? "True" : "False"); });
+            break;
+        }
+        case CommandVariable::Control::Dropdown: {
+            const auto dropdown = kit::Dropdown(row, variable.options).Width(360);
+            const auto chosen = std::ranges::find(variable.options, variable.get());
+            if (chosen != variable.options.end()) {
+                dropdown->SetValueWithoutNotify(static_cast<int>(chosen - variable.options.begin()));
+            }
+            dropdown->ValueChanged.Subscribe(
+                console, [target, index, dropdown](int) { target->Change(index, dropdown->SelectedText()); });
+            break;
+        }
     }
 }
 
@@ -151,7 +150,8 @@ void DebugConsole::BuildSubView() {
     if (commands.empty()) kit::EmptyNotice(subViewContent, "No commands here yet.");
     for (DebugCommand* command : commands) {
         // The categories that enclose the command, outermost first, then the command itself.
-        std::vector<std::string> path = command->category.empty() ? std::vector<std::string>{} : Split(command->category, '.');
+        std::vector<std::string> path =
+            command->category.empty() ? std::vector<std::string>{} : Split(command->category, '.');
         path.push_back(command->name);
         bool expanded = true;
         std::string joined;
@@ -166,10 +166,11 @@ void DebugConsole::BuildSubView() {
             const Color color = settings.useCategoryColor ? CategoryColor(path[level]) : theme::Text;
             kit::Button(header, theme::Plain, Format("{0} {1}", expanded ? "-" : "+", path[level]))
                 .Named(joined)
-                .OnClick(*this, [this, key, expanded] {
-                    Preferences::SetInt(key, expanded ? 0 : 1);
-                    BuildSubView();
-                })
+                .OnClick(*this,
+                         [this, key, expanded] {
+                             Preferences::SetInt(key, expanded ? 0 : 1);
+                             BuildSubView();
+                         })
                 ->GetObject()
                 .GetInChildren<ui::Label>()
                 ->color = color;
@@ -179,7 +180,8 @@ void DebugConsole::BuildSubView() {
         }
         if (!expanded) continue;
         const float indent = settings.GetTreeViewOffsetByLevel(static_cast<int>(path.size()));
-        for (std::size_t i = 0; i < command->variables.size(); ++i) VariableRow(subViewContent, *this, *command, i, indent);
+        for (std::size_t i = 0; i < command->variables.size(); ++i)
+            VariableRow(subViewContent, *this, *command, i, indent);
     }
 }
 

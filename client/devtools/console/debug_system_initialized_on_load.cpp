@@ -9,9 +9,9 @@
 #include "client/devtools/console/debug_console.h"
 #include "client/devtools/console/frame_rate_text.h"
 #include "client/devtools/console/share_sheet.h"
+#include "client/race/relay/relay_link.h"
 #include "client/race/running/sim_runner.h"
 #include "client/race/start_simulation_service.h"
-#include "client/race/relay/relay_link.h"
 #include "platform/base/files.h"
 #include "platform/base/run_local.h"
 #include "platform/base/time.h"
@@ -39,7 +39,8 @@ void Share(const ShareRequest& request) {
         if (const auto console = DebugConsole::Current()) console->ShowNotice("Saved to " + folder);
     } catch (const std::exception& error) {
         Log::Error("[DebugSystem] Could not share: {0}", error.what());
-        if (const auto console = DebugConsole::Current()) console->ShowNotice("Could not share: " + std::string(error.what()));
+        if (const auto console = DebugConsole::Current())
+            console->ShowNotice("Could not share: " + std::string(error.what()));
     }
 }
 
@@ -121,9 +122,9 @@ std::string DebugSystemInitializedOnLoad::LogFileName(std::string_view product, 
 }
 
 void DebugSystemInitializedOnLoad::ShareAllLogs(const std::string& logs) {
-    const std::string path =
-        LogFolder() + "/" +
-        LogFileName(PRODUCT_NAME, ApplicationSettings::Get().version.ToString(), VersionCode(), Time::Local().Calendar());
+    const std::string path = LogFolder() + "/" +
+                             LogFileName(PRODUCT_NAME, ApplicationSettings::Get().version.ToString(), VersionCode(),
+                                         Time::Local().Calendar());
     try {
         WriteFileAtomically(path, logs);
     } catch (const std::exception& error) {
@@ -160,7 +161,8 @@ std::string DebugSystemInitializedOnLoad::EscapeUrl(std::string_view text) {
 void DebugSystemInitializedOnLoad::ShareLogToEmailClient(const std::string& logs) {
     const DebugSystemSetting& settings = DebugSystemSetting::Get();
     std::string recipients;
-    for (const std::string& recipient : settings.mailRecipients) recipients += (recipients.empty() ? "" : ",") + recipient;
+    for (const std::string& recipient : settings.mailRecipients)
+        recipients += (recipients.empty() ? "" : ",") + recipient;
     SystemBrowser::Open(Format(DebugSystemSetting::mailTemplate, EscapeUrl(recipients), EscapeUrl(settings.mailSubject),
                                EscapeUrl(logs)));
 }

@@ -24,14 +24,14 @@ void SafeAreaFitter::Apply(Area area, Vec2 screen) {
     // Each change adds to the size again, as the panel was laid out for an area with no inset.
     const Vec2 size = panel->Size();
     switch (anchor) {
-    case SafeAnchor::Top: panel->height = referenceResolution.y * (area.y / screen.y) + size.y; break;
-    case SafeAnchor::Bot:
-        panel->height = referenceResolution.y * ((screen.y - (area.y + area.height)) / screen.y) + size.y;
-        break;
-    case SafeAnchor::Left: panel->width = referenceResolution.x * (area.x / screen.x) + size.x; break;
-    case SafeAnchor::Right:
-        panel->width = referenceResolution.x * ((screen.x - (area.x + area.width)) / screen.x) + size.x;
-        break;
+        case SafeAnchor::Top: panel->height = referenceResolution.y * (area.y / screen.y) + size.y; break;
+        case SafeAnchor::Bot:
+            panel->height = referenceResolution.y * ((screen.y - (area.y + area.height)) / screen.y) + size.y;
+            break;
+        case SafeAnchor::Left: panel->width = referenceResolution.x * (area.x / screen.x) + size.x; break;
+        case SafeAnchor::Right:
+            panel->width = referenceResolution.x * ((screen.x - (area.x + area.width)) / screen.x) + size.x;
+            break;
     }
 }
 

@@ -72,7 +72,8 @@ void AddSceneButtons(ui::Parent parent) {
 /// The frame-time readout in a corner, with its buttons.
 void AddFrameTimes(Object& scene, ui::Parent canvas) {
     const auto counter = scene.AddChild("FrameTimeCounter")->Add<FrameTimeCounter>();
-    const auto panel = kit::Panel(canvas, theme::Glass).At(Anchor::TopRight, {-theme::Margin, -theme::Margin}).Width(420);
+    const auto panel =
+        kit::Panel(canvas, theme::Glass).At(Anchor::TopRight, {-theme::Margin, -theme::Margin}).Width(420);
     counter->_fpsText = kit::Text(panel, "GPU : -\nCPU : -\nFPS : -", theme::Strong).Named("Readout");
     counter->_cpuText = kit::Text(panel, "CPU : -", theme::Caption);
     counter->_gpuText = kit::Text(panel, "GPU : -", theme::Caption);
@@ -232,10 +233,14 @@ void BuildDebugConsoleDemoScene(Object& scene) {
     kit::Divider(body);
     const auto grid = kit::Grid(body, 3, {320, theme::TouchSize});
     const std::pair<const char*, void (DebugSystemDemoTests::*)()> actions[] = {
-        {"INFO", &DebugSystemDemoTests::LogInfo_1},         {"WARNING", &DebugSystemDemoTests::LogWarning_1},
-        {"ERROR", &DebugSystemDemoTests::LogError_1},       {"100 INFO", &DebugSystemDemoTests::LogInfo_100},
-        {"100 WARNING", &DebugSystemDemoTests::LogWarning_100}, {"100 ERROR", &DebugSystemDemoTests::LogError_100},
-        {"EXCEPTION", &DebugSystemDemoTests::LogException}, {"100 RANDOM", &DebugSystemDemoTests::LogRandom_100},
+        {"INFO", &DebugSystemDemoTests::LogInfo_1},
+        {"WARNING", &DebugSystemDemoTests::LogWarning_1},
+        {"ERROR", &DebugSystemDemoTests::LogError_1},
+        {"100 INFO", &DebugSystemDemoTests::LogInfo_100},
+        {"100 WARNING", &DebugSystemDemoTests::LogWarning_100},
+        {"100 ERROR", &DebugSystemDemoTests::LogError_100},
+        {"EXCEPTION", &DebugSystemDemoTests::LogException},
+        {"100 RANDOM", &DebugSystemDemoTests::LogRandom_100},
         {"100 CHANNELS", &DebugSystemDemoTests::LogRandomChannel_100},
     };
     for (const auto& [label, action] : actions) kit::SecondaryButton(grid, label).OnClick(*demo, action);

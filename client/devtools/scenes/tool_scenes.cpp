@@ -5,8 +5,8 @@
 
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/app/startup/client.h"
-#include "client/lobby/menu_assets_loader_manager.h"
 #include "client/devtools/scenes/tool_scene_layouts.h"
+#include "client/lobby/menu_assets_loader_manager.h"
 #include "client/lobby/racers/drivons_test_scene.h"
 
 namespace tandor {

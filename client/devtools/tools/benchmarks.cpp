@@ -49,8 +49,7 @@ void Instanciator::OnStart() {
 
 void Instanciator::CreateObject() {
     const Ref<Object> copy = Object::Create("Instance", m_instance);
-    copy->transform.localPosition =
-        m_originalPosition + Vec3{Random::Range(-5.f, 5.f), 0, Random::Range(-5.f, 2.f)};
+    copy->transform.localPosition = m_originalPosition + Vec3{Random::Range(-5.f, 5.f), 0, Random::Range(-5.f, 2.f)};
     m_objects.push_back(copy);
     if (const auto animator = copy->GetInChildren<Animator>()) animator->Play("Walk");
     for (const auto& mesh : copy->GetAllInChildren<gfx::MeshRenderer>(Search::All)) {

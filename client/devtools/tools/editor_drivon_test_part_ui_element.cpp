@@ -31,9 +31,9 @@ std::string EditorDrivonTest_PartUIElement::SetRandomMaterialAndGetValue() {
 void EditorDrivonTest_PartUIElement::SetDropdownsByDrivonType(BotType family) {
     using C = DrivonConstants;
     switch (family) {
-    case BotType::Mutant: typeDD->SetOptions(Texts(C::BOT_TYPES_MUTANT)); break;
-    case BotType::Mecha: typeDD->SetOptions(Texts(C::BOT_TYPES_MECHA)); break;
-    default: typeDD->SetOptions({ToUpper(EnumName(BotType::Street))}); break;
+        case BotType::Mutant: typeDD->SetOptions(Texts(C::BOT_TYPES_MUTANT)); break;
+        case BotType::Mecha: typeDD->SetOptions(Texts(C::BOT_TYPES_MECHA)); break;
+        default: typeDD->SetOptions({ToUpper(EnumName(BotType::Street))}); break;
     }
     materialDD->SetOptions(family == BotType::Street ? Texts(C::BOT_STREET_MATERIALS) : Texts(C::BOT_MATERIALS));
 }

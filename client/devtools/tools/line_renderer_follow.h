@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/engine/objects/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/objects/component.h"
 
 namespace tandor {
 

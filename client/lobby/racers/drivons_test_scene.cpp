@@ -78,7 +78,8 @@ void BuildDrivonsTestScene(Object& scene) {
     const auto side = kit::Column(showcase, theme::Gap).Width(560);
     const auto stats = kit::Panel(side, theme::Sunken).Gap(4);
     kit::Text(stats, "STATS", theme::Caption);
-    for (Ref<ui::Label>* text : {&tool.maxSpeedText, &tool.accelerationText, &tool.durabilityText, &tool.willpowerText}) {
+    for (Ref<ui::Label>* text :
+         {&tool.maxSpeedText, &tool.accelerationText, &tool.durabilityText, &tool.willpowerText}) {
         *text = kit::Text(stats, "-", theme::Body.Sized(26));
     }
     kit::Spacer(side);

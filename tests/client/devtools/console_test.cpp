@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "client/app/startup/client.h"
 #include "client/devtools/console/app_setting_command.h"
 #include "client/devtools/console/console_log.h"
 #include "client/devtools/console/debug_console.h"
 #include "client/devtools/console/debug_system_initialized_on_load.h"
 #include "client/devtools/console/frame_rate_text.h"
 #include "client/devtools/console/safe_area_fitter.h"
-#include "client/app/startup/client.h"
 #include "client/devtools/scenes/tool_scenes.h"
 #include "platform/base/time.h"
 #include "platform/engine/storage/preferences.h"
@@ -96,9 +96,9 @@ TEST_F(ConsoleEntries, AMalformedPatternFiltersNothingAndSaysWhy) {
 TEST_F(ConsoleEntries, FormatsTimesAndNamesTheLogFile) {
     EXPECT_EQ(FormatTime("[hh:mm:ss.ff]  ", 3, 3, 14, 5, 9, 370), "[02:05:09.37]  ");
     EXPECT_EQ(FormatTime("[hh:mm:ss.ff]", 3, 3, 0, 0, 0, 0), "[12:00:00.00]");
-    EXPECT_EQ(DebugSystemInitializedOnLoad::LogFileName("P", "1.2.0", "45",
-                                                         {.year = 2026, .month = 3, .day = 3, .hour = 14, .minute = 5,
-                                                          .second = 9, .millisecond = 370}),
+    EXPECT_EQ(DebugSystemInitializedOnLoad::LogFileName(
+                  "P", "1.2.0", "45",
+                  {.year = 2026, .month = 3, .day = 3, .hour = 14, .minute = 5, .second = 9, .millisecond = 370}),
               "P_1.2.0(45)_March-03_14-05-09-37.log");
 }
 
@@ -111,14 +111,15 @@ TEST_F(ConsoleEntries, ColoursTheFrameRateAndThePing) {
     const struct {
         int value;
         std::string rate, ping;
-    } cases[] = {{29, "FF0000", "00FF00"}, {30, "FFEB04", "00FF00"}, {49, "FFEB04", "00FF00"},
-                 {50, "00FF00", "00FF00"}, {100, "00FF00", "00FF00"}, {101, "00FF00", "FFEB04"},
+    } cases[] = {{29, "FF0000", "00FF00"},  {30, "FFEB04", "00FF00"},  {49, "FFEB04", "00FF00"},
+                 {50, "00FF00", "00FF00"},  {100, "00FF00", "00FF00"}, {101, "00FF00", "FFEB04"},
                  {200, "00FF00", "FFEB04"}, {201, "00FF00", "FF0000"}};
     for (const auto& [value, rate, ping] : cases) {
         EXPECT_EQ(FrameRateText::RateColor(value), rate) << value;
         EXPECT_EQ(FrameRateText::PingColor(value), ping) << value;
     }
-    EXPECT_EQ(FrameRateText::Text(60, 120, 28), "<color=#00FF00>60</color><color=#FFEB04><size=14> (120 ms)</size></color>");
+    EXPECT_EQ(FrameRateText::Text(60, 120, 28),
+              "<color=#00FF00>60</color><color=#FFEB04><size=14> (120 ms)</size></color>");
     EXPECT_EQ(FrameRateText::Text(12, std::nullopt, 28), "<color=#FF0000>12</color>");
 }
 
@@ -229,7 +230,10 @@ class Console : public UiTest {
 protected:
     Console() {
         DebugConsole::TheHooks().shareAllLogs.push_back([this](const std::string& logs) { shared.push_back(logs); });
-        Object::Create("DebugLogConsole", [this](Object& root) { console = root.Add<DebugConsole>(); BuildLayout(*console); });
+        Object::Create("DebugLogConsole", [this](Object& root) {
+            console = root.Add<DebugConsole>();
+            BuildLayout(*console);
+        });
         driver.Step();
     }
     Ref<DebugConsole> console;

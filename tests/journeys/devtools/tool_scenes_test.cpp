@@ -1,6 +1,7 @@
+#include "client/devtools/scenes/tool_scenes.h"
+
 #include "client/content/racers/drivon_wrapper.h"
 #include "client/devtools/console/debug_console.h"
-#include "client/devtools/scenes/tool_scenes.h"
 #include "client/devtools/tools/drivon_builder_tool_canvas_manager.h"
 #include "client/lobby/menu_assets_loader_manager.h"
 #include "client/lobby/racers/player_data_provider.h"
