@@ -73,11 +73,12 @@ void AddSceneButtons(ui::Parent parent) {
 void AddFrameTimes(Object& scene, ui::Parent canvas) {
     const auto counter = scene.AddChild("FrameTimeCounter")->Add<FrameTimeCounter>();
     const auto panel =
-        kit::Panel(canvas, theme::Glass).At(Anchor::TopRight, {-theme::Margin, -theme::Margin}).Width(420);
+        kit::Panel(canvas, theme::Glass).At(Anchor::TopRight, {-theme::Margin, -theme::Margin}).Width(480);
     counter->_fpsText = kit::Text(panel, "GPU : -\nCPU : -\nFPS : -", theme::Strong).Named("Readout");
     counter->_cpuText = kit::Text(panel, "CPU : -", theme::Caption);
     counter->_gpuText = kit::Text(panel, "GPU : -", theme::Caption);
     const auto buttons = kit::ButtonRow(panel);
+    kit::PillButton(buttons, "FPS").OnClick(*counter, &FrameTimeCounter::GetFPS);
     kit::PillButton(buttons, "CPU").OnClick(*counter, &FrameTimeCounter::GETCPU);
     kit::PillButton(buttons, "GPU").OnClick(*counter, &FrameTimeCounter::GETGPU);
 }

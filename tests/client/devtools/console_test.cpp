@@ -230,6 +230,8 @@ class Console : public UiTest {
 protected:
     Console() {
         DebugConsole::TheHooks().shareAllLogs.push_back([this](const std::string& logs) { shared.push_back(logs); });
+        DebugConsole::TheHooks().shareLog.push_back(
+            [this](const std::string& log) { shared.push_back("one: " + log); });
         Object::Create("DebugLogConsole", [this](Object& root) {
             console = root.Add<DebugConsole>();
             BuildLayout(*console);
@@ -284,6 +286,12 @@ TEST_F(Console, ListsTheLogAndSharesWhatItShows) {
     ASSERT_EQ(shared.size(), 1u);
     EXPECT_THAT(shared[0], HasSubstr("[Network] connected"));
     EXPECT_THAT(shared[0], testing::Not(HasSubstr("Disk")));
+
+    driver.Tap(*console->rows->LiveRows().front());
+    EXPECT_THAT(driver.TextOf("Detail"), HasSubstr("connected"));
+    driver.Tap("Detail/SHARE");
+    ASSERT_EQ(shared.size(), 2u);
+    EXPECT_THAT(shared[1], testing::StartsWith("one: ["));
 }
 
 TEST_F(Console, KeepsItsCategoriesFoldedAsTheyWereLeft) {

@@ -48,6 +48,16 @@ TEST_F(DeveloperTools, EachStartsInPlaceOfTheMenuAndRuns) {
     }
 }
 
+TEST_F(DeveloperTools, TheLoaderPutsEachStageInPlaceOfTheLast) {
+    StartScene("Loader");
+    driver.WaitUntil([] { return Scenes::IsLoaded("Title"); }, "the title stage");
+    driver.Tap("Stage1");
+    driver.WaitUntil([] { return Scenes::IsLoaded("Stage1") && !Scenes::IsLoaded("Title"); }, "the first stage alone");
+    driver.Tap("Stage2");
+    driver.WaitUntil([] { return Scenes::IsLoaded("Stage2") && !Scenes::IsLoaded("Stage1"); },
+                     "the second stage alone");
+}
+
 TEST_F(DeveloperTools, TheBuilderSavesARacerOnceAndAddsItBack) {
     SignIn();
     driver.TapWhenReady("RacerButton");
