@@ -77,8 +77,8 @@ std::string FormatLocalTime(std::string_view pattern) {
     return FormatTime(pattern, now.month, now.day, now.hour, now.minute, now.second, now.millisecond, now.year);
 }
 
-ConsoleLog::ConsoleLog(const std::string& channelPattern, std::string timeFormat)
-    : _channel(channelPattern), _timeFormat(std::move(timeFormat)) {}
+ConsoleLog::ConsoleLog(const std::string& channelPattern, std::string timeFormat, char separator)
+    : _channel(channelPattern), _timeFormat(std::move(timeFormat)), _separator(separator) {}
 
 void ConsoleLog::Add(ConsoleLevel level, const std::string& message) {
     ConsoleEntry entry{.level = level, .message = message, .timeText = FormatLocalTime(_timeFormat)};
@@ -86,7 +86,12 @@ void ConsoleLog::Add(ConsoleLevel level, const std::string& message) {
     if (std::regex_search(message, match, _channel, std::regex_constants::match_continuous) && match.size() > 1) {
         entry.channel = match[1].str();
         entry.message = match.suffix().str();
-        if (std::ranges::find(_channels, entry.channel) == _channels.end()) _channels.push_back(entry.channel);
+        for (const std::string& name : Split(entry.channel, _separator)) {
+            const std::string trimmed(Trim(name));
+            if (trimmed.empty()) continue;
+            entry.channels.push_back(trimmed);
+            if (std::ranges::find(_channels, trimmed) == _channels.end()) _channels.push_back(trimmed);
+        }
     }
     if (_entries.size() >= MAX_ENTRIES) _entries.erase(_entries.begin());
     _entries.push_back(std::move(entry));
@@ -122,7 +127,8 @@ std::vector<ConsoleEntry> ConsoleLog::Filtered(const ConsoleFilter& filter, std:
     std::vector<ConsoleEntry> shown;
     for (const ConsoleEntry& entry : _entries) {
         if (!Shows(filter, entry.level) || !matches(entry)) continue;
-        if (!filter.channel.empty() && entry.channel != filter.channel) continue;
+        if (!filter.channel.empty() && std::ranges::find(entry.channels, filter.channel) == entry.channels.end())
+            continue;
         if (filter.collapse) {
             const auto same = std::ranges::find_if(shown, [&](const ConsoleEntry& e) { return SameLine(e, entry); });
             if (same != shown.end()) {

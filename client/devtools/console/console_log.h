@@ -20,6 +20,8 @@ struct ConsoleEntry {
     ConsoleLevel level = ConsoleLevel::Log;
     /// Empty when the message had no channel tag.
     std::string channel;
+    /// The names in the tag.
+    std::vector<std::string> channels;
     std::string message;
     std::string timeText;
     /// How many identical entries this one stands for while they are collapsed.
@@ -30,7 +32,7 @@ struct ConsoleEntry {
 struct ConsoleFilter {
     bool showLog = true, showWarning = true, showError = true;
     bool collapse = false;
-    /// Empty for every channel.
+    /// Empty for every channel; else one of the entry's channels.
     std::string channel;
     std::string search;
     /// A regular expression, or else plain text.
@@ -43,8 +45,9 @@ class ConsoleLog {
 public:
     static constexpr std::size_t MAX_ENTRIES = 2000;
 
-    /// `channelPattern` finds a channel tag at the start of a message; its first group is the channel's name.
-    explicit ConsoleLog(const std::string& channelPattern, std::string timeFormat);
+    /// `channelPattern` finds a channel tag at the start of a message; its first group is the channel's name, or
+    /// several names between `separator`s.
+    explicit ConsoleLog(const std::string& channelPattern, std::string timeFormat, char separator = ',');
 
     /// Splits off the channel tag, and stamps the local time. The oldest entries go beyond `MAX_ENTRIES`.
     void Add(ConsoleLevel level, const std::string& message);
@@ -72,6 +75,7 @@ public:
 private:
     std::regex _channel;
     std::string _timeFormat;
+    char _separator;
     std::vector<ConsoleEntry> _entries;
     std::vector<std::string> _channels;
     std::unique_ptr<LogListener> _capture;

@@ -52,7 +52,8 @@ void DebugConsole::GiveFeedbacks() {
 ConsoleLog& DebugConsole::SharedLog() {
     if (!state->log) {
         const DebugSystemSetting& settings = DebugSystemSetting::Get();
-        state->log = std::make_unique<ConsoleLog>(settings.channelRegex, settings.timeFormat);
+        state->log = std::make_unique<ConsoleLog>(settings.channelRegex, settings.timeFormat,
+                                                  static_cast<char>(settings.channelSeparator));
     }
     return *state->log;
 }

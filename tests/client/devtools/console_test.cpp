@@ -38,6 +38,7 @@ std::unique_ptr<ConsoleLog> SampleLog() {
     log->Add(ConsoleLevel::Error, "[Player] lost a life");
     log->Add(ConsoleLevel::Log, "[Network] connected");
     log->Add(ConsoleLevel::Log, "Race Started");
+    log->Add(ConsoleLevel::Log, "[Player, Network] joined");
     return log;
 }
 
@@ -54,6 +55,7 @@ TEST_F(ConsoleEntries, SplitsTheChannelTagOffTheStartOfAMessage) {
     EXPECT_EQ(log.Entries()[1].channel, "");
     EXPECT_EQ(log.Entries()[1].message, "Network: slow reply");
     EXPECT_THAT(log.Channels(), ElementsAre("Network", "Player"));
+    EXPECT_THAT(log.Entries()[5].channels, ElementsAre("Player", "Network"));
 }
 
 TEST_F(ConsoleEntries, FiltersByLevelChannelAndTextAndCollapsesRepeats) {
@@ -63,11 +65,11 @@ TEST_F(ConsoleEntries, FiltersByLevelChannelAndTextAndCollapsesRepeats) {
         ConsoleFilter filter;
         std::vector<std::string> shown;
     } cases[] = {
-        {{}, {"connected", "Network: slow reply", "lost a life", "connected", "Race Started"}},
+        {{}, {"connected", "Network: slow reply", "lost a life", "connected", "Race Started", "joined"}},
         {{.showLog = false}, {"Network: slow reply", "lost a life"}},
-        {{.showWarning = false, .showError = false}, {"connected", "connected", "Race Started"}},
-        {{.collapse = true}, {"connected", "Network: slow reply", "lost a life", "Race Started"}},
-        {{.channel = "Network"}, {"connected", "connected"}},
+        {{.showWarning = false, .showError = false}, {"connected", "connected", "Race Started", "joined"}},
+        {{.collapse = true}, {"connected", "Network: slow reply", "lost a life", "Race Started", "joined"}},
+        {{.channel = "Network"}, {"connected", "connected", "joined"}},
         {{.search = "RACE"}, {"Race Started"}},
         {{.search = "RACE", .ignoreCase = false}, {}},
         {{.search = "^(lost|Race)"}, {"lost a life", "Race Started"}},
