@@ -5,7 +5,9 @@
 #include "client/devtools/console/console_log.h"
 #include "client/devtools/console/debug_console.h"
 #include "client/devtools/console/debug_system_initialized_on_load.h"
+#include "client/devtools/console/debug_system_demo_tests.h"
 #include "client/devtools/console/frame_rate_text.h"
+#include "client/kit/kit.h"
 #include "client/devtools/console/safe_area_fitter.h"
 #include "client/devtools/scenes/tool_scenes.h"
 #include "platform/base/time.h"
@@ -263,6 +265,23 @@ TEST_F(Console, AUserSeesTheBugReportAndADeveloperTheLogList) {
     driver.Tap("SubViewBack");
     EXPECT_TRUE(driver.Find("LogView"));
     EXPECT_FALSE(driver.Find("SubView"));
+}
+
+TEST_F(Console, TheDemoPanelChangesTheRoleAndWritesChannelledEntries) {
+    const auto label = kit::Text(canvas, "");
+    const auto demo = canvas.With<DebugSystemDemoTests>();
+    demo->labelRole = label;
+    demo->ChangeRole(0);
+    EXPECT_EQ(label->Text(), "Your role : User");
+    EXPECT_EQ(UserRoles::Role(), DebugUserRole::User);
+
+    demo->LogRandomChannel_100();
+    driver.Step();
+    EXPECT_EQ(console->Logs().Entries().size(), 100u);
+    for (const ConsoleEntry& entry : console->Logs().Entries()) {
+        EXPECT_THAT((std::vector<std::string>{"Player", "Network", "Inventory"}), testing::Contains(entry.channel));
+        EXPECT_THAT(entry.message, testing::MatchesRegex("Hello world [0-9]+!"));
+    }
 }
 
 TEST_F(Console, ListsTheLogAndSharesWhatItShows) {

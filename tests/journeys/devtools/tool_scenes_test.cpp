@@ -1,5 +1,6 @@
 #include "client/devtools/scenes/tool_scenes.h"
 
+#include "client/content/racers/drivon_constants.h"
 #include "client/content/racers/drivon_wrapper.h"
 #include "client/devtools/console/debug_console.h"
 #include "client/devtools/tools/drivon_builder_tool_canvas_manager.h"
@@ -64,6 +65,14 @@ TEST_F(DeveloperTools, TheBuilderSavesARacerOnceAndAddsItBack) {
     driver.TapWhenReady("CREATE");
     driver.WaitUntil([] { return Scenes::IsLoaded("DrivonsTestScene"); }, "the racer builder");
     driver.Step();
+
+    // Basic and street racers have only the street trait, and street racers their own materials.
+    Builder()->drivonTypeDD->SetValue(2);
+    EXPECT_THAT(Builder()->legs->typeDD->Options(), testing::ElementsAre("STREET"));
+    EXPECT_EQ(Builder()->legs->materialDD->Options().size(), DrivonConstants::BOT_MATERIALS.size());
+    Builder()->drivonTypeDD->SetValue(3);
+    EXPECT_THAT(Builder()->legs->typeDD->Options(), testing::ElementsAre("STREET"));
+    EXPECT_THAT(Builder()->legs->materialDD->Options(), testing::ElementsAre("OG", "Gold", "Greenphite", "Candy"));
 
     Builder()->drivonTypeDD->SetValue(1);  // Mecha
     EXPECT_EQ(Builder()->face->typeDD->Options().front(), "GRNT");
