@@ -49,6 +49,10 @@ void MenuAssetsLoaderManager::OnCreate() {
 }
 
 Task<> MenuAssetsLoaderManager::LoadMenuScene(bool isLoadFromRace) {
+    if (toolScene && !isLoadFromRace) {
+        co_await Scenes::Load(toolSceneName, toolScene);
+        co_return;
+    }
     co_await Scenes::Load(MENU_SCENE, BuildMenuScene);
     OpenMenu(isLoadFromRace);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/objects/component.h"
+#include "platform/engine/objects/object.h"
 
 namespace tandor {
 
@@ -8,6 +11,11 @@ namespace tandor {
 class MenuAssetsLoaderManager : public Component {
 public:
     static constexpr const char* MENU_SCENE = "Menu";
+
+    /// A developer's tool scene that the start loads in place of the menu; none while `toolScene` is empty. The return
+    /// from a race still brings the menu.
+    std::string toolSceneName;
+    Template toolScene;
 
     Task<> LoadMenuScene(bool isLoadFromRace);
     void OpenMenu(bool isLoadFromRace);

@@ -8,6 +8,7 @@
 #include "client/app/settings/balancing_database.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/app/settings/rest_api_settings.h"
+#include "client/devtools/console/debug_system_initialized_on_load.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/engine/storage/profile.h"
 
@@ -29,6 +30,7 @@ Client::Client(const ClientOptions& options) : Engine(options.engine) {
     EnvironmentConfigsContainer::SetOverlayFile(options.environmentFile);
     ReadSettings();
 
+    if (options.debugConsole) DebugSystemInitializedOnLoad::OnInitializeOnLoad();
     GrabScreenFeature().Create();
     Scenes::Load("Start", options.startScene);
 }

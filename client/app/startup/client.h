@@ -15,6 +15,8 @@ struct ClientOptions {
     /// A JSON file whose members replace those of the `DEV` environment; none when empty.
     std::string environmentFile;
     Template startScene = BuildStartScene;
+    /// Brings in the debug console, which its settings may still keep out of the build.
+    bool debugConsole = false;
 };
 
 /// One run of the client: an engine whose first frame loads the start scene. Destroying it quits cleanly.
