@@ -42,7 +42,7 @@ protected:
     }
 
     std::unique_ptr<PeerProcess> StartThePeer() {
-        std::vector<std::string> arguments = {"--account", "local-2", "--arena", ARENA, "--delay", "0.075",
+        std::vector<std::string> arguments = {"--account", "local-2", "--arena", ARENA,  "--delay", "0.075",
                                               "--jitter",  "0.03",    "--loss",  "0.05", "--seed",  "7"};
         if (GetParam() == Trouble::CutLink) arguments.insert(arguments.end(), {"--cut-after", "10", "--cut-for", "10"});
         return std::make_unique<PeerProcess>(ScratchFolder() + "/peer", sandbox.EnvironmentFile(), arguments);
@@ -133,6 +133,9 @@ TEST_P(TwoPlayers, RaceEachOtherToTheRefereesVerdict) {
         EXPECT_EQ(sandbox.Pods(player.id).size(), podsBefore + (winner ? 1 : 0));
     }
 
+    // The relay waits for nobody: whatever becomes of the peer, this client's race goes on.
+    EXPECT_LT(mine.longestStallMs, 3000);
+
     if (GetParam() == Trouble::KillPeer) {
         EXPECT_TRUE(won);
         EXPECT_FALSE(peer->Status());
@@ -148,18 +151,22 @@ TEST_P(TwoPlayers, RaceEachOtherToTheRefereesVerdict) {
     ExpectTheSameRace(mine, *theirs, other, winnerId);
     ExpectTheSameRace(*theirs, mine, me, winnerId);
     EXPECT_NE(mine.slot, theirs->slot);
+    if (GetParam() == Trouble::None) EXPECT_LT(theirs->longestStallMs, 3000);
 
     int compared = 0;
+    std::vector<int> differ;
     for (const auto& [tick, checksum] : mine.checksums) {
         const auto seen = theirs->checksums.find(tick);
         if (seen == theirs->checksums.end()) continue;
         ++compared;
-        EXPECT_EQ(seen->second, checksum) << "at tick " << tick;
+        if (seen->second != checksum) differ.push_back(tick);
     }
     EXPECT_GE(compared, 600) << "Of " << mine.checksums.size() << " and " << theirs->checksums.size();
+    EXPECT_THAT(differ, testing::IsEmpty()) << "The two frames differ at these ticks";
 
     if (GetParam() == Trouble::CutLink) {
         EXPECT_TRUE(theirs->cut);
+        EXPECT_GT(theirs->longestStallMs, 8000) << "The cut did not stop the peer";
         EXPECT_EQ(theirs->slotAfterCut, theirs->slot);
         EXPECT_TRUE(theirs->handAfterCut);
         EXPECT_TRUE(theirs->controlsAfterCut);

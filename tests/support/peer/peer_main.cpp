@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
     int status = 1;
     {
         const ClientOptions options{
-            .engine = {.display = DisplayMode::Headless, .title = "Tandor peer", .drawsEveryFrame = false,
+            .engine = {.display = DisplayMode::Headless,
+                       .title = "Tandor peer",
+                       .drawsEveryFrame = false,
                        .clock = &clock},
             .environmentFile = environmentFile,
         };

@@ -35,15 +35,16 @@ PeerProcess::PeerProcess(const std::string& folder, const std::string& environme
         std::filesystem::create_directories(folder + "/" + name);
         environment.push_back(std::string{name} + "=" + folder + "/" + name);
     }
-    arguments.insert(arguments.begin(), {TANDOR_PEER, "--environment", environmentFile, "--report", folder + "/report"});
+    arguments.insert(arguments.begin(),
+                     {TANDOR_PEER, "--environment", environmentFile, "--report", folder + "/report"});
 
     const std::string output = folder + "/output";
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-    const int failure = posix_spawn(&_pid, TANDOR_PEER, &files, nullptr, Pointers(arguments).data(),
-                                    Pointers(environment).data());
+    const int failure =
+        posix_spawn(&_pid, TANDOR_PEER, &files, nullptr, Pointers(arguments).data(), Pointers(environment).data());
     posix_spawn_file_actions_destroy(&files);
     if (failure != 0) throw std::runtime_error("The peer program cannot start.");
 }

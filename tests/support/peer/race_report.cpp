@@ -29,6 +29,7 @@ const std::vector<std::pair<std::string, Field>>& Fields() {
         {"laneChanges", &RaceReport::laneChanges},
         {"rollbacks", &RaceReport::rollbacks},
         {"countdownsAfterGo", &RaceReport::countdownsAfterGo},
+        {"longestStallMs", &RaceReport::longestStallMs},
         {"exceptions", &RaceReport::exceptions},
         {"cut", &RaceReport::cut},
         {"slotAfterCut", &RaceReport::slotAfterCut},
@@ -72,7 +73,7 @@ std::optional<RaceReport> RaceReport::FromText(const std::string& text) {
             if (known != name) continue;
             words >> std::ws;
             std::visit(
-                [&]<class T>(T RaceReport::*member) {
+                [&]<class T>(T RaceReport::* member) {
                     if constexpr (std::is_same_v<T, std::string>) {
                         std::getline(words, report.*member);
                     } else {

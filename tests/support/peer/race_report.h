@@ -33,6 +33,8 @@ struct RaceReport {
     int laneChanges = 0;
     int rollbacks = 0;
     int countdownsAfterGo = 0;
+    /// The longest stretch of the race, in milliseconds of the client's clock, in which its verified frame stood still.
+    int longestStallMs = 0;
     /// Logged exceptions.
     int exceptions = 0;
 

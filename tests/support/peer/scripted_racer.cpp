@@ -44,8 +44,7 @@ ScriptedRacer::ScriptedRacer(Driver& driver)
     RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(_listener, [this](const sim::EventRaceEnded& end) {
         if (report.ends++ > 0 || !Game()) return;
         const sim::PlayerSlot winner = end.winner;
-        const sim::RuntimePlayer* record =
-            end.raceTimedOut ? nullptr : Game()->Verified().GetPlayerData(winner);
+        const sim::RuntimePlayer* record = end.raceTimedOut ? nullptr : Game()->Verified().GetPlayerData(winner);
         report.winnerId = record && record->playfabId ? *record->playfabId : "";
     });
     RaceDispatcher().On<sim::EventCountdownChanged>().Subscribe(_listener, [this](const auto&) {
@@ -85,7 +84,8 @@ void ScriptedRacer::WaitForTheStart(double seconds) {
         "the start of the race", seconds);
     _started = true;
     report.slot = Own().Index();
-    const sim::RuntimePlayer* opponent = Game()->Verified().GetPlayerData(sim::PlayerSlot::FromIndex(1 - Own().Index()));
+    const sim::RuntimePlayer* opponent =
+        Game()->Verified().GetPlayerData(sim::PlayerSlot::FromIndex(1 - Own().Index()));
     report.opponentId = opponent && opponent->playfabId ? *opponent->playfabId : "";
 }
 
@@ -188,6 +188,12 @@ void ScriptedRacer::WatchTheRace() {
         // A rejoin starts a game of its own, whose rollbacks count from none.
         if (_game) _rollbacksBefore = report.rollbacks;
         _game = game;
+    }
+    if (_started && report.ends == 0) {
+        const int tick = game ? game->Verified().Number() : 0;
+        _stallSeconds = tick > _lastTick ? 0 : _stallSeconds + _driver.frameSeconds;
+        _lastTick = std::max(_lastTick, tick);
+        report.longestStallMs = std::max(report.longestStallMs, static_cast<int>(_stallSeconds * 1000));
     }
     if (!game) return;
     report.rollbacks = std::max(report.rollbacks, _rollbacksBefore + game->Rollbacks());

@@ -71,6 +71,8 @@ private:
     int _moves = 0;
     sim::SimGame* _game = nullptr;
     int _rollbacksBefore = 0;
+    int _lastTick = 0;
+    double _stallSeconds = 0;
 };
 
 }  // namespace tandor::test
