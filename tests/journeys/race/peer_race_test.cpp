@@ -61,6 +61,7 @@ protected:
         EXPECT_EQ(seer.winnerId, winnerId);
         EXPECT_TRUE(seer.resultsShown);
         EXPECT_EQ(seer.victoryShown, seer.playerId == winnerId);
+        EXPECT_EQ(seer.podShown, seer.playerId == winnerId);
         EXPECT_EQ(seer.opponentId, other.id);
         EXPECT_EQ(seer.opponentHandle, other.handle);
         EXPECT_TRUE(seer.opponentMask);
@@ -141,6 +142,7 @@ TEST_P(TwoPlayers, RaceEachOtherToTheRefereesVerdict) {
         EXPECT_FALSE(peer->Status());
         EXPECT_EQ(mine.ends, 1);
         EXPECT_TRUE(mine.victoryShown);
+        EXPECT_TRUE(mine.podShown);
         EXPECT_EQ(mine.countdownsAfterGo, 0);
         return;
     }
@@ -161,7 +163,7 @@ TEST_P(TwoPlayers, RaceEachOtherToTheRefereesVerdict) {
         ++compared;
         if (seen->second != checksum) differ.push_back(tick);
     }
-    EXPECT_GE(compared, 600) << "Of " << mine.checksums.size() << " and " << theirs->checksums.size();
+    EXPECT_GE(compared, 60) << "Of " << mine.checksums.size() << " and " << theirs->checksums.size();
     EXPECT_THAT(differ, testing::IsEmpty()) << "The two frames differ at these ticks";
 
     if (GetParam() == Trouble::CutLink) {

@@ -17,6 +17,7 @@ const std::vector<std::pair<std::string, Field>>& Fields() {
         {"winnerId", &RaceReport::winnerId},
         {"victoryShown", &RaceReport::victoryShown},
         {"resultsShown", &RaceReport::resultsShown},
+        {"podShown", &RaceReport::podShown},
         {"opponentId", &RaceReport::opponentId},
         {"opponentHandle", &RaceReport::opponentHandle},
         {"opponentMask", &RaceReport::opponentMask},

@@ -17,6 +17,8 @@ struct RaceReport {
     std::string winnerId;
     bool victoryShown = false;
     bool resultsShown = false;
+    /// The results showed the pod that the race earned.
+    bool podShown = false;
 
     std::string opponentId;
     /// What the versus screen showed of the opponent.
@@ -44,8 +46,7 @@ struct RaceReport {
     bool handAfterCut = false;
     bool controlsAfterCut = false;
 
-    /// The checksums of the verified frames that the client showed, by tick: the frames between two of its own frames
-    /// are not seen.
+    /// The checksums that the client sent to the relay, by tick.
     std::map<int, std::uint64_t> checksums;
 
     std::string ToText() const;

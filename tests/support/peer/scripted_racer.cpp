@@ -15,10 +15,12 @@
 #include "client/race_view/hud/hud_loader.h"
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
 #include "client/race_view/racers/bot_view.h"
+#include "client/race_view/results/race_result_popup_ui.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/input/key.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/engine/render/scene/mesh_renderer.h"
+#include "platform/sim/session/session.h"
 #include "simulation/model/events.h"
 #include "simulation/model/sim_game.h"
 #include "simulation/rules/racers.h"
@@ -28,12 +30,8 @@ namespace {
 
 /// Between two of the script's moves, which alternate between a change of lane and a card.
 constexpr double MOVE_SECONDS = 1.5;
-
-std::uint64_t ChecksumOf(const sim::SimFrame& frame) {
-    sim::SimBitStream bytes;
-    frame.Write(bytes);
-    return sim::ChecksumOf(bytes.Written());
-}
+/// Longer than the results take to ask the backend for the pod of a won race.
+constexpr double POD_WAIT_SECONDS = 15;
 
 }  // namespace
 
@@ -115,6 +113,22 @@ void ScriptedRacer::RaceToTheEnd(double seconds) {
         "the results", 120);
     report.resultsShown = true;
     report.victoryShown = _driver.Shows("VICTORY!");
+
+    // The results ask the backend for the pod for a few seconds; they show one only for a win.
+    const Ref<RaceResultPopupUI> popup = Scenes::Find<RaceResultPopupUI>();
+    const auto podShows = [&] {
+        return popup && popup->vexelPod && popup->vexelPod->rewardGo->IsActiveInHierarchy() &&
+               popup->vexelPod->podIcon->sprite;
+    };
+    double left = report.winnerId == report.playerId ? POD_WAIT_SECONDS : 0;
+    _driver.WaitUntil(
+        [&] {
+            Step(false);
+            left -= _driver.frameSeconds;
+            return podShows() || left <= 0;
+        },
+        "the pod", POD_WAIT_SECONDS + 1);
+    report.podShown = podShows();
 }
 
 void ScriptedRacer::RideOutACut(const std::function<void()>& cut, double waitSeconds) {
@@ -198,9 +212,14 @@ void ScriptedRacer::WatchTheRace() {
     if (!game) return;
     report.rollbacks = std::max(report.rollbacks, _rollbacksBefore + game->Rollbacks());
 
-    const sim::SimFrame& verified = game->Verified();
-    const int tick = verified.Number();
-    if (tick > 0 && !report.checksums.contains(tick)) report.checksums[tick] = ChecksumOf(verified);
+    // The session keeps the last few frames whose checksums it has sent, which are all that the relay sees of them.
+    constexpr int EVERY = sim::Session::CHECKSUM_INTERVAL;
+    for (int tick = game->Verified().Number() / EVERY * EVERY; tick > 0; tick -= EVERY) {
+        if (report.checksums.contains(tick)) continue;
+        const auto snapshot = game->SnapshotAt(tick);
+        if (snapshot.empty()) break;
+        report.checksums[tick] = sim::ChecksumOf(snapshot);
+    }
 
     const Ref<HUDLoader> hud = Scenes::Find<HUDLoader>();
     if (hud && hud->mobile && hud->mobile->incomingAttackUIManager) {
