@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/base/log.h"
+#include "platform/base/ref.h"
+#include "platform/sim/values/handles.h"
+#include "tests/support/driver.h"
+#include "tests/support/peer/race_report.h"
+
+namespace tandor::sim {
+class SimGame;
+}
+
+namespace tandor::test {
+
+/// Plays the client running in this process through a relay match as a player would, by taps and keys: it signs in,
+/// enters an arena's multiplayer mode, searches, steers and plays its cards, and notes in `report` what it sees.
+///
+///     ScriptedRacer racer{driver};
+///     racer.SignIn("local-2");
+///     racer.EnterTheArena("arena_02");
+///     racer.Search();
+///     racer.WaitForTheStart(180);
+///     racer.RaceToTheEnd(400);
+class ScriptedRacer {
+public:
+    explicit ScriptedRacer(Driver& driver);
+
+    /// Taps through the login screen as that local account, up to the lobby.
+    void SignIn(const std::string& localAccount);
+    /// Reads the arena's running tournament, selects its multiplayer mode and waits for the regions' pings.
+    void EnterTheArena(const std::string& arenaId);
+    /// Opens the search for a match.
+    void Search();
+
+    /// Up to the end of the countdown.
+    void WaitForTheStart(double seconds);
+    /// Races on for this long, or until the race ends.
+    void Race(double seconds);
+    /// Races until the race has ended and the results show.
+    void RaceToTheEnd(double seconds);
+
+    /// Cuts the link with `cut`, races on for as long as `waitSeconds`, and then for 20 s of race time after the
+    /// moment of the cut, and notes whether the slot, the hand and the controls came back.
+    void RideOutACut(const std::function<void()>& cut, double waitSeconds);
+
+    /// Follows the screens and the race for one frame, and plays when the script has something to do.
+    void Step(bool plays = true);
+
+    RaceReport report;
+
+private:
+    static sim::SimGame* Game();
+    static bool Racing();
+    static int LaneOf(sim::PlayerSlot racer);
+    sim::PlayerSlot Own() const;
+
+    void WatchTheVersusScreen();
+    void WatchTheRace();
+    void Play();
+    bool PlayACard();
+    void Steer();
+
+    Driver& _driver;
+    Tracked _listener;
+    LogListener _exceptions;
+    bool _started = false;
+    double _nextMove = 0;
+    int _moves = 0;
+    sim::SimGame* _game = nullptr;
+    int _rollbacksBefore = 0;
+    int _lastTick = 0;
+    double _stallSeconds = 0;
+};
+
+}  // namespace tandor::test
