@@ -40,7 +40,11 @@ std::string PrintTo(Trouble trouble) {
 class GhostOverABadLink : public GhostJourney, public testing::WithParamInterface<Trouble> {
 protected:
     GhostOverABadLink() { RelaySettings::UseNetwork(&link); }
-    ~GhostOverABadLink() override { RelaySettings::UseNetwork(nullptr); }
+    /// The client must be gone before the link it talks through.
+    ~GhostOverABadLink() override {
+        Quit();
+        RelaySettings::UseNetwork(nullptr);
+    }
 
     static Ref<sim::SimGame> Game() { return SimRunner::DefaultGame(); }
     static sim::EGameplayState State() {
