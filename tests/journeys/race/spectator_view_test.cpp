@@ -11,6 +11,7 @@
 #include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/race_view/hand/cover_ui_graffiti.h"
+#include "client/race_view/hud/counters/pulse_cells_ui.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "client/race_view/racers/player_bot_view.h"
 #include "client/race_view/spectator/multiplayer_spectator_view.h"
@@ -295,7 +296,16 @@ TEST_F(SpectatorView, TheHandAndTheInstrumentsFollowTheRacerWatched) {
     for (const Ref<GameplayCardUI>& card : Hand().ActiveCards()) EXPECT_TRUE(card->CardUsed()) << "It only shows.";
     Shot("MultiplayerSpectatorView");
 
+    // The energy bar turns to the racer followed.
+    const auto pulses = [](sim::SimFrame& frame) {
+        sim::GetBot(frame, PLAYER).Pulses.CurrentValue = 1;
+        sim::GetBot(frame, OPPONENT).Pulses.CurrentValue = 8;
+    };
+    ASSERT_EQ(racers->Verified().Number(), Frame().Number());
+    pulses(Frame());
+    pulses(const_cast<sim::SimFrame&>(racers->Verified()));
     ClickAndStep(MouseButton::Left);
+    EXPECT_EQ(Scenes::Find<PulseCellsUI>()->pulseCellsText->Text(), "1");
     EXPECT_TRUE(graffiti->IsActiveSelf()) << "Racer 0's view is still covered.";
     EXPECT_EQ(Shown(), Held(PLAYER));
     EXPECT_TRUE(Hand().factionPowerCard->GetObject().IsActiveSelf());
