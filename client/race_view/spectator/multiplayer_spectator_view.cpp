@@ -11,19 +11,26 @@
 
 namespace tandor {
 
+// The view is made as the game starts, and a spectator who comes late hears the end of the intro at once; so it
+// listens from the start when it can.
 void MultiplayerSpectatorView::OnCreate() {
     CameraController->EvtChangeBotCameraView.Subscribe(*this, &MultiplayerSpectatorView::OnSpectatorChangedTarget);
+    if (ServiceLocator::ContainsInstanceOf<CinematicStateView>()) ListenToIntro();
 }
 
 void MultiplayerSpectatorView::OnStart() {
     _raceEnded = false;
     RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(*this,
                                                          [this](const sim::EventRaceEnded&) { _raceEnded = true; });
-    StartRoutine(ListenToIntro());
+    StartRoutine(WaitForIntro());
 }
 
-Routine MultiplayerSpectatorView::ListenToIntro() {
+Routine MultiplayerSpectatorView::WaitForIntro() {
     co_await WaitUntil([] { return ServiceLocator::ContainsInstanceOf<CinematicStateView>(); });
+    ListenToIntro();
+}
+
+void MultiplayerSpectatorView::ListenToIntro() {
     ServiceLocator::Get<CinematicStateView>()->EvtTimelineCinematicEnded.Subscribe(
         *this, &MultiplayerSpectatorView::OnCinematicIntroEnded);
 }

@@ -28,7 +28,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine ListenToIntro();
+    Routine WaitForIntro();
+    void ListenToIntro();
     void OnSpectatorChangedTarget(sim::PlayerSlot player, BotView& view);
     void OnCinematicIntroEnded();
     void LookBack(bool enable);

@@ -165,6 +165,8 @@ protected:
     }
 
     std::shared_ptr<sim::SimGame> racers;
+    /// The racers get this far into the match before the spectator comes, who hears nothing of the race until then.
+    double lateSeconds = 0;
     /// The racers followed, in the order in which the camera announced them.
     std::vector<int> announced;
 
@@ -211,11 +213,6 @@ private:
         config.Map = Scenes::Find<MapData>()->Asset;
         config.Seed = 7;
         const auto feed = std::make_shared<sim::RecordedTickSource>();
-        SimRunner::StartGame({.runnerId = "Spectator",
-                              .config = config,
-                              .ticks = feed,
-                              .session = {.mode = sim::SessionMode::Spectating}});
-
         const sim::AssetDatabase& assets = ServiceLocator::Get<BalancingManager>()->Assets();
         racers = std::make_shared<sim::SimGame>(sim::SystemSetup::CreateRace(config, assets, true),
                                                 std::make_shared<RoomFeed>(feed), nullptr,
@@ -230,7 +227,29 @@ private:
                                    RuntimePlayerHelper::GetLocalRuntimePlayerData(
                                        entrant.id, *racer, sim::PlayerSlot::FromIndex(slot), deck));
         }
+        if (lateSeconds > 0) RunRacersAlone();
+        SimRunner::StartGame({.runnerId = "Spectator",
+                              .config = config,
+                              .ticks = feed,
+                              .session = {.mode = sim::SessionMode::Spectating,
+                                          .silentThroughTick = lateSeconds > 0 ? racers->Verified().Number() : -1}});
         Object::Create("Racers")->Add<Racers>()->game = racers;
+    }
+
+    void RunRacersAlone() {
+        const auto state = [this] { return racers->Verified().Singleton<sim::GameplayState>().state; };
+        bool reported = false;
+        int matchTicks = 0;
+        while (matchTicks < lateSeconds * sim::TICKS_PER_SECOND) {
+            racers->Update(1.0 / sim::TICKS_PER_SECOND);
+            if (state() == sim::EGameplayState::IntroCinematics && !std::exchange(reported, true)) {
+                for (const sim::PlayerSlot racer : {PLAYER, OPPONENT})
+                    racers->SendCommand(
+                        racer, sim::EndedCurrentCinematicCommand{.PlayerId = static_cast<std::uint8_t>(racer.Index()),
+                                                                 .Skipped = true});
+            }
+            matchTicks += state() == sim::EGameplayState::Match;
+        }
     }
 };
 
@@ -317,6 +336,16 @@ TEST_F(SpectatorView, TheHandAndTheInstrumentsFollowTheRacerWatched) {
     FinishSpectatedRace(PLAYER);
     driver.Wait(1.5);
     EXPECT_EQ(Shown(), Held(PLAYER));
+}
+
+TEST_F(SpectatorView, OneWhoComesDuringTheMatchSeesTheFirstRacersHand) {
+    lateSeconds = 3;
+    EnterSpectatedRace();
+    driver.WaitUntil([] { return Spectator()->cinematicEnded && Rig(); }, "the race cameras");
+    driver.Step(2);
+    EXPECT_EQ(Followed()->PlayerRef(), PLAYER);
+    EXPECT_EQ(Shown(), Held(PLAYER));
+    EXPECT_THAT(Held(PLAYER), testing::Each(testing::Gt(0)));
 }
 
 TEST_F(SpectatorView, LookingBackHoldsOnlyBetweenTheIntroAndTheFinish) {
