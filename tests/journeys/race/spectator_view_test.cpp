@@ -81,6 +81,8 @@ protected:
         ActivateRaceScene(CITY_TRACK);
         StartGames();
         driver.WaitUntil([] { return Views().size() == 2 && Spectator(); }, "the racers and the spectator's view");
+        Cameras().EvtChangeBotCameraView.Subscribe(
+            listener, [this](sim::PlayerSlot racer, BotView&) { announced.push_back(racer.Index()); });
     }
 
     /// Both racers report the end of their intros.
@@ -197,13 +199,11 @@ private:
 
     /// The view is made when the game starts, as the spectate service makes it.
     void MakeViewAtTheStart(const Ref<SpectateService>& spectate) {
-        RaceDispatcher().GameStarted.Subscribe(listener, [this, spectate](sim::SimGame&) {
+        RaceDispatcher().GameStarted.Subscribe(listener, [spectate](sim::SimGame&) {
             if (spectate->Spectator) return;
             spectate->Spectator = spectate->GetObject()
                                       .AddChild("Spectator", spectate->SpectatorViewEntityTemplate)
                                       ->Get<MultiplayerSpectatorView>();
-            spectate->Spectator->CameraController->EvtChangeBotCameraView.Subscribe(
-                listener, [this](sim::PlayerSlot racer, BotView&) { announced.push_back(racer.Index()); });
         });
     }
 
@@ -240,7 +240,9 @@ private:
         const auto state = [this] { return racers->Verified().Singleton<sim::GameplayState>().state; };
         bool reported = false;
         int matchTicks = 0;
-        while (matchTicks < lateSeconds * sim::TICKS_PER_SECOND) {
+        constexpr int LONGEST_TICKS = 120 * sim::TICKS_PER_SECOND;
+        for (int tick = 0; matchTicks < lateSeconds * sim::TICKS_PER_SECOND; ++tick) {
+            if (tick == LONGEST_TICKS) throw DriverError("The racers never reached the match.");
             racers->Update(1.0 / sim::TICKS_PER_SECOND);
             if (state() == sim::EGameplayState::IntroCinematics && !std::exchange(reported, true)) {
                 for (const sim::PlayerSlot racer : {PLAYER, OPPONENT})
