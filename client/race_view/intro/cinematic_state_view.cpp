@@ -39,8 +39,9 @@ void SendAnalytics(const std::string& message) {
     }
 }
 
+// A spectator has no intro of its own to report.
 void SendCinematicEndedCommand(bool skipped) {
-    if (!PhotonQuantumHelper::IsQuantumGameRunning()) return;
+    if (IsSpectating() || !PhotonQuantumHelper::IsQuantumGameRunning()) return;
 
     const auto player = static_cast<std::uint8_t>(PlayersRefContainer::MainPlayerRef().Index());
     SendAnalytics(Format("intro-cinematic:send-command-skipped:{0}", skipped ? "True" : "False"));
@@ -72,6 +73,7 @@ void CinematicStateView::OnDestroy() {
 }
 
 void CinematicStateView::OnCinematicIntroStarted(const sim::EventCinematicIntroStarted&) {
+    _introHeard = true;
     CinematicDirector->Play();
     SendAnalytics("intro-cinematic:started");
 }
@@ -92,6 +94,7 @@ void CinematicStateView::OnCinematicIntroSkipped(const sim::EventCinematicIntroS
 }
 
 void CinematicStateView::OnCinematicIntroEnded(const sim::EventCinematicIntroEnded&) {
+    _introHeard = true;
     SendAnalytics("intro-cinematic:intro-ended-photon-event");
     StartRoutine(EndCinematicSequence());
 }
@@ -100,7 +103,7 @@ void CinematicStateView::TimelineCinematicEnded() {
     _cinematicCommandCompleted = true;
     CinematicDirector->SetActive(false);
     SendAnalytics("intro-cinematic:cinematic-ended-event");
-    if (!IsSpectating()) SendCinematicEndedCommand(false);
+    SendCinematicEndedCommand(false);
     EvtTimelineCinematicEnded.Raise();
 }
 
@@ -126,15 +129,18 @@ Routine CinematicStateView::LeaveOutIntro() {
     co_await EndCinematicSequence();
 }
 
-/// A spectator who arrives after the intro hears none of its events.
+/// A spectator who arrives after the intro hears none of its events. One who arrives while it plays catches up
+/// silently over several frames, and hears only its end, if anything; so this watches until the race is past the
+/// intro or the intro's events take over.
 Routine CinematicStateView::CheckGameplayState() {
-    co_await WaitUntil([] { return VerifiedRaceState() != nullptr; });
-
     using enum sim::EGameplayState;
-    const sim::EGameplayState state = VerifiedRaceState()->state;
-    if (state == Countdown || state == Match || state == MatchEnd || state == Deactivate) {
-        co_await EndCinematicSequence();
-    }
+    const auto pastIntro = [] {
+        const sim::GameplayState* race = VerifiedRaceState();
+        return race && (race->state == Countdown || race->state == Match || race->state == MatchEnd ||
+                        race->state == Deactivate);
+    };
+    co_await WaitUntil([this, pastIntro] { return _introHeard || pastIntro(); });
+    if (!_introHeard) co_await EndCinematicSequence();
 }
 
 }  // namespace tandor

@@ -35,6 +35,8 @@ private:
 
     /// This client has nothing more to report about the intro.
     bool _cinematicCommandCompleted = false;
+    /// The intro's own events have reached this client.
+    bool _introHeard = false;
 };
 
 /// The template of a track's intro: the view, and a camera that flies the track's shots.
