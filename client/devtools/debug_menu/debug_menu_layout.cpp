@@ -95,7 +95,7 @@ void BuildLayout(DebugScreen& screen) {
 
 void BuildLayout(DebugMenu& menu) {
     menu.GetObject().Add<ui::Canvas>(MENU_ORDER);
-    const auto window = kit::Panel(ui::AddBox(menu, "Area").InSafeArea(), theme::Glass)
+    const auto window = kit::Panel(ui::AddBox(menu, "Area").InSafeArea())
                             .AsRow(theme::LargeGap)
                             .At(Anchor::Center)
                             .Named("DebugWindow");
