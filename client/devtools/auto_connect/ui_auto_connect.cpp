@@ -28,8 +28,11 @@ constexpr int TARGET_FRAME_RATE = 30;
 
 /// The relay client and the ticks of its room's game, which a race holds for as long as it runs.
 struct AutoConnectRelay {
+    explicit AutoConnectRelay(std::shared_ptr<relay::RelayClient> relayClient)
+        : client(std::move(relayClient)), ticks(*client) {}
+
     std::shared_ptr<relay::RelayClient> client;
-    relay::RelayTickSource ticks{*client};
+    relay::RelayTickSource ticks;
 };
 
 template <class T>
@@ -217,7 +220,7 @@ void UIAutoConnect::StartRace(std::int64_t map) {
     DynamicAssetDB.OnInitialDynamicAssetsRequested.Raise(_dynamicAssets);
 
     if (const auto game = GameManager::Instance()) game->SetMultiplayer(true);
-    auto relay = std::make_shared<AutoConnectRelay>(AutoConnectRelay{.client = _localBalancingClient});
+    auto relay = std::make_shared<AutoConnectRelay>(_localBalancingClient);
     _ticks = std::shared_ptr<relay::RelayTickSource>(relay, &relay->ticks);
     _ticks->GameStarted = [this](sim::ByteSpan adopted, sim::PlayerSlot slot) { OnGameStarted(adopted, slot); };
     if (!_ticks->Start(config.ToByteArray()))

@@ -29,10 +29,7 @@ void AddTestTrackPanels(Object& scene) {
     const auto area = ui::AddBox(controller, "Area").InSafeArea();
 
     // Between the health bars and the speedometer, and above the boost button.
-    const auto cards = kit::Panel(area, theme::Glass)
-                           .Width(340)
-                           .Span({0, 0.2f}, {0, 0.7f})
-                           .Named("CardsPanel");
+    const auto cards = kit::Panel(area, theme::Glass).Width(340).Span({0, 0.2f}, {0, 0.7f}).Named("CardsPanel");
     cards.GetBox().position = {36 + 170, 0};
     kit::Text(cards, "CARDS", theme::Caption);
     const auto list = kit::ScrollList(cards, theme::SmallGap).Flex();
@@ -45,7 +42,8 @@ void AddTestTrackPanels(Object& scene) {
     };
     controller.ButtonElement = Pick<TestTrackCardUIButton>(list, "Card");
 
-    const auto slots = kit::Panel(area, theme::Glass).Width(300).At(Anchor::BottomRight, {-36, 290}).Named("SlotsPanel");
+    const auto slots =
+        kit::Panel(area, theme::Glass).Width(300).At(Anchor::BottomRight, {-36, 290}).Named("SlotsPanel");
     kit::Text(slots, "HAND SLOT", theme::Caption);
     const auto slotColumn = kit::Column(slots, theme::SmallGap);
     controller.SlotsPanel = slots.GetObject();
