@@ -1,3 +1,4 @@
+#include "client/app/service_locator.h"
 #include "client/devtools/auto_connect/ui_auto_connect.h"
 #include "client/kit/kit.h"
 
@@ -36,8 +37,13 @@ void BuildLayout(UIAutoConnect& screen) {
                                    .Hidden();
 }
 
+// A race needs two racers, and the template is the record that the balancing made.
 void BuildAutoConnectScene(Object& scene) {
-    BuildLayout(*ui::Add<UIAutoConnect>(scene, "UIAutoConnect"));
+    const auto screen = ui::Add<UIAutoConnect>(scene, "UIAutoConnect");
+    screen->MaxPlayers = 2;
+    screen->WaitForAll = true;
+    if (const auto config = ServiceLocator::TryGet<sim::RuntimeConfig>()) screen->RuntimeConfigContainer = *config;
+    BuildLayout(*screen);
 }
 
 }  // namespace tandor
