@@ -164,6 +164,7 @@ TEST_F(DebugMenuJourney, InPreviewOnlyTheThreeKeyChordWorks) {
 TEST_F(DebugMenuJourney, ProductionHasNoMenuNoCheatsAndNoBrake) {
     InEnvironment(EnvironmentKind::PROD);
     StartRace({.track = TEST_TRACK});
+    EXPECT_FALSE(Frame().AllowsDebugCommands());
     EXPECT_FALSE(Menu());
     EXPECT_FALSE(Scenes::Find<DebugMenu>(Search::All));
 
@@ -178,6 +179,13 @@ TEST_F(DebugMenuJourney, ProductionHasNoMenuNoCheatsAndNoBrake) {
     Input::Push(KeyEvent{Key::B});
     driver.Step();
     EXPECT_FALSE(Scenes::Find<KeyboardInput>()->PollInput().Brake.IsDown());
+}
+
+TEST_F(DebugMenuJourney, AnEnvironmentOfNoKnownKindCountsAsProduction) {
+    InEnvironment(EnvironmentKind::None);
+    StartRace({.track = TEST_TRACK});
+    EXPECT_FALSE(Frame().AllowsDebugCommands());
+    EXPECT_FALSE(Scenes::Find<DebugMenu>(Search::All));
 }
 
 TEST_F(DebugMenuJourney, ASpectatorHasAnInactiveMenuWithoutStatistics) {
