@@ -17,6 +17,7 @@ public:
     float horizontalSpeed = 2;
 
     void InitCameraFollow(BotView& target);
+    const Ref<BotView>& TargetBot() const { return _targetBot; }
 
     /// `destination` is the racer's point on the race line.
     void UpdatePosition(Vec3 destination, int laneDirection, Quat rotation);

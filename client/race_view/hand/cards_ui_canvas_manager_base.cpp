@@ -9,6 +9,8 @@
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/running/photon_quantum_helper.h"
+#include "client/race/spectator/spectate_service.h"
+#include "client/race_view/spectator/spectated_camera.h"
 #include "simulation/model/databases/card_database.h"
 #include "simulation/model/setup/runtime_player.h"
 #include "simulation/model/sim_frame.h"
@@ -43,7 +45,9 @@ Routine CardsUICanvasManagerBase::WaitForPlayer() {
 
 bool CardsUICanvasManagerBase::TryInit() {
     if (_isInitialized) return true;
-    _assignedPlayer = PlayersRefContainer::MainPlayerRef();
+    _isSpectator = ServiceLocator::ContainsInstanceOf<SpectateService>();
+    _assignedPlayer =
+        _isSpectator ? PlayersRefContainer::SpectatorInitialPlayerRef : PlayersRefContainer::MainPlayerRef();
     const sim::SimFrame* frame = PhotonQuantumHelper::HasAVerifiedFrame();
     if (!_assignedPlayer.IsValid() || !frame || !frame->GetPlayerData(_assignedPlayer)) return false;
 
@@ -64,6 +68,7 @@ void CardsUICanvasManagerBase::GameLoaded(const sim::EventGameplayLoaded& event)
         if (entry.playerRef == _assignedPlayer) UpdateCardsInHandData(event.Frame(), entry.deck);
     }
     ConfigureFactionPower();
+    _handShown = true;
 }
 
 void CardsUICanvasManagerBase::CardDealt(const sim::EventCardDealt& event) {
@@ -129,7 +134,9 @@ void CardsUICanvasManagerBase::OnCardRemoved(const sim::EventCardRemoved& event)
     }
 }
 
+// A spectator goes on seeing the hand that the racer finished with.
 void CardsUICanvasManagerBase::RaceEnded() {
+    if (IsSpectating()) return;
     for (const Ref<GameplayCardUI>& card : GetObject().GetAllInChildren<GameplayCardUI>(Search::All))
         card->DisableCardsAtRaceEnd();
 }

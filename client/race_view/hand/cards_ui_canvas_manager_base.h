@@ -27,8 +27,16 @@ protected:
 
     /// Null for a racer without a faction, or a faction without a power.
     const sim::CardData* FindFactionPower() const;
+    void ConfigureFactionPower();
+
+    sim::PlayerSlot AssignedPlayer() const { return _assignedPlayer; }
+    void SetAssignedPlayer(sim::PlayerSlot player) { _assignedPlayer = player; }
 
     std::vector<Ref<GameplayCardUI>> _activeCards;
+    /// The spectate service is registered: the hand is a watched racer's, and only shows.
+    bool _isSpectator = false;
+    /// Some hand of the assigned player has been shown.
+    bool _handShown = false;
 
 private:
     Routine WaitForPlayer();
@@ -41,7 +49,6 @@ private:
     void PlayCardFromInput(Key key);
 
     void UpdateCardsInHandData(const sim::SimFrame& frame, const sim::Deck& deck);
-    void ConfigureFactionPower();
     void UpdateCardInHandState(const sim::Bot& bot);
     void ShowWhatIsPlayable();
 

@@ -2,7 +2,13 @@
 
 #include "client/app/service_locator.h"
 #include "client/content/balancing_manager.h"
+#include "client/race/running/photon_quantum_helper.h"
+#include "client/race_view/spectator/spectated_camera.h"
+#include "client/race_view/spectator/spectator_camera_controller.h"
+#include "simulation/model/databases/card_database.h"
 #include "simulation/model/databases/game_constants_database.h"
+#include "simulation/model/sim_frame.h"
+#include "simulation/rules/cards/deck_rules.h"
 
 namespace tandor {
 namespace {
@@ -13,22 +19,32 @@ void Anchor(GameplayCardUI& card, float anchorX, float offset) {
     box.position = {-offset, 0};
 }
 
+int DealtCardsCount() {
+    return ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase()->DEAL_CARDS_COUNT;
+}
+
 }  // namespace
 
 void CardsUICanvasManagerDesktop::Init() {
-    const int count = ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase()->DEAL_CARDS_COUNT;
-    _hasFactionPower = FindFactionPower() != nullptr;
-    factionPowerCard->GetObject().SetActive(_hasFactionPower);
-    if (_hasFactionPower) factionPowerCard->Setup();
-    container->width = widthPerCard * static_cast<float>(count + (_hasFactionPower ? 1 : 0));
-
+    SetUpFactionPower();
+    const int count = DealtCardsCount();
     for (int place = 1; place <= count; ++place) _activeCards.push_back(MakeCard(place));
     for (int place = 1; place <= count; ++place) _pooledCards.push_back({MakeCard(place)});
     SetCardsInitialPositions();
+    if (_isSpectator) StartRoutine(WaitSpectatorInitialization());
+}
+
+// The row is as wide as its cards, the power included when the racer has one.
+void CardsUICanvasManagerDesktop::SetUpFactionPower() {
+    _hasFactionPower = FindFactionPower() != nullptr;
+    factionPowerCard->GetObject().SetActive(_hasFactionPower);
+    if (_hasFactionPower) factionPowerCard->Setup();
+    container->width = widthPerCard * static_cast<float>(DealtCardsCount() + (_hasFactionPower ? 1 : 0));
 }
 
 Ref<GameplayCardUI> CardsUICanvasManagerDesktop::MakeCard(int cardInHandIndex) {
-    const auto card = container->GetObject().AddChild(Format("Card {0}", cardInHandIndex), cardUITemplate);
+    const Template& build = _isSpectator ? spectatorCardUITemplate : cardUITemplate;
+    const auto card = container->GetObject().AddChild(Format("Card {0}", cardInHandIndex), build);
     const auto widget = card->Get<GameplayCardUI>();
     widget->Setup();
     widget->CardInHandIndex = cardInHandIndex;
@@ -68,6 +84,45 @@ Ref<GameplayCardUI> CardsUICanvasManagerDesktop::TakeSpare(int place) {
     const Ref<GameplayCardUI> card = *taken;
     spares.erase(taken);
     return card;
+}
+
+}  // namespace tandor
+
+namespace tandor {
+
+Routine CardsUICanvasManagerDesktop::WaitSpectatorInitialization() {
+    co_await WaitUntil([] { return static_cast<bool>(SpectatedCamera()); });
+    SpectatedCamera()->EvtChangeBotCameraView.Subscribe(*this, &CardsUICanvasManagerDesktop::OnSpectatorChangedTarget);
+}
+
+void CardsUICanvasManagerDesktop::OnSpectatorChangedTarget(sim::PlayerSlot player, BotView&) {
+    // A spectator who came late heard no opening hand, so the first racer followed is shown all the same.
+    if (player == AssignedPlayer() && _handShown) return;
+    SetAssignedPlayer(player);
+    const sim::SimFrame* frame = PhotonQuantumHelper::HasAVerifiedFrame();
+    const sim::Deck* deck = frame ? sim::FindDeck(*frame, player) : nullptr;
+    if (!deck) return;
+
+    ShowSpectatedHand(*frame, *deck);
+    SetUpFactionPower();
+    ConfigureFactionPower();
+    SetCardsInitialPositions();
+    _handShown = true;
+}
+
+// Each card shows the new racer's card of its place; a place that this racer has empty shows nothing.
+void CardsUICanvasManagerDesktop::ShowSpectatedHand(const sim::SimFrame& frame, const sim::Deck& deck) {
+    const sim::CardDatabase& cards = *ServiceLocator::Get<BalancingManager>()->GetCardDatabase();
+    const auto hand = frame.Resolve(deck.cardsInHand);
+    for (int place = 0; place < std::ssize(_activeCards); ++place) {
+        if (!_activeCards[place]) continue;
+        const sim::CardInfo* held = place < hand.size() ? &hand[place] : nullptr;
+        const sim::CardData* card = held && held->UniqueId > 0 ? cards.GetCardData(held->CardId) : nullptr;
+        if (card)
+            _activeCards[place]->PopulateCardData({held->UniqueId, *card});
+        else
+            _activeCards[place]->SetActive(false);
+    }
 }
 
 }  // namespace tandor

@@ -6,17 +6,34 @@
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/running/sim_runner.h"
+#include "client/race/spectator/spectate_service.h"
+#include "client/race_view/spectator/spectated_camera.h"
+#include "client/race_view/spectator/spectator_camera_controller.h"
 
 namespace tandor {
 
+// The hand sets the card up again whenever a spectator's racer has a power, and it goes on following the same one.
 void FactionPowerGameplayCardUI::Init() {
     RaceDispatcher().On<sim::EventToggleFactionActivePower>().Subscribe(
         *this, &FactionPowerGameplayCardUI::OnToggleFactionActivePower);
-    _assignedPlayer = PlayersRefContainer::MainPlayerRef();
+    _isSpectator = ServiceLocator::ContainsInstanceOf<SpectateService>();
+    if (_isSpectator) {
+        if (const auto camera = SpectatedCamera())
+            camera->EvtChangeBotCameraView.Subscribe(*this, &FactionPowerGameplayCardUI::OnSpectatorChangedTarget);
+        else
+            Log::Warning("[FactionPowerGameplayCardUI]::Init()::The spectator's view does not exist yet");
+    }
+    if (!_assignedPlayer.IsValid())
+        _assignedPlayer =
+            _isSpectator ? PlayersRefContainer::SpectatorInitialPlayerRef : PlayersRefContainer::MainPlayerRef();
 }
 
 void FactionPowerGameplayCardUI::PopulateCardData(const CompoundCardData& spec) {
-    if (AssignedCard()) return;
+    if (AssignedCard()) {
+        if (!_isSpectator) return;
+        FreeCard();
+        SetActive(true);
+    }
     GameplayCardUI::PopulateCardData(spec);
     boffStunHitsUIManager->Initialize(_assignedPlayer, spec.Card.FactionType == sim::EFactionTypes::Boff, true);
 }
@@ -38,8 +55,13 @@ void FactionPowerGameplayCardUI::OnToggleFactionActivePower(const sim::EventTogg
         UpdateCardFromPulsePips(event.factionPowerBot.Pulses.CurrentValue.AsInt());
 }
 
+void FactionPowerGameplayCardUI::OnSpectatorChangedTarget(sim::PlayerSlot player, BotView&) {
+    _assignedPlayer = player;
+    boffStunHitsUIManager->SpectatorChangeTargetPlayer(player);
+}
+
 void FactionPowerGameplayCardUI::PlayCard() {
-    if (!CanPlay()) return;
+    if (_isSpectator || !CanPlay()) return;
     SimRunner::SendCommand(PlayersRefContainer::MainPlayerRef(),
                            sim::PlayFactionPowerCommand{AssignedCard()->Card.IntId});
     ServiceLocator::Get<AudioManager>()->PlayPickCard();

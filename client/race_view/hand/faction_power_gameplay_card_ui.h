@@ -5,7 +5,10 @@
 
 namespace tandor {
 
+class BotView;
+
 /// The card of the racer's faction power. It is filled once, stays in the hand, and is grey while it cools down.
+/// A spectator's card follows the watched racer, and is filled again for each.
 class FactionPowerGameplayCardUI final : public GameplayCardUI {
 public:
     Ref<BoffStunHitsUIManager> boffStunHitsUIManager;
@@ -23,8 +26,10 @@ protected:
 
 private:
     void OnToggleFactionActivePower(const sim::EventToggleFactionActivePower& event);
+    void OnSpectatorChangedTarget(sim::PlayerSlot player, BotView& view);
 
     bool _powerIsUnderCooldown = false;
+    bool _isSpectator = false;
     sim::PlayerSlot _assignedPlayer;
 };
 

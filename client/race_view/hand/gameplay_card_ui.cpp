@@ -28,7 +28,7 @@ bool IsOnTestTrack() {
 void GameplayCardUI::Setup() {
     cardTooltipUI->Deactivate();
     SetActive(false);
-    if (IsOnTestTrack()) {
+    if (IsOnTestTrack() && !_testCardInfoUIController) {
         _testCardInfoUIController =
             GetObject().AddChild("TestCardInfo", testCardInfoUITemplate)->Get<TestCardInfoUIController>();
         _testCardInfoUIController->Hide();
@@ -50,6 +50,12 @@ void GameplayCardUI::PopulateCardData(const CompoundCardData& spec) {
     else
         ServiceLocator::Get<AudioManager>()->PlayDrawCard();
     RaceDispatcher().On<sim::EventCardPlayed>().Subscribe(*this, &GameplayCardUI::OnCardPlayed);
+}
+
+void GameplayCardUI::ShowAssigned(const CompoundCardData& spec) {
+    _assignedCard = spec;
+    SetActive(true);
+    ShowCard(spec.Card);
 }
 
 void GameplayCardUI::ShowCard(const sim::CardData& card) {

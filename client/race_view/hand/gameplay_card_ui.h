@@ -71,6 +71,12 @@ protected:
     /// In the collection "CardsBackgrounds".
     virtual std::string BackgroundId() const;
 
+    /// Shows the card without making it live.
+    void ShowAssigned(const CompoundCardData& spec);
+    /// Lets the next population take its card.
+    void FreeCard() { _cardUsed = true; }
+    void StopTooltipTimer() { _waitTillShowTooltipRoutine.Stop(); }
+
 private:
     bool IsLiveCard(const sim::EventCardPlayed& event) const;
     void ShowCard(const sim::CardData& card);

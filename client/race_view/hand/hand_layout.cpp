@@ -4,6 +4,7 @@
 #include "client/race_view/hand/boff/boff_hits_ui_handler_cards.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
+#include "client/race_view/hand/spectator_gameplay_card_ui.h"
 #include "simulation/model/databases/game_constants_database.h"
 
 namespace tandor {
@@ -120,6 +121,7 @@ ui::Node<CardsUICanvasManagerMobile> AddHandOfCards(ui::Parent parent) {
 ui::Node<CardsUICanvasManagerDesktop> AddDesktopHandOfCards(ui::Parent parent) {
     const auto hand = ui::Add<CardsUICanvasManagerDesktop>(parent, "Hand").At(Bottom, {0, 20}).Height(CARD_SIZE.y);
     hand->cardUITemplate = BuildCard<GameplayCardUI, CardTooltipUI>;
+    hand->spectatorCardUITemplate = BuildCard<SpectatorGameplayCardUI, CardTooltipUI>;
     hand->distanceBetweenCards = CARD_GAP;
     hand->widthPerCard = CARD_SIZE.x + CARD_GAP;
     hand->container = hand.GetBox();

@@ -16,6 +16,8 @@
 #include "client/race_view/hud/log/action_logs_ui_manager.h"
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
 #include "client/race_view/results/race_result_popup_ui.h"
+#include "client/race_view/spectator/spectated_camera.h"
+#include "client/race_view/spectator/spectator_camera_controller.h"
 #include "platform/engine/animation/tweens.h"
 #include "platform/engine/input/input.h"
 #include "simulation/rules/racers.h"
@@ -94,7 +96,10 @@ void GameplayUICanvasManager::GameLoaded(const sim::EventGameplayLoaded& event) 
     const sim::SimFrame& frame = event.Game().Verified();
     const sim::Bot bot = GetPlayerBot(frame, _watched);
 
-    if (!isSpectator) incomingAttackUIManager->Init(bot, frame);
+    if (isSpectator)
+        StartRoutine(FollowSpectatedCamera());
+    else
+        incomingAttackUIManager->Init(bot, frame);
     actionLogsUIManager->InitializeSystem();
     healthBarCanvasManager->InitHealthBarsUI(frame, isSpectator);
     lapsUI->Init(GetCurrentLap(bot), frame.Constants().NUM_LAPS);
@@ -112,6 +117,12 @@ void GameplayUICanvasManager::BotPositionChangedHandler(const sim::EventBotPosit
 
     // A racer who stands still raises no event, and is overtaken all the same.
     positionBadgeUI->SetPosition(GetPlayerBot(event.Game().Verified(), _watched).PositionInRace + 1);
+}
+
+Routine GameplayUICanvasManager::FollowSpectatedCamera() {
+    co_await WaitUntil([] { return static_cast<bool>(SpectatedCamera()); });
+    SpectatedCamera()->EvtChangeBotCameraView.Subscribe(
+        *this, [this](sim::PlayerSlot slot, BotView&) { SpectatorChangedTargetBot(slot); });
 }
 
 void GameplayUICanvasManager::SpectatorChangedTargetBot(sim::PlayerSlot slot) {

@@ -65,6 +65,7 @@ protected:
 
 private:
     Routine WaitGameLoadedIfSpectator();
+    Routine FollowSpectatedCamera();
     void OnLostConnection(DisconnectCause cause);
     void OnGameStartedFromReconnection();
 

@@ -1,6 +1,7 @@
 #include "client/kit/kit.h"
 #include "client/lobby/options/options_screen.h"
 #include "client/race/input/ui_core_booster_button_controller.h"
+#include "client/race/spectator/spectate_service.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/race_view/hand/cover_ui_graffiti.h"
@@ -65,6 +66,11 @@ void AddTopRight(GameplayUICanvasManager& hud, ui::Parent screen) {
 void AddBottom(GameplayUICanvasManager& hud, ui::Parent screen) {
     hud.speedometer = AddWidget<Speedometer>(screen, "Speedometer").At(ui::Anchor::BottomLeft, {EDGE, EDGE});
     hud.pulseCellsUI = AddWidget<PulseCellsUI>(screen, "Pulses").At(ui::Anchor::Bottom, {-104, 264});
+    // A spectator has no controls, and watches the hand of the followed racer in the row that can follow it.
+    if (ServiceLocator::ContainsInstanceOf<SpectateService>()) {
+        AddDesktopHandOfCards(screen);
+        return;
+    }
     ui::Edit(AddBoostButton(*screen)).At(ui::Anchor::BottomRight, {-EDGE, EDGE});
     AddHandOfCards(screen);
 }
