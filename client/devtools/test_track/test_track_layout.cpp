@@ -1,5 +1,6 @@
 #include "client/devtools/test_track/test_track_ui_controller.h"
 #include "client/kit/kit.h"
+#include "client/race_view/spectator/test_track_camera_controller.h"
 
 namespace tandor {
 namespace {
@@ -23,6 +24,8 @@ Ref<T> Pick(ui::Parent parent, const std::string& name) {
 }  // namespace
 
 void AddTestTrackPanels(Object& scene) {
+    // The debug column's first option moves the camera from racer to racer.
+    scene.AddChild("TestTrackCamera")->Add<TestTrackCameraController>();
     const auto root = ui::Add<TestTrackUIController>(*scene.AddChild("TestTrackPanels"), "Panels");
     TestTrackUIController& controller = *root;
     controller.GetObject().Add<ui::Canvas>(PANELS_ORDER);

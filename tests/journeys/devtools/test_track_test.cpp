@@ -1,6 +1,7 @@
 #include "client/content/balancing_manager.h"
 #include "client/devtools/test_track/test_track_scene.h"
 #include "client/devtools/test_track/test_track_ui_controller.h"
+#include "client/race_view/spectator/test_track_camera_controller.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/model/records/race_state.h"
@@ -91,10 +92,17 @@ TEST_F(TestTrackJourney, ASecondCardTakesThePlaceOfTheFirstAndPFlipsEachPanel) {
 }
 
 // P also quickens the pulses through the debug menu's own key, so the column is shown here without it.
-TEST_F(TestTrackJourney, TheDebugColumnPausesTheRacersAndEmptiesAndFillsThePulses) {
+TEST_F(TestTrackJourney, TheDebugColumnMovesTheCameraPausesTheRacersAndEmptiesAndFillsThePulses) {
     EnterTestTrack();
     Panels()->TestDebugPanel->SetActive(true);
     driver.Step();
+    const Ref<TestTrackCameraController> camera = ServiceLocator::Get<TestTrackCameraController>();
+    driver.Tap("Debug Button: View Next Bot");
+    const int first = camera->BotIndexTarget();
+    EXPECT_GE(first, 0);
+    driver.Tap("Debug Button: View Next Bot");
+    EXPECT_EQ(camera->BotIndexTarget(), 1 - first);
+
     driver.Tap("Debug Button: Pause Bots");
     FastForward(0.2);
     EXPECT_TRUE(Racer(PLAYER).IsStunned);
