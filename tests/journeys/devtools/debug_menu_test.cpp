@@ -107,6 +107,14 @@ TEST_F(DebugMenuJourney, EveryActionChangesTheRaceForTheRacerItNames) {
         EXPECT_TRUE(test.happened()) << test.name;
     }
     EXPECT_FALSE(Menu()->BotsStopped());
+
+    // Without an opponent the command names nobody, and nobody is hurt.
+    PlayersRefContainer::ClearOpponentPlayerRefs();
+    const Fixed mine = health(PLAYER), theirs = health(OPPONENT);
+    Menu()->RemoveOpponentBotHealth();
+    Obey();
+    EXPECT_EQ(health(PLAYER), mine);
+    EXPECT_EQ(health(OPPONENT), theirs);
 }
 
 TEST_F(DebugMenuJourney, TheKeysOpenThePanelAndFireTheCommonCheatsManyTimesOver) {
