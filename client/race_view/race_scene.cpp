@@ -1,5 +1,6 @@
 #include "client/race_view/race_scene.h"
 
+#include "client/devtools/debug_menu/debug_menu.h"
 #include "client/race/ai/ai_win_rate_controller.h"
 #include "client/race/game_play_service.h"
 #include "client/race/input/input_manager.h"
@@ -53,6 +54,7 @@ void BuildRaceScene(Object& scene, const ShippedTrack& track) {
     AddRacers(scene, views, fog);
 
     AddHud(scene);
+    AddDebugMenu(scene);
 }
 
 void RegisterRaceScenes() {

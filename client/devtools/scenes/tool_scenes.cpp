@@ -5,7 +5,9 @@
 
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/app/startup/client.h"
+#include "client/devtools/auto_connect/ui_auto_connect.h"
 #include "client/devtools/scenes/tool_scene_layouts.h"
+#include "client/devtools/test_track/test_track_scene.h"
 #include "client/lobby/menu_assets_loader_manager.h"
 #include "client/lobby/racers/drivons_test_scene.h"
 
@@ -18,6 +20,8 @@ constexpr int REFUSED = 2;
 const std::vector<ToolScene>& Catalogue() {
     static const std::vector<ToolScene> scenes{
         {"DrivonsTestScene", BuildDrivonsTestScene, "assemble a racer from its parts, and save it"},
+        {"TestTrack", BuildTestTrackLoaderScene, "race on the test track, and put chosen cards into the hand"},
+        {"AutoConnect", BuildAutoConnectScene, "join or open a relay room, and race whoever else is in it"},
         {"PolycountBenchmark", BuildPolycountScene, "count the triangles of walking racers"},
         {"LoadBenchmark", BuildLoadBenchmarkScene, "spawn racers and lights, and watch the frame time"},
         {"LineFollowSample", BuildLineFollowScene, "a racer that walks along a drawn line"},

@@ -17,10 +17,11 @@ RunLocal<Ref<const Component>> sceneKeeper;
 RunLocal<std::optional<int>> lastVerifiedTick;
 
 sim::RaceSetup MakeSetup(const SimRunner::StartParameters& parameters) {
+    // Debug commands are obeyed only below PROD, where the debug menu exists; an unknown environment is not below.
     const auto environment = ServiceLocator::TryGet<EnvironmentSettingsProvider>();
-    sim::RaceSetup setup =
-        sim::SystemSetup::CreateRace(parameters.config, ServiceLocator::Get<BalancingManager>()->Assets(),
-                                     environment && !environment->IsProduction());
+    const bool debugCommands = environment && environment->SelectedEnvironment() < EnvironmentKind::PROD;
+    sim::RaceSetup setup = sim::SystemSetup::CreateRace(
+        parameters.config, ServiceLocator::Get<BalancingManager>()->Assets(), debugCommands);
     setup.Assets.AddAll(parameters.dynamicAssets);
     return setup;
 }

@@ -91,7 +91,7 @@ Ref<BotView> RaceSceneSimulationManager::GetBotView(sim::PlayerSlot playerRef) c
 }
 
 void RaceSceneSimulationManager::OnGameStart(sim::SimGame&) {
-    if (!IsSpectatorBuild() && !StartSimulationService::IsRejoin()) CallJoinRace();
+    if (joinsRaceAtBackend && !IsSpectatorBuild() && !StartSimulationService::IsRejoin()) CallJoinRace();
 }
 
 Task<> RaceSceneSimulationManager::CallJoinRace() {

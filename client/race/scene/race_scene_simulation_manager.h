@@ -20,6 +20,8 @@ public:
 
     Ref<MultiplayerBaseSimulationManager> multiplayerBaseSimulationManager;
     Ref<SinglePlayerBaseSimulationManager> singlePlayerBaseSimulationManager;
+    /// A developer's race on the test track is run without the backend.
+    bool joinsRaceAtBackend = true;
 
     /// Set before any ordinary listener hears of the end of the race.
     bool IsLocalPlayerWinner() const { return _isLocalPlayerWinner; }

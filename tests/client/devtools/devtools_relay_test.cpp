@@ -1,0 +1,263 @@
+#include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/connectivity/internet_checker.h"
+#include "client/backend/be_services_manager.h"
+#include "client/backend/rest_api_services_manager.h"
+#include "client/content/balancing/shipped_tracks.h"
+#include "client/devtools/auto_connect/ui_auto_connect.h"
+#include "client/devtools/debug_menu/debug_menu.h"
+#include "client/kit/fields.h"
+#include "client/race/game_manager.h"
+#include "client/race/matchmaking/matchmaking_service.h"
+#include "client/race/participants/players_data_manager.h"
+#include "client/race/participants/players_ref_container.h"
+#include "client/race/participants/runtime_player_helper.h"
+#include "client/race/relay/relay_settings.h"
+#include "client/race/running/sim_runner.h"
+#include "client/race/start_simulation_service.h"
+#include "platform/engine/http/http.h"
+#include "platform/engine/ui/ui.h"
+#include "platform/engine/ui/widgets/control.h"
+#include "platform/engine/ui/widgets/label.h"
+#include "platform/relay/relay_tick_source.h"
+#include "simulation/model/commands.h"
+#include "simulation/model/sim_game.h"
+#include "simulation/rules/system_setup.h"
+#include "tests/client/race/relay/relay_fixture.h"
+
+namespace tandor::test {
+namespace {
+
+using sim::PlayerSlot;
+
+constexpr PlayerSlot FIRST = PlayerSlot::FromIndex(0);
+constexpr PlayerSlot SECOND = PlayerSlot::FromIndex(1);
+
+/// Another player's machine: a plain relay client that races the shipped simulation, as a DEV build does.
+struct Rival {
+    relay::test::ClientProbe& probe;
+    std::shared_ptr<relay::RelayTickSource> source = std::make_shared<relay::RelayTickSource>(probe.client);
+    std::shared_ptr<sim::SimGame> game;
+};
+
+/// The client's relay services and race, against a relay server on the engine's clock, beside a rival.
+class DevtoolsRelay : public RelayFixture {
+protected:
+    DevtoolsRelay() {
+        CustodialWalletServicesManager::CustodialWallet()->SetPlayfabID("ann-id");
+        // A test track has no intro, which would wait for the views.
+        ServiceLocator::Get<sim::RuntimeConfig>()->Map = TEST_TRACK.Map();
+        gameManager->SetMultiplayer(true);
+        ServiceLocator::Register<MatchmakingService>(Object::Create("Matchmaking")->Add<MatchmakingService>());
+        ServiceLocator::Register<PlayersDataManager>(players);
+        players->SetPlayerMasks({});
+        players->SetPlayerBots({}, 2);
+        Object& backendObject = *Object::Create("Backend");
+        backendObject.Add<BEServicesManager>()->restApiServicesManager = backendObject.Add<RestApiServicesManager>();
+        ServiceLocator::Register<BEServicesManager>(backendObject.Get<BEServicesManager>());
+        ServiceLocator::Register(std::make_shared<InternetChecker>(environment));
+        server.On("/race/v1/get-race", {.body = R"({"errorCode":0,"data":{"status":"in_progress"}})"});
+        SimRunner::OpenScene(*room);
+        Step();
+    }
+
+    void Frame() {
+        Http::WaitForReplies(0.001);
+        RelayFixture::Frame();
+        if (rival && rival->game) rival->game->Update(1.0 / FRAMES_PER_SECOND);
+    }
+    void Race(double seconds) {
+        for (double left = seconds; left > 1e-9; left -= 1.0 / FRAMES_PER_SECOND) Frame();
+    }
+    void RaceUntil(const std::function<bool()>& condition, const std::string& what, double seconds = 30) {
+        for (double left = seconds; !condition(); left -= 1.0 / FRAMES_PER_SECOND) {
+            if (left < 0) throw std::runtime_error("Never came: " + what);
+            Frame();
+        }
+    }
+
+    /// The rival's race starts once the room's game is joined with any record, since the first one counts.
+    void RaceRival(relay::test::ClientProbe& probe) {
+        rival.emplace(Rival{probe});
+        rival->source->GameStarted = [this](sim::ByteSpan config, PlayerSlot slot) {
+            sim::RaceSetup setup{.Config = sim::RuntimeConfig::FromByteArray(config),
+                                 .Assets = balancing->Assets(),
+                                 .Systems = sim::SystemSetup::CreateSystems(),
+                                 .AllowDebugCommands = true};
+            rival->game = std::make_shared<sim::SimGame>(
+                std::move(setup), rival->source, nullptr,
+                sim::SessionOptions{.mode = sim::SessionMode::Multiplayer, .localPlayers = {slot}});
+            rival->game->SendPlayerData(slot, RuntimePlayerHelper::GetLocalRuntimePlayerData(
+                                                  "bob-id", *players->GetBotData("ann-id"), slot, std::vector<int>{0}));
+        };
+    }
+
+    static sim::SimGame& Ann() { return *SimRunner::DefaultGame(); }
+    std::vector<const sim::SimGame*> Both() const { return {&Ann(), rival->game.get()}; }
+
+    static const sim::Bot& RacerIn(const sim::SimGame& game, PlayerSlot slot) {
+        for (const sim::Bot& bot : game.Verified().All<sim::Bot>()) {
+            if (bot.PlayerId == slot) return bot;
+        }
+        throw std::runtime_error("No such racer");
+    }
+
+    /// Both machines have verified this tick.
+    bool BothPast(int tick) const {
+        return Ann().Verified().Number() > tick && rival->game->Verified().Number() > tick;
+    }
+
+    bool SameVerifiedFrame() const {
+        const int tick = std::min(Ann().Verified().Number(), rival->game->Verified().Number()) /
+                         sim::Session::CHECKSUM_INTERVAL * sim::Session::CHECKSUM_INTERVAL;
+        const sim::ByteSpan ours = Ann().SnapshotAt(tick);
+        return !ours.empty() && std::ranges::equal(ours, rival->game->SnapshotAt(tick));
+    }
+
+    Ref<GameManager> gameManager = Object::Create("Game")->Add<GameManager>();
+    Ref<PlayersDataManager> players = Object::Create("Players")->Add<PlayersDataManager>();
+    Ref<StartSimulationService> starter = Object::Create("Starter")->Add<StartSimulationService>();
+    std::optional<Rival> rival;
+};
+
+// The commands go through the relay, so both machines' races change alike and stay in step.
+TEST_F(DevtoolsRelay, TheMenusCommandsChangeTheRaceOnBothMachines) {
+    JoinMatch();
+    RaceRival(AddMember("bob"));
+    starter->StartGame(false);
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
+    ASSERT_TRUE(rival->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray()));
+    RaceUntil([this] { return rival->game && BothPast(5 * 60); }, "the race proper", 15);
+    const Ref<DebugMenu> menu = Object::Create("Menu")->Add<DebugMenu>();
+    Step();
+    ASSERT_EQ(PlayersRefContainer::MainPlayerRef(), FIRST);
+
+    menu->StopBots();
+    menu->AddBotShield();
+    menu->SetPulseToZero();
+    const int sent = Ann().Predicted().Number();
+    RaceUntil([&] { return BothPast(sent + 60); }, "the commands on both machines");
+    for (const sim::SimGame* game : Both()) {
+        EXPECT_TRUE(RacerIn(*game, FIRST).IsStunned);
+        EXPECT_TRUE(RacerIn(*game, SECOND).IsStunned);
+        EXPECT_TRUE(RacerIn(*game, FIRST).HealthAttribute.HasShield());
+        EXPECT_FALSE(RacerIn(*game, SECOND).HealthAttribute.HasShield());
+        EXPECT_LT(RacerIn(*game, FIRST).Pulses.CurrentValue, 1);
+    }
+    EXPECT_TRUE(SameVerifiedFrame());
+}
+
+/// The screen without its layout, but with the two controls that it shows and hides.
+class AutoConnect : public DevtoolsRelay {
+protected:
+    AutoConnect() {
+        gameManager->SetMultiplayer(false);
+        RelaySettings::UseNetwork(&network.Host("ann"), relay.NameServerAddress());
+    }
+
+    Ref<UIAutoConnect> MakeScreen(std::uint8_t maxPlayers, bool waitForAll) {
+        const Ref<Object> object = Object::Create("AutoConnect", [=](Object& root) {
+            const auto screen = root.Add<UIAutoConnect>();
+            screen->MaxPlayers = maxPlayers;
+            screen->WaitForAll = waitForAll;
+            screen->RuntimeConfigContainer = *ServiceLocator::Get<sim::RuntimeConfig>();
+            screen->SkipWaitingButton = ui::Add<ui::Button>(root, "Skip");
+            screen->SkipWaitingButton->GetObject().SetActive(false);
+            screen->Canvas = root.AddChild("Canvas");
+        });
+        return object->Get<UIAutoConnect>();
+    }
+
+    static const relay::RoomState& RoomOf(const UIAutoConnect& screen) { return *screen.Client()->CurrentRoom(); }
+
+    /// Another player at the region's master server, in no room yet.
+    relay::test::ClientProbe& Connect(const std::string& name) {
+        members.push_back(std::make_unique<relay::test::ClientProbe>(network.Host(name), name + "-id"));
+        relay::RelayClient& client = members.back()->client;
+        relay::ClientSettings settings = RelaySettings::Project();
+        settings.fixedRegion = "eu";
+        client.ConnectUsingSettings(settings);
+        RaceUntil([&client] { return client.State() == relay::ClientState::ConnectedToMaster; }, "the master");
+        return *members.back();
+    }
+};
+
+TEST_F(AutoConnect, TheMasterWaitsForAFullRoomUnlessToldAndThenBothRaceTheRoomsMap) {
+    const Ref<UIAutoConnect> screen = MakeScreen(2, true);
+    RaceUntil([&] { return screen->CurrentState() == UIAutoConnect::State::WaitingForPlayers; }, "a room");
+    EXPECT_EQ(screen->SelectedMapGuid(), TEST_TRACK.Map().Id);
+    EXPECT_EQ(log.Count("Creating new room for '2' max players"), 1);
+    EXPECT_EQ(RoomOf(*screen).maxPlayers, 2);
+    Race(0.2);
+    EXPECT_EQ(RoomOf(*screen).properties.count(UIAutoConnect::START), 0u);
+    EXPECT_EQ(RoomOf(*screen).properties.at(UIAutoConnect::MAP_GUID), relay::PropertyValue{TEST_TRACK.Map().Id});
+    EXPECT_TRUE(screen->SkipWaitingButton->GetObject().IsActiveSelf());
+
+    relay::test::ClientProbe& bob = Connect("bob");
+    bob.client.OpJoinRandomRoom();
+    RaceRival(bob);
+    RaceUntil([&] { return bob.client.InRoom(); }, "bob in the room");
+    RaceUntil([&] { return screen->CurrentState() == UIAutoConnect::State::Starting; }, "the start");
+    EXPECT_FALSE(screen->Canvas->IsActiveSelf());
+    ASSERT_TRUE(rival->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray()));
+    RaceUntil([this] { return SimRunner::Default() && rival->game && BothPast(120); }, "both races");
+    EXPECT_EQ(Ann().Verified().Config().Map, TEST_TRACK.Map());
+    EXPECT_EQ(rival->game->Verified().Config().Map, TEST_TRACK.Map());
+    EXPECT_NE(Ann().LocalPlayers(), rival->game->LocalPlayers());
+    EXPECT_TRUE(SameVerifiedFrame());
+}
+
+TEST_F(AutoConnect, TheSkipButtonStartsARoomThatIsNotFullButOnlyWhileWaiting) {
+    const Ref<UIAutoConnect> screen = MakeScreen(4, true);
+    screen->OnUISkipWaitingButtonClicked();
+    RaceUntil([&] { return screen->CurrentState() == UIAutoConnect::State::WaitingForPlayers; }, "a room");
+    EXPECT_EQ(log.Count("Set START on the room"), 0);
+    Race(0.2);
+    ASSERT_TRUE(screen->SkipWaitingButton->GetObject().IsActiveSelf());
+
+    screen->OnUISkipWaitingButtonClicked();
+    EXPECT_FALSE(screen->SkipWaitingButton->GetObject().IsActiveSelf());
+    RaceUntil([&] { return screen->CurrentState() == UIAutoConnect::State::Starting; }, "the start");
+    EXPECT_EQ(RoomOf(*screen).properties.at(UIAutoConnect::START), relay::PropertyValue{true});
+}
+
+TEST_F(AutoConnect, AMemberWhoIsNotTheMasterStartsOnTheRoomsWord) {
+    relay::test::ClientProbe& bob = Connect("bob");
+    bob.client.OpCreateRoom({.roomName = "open", .options = {.maxPlayers = 2}});
+    RaceUntil([&] { return bob.client.InRoom(); }, "bob's room");
+    const Ref<UIAutoConnect> screen = MakeScreen(2, true);
+    RaceUntil([&] { return screen->CurrentState() == UIAutoConnect::State::WaitingForPlayers; }, "the room");
+    EXPECT_EQ(RoomOf(*screen).name, "open");
+    Race(0.5);
+    EXPECT_FALSE(screen->SkipWaitingButton->GetObject().IsActiveSelf());
+    EXPECT_EQ(RoomOf(*screen).properties.count(UIAutoConnect::MAP_GUID), 0u);
+
+    bob.client.OpSetRoomProperties({{UIAutoConnect::START, true}, {UIAutoConnect::MAP_GUID, CITY_TRACK.Map().Id}});
+    RaceUntil([&] { return screen->CurrentState() == UIAutoConnect::State::Starting; }, "the start");
+    EXPECT_EQ(log.Count(Format("### Starting game using map '{0}'", CITY_TRACK.Map().Id)), 1);
+}
+
+TEST_F(AutoConnect, ALostConnectionIsAnErrorForGood) {
+    const Ref<UIAutoConnect> screen = MakeScreen(2, true);
+    RaceUntil([&] { return screen->CurrentState() == UIAutoConnect::State::WaitingForPlayers; }, "a room");
+    screen->Client()->Disconnect();
+    Race(0.2);
+    EXPECT_EQ(screen->CurrentState(), UIAutoConnect::State::Error);
+    EXPECT_EQ(log.Count("Setting UIJoinRandom state to Error"), 1);
+}
+
+TEST_F(AutoConnect, TheConsoleMirrorsTheLogAndKeepsTheNewestLinesThatFit) {
+    const Ref<Object> object = Object::Create("AutoConnect", BuildAutoConnectScene);
+    const Ref<UIAutoConnect> screen = object->GetInChildren<UIAutoConnect>();
+    Step();
+    Log::Warning("first words");
+    EXPECT_NE(screen->ConsoleText->Text().find("<color=yellow>[Warning]</color> first words\n"), std::string::npos);
+    for (int line = 0; line < 400; ++line) Log::Info("line {0}", line);
+    Step();
+    const std::string& text = screen->ConsoleText->Text();
+    EXPECT_EQ(text.find("first words"), std::string::npos);
+    EXPECT_NE(text.find("<color=white>[Info]</color> line 399\n"), std::string::npos);
+    EXPECT_EQ(text.find("line 0\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tandor::test

@@ -1,0 +1,121 @@
+#include "client/app/service_locator.h"
+#include "client/content/balancing/shipped_tracks.h"
+#include "client/content/balancing_manager.h"
+#include "client/devtools/auto_connect/ui_auto_connect.h"
+#include "client/race/participants/players_data_manager.h"
+#include "client/race/participants/runtime_player_helper.h"
+#include "client/race/relay/relay_settings.h"
+#include "client/race/running/sim_runner.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "platform/base/time.h"
+#include "platform/engine/objects/scenes.h"
+#include "platform/relay/enet_network.h"
+#include "platform/relay/relay_tick_source.h"
+#include "simulation/model/sim_game.h"
+#include "simulation/rules/system_setup.h"
+#include "tests/support/journey.h"
+
+namespace tandor::test {
+namespace {
+
+/// A second tester's machine on the sandbox's relay: it joins an open room, waits for the room's word and races the
+/// shipped simulation, serviced once a frame of the client's own.
+class TesterMachine : public Component {
+public:
+    ~TesterMachine() override {
+        game.reset();
+        _source.reset();
+    }
+
+    std::shared_ptr<sim::SimGame> game;
+    relay::RelayClient& Client() { return *_client; }
+
+protected:
+    void OnStart() override {
+        _client->UserId = "tester-2";
+        relay::ClientSettings settings = RelaySettings::Project();
+        settings.fixedRegion = "eu";
+        _client->ConnectUsingSettings(settings);
+    }
+
+    void OnUpdate() override {
+        _client->Service();
+        if (_client->State() == relay::ClientState::ConnectedToMaster && !_joining) {
+            _joining = _client->OpJoinRandomRoom();
+        }
+        const relay::RoomState* room = _client->CurrentRoom();
+        if (room && room->properties.contains(UIAutoConnect::START) && !_source) {
+            _source = std::make_shared<relay::RelayTickSource>(*_client);
+            _source->GameStarted = [this](sim::ByteSpan config, sim::PlayerSlot slot) { Race(config, slot); };
+            _source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray());
+        }
+        if (game) game->Update(Time::RealDelta());
+    }
+
+private:
+    void Race(sim::ByteSpan config, sim::PlayerSlot slot) {
+        sim::RaceSetup setup{.Config = sim::RuntimeConfig::FromByteArray(config),
+                             .Assets = ServiceLocator::Get<BalancingManager>()->Assets(),
+                             .Systems = sim::SystemSetup::CreateSystems(),
+                             .AllowDebugCommands = true};
+        game = std::make_shared<sim::SimGame>(
+            std::move(setup), _source, nullptr,
+            sim::SessionOptions{.mode = sim::SessionMode::Multiplayer, .localPlayers = {slot}});
+        const auto racer = ServiceLocator::Get<PlayersDataManager>()->GetBotData("tester-2");
+        game->SendPlayerData(
+            slot, RuntimePlayerHelper::GetLocalRuntimePlayerData("tester-2", *racer, slot, std::vector<int>{101, 102}));
+    }
+
+    std::unique_ptr<relay::Network> _network = relay::MakeEnetNetwork();
+    std::unique_ptr<relay::RelayClient> _client = std::make_unique<relay::RelayClient>(*_network);
+    std::shared_ptr<relay::RelayTickSource> _source;
+    bool _joining = false;
+};
+
+/// The auto-connect screen, started as `--scene AutoConnect` starts it, against the sandbox's relay on UDP.
+class AutoConnectJourney : public Journey {
+protected:
+    AutoConnectJourney() { driver.realTime = true; }
+
+    Ref<UIAutoConnect> OpenScreen() {
+        StartToMenu();
+        // Started by name, the scene takes the place of the menu, whose screens are not there.
+        TandorScreenManager::CloseAll();
+        Task<> load = Scenes::Load("AutoConnect", BuildAutoConnectScene);
+        driver.WaitUntil([&] { return load.IsDone(); }, "the scene");
+        return Scenes::Find<UIAutoConnect>();
+    }
+};
+
+TEST_F(AutoConnectJourney, TwoTestersMeetInARoomAndRaceOnItsMap) {
+    const Ref<UIAutoConnect> screen = OpenScreen();
+    ASSERT_TRUE(screen);
+    driver.WaitUntil([&] { return screen->CurrentState() == UIAutoConnect::State::WaitingForPlayers; },
+                     "a room of its own", 20);
+    driver.WaitUntil([&] { return driver.CanTap("SkipWaiting"); }, "the skip button", 5);
+    Shot("UIAutoConnect");
+
+    const Ref<Object> other = Object::Create("TesterMachine");
+    other->MakePersistent();
+    const Ref<TesterMachine> tester = other->Add<TesterMachine>();
+    driver.WaitUntil([&] { return static_cast<bool>(SimRunner::Default()) && tester->game; }, "both races", 30);
+    EXPECT_EQ(screen->CurrentState(), UIAutoConnect::State::Starting);
+    EXPECT_FALSE(screen->Canvas->IsActiveSelf());
+
+    const sim::SimGame& ours = *SimRunner::DefaultGame();
+    driver.WaitUntil([&] { return ours.Verified().Number() > 120 && tester->game->Verified().Number() > 120; },
+                     "two seconds of race", 30);
+    const sim::AssetId map =
+        std::get<std::int64_t>(tester->Client().CurrentRoom()->properties.at(UIAutoConnect::MAP_GUID));
+    EXPECT_EQ(ours.Verified().Config().Map.Id, map);
+    EXPECT_EQ(tester->game->Verified().Config().Map.Id, map);
+    EXPECT_NE(ours.LocalPlayers(), tester->game->LocalPlayers());
+    EXPECT_EQ(sandbox.CountRequests("joinRaceEndPoint"), 0);
+    const auto track = std::ranges::find(SHIPPED_TRACKS, map, [](const ShippedTrack& each) { return each.Map().Id; });
+    ASSERT_NE(track, SHIPPED_TRACKS.end());
+    EXPECT_TRUE(Scenes::IsLoaded(track->scene));
+    Shot("UIAutoConnect-race");
+}
+
+}  // namespace
+}  // namespace tandor::test
