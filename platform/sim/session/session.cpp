@@ -151,7 +151,9 @@ void Session::CheckVerifiedFrame() {
         snapshot.tick = tick;
         snapshot.bytes.Clear();
         _verified->Write(snapshot.bytes);
-        _source->ReportChecksum(tick, ChecksumOf(snapshot.bytes.Written()));
+        // A rejoin catches up from the start, and what it had seen before was checked then: reporting it again
+        // would only send a burst of checksums that the server has let go.
+        if (tick > _options.silentThroughTick) _source->ReportChecksum(tick, ChecksumOf(snapshot.bytes.Written()));
     }
     if (_forcedRollback && !_desync) {
         _desync = _forcedRollback->Check(*_verified, _lastConfirmed);

@@ -14,6 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Key;
 
 /// A server that confirms ticks only when the test says so.
 class ManualSource : public RecordedTickSource {
@@ -210,6 +211,10 @@ TEST_F(SessionTest, ARejoinCatchesUpInPortionsAndSilentlyThroughWhatItHadHeard) 
     RunTo(702);
     EXPECT_THAT(played, ElementsAre(695, 700));
     EXPECT_EQ(server->submitted.begin()->first, 701);
+    EXPECT_THAT(server->checksums, IsEmpty()) << "What it had heard was checked before";
+    for (int tick = 701; tick <= 720; ++tick) server->Append(ToyTick(tick));
+    RunTo(721);
+    EXPECT_THAT(server->checksums, ElementsAre(Key(720)));
 }
 
 TEST_F(SessionTest, ASpectatorSendsNothingAndCanExplainAMismatch) {
