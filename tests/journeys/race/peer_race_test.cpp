@@ -117,9 +117,8 @@ TEST_P(TwoPlayers, RaceEachOtherToTheRefereesVerdict) {
     EXPECT_EQ(log.Count(" ends, won by " + winnerId), 1);
     EXPECT_EQ(log.Count("has another frame at tick"), 0);
     EXPECT_EQ(log.Count("EndGameByCheat"), 0);
-    // A rejoined client goes through the race again from its start, and reports again the checksums of ticks that it
-    // had reported before the cut; only those may come after the referee has let them go.
-    if (GetParam() != Trouble::CutLink) EXPECT_EQ(log.Count("too late to compare"), 0);
+    // A rejoined client goes through the race again from its start, but reports nothing that it had reported before.
+    EXPECT_EQ(log.Count("too late to compare"), 0);
     EXPECT_EQ(log.Count("which no client reports"), 0);
     EXPECT_EQ(sandbox.CountRequests("joinRaceEndPoint"), joins);
     EXPECT_EQ(joins, 2) << "Each racer joins once";
