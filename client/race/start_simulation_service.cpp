@@ -158,9 +158,10 @@ void StartSimulationService::StartQuantumGame(bool isSpectator, bool fromReconne
 
     const std::shared_ptr<relay::RelayClient> client = CurrentClient();
     const relay::RoomState* room = client ? client->CurrentRoom() : nullptr;
-    // A spectator watches the room that it is in, which is named by the match id.
-    const std::string matchName =
-        isSpectator ? (room ? room->name : "") : ServiceLocator::Get<MatchmakingService>()->MatchId();
+    // The spectated room is named by the match id, so a spectator's seed is the racers' own.
+    const auto spectate = ServiceLocator::TryGet<SpectateService>();
+    const std::string matchName = isSpectator ? (spectate ? spectate->RoomName : (room ? room->name : ""))
+                                              : ServiceLocator::Get<MatchmakingService>()->MatchId();
     const std::int32_t seed = StringHash(matchName);
 
     const std::int64_t* map = nullptr;
@@ -255,7 +256,10 @@ void StartSimulationService::OnGameStarted(sim::SimGame& game) {
     if (!IsMultiplayer()) return;
     Log::Info("[StartSimulationService]::OnGameStart()");
     Report("start-quantum-game:started");
-    if (ServiceLocator::ContainsInstanceOf<SpectateService>()) return;
+    if (const auto spectate = ServiceLocator::TryGet<SpectateService>()) {
+        if (spectate->IsSpectating) spectate->CreateSpectatorEntity();
+        return;
+    }
     if (FromReconnection) return OnGameStartFromReconnection.Raise();
     SendLocalPlayer(game);
 }

@@ -14,6 +14,7 @@ class MultiplayerSpectatorView;
 class SpectateService : public Component {
 public:
     static constexpr const char* USER_ID_SPECTATOR = "Spectator";
+    static constexpr const char* MENU_SPECTATOR_SCENE = "MenuSpectator";
 
     Event<> RaceLoaded;
     Event<> MenuLoaded;
@@ -21,11 +22,26 @@ public:
     std::string RoomName;
     bool IsSpectating = false;
     Ref<MultiplayerSpectatorView> Spectator;
+    /// What the spectator's menu scene is built from; set by the program.
+    Template MenuSpectatorScene;
 
     void StartPhotonConnectionToSpectate(std::string roomName, std::string regionId, std::string appId);
     void CreateSpectatorEntity();
-    void LoadMenuSpectatorScene();
+    /// Ends when the menu has loaded.
+    Task<> LoadMenuSpectatorScene();
     void Disconnect() { LoadMenuSpectatorScene(); }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override { MenuLoaded.Raise(); }
+    void OnDestroy() override;
+
+private:
+    void OnConnectedToMaster();
+    void OnJoinedRoom();
+    void OnLeftRoom();
+    void DestroySpectatorView();
+    void LeaveRelay();
 };
 
 }  // namespace tandor

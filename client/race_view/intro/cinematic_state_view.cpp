@@ -40,7 +40,8 @@ void SendAnalytics(const std::string& message) {
 }
 
 void SendCinematicEndedCommand(bool skipped) {
-    if (!PhotonQuantumHelper::IsQuantumGameRunning()) return;
+    // A spectator has no racer whose intro could end.
+    if (!PhotonQuantumHelper::IsQuantumGameRunning() || IsSpectating()) return;
 
     const auto player = static_cast<std::uint8_t>(PlayersRefContainer::MainPlayerRef().Index());
     SendAnalytics(Format("intro-cinematic:send-command-skipped:{0}", skipped ? "True" : "False"));
