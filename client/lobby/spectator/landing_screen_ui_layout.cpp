@@ -7,11 +7,11 @@ void BuildLayout(LandingScreenUI& landing) {
     landing.GetObject().Add<ui::Canvas>(0);
     const auto area = ui::AddBox(landing, "SafeArea").InSafeArea();
 
-    const auto brand = kit::Column(area, 0).At({0.5f, 0.8f});
-    kit::Logo(brand, 200);
+    const auto brand = kit::Column(area, 0).At(Anchor::Top, {0, -40});
+    kit::Logo(brand, 120);
     kit::Text(brand, "LIVE EVENTS", theme::Heading.In(theme::Pink).Centered());
 
-    const auto panel = kit::Panel(area, theme::Glass).At(Anchor::Center, {0, -120}).Width(960).Pad({theme::Margin, 40});
+    const auto panel = kit::Panel(area, theme::Glass).At(Anchor::Center, {0, -90}).Width(960).Pad({theme::Margin, 40});
     kit::Text(panel, "WATCH THE NEXT RACE", theme::Title.Centered());
     kit::Text(panel, "Two racers meet live. Follow either of them, lap by lap, and see how the crowd bets.",
               theme::Body.In(theme::Muted).Centered());

@@ -47,6 +47,8 @@ void BuildMenuSpectatorScene(Object& scene) {
     const Ref<SpectatorRaceLoadingScreen> loading =
         root.AddChild("SpectatorRaceLoadingScreen")->Add<SpectatorRaceLoadingScreen>();
     BuildLayout(*loading);
+    // Over every other view, the debug panel too.
+    loading->GetObject().Get<ui::Canvas>()->sortingOrder = 4;
     loading->SetActive(false);
     controller->SpectatorRaceLoadingScreen = loading;
     controller->PreRaceContainer->spectatorRaceLoadingScreen = loading;

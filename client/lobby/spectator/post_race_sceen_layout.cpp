@@ -4,7 +4,7 @@
 namespace tandor {
 
 void BuildLayout(PostRaceSceen& view) {
-    view.GetObject().Add<ui::Canvas>(2);
+    view.GetObject().Add<ui::Canvas>(3);
     kit::Dimmer(view);
     const auto panel = kit::Panel(view, theme::Glowing(theme::Amber)).At(Anchor::Center).Width(960).Pad({56, 48});
     kit::Text(panel, "RACE OVER", theme::Display.In(theme::Amber).Centered());

@@ -10,7 +10,7 @@ constexpr float PORTRAIT_SIZE = 260;
 }  // namespace
 
 void BuildLayout(PreRaceWaitingRoom& room) {
-    room.GetObject().Add<ui::Canvas>(1);
+    room.GetObject().Add<ui::Canvas>(2);
     const auto area = ui::AddBox(room, "SafeArea").InSafeArea();
 
     const auto header = kit::Column(area, theme::SmallGap).At(Anchor::Top, {0, -56});

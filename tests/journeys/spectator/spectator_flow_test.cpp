@@ -44,6 +44,7 @@ TEST_F(SpectatorFlow, TheLandingViewAnswersEachReplyAndSearchesAgainOnlyWhileItM
         {"an unreadable reply", Fault::Garbage(), "Waiting for a game to start", true},
         {"a failed exchange", Fault::Status(500), "500", false},
     };
+    Shot("LandingScreenUI");
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         sandbox.ClearFaults();
@@ -183,6 +184,8 @@ TEST_F(SpectatorFlow, ThePostRaceViewReloadsTheMenuOnceAndTheNewMenuKeepsTheFirs
 }
 
 TEST_F(SpectatorFlow, TheDebugPanelSpectatesAnyRoomBelowProduction) {
+    driver.WaitForText("DEBUG: SPECTATE A ROOM");
+    driver.Step();
     EXPECT_FALSE(driver.CanTap("DebugSpectate/WATCH")) << "It needs a room and a region.";
     driver.Fill("Room", "room-7");
     EXPECT_FALSE(driver.CanTap("DebugSpectate/WATCH"));
