@@ -190,5 +190,112 @@ TEST_F(RelayGameTest, AHostilePeerIsStampedWithItsOwnSlotAndSentAwayForAFlood) {
     EXPECT_FALSE(plugin->ticks.back()[1].present);
 }
 
+
+/// A spectator's link: it enters under the shared id and asks to watch the game.
+RawPeer& Watch(std::vector<std::unique_ptr<RawPeer>>& peers, MemoryNetwork& network, Address region, const char* host) {
+    peers.push_back(std::make_unique<RawPeer>(network.Host(host), region));
+    return *peers.back();
+}
+
+template <class T>
+std::vector<T> OfType(const std::vector<wire::Message>& messages) {
+    std::vector<T> found;
+    for (const wire::Message& message : messages) {
+        if (const T* each = std::get_if<T>(&message)) found.push_back(*each);
+    }
+    return found;
+}
+
+TEST_F(RelayGameTest, SpectatorsShareOneIdTakeNoSlotAndSendNothingIntoTheRace) {
+    RoomOptions options = Options();
+    options.plugin = "referee";
+    options.maxPlayers = 2;
+    racers.push_back(std::make_unique<Racer>(InRoom("ann", "race", options)));
+    Racer& ann = *racers.back();
+
+    // One watches before the game has a set-up record: its own is not adopted, and it waits for the racers'.
+    std::vector<std::unique_ptr<RawPeer>> spectators;
+    RawPeer& early = Watch(spectators, network, server->RegionAddress("eu"), "early");
+    Run(0.1);
+    early.Send(wire::Authenticate{.userId = SPECTATOR_USER_ID});
+    early.Send(wire::EnterRoom{.mode = EnterMode::Join, .name = "race"});
+    early.Send(wire::StartGame{.racer = true, .config = {6, 6, 6}});
+    Run(0.2);
+    EXPECT_EQ(OfType<wire::Entered>(early.Received()).size(), 1u);
+    EXPECT_TRUE(plugin->configs.empty());
+
+    ann.Start();
+    racers.push_back(std::make_unique<Racer>(InRoom("bob", "race", options)));
+    Racer& bob = *racers.back();
+    bob.Start();
+    Race(3);
+    ASSERT_TRUE(ann.game && bob.game);
+    EXPECT_EQ(bob.source->Slot(), PlayerSlot::FromIndex(1));
+    EXPECT_THAT(plugin->configs, ElementsAre(sim::Bytes{1, 2, 3}));
+    const std::vector<wire::Message> earlyHeard = early.Received();
+    ASSERT_EQ(OfType<wire::GameStarted>(earlyHeard).size(), 1u);
+    EXPECT_FALSE(OfType<wire::GameStarted>(earlyHeard)[0].slot.IsValid());
+    EXPECT_FALSE(OfType<wire::FinalTicks>(earlyHeard).empty());
+
+    // A second one, in a room full of players, joins late under the same id and is handed the record and all ticks.
+    RawPeer& late = Watch(spectators, network, server->RegionAddress("eu"), "late");
+    Run(0.1);
+    late.Send(wire::Authenticate{.userId = SPECTATOR_USER_ID});
+    late.Send(wire::EnterRoom{.mode = EnterMode::Join, .name = "race"});
+    late.Send(wire::StartGame{.racer = true, .config = {6, 6, 6}});
+    Run(0.1);
+    const std::vector<wire::Message> lateHeard = late.Received();
+    ASSERT_EQ(OfType<wire::GameStarted>(lateHeard).size(), 1u);
+    const wire::GameStarted started = OfType<wire::GameStarted>(lateHeard)[0];
+    EXPECT_FALSE(started.slot.IsValid());
+    EXPECT_EQ(started.config, sim::Bytes({1, 2, 3}));
+    EXPECT_GT(started.serverTick, 2 * 60);
+    int through = 0;
+    for (const wire::FinalTicks& batch : OfType<wire::FinalTicks>(lateHeard)) {
+        EXPECT_EQ(batch.firstTick, through + 1);
+        through += static_cast<int>(batch.ticks.size());
+    }
+    EXPECT_GE(through, started.serverTick);
+    EXPECT_THAT(ann.probe.Heard(), testing::IsSupersetOf({"entered Spectator", "entered Spectator"}));
+    ASSERT_NE(ann.probe.client.CurrentRoom(), nullptr);
+    EXPECT_EQ(ann.probe.client.CurrentRoom()->masterActorNumber, ann.probe.client.LocalActorNumber());
+
+    // Nothing that a spectator sends reaches the race, its referee or the room.
+    const int from = static_cast<int>(plugin->ticks.size());
+    const std::array lane = {std::uint8_t{1}};
+    for (RawPeer* spectator : {&early, &late}) {
+        spectator->Send(wire::Record{.tick = from + 1, .bytes = {9}});
+        spectator->Send(wire::Command{.tick = from + 1, .bytes = sim::CommandBytes(lane)});
+        spectator->Send(wire::Inputs{.firstTick = from + 1, .bits = {0xff, 0xff, 0xff}}, Channel::Unreliable);
+        spectator->Send(wire::Checksum{.tick = from, .value = 1});
+        spectator->Send(wire::SetRoom{.isVisible = false, .changed = {{"mine", true}}});
+    }
+    Race(1);
+    for (std::size_t tick = from; tick < plugin->ticks.size(); ++tick) {
+        for (int slot = 0; slot < sim::MAX_PLAYERS; ++slot) {
+            EXPECT_NE(plugin->ticks[tick][slot].record, sim::Bytes{9});
+            EXPECT_NE(plugin->ticks[tick][slot].input, 0xffu);
+        }
+        EXPECT_FALSE(plugin->ticks[tick][2].present);
+    }
+    for (const auto& [tick, byMember] : plugin->checksums) EXPECT_FALSE(byMember.contains(SPECTATOR_USER_ID));
+    EXPECT_THAT(ann.probe.Heard(), testing::Not(Contains(testing::HasSubstr("properties"))));
+    EXPECT_TRUE(ann.probe.client.CurrentRoom()->isVisible);
+
+    // A spectator who goes is gone at once; it holds no place to come back to.
+    early.Link().Close();
+    Run(0.1);
+    EXPECT_THAT(ann.probe.Heard(), Contains("gone Spectator"));
+
+    // It cannot make a room of its own either.
+    RawPeer& maker = Watch(spectators, network, server->RegionAddress("eu"), "maker");
+    Run(0.1);
+    maker.Send(wire::Authenticate{.userId = SPECTATOR_USER_ID});
+    maker.Send(wire::EnterRoom{.mode = EnterMode::JoinOrCreate, .name = "elsewhere"});
+    Run(0.1);
+    EXPECT_THAT(maker.Received(), Contains(testing::VariantWith<wire::EnterFailed>(testing::Field(
+                                      &wire::EnterFailed::code, error_code::GAME_DOES_NOT_EXIST))));
+}
+
 }  // namespace
 }  // namespace tandor::relay::test
