@@ -4,7 +4,10 @@
 #include "client/lobby/spectator/post_race_sceen.h"
 #include "client/lobby/spectator/pre_race_waiting_room.h"
 #include "client/lobby/spectator/spectate_ui_controller.h"
+#include "client/race/loading/load_race_helper_spectator.h"
 #include "client/race/race_dispatcher.h"
+#include "client/race/relay/photon_room_service.h"
+#include "client/race/relay/relay_settings.h"
 #include "client/race/spectator/spectate_service.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/model/events.h"
@@ -22,6 +25,25 @@ protected:
     bool Shown(const Component& view) const { return view.GetObject().IsActiveInHierarchy(); }
 
     void EndTheRace() { RaceDispatcher().On<sim::EventRaceEnded>().Raise(sim::EventRaceEnded{}); }
+
+    /// A racer who makes the event's room, as the first racer to arrive does, and then never loads the race.
+    void OpenTheRoom() {
+        racer.UserId = "p1";
+        relay::ClientSettings settings = RelaySettings::Project();
+        settings.fixedRegion = "eu";
+        settings.appId = sandbox.Setting("PhotonAppId");
+        ASSERT_TRUE(racer.ConnectUsingSettings(settings));
+        driver.WaitUntil([&] { return ServiceRacer() == relay::ClientState::ConnectedToMaster; }, "the master", 10);
+        ASSERT_TRUE(racer.OpJoinOrCreateRoom(PhotonRoomService::GetEnterRoomParams("match-1", 1, settings)));
+        driver.WaitUntil([&] { return ServiceRacer() == relay::ClientState::Joined; }, "the racer's room", 10);
+    }
+
+    relay::ClientState ServiceRacer() {
+        racer.Service();
+        return racer.State();
+    }
+
+    relay::RelayClient racer{RelaySettings::Network()};
 
     Tracked listener;
 };
@@ -116,16 +138,21 @@ TEST_F(SpectatorFlow, ThePreRaceThatHasEndedShowsTheRacersGettingReadyAndWaitsFo
 }
 
 TEST_F(SpectatorFlow, ARaceWhoseRacersNeverLoadSendsTheSpectatorBackToTheLandingView) {
+    OpenTheRoom();
     sandbox.Fail("getActiveLiveEvent", Fault::Reply(200, EventReply("prerace", sandbox.Now() + 1)).Times(1));
     driver.Tap("SPECTATE");
     const auto loading = Scenes::Find<SpectatorRaceLoadingScreen>(Search::All);
-    driver.WaitUntil([&] { return Shown(*loading); }, "the spectator's loading screen", 20);
+    driver.WaitUntil([&] { return ServiceRacer() == relay::ClientState::Joined && Shown(*loading); },
+                     "the spectator's loading screen", 20);
     EXPECT_FALSE(Shown(*WaitingRoom()));
     EXPECT_TRUE(driver.Shows("Ann"));
     EXPECT_TRUE(driver.Shows("Bob"));
     Shot("SpectatorRaceLoadingScreen");
 
-    driver.WaitUntil([this] { return driver.CanTap("SPECTATE"); }, "the landing view", 40);
+    const double loadStart = clock.Seconds();
+    driver.WaitUntil([this] { return ServiceRacer() == relay::ClientState::Joined && driver.CanTap("SPECTATE"); },
+                     "the landing view", 40);
+    EXPECT_NEAR(clock.Seconds() - loadStart, LoadRaceHelperSpectator::JOIN_WATCH_SECONDS, 1.5);
     EXPECT_FALSE(Shown(*loading));
     EXPECT_EQ(log.Count("[LoadRaceHelper]::WaitPlayersToLoadScene()::clients with scene loaded"), 0)
         << "Nobody loaded, yet a count was read.";
