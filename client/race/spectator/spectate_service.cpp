@@ -35,14 +35,31 @@ void SpectateService::OnConnectedToMaster() {
     const auto room = ServiceLocator::Get<PhotonRoomService>();
     room->EventLeftRoom.Unsubscribe(*this);
     room->EventJoinedRoom.Unsubscribe(*this);
+    room->EventJoinRoomFailed.Unsubscribe(*this);
     room->EventLeftRoom.Subscribe(*this, &SpectateService::OnLeftRoom);
     room->EventJoinedRoom.Subscribe(*this, &SpectateService::OnJoinedRoom);
+    room->EventJoinRoomFailed.Subscribe(*this, &SpectateService::OnJoinRoomFailed);
     room->CreateOrJoinRoom(RoomName);
 }
 
 void SpectateService::OnJoinedRoom() {
-    ServiceLocator::Get<PhotonRoomService>()->EventJoinedRoom.Unsubscribe(*this);
+    const auto room = ServiceLocator::Get<PhotonRoomService>();
+    room->EventJoinedRoom.Unsubscribe(*this);
+    room->EventJoinRoomFailed.Unsubscribe(*this);
     Log::Warning("On Spectator Joined Room: {0}", RoomName);
+}
+
+void SpectateService::OnJoinRoomFailed(std::int16_t code) {
+    if (code != relay::error_code::GAME_DOES_NOT_EXIST || !IsSpectating) return;
+    StartRoutine(JoinAgain());
+}
+
+Routine SpectateService::JoinAgain() {
+    co_await Delay(JOIN_RETRY_SECONDS);
+    const auto connection = ServiceLocator::Get<PhotonConnectionService>();
+    const std::shared_ptr<relay::RelayClient> client = connection->Client();
+    if (!IsSpectating || !client || client->State() != relay::ClientState::ConnectedToMaster) co_return;
+    ServiceLocator::Get<PhotonRoomService>()->CreateOrJoinRoom(RoomName);
 }
 
 void SpectateService::OnLeftRoom() {
@@ -63,7 +80,10 @@ void SpectateService::LeaveRelay() {
     const std::shared_ptr<relay::RelayClient> client = connection ? connection->Client() : nullptr;
     if (!client) return;
     if (client->InRoom() && client->OpLeaveRoom()) return;
-    ServiceLocator::Get<PhotonRoomService>()->EventLeftRoom.Unsubscribe(*this);
+    const auto room = ServiceLocator::Get<PhotonRoomService>();
+    room->EventLeftRoom.Unsubscribe(*this);
+    room->EventJoinedRoom.Unsubscribe(*this);
+    room->EventJoinRoomFailed.Unsubscribe(*this);
     connection->Disconnect();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/base/event.h"
@@ -15,6 +16,8 @@ class SpectateService : public Component {
 public:
     static constexpr const char* USER_ID_SPECTATOR = "Spectator";
     static constexpr const char* MENU_SPECTATOR_SCENE = "MenuSpectator";
+    /// The relay lets spectators into rooms that exist, and the racers may not have made the event's room yet.
+    static constexpr double JOIN_RETRY_SECONDS = 1;
 
     Event<> RaceLoaded;
     Event<> MenuLoaded;
@@ -39,6 +42,8 @@ protected:
 private:
     void OnConnectedToMaster();
     void OnJoinedRoom();
+    void OnJoinRoomFailed(std::int16_t code);
+    Routine JoinAgain();
     void OnLeftRoom();
     void DestroySpectatorView();
     void LeaveRelay();

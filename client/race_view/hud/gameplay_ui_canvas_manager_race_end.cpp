@@ -6,6 +6,7 @@
 #include "client/race/ai/ai_win_rate_controller.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
+#include "client/race/spectator/spectate_service.h"
 #include "client/race_view/hud/gameplay_ui_canvas_manager.h"
 #include "client/race_view/results/race_result_popup_ui.h"
 #include "simulation/model/sim_game.h"
@@ -53,8 +54,11 @@ std::vector<FinishPlayerData> FinishingList(const sim::SimFrame& frame) {
 
 }  // namespace
 
+// A spectator has no result of its own: it neither submits one nor opens the results, for its own screens follow the
+// live event to its end.
 void GameplayUICanvasManager::RaceFinished(const sim::EventRaceEnded& event) {
     if (!ServiceLocator::ContainsInstanceOf<BEServicesManager>()) return;
+    if (ServiceLocator::ContainsInstanceOf<SpectateService>()) return;
 
     const sim::SimFrame& frame = event.Game().Verified();
     raceResultPopup->ShowLoadingResults(FinishingList(frame), CurrentArena().itemId);

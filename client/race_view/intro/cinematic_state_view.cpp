@@ -39,9 +39,9 @@ void SendAnalytics(const std::string& message) {
     }
 }
 
+// A spectator has no intro of its own to report.
 void SendCinematicEndedCommand(bool skipped) {
-    // A spectator has no racer whose intro could end.
-    if (!PhotonQuantumHelper::IsQuantumGameRunning() || IsSpectating()) return;
+    if (IsSpectating() || !PhotonQuantumHelper::IsQuantumGameRunning()) return;
 
     const auto player = static_cast<std::uint8_t>(PlayersRefContainer::MainPlayerRef().Index());
     SendAnalytics(Format("intro-cinematic:send-command-skipped:{0}", skipped ? "True" : "False"));
@@ -101,7 +101,7 @@ void CinematicStateView::TimelineCinematicEnded() {
     _cinematicCommandCompleted = true;
     CinematicDirector->SetActive(false);
     SendAnalytics("intro-cinematic:cinematic-ended-event");
-    if (!IsSpectating()) SendCinematicEndedCommand(false);
+    SendCinematicEndedCommand(false);
     EvtTimelineCinematicEnded.Raise();
 }
 
