@@ -33,8 +33,8 @@ void BuildMenuSpectatorScene(Object& scene) {
     const auto content = AddressableManager::Instance();
     if (content && !content->InitialAssetsDownloaded()) {
         databases.SetActive(false);
-        content->OnInitialAssetsDownloadCompleted.Subscribe(databases,
-                                                            [object = Ref<Object>(databases)] { object->SetActive(true); });
+        content->OnInitialAssetsDownloadCompleted.Subscribe(
+            databases, [object = Ref<Object>(databases)] { object->SetActive(true); });
     }
     kit::Backdrop(scene.AddChild("Background")->Add<ui::Canvas>(-1));
 

@@ -32,9 +32,10 @@ void BuildLayout(PreRaceWaitingRoom& room) {
 }
 
 void AddParticipantCard(ui::Box& list, const ParticipantsPreRaceData& participant) {
-    const auto card = kit::Panel(list, theme::Glowing(list.GetObject().Children().size() % 2 ? theme::Pink : theme::Cyan))
-                          .Width(520)
-                          .Named(participant.playerId);
+    const auto card =
+        kit::Panel(list, theme::Glowing(list.GetObject().Children().size() % 2 ? theme::Pink : theme::Cyan))
+            .Width(520)
+            .Named(participant.playerId);
     const auto portrait =
         kit::Surface(card, theme::Round(theme::Night, {theme::Line, 4})).Size(PORTRAIT_SIZE).AlignSelf(Align::Center);
     const auto mask = ui::Add<RemoteRawImage>(portrait, "Mask").Size(PORTRAIT_SIZE - 16);

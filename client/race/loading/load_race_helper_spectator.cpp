@@ -16,7 +16,8 @@ void LoadRaceHelperSpectator::OnDestroy() {
     LoadRaceHelper::OnDestroy();
 }
 
-void LoadRaceHelperSpectator::LoadRaceScene(bool isPVP, int matchmakingMembers, Callback<> playerInRoomTimeoutCallback) {
+void LoadRaceHelperSpectator::LoadRaceScene(bool isPVP, int matchmakingMembers,
+                                            Callback<> playerInRoomTimeoutCallback) {
     _loadCompleted = _loadCancelled = _alreadySetRoomProperty = false;
     _playerInRoomTimeoutCallback = std::move(playerInRoomTimeoutCallback);
     _membersInRoom = matchmakingMembers;

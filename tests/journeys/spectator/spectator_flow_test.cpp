@@ -58,8 +58,8 @@ TEST_F(SpectatorFlow, TheLandingViewAnswersEachReplyAndSearchesAgainOnlyWhileItM
     const std::vector<Case> cases = {
         {"no event", Fault::ErrorCode(134, "There is no live event right now."), "There is no live event right now.",
          false},
-        {"a pending event", Fault::Reply(200, EventReply("pending")), "Live Event's phase is = pending... calling again.",
-         true},
+        {"a pending event", Fault::Reply(200, EventReply("pending")),
+         "Live Event's phase is = pending... calling again.", true},
         {"a finished event", Fault::Reply(200, EventReply("finished")),
          "Live Event's phase is = finished... calling again.", true},
         {"another refusal", Fault::ErrorCode(7, "Busy"), "Waiting for a game to start", true},
@@ -169,7 +169,8 @@ TEST_F(SpectatorFlow, TheRaceEndIsFollowedByThePostRaceViewWhateverTheBackendSay
     const std::vector<Case> cases = {
         {"post-race", {Fault::Reply(200, EventReply("postrace", now - 60, now + 20))}, 1, 3},
         {"still racing",
-         {Fault::Reply(200, EventReply("racing", now - 60)), Fault::Reply(200, EventReply("postrace", now - 60, now + 20))},
+         {Fault::Reply(200, EventReply("racing", now - 60)),
+          Fault::Reply(200, EventReply("postrace", now - 60, now + 20))},
          2,
          6},
         {"a refusal", {Fault::ErrorCode(134, "No event")}, 1, 3},

@@ -82,7 +82,9 @@ protected:
     }
 
 private:
-    relay::ClientSettings Settings() const { return {.nameServer = nameServer, .appId = "tandor", .fixedRegion = "eu"}; }
+    relay::ClientSettings Settings() const {
+        return {.nameServer = nameServer, .appId = "tandor", .fixedRegion = "eu"};
+    }
 
     void Take(const relay::RoomState& joined) {
         const auto loaded = joined.properties.find(LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE);
@@ -173,11 +175,9 @@ protected:
                 return racers[0]->State() >= EGameplayState::Match && racers[1]->State() >= EGameplayState::Match;
             },
             "the racers' match", 60);
-        racers[0]->game->SendCommand(sim::DebugHelperCommand{
-            ToText(sim::DebugHelperCommand::DebugCommandType::SendPlayersToEndOfRace), 0});
-        driver.WaitUntil(
-            [this] { return !winners.empty(); },
-            "the end of the race", 60);
+        racers[0]->game->SendCommand(
+            sim::DebugHelperCommand{ToText(sim::DebugHelperCommand::DebugCommandType::SendPlayersToEndOfRace), 0});
+        driver.WaitUntil([this] { return !winners.empty(); }, "the end of the race", 60);
     }
 
     /// The ticks that the spectator and the first racer both verified, and whether they agree on every one.
