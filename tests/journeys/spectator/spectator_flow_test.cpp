@@ -1,5 +1,7 @@
 #include "client/app/service_locator.h"
+#include "client/app/settings/environment_settings_provider.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
+#include "client/lobby/spectator/debug_spectate_ui_controller.h"
 #include "client/lobby/spectator/landing_screen_ui.h"
 #include "client/lobby/spectator/post_race_sceen.h"
 #include "client/lobby/spectator/pre_race_waiting_room.h"
@@ -229,6 +231,15 @@ TEST_F(SpectatorFlow, TheDebugPanelSpectatesAnyRoomBelowProduction) {
     driver.Tap("DebugSpectate/LEAVE");
     driver.WaitUntil([this] { return driver.CanTap("SPECTATE"); }, "the landing view", 5);
     EXPECT_EQ(log.Count("Disconnecting Spectator"), 1);
+
+    // In production the next menu has no panel.
+    ServiceLocator::Get<EnvironmentSettingsProvider>()->SetEnvironment(EnvironmentKind::PROD);
+    const Task<> menu = ServiceLocator::Get<SpectateService>()->LoadMenuSpectatorScene();
+    driver.WaitUntil([&] { return menu.IsDone(); }, "the menu", 5);
+    EXPECT_FALSE(driver.Shows("DEBUG: SPECTATE A ROOM"));
+    const auto debug = Scenes::Find<DebugSpectateUIController>(Search::All);
+    EXPECT_FALSE(debug->panel->IsActiveSelf());
+    EXPECT_FALSE(debug->DisconnectButton->GetObject().IsActiveSelf());
 }
 
 }  // namespace
