@@ -1,5 +1,6 @@
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
+#include "client/lobby/choose_game_screen.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/lobby/spectator/debug_spectate_ui_controller.h"
 #include "client/lobby/spectator/landing_screen_ui.h"
@@ -8,9 +9,11 @@
 #include "client/lobby/spectator/spectate_ui_controller.h"
 #include "client/race/loading/load_race_helper_spectator.h"
 #include "client/race/race_dispatcher.h"
+#include "client/race/relay/photon_reconnection_service.h"
 #include "client/race/relay/photon_room_service.h"
 #include "client/race/relay/relay_settings.h"
 #include "client/race/spectator/spectate_service.h"
+#include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/model/events.h"
 #include "tests/journeys/spectator/spectator_journey.h"
@@ -211,6 +214,20 @@ TEST_F(SpectatorFlow, ThePostRaceViewReloadsTheMenuOnceAndTheNewMenuKeepsTheFirs
     EXPECT_EQ(controllers.front(), controller);
     EXPECT_EQ(ServiceLocator::Get<SpectateUIController>(), controller);
     EXPECT_EQ(Scenes::FindAll<LandingScreenUI>(Search::All).size(), 1u);
+}
+
+TEST_F(SpectatorFlow, ARelayThatNeverTakesTheSpectatorBackLeadsToItsOwnMenu) {
+    sandbox.Fail("getActiveLiveEvent", Fault::Reply(200, EventReply("prerace", sandbox.Now() + 60)).Times(1));
+    driver.Tap("SPECTATE");
+    driver.WaitUntil([this] { return Shown(*WaitingRoom()); }, "the waiting room", 3);
+
+    const auto reconnection = ServiceLocator::Get<PhotonReconnectionService>();
+    for (int drop = 0; drop <= PhotonReconnectionService::MAX_RECOVERY_ATTEMPTS; ++drop) {
+        reconnection->OnDisconnected(relay::DisconnectCause::ClientTimeout);
+    }
+    driver.WaitUntil([this] { return driver.CanTap("SPECTATE") && !Shown(*WaitingRoom()); }, "the landing view", 5);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<ChooseGameScreen>()) << "The spectator was sent to a player's lobby.";
+    EXPECT_FALSE(ServiceLocator::Get<SpectateService>()->IsSpectating);
 }
 
 TEST_F(SpectatorFlow, TheDebugPanelSpectatesAnyRoomBelowProduction) {
