@@ -53,6 +53,12 @@ protected:
     Tracked listener;
 };
 
+TEST(SpectatorCountdown, ShowsMinutesWithoutALeadingZeroAndNothingBelowZero) {
+    const std::vector<std::pair<std::int64_t, std::string>> cases = {{125, "2:05"}, {59, "0:59"}, {60, "1:00"},
+                                                                     {0, "0:00"},   {-7, "0:00"}, {754, "12:34"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(PreRaceWaitingRoom::TimerText(seconds), text) << seconds;
+}
+
 TEST_F(SpectatorFlow, TheLandingViewAnswersEachReplyAndSearchesAgainOnlyWhileItMayStillFindAnEvent) {
     struct Case {
         const char* what;
