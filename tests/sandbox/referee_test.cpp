@@ -84,8 +84,8 @@ void RaceAsAClient(RecordedRace& race, bool allowDebugCommands) {
     const RaceAssets& assets = sim::test::ShippedAssets();
     auto source = std::make_shared<ChecksumTaker>();
     for (const TickInput& tick : race.ticks) source->Append(tick);
-    sim::RaceSetup setup = sim::SystemSetup::CreateRace(sim::RuntimeConfig::FromByteArray(SetUpRecord()),
-                                                        assets.Assets, allowDebugCommands);
+    sim::RaceSetup setup = sim::SystemSetup::CreateRace(sim::RuntimeConfig::FromByteArray(SetUpRecord()), assets.Assets,
+                                                        allowDebugCommands);
     sim::SimDispatcher dispatcher;
     std::optional<sim::PlayerSlot> winner;
     dispatcher.On<sim::EventRaceEnded>().Subscribe(dispatcher, [&winner](const sim::EventRaceEnded& end) {

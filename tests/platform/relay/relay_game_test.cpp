@@ -192,7 +192,6 @@ TEST_F(RelayGameTest, AHostilePeerIsStampedWithItsOwnSlotAndSentAwayForAFlood) {
     EXPECT_FALSE(plugin->ticks.back()[1].present);
 }
 
-
 /// A spectator's link: it enters under the shared id and asks to watch the game.
 RawPeer& Watch(std::vector<std::unique_ptr<RawPeer>>& peers, MemoryNetwork& network, Address region, const char* host) {
     peers.push_back(std::make_unique<RawPeer>(network.Host(host), region));
@@ -295,8 +294,8 @@ TEST_F(RelayGameTest, SpectatorsShareOneIdTakeNoSlotAndSendNothingIntoTheRace) {
     maker.Send(wire::Authenticate{.userId = SPECTATOR_USER_ID});
     maker.Send(wire::EnterRoom{.mode = EnterMode::JoinOrCreate, .name = "elsewhere"});
     Run(0.1);
-    EXPECT_THAT(maker.Received(), Contains(testing::VariantWith<wire::EnterFailed>(testing::Field(
-                                      &wire::EnterFailed::code, error_code::GAME_DOES_NOT_EXIST))));
+    EXPECT_THAT(maker.Received(), Contains(testing::VariantWith<wire::EnterFailed>(
+                                      testing::Field(&wire::EnterFailed::code, error_code::GAME_DOES_NOT_EXIST))));
 }
 
 /// A server that takes user ids from the backend's sessions alone.
@@ -380,8 +379,8 @@ TEST_F(RelaySignInTest, OnlyThePlayerWhoseSessionItIsTakesBackASlot) {
     };
     EXPECT_THAT(Try("eve", "ann", "eve's session", /*rejoin=*/true), failedWith(error_code::USER_NOT_IN_ROOM));
     EXPECT_THAT(Try("forger", "ann", "forged", /*rejoin=*/true),
-                Contains(testing::VariantWith<wire::Closing>(testing::Field(
-                    &wire::Closing::cause, DisconnectCause::CustomAuthenticationFailed))));
+                Contains(testing::VariantWith<wire::Closing>(
+                    testing::Field(&wire::Closing::cause, DisconnectCause::CustomAuthenticationFailed))));
     for (const bool rejoin : {false, true}) {
         const std::vector<wire::Message> watched = Try(rejoin ? "watcher" : "watcher2", "ann", "", rejoin);
         ASSERT_EQ(OfType<wire::Entered>(watched).size(), 1u);
@@ -389,7 +388,8 @@ TEST_F(RelaySignInTest, OnlyThePlayerWhoseSessionItIsTakesBackASlot) {
         ASSERT_EQ(OfType<wire::GameStarted>(watched).size(), 1u);
         EXPECT_FALSE(OfType<wire::GameStarted>(watched)[0].slot.IsValid());
     }
-    for (const sim::TickInput& tick : plugin->ticks) EXPECT_TRUE(tick[0].record.empty() || tick[0].record != sim::Bytes{6});
+    for (const sim::TickInput& tick : plugin->ticks)
+        EXPECT_TRUE(tick[0].record.empty() || tick[0].record != sim::Bytes{6});
 
     // Ann herself comes back to her place and her slot.
     Race(1);
