@@ -1,7 +1,12 @@
 #include "client/backend/be_services_manager.h"
 #include "client/decks_competition/records/live_event_data.h"
+#include "client/lobby/arenas/arena_lobby_screen.h"
+#include "client/lobby/race_loading/race_loading_screen.h"
+#include "client/race/game_manager.h"
+#include "client/race/loading/load_race_helper.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/start_simulation_service.h"
+#include "client/screens/tandor_screen_manager.h"
 #include "tests/support/race_journey.h"
 
 namespace tandor::test {
@@ -36,6 +41,22 @@ TEST_F(RefereeEvents, AStuckRaceIsLeftWhenItsPopupHidesItself) {
     EXPECT_TRUE(InRace());
     driver.WaitUntil([] { return !InRace(); }, "the way out of the race", 3);
     EXPECT_FALSE(SimRunner::Default());
+}
+
+TEST_F(RefereeEvents, OnTheLoadingScreenAStuckRaceGoesBackToTheArenaLobby) {
+    EnterArena();
+    GameManager::Instance()->SelectMap("arena_01");
+    sandbox.Fail("/content/", Fault::Hold().Always());
+    ServiceLocator::Get<LoadRaceHelper>()->LoadRaceScene(false, 1, {listener, [] {}});
+    driver.WaitUntil([] { return TandorScreenManager::IsOpened<RaceLoadingScreen>(); }, "the versus screen");
+    FromTheServer(Code::ReleaseStuckWaitingPlayers);
+    driver.WaitForText("Your opponent has disconnected", 2);
+    driver.WaitUntil([] { return TandorScreenManager::IsOpened<ArenaLobbyScreen>(); }, "the arena lobby", 3);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
+    sandbox.ClearFaults();
+    FastForward(3);
+    EXPECT_FALSE(SimRunner::Default());
+    EXPECT_FALSE(InRace());
 }
 
 TEST_F(RefereeEvents, ALiveEventRacesOnWithoutAPopup) {
