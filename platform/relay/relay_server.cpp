@@ -163,11 +163,16 @@ bool RelayServer::Handle(Peer& peer, Region* region, const wire::Message& messag
     }
     if (const auto* hello = std::get_if<wire::Authenticate>(&message)) {
         if (peer.authenticated) return false;
+        if (_options.checkCredential) {
+            if (!SignIn(peer, hello->token)) return true;
+        } else {
+            peer.userId =
+                hello->userId.empty() ? "anonymous-" + std::to_string(region->nextAnonymous++) : hello->userId;
+            peer.spectator = peer.userId == SPECTATOR_USER_ID;
+        }
         peer.authenticated = true;
-        peer.userId = hello->userId.empty() ? "anonymous-" + std::to_string(region->nextAnonymous++) : hello->userId;
         peer.nickname = hello->nickname;
-        peer.spectator = peer.userId == SPECTATOR_USER_ID;
-        peer.Send(wire::Welcome{});
+        peer.Send(wire::Welcome{.userId = peer.userId});
         return true;
     }
     if (!peer.authenticated) return false;
@@ -186,6 +191,28 @@ bool RelayServer::Handle(Peer& peer, Region* region, const wire::Message& messag
         return true;
     }
     return region->rooms.at(peer.room)->Handle(peer.actor, message, now);
+}
+
+bool RelayServer::SignIn(Peer& peer, const std::string& credential) {
+    if (credential.empty()) {
+        peer.userId = SPECTATOR_USER_ID;
+        peer.spectator = true;
+        return true;
+    }
+    std::optional<std::string> player;
+    try {
+        player = _options.checkCredential(credential);
+    } catch (const std::exception& error) {
+        Log::Error("The relay could not check a credential: {0}", error.what());
+    }
+    if (!player || player->empty()) {
+        Log::Info("The relay refuses a credential");
+        peer.Send(wire::Closing{.cause = DisconnectCause::CustomAuthenticationFailed});
+        peer.link->Close();
+        return false;
+    }
+    peer.userId = std::move(*player);
+    return true;
 }
 
 void RelayServer::LeaveRoom(Region* region, Peer& peer, bool mayReturn, double now) {

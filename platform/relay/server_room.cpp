@@ -67,10 +67,9 @@ int ServerRoom::Enter(Connection& link, const std::string& userId, const std::st
         member->player.nickname = nickname;
         *member = {.player = member->player, .link = &link};
     } else {
-        _members.push_back(
-            {.player = {.actorNumber = _nextActor++, .userId = userId, .nickname = nickname},
-             .link = &link,
-             .spectator = spectator});
+        _members.push_back({.player = {.actorNumber = _nextActor++, .userId = userId, .nickname = nickname},
+                            .link = &link,
+                            .spectator = spectator});
         member = &_members.back();
     }
     _emptySince = std::numeric_limits<double>::infinity();
@@ -157,8 +156,9 @@ void ServerRoom::JoinGame(Member& member, std::optional<sim::PlayerSlot> seat) {
     member.inGame = true;
     member.awaitingGame = false;
     member.sentThroughTick = 0;
-    Send(member, wire::GameStarted{
-                     .slot = seat.value_or(sim::PlayerSlot()), .serverTick = _game.LastFinalTick(), .config = _game.Config()});
+    Send(member,
+         wire::GameStarted{
+             .slot = seat.value_or(sim::PlayerSlot()), .serverTick = _game.LastFinalTick(), .config = _game.Config()});
     ShipTicks(member, /*all=*/true);
 }
 

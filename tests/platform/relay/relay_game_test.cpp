@@ -12,7 +12,9 @@ using testing::Gt;
 
 class RelayGameTest : public RelayTest {
 protected:
-    RelayGameTest() {
+    RelayGameTest() { StartRefereeServer(); }
+
+    void StartRefereeServer() {
         StartServer([this](const std::string& name) -> std::unique_ptr<RoomPlugin> {
             if (name != "referee") return nullptr;
             auto made = std::make_unique<WatchingPlugin>();
@@ -190,7 +192,6 @@ TEST_F(RelayGameTest, AHostilePeerIsStampedWithItsOwnSlotAndSentAwayForAFlood) {
     EXPECT_FALSE(plugin->ticks.back()[1].present);
 }
 
-
 /// A spectator's link: it enters under the shared id and asks to watch the game.
 RawPeer& Watch(std::vector<std::unique_ptr<RawPeer>>& peers, MemoryNetwork& network, Address region, const char* host) {
     peers.push_back(std::make_unique<RawPeer>(network.Host(host), region));
@@ -293,8 +294,116 @@ TEST_F(RelayGameTest, SpectatorsShareOneIdTakeNoSlotAndSendNothingIntoTheRace) {
     maker.Send(wire::Authenticate{.userId = SPECTATOR_USER_ID});
     maker.Send(wire::EnterRoom{.mode = EnterMode::JoinOrCreate, .name = "elsewhere"});
     Run(0.1);
-    EXPECT_THAT(maker.Received(), Contains(testing::VariantWith<wire::EnterFailed>(testing::Field(
-                                      &wire::EnterFailed::code, error_code::GAME_DOES_NOT_EXIST))));
+    EXPECT_THAT(maker.Received(), Contains(testing::VariantWith<wire::EnterFailed>(
+                                      testing::Field(&wire::EnterFailed::code, error_code::GAME_DOES_NOT_EXIST))));
+}
+
+/// A server that takes user ids from the backend's sessions alone.
+class RelaySignInTest : public RelayGameTest {
+protected:
+    RelaySignInTest() {
+        checkCredential = [](const std::string& credential) -> std::optional<std::string> {
+            static const std::map<std::string, std::string> SESSIONS = {
+                {"ann's session", "ann"}, {"bob's session", "bob"}, {"eve's session", "eve"}};
+            const auto found = SESSIONS.find(credential);
+            return found == SESSIONS.end() ? std::nullopt : std::optional{found->second};
+        };
+        StartRefereeServer();
+    }
+
+    ClientProbe& SignIn(const std::string& host, const std::string& claimedId, const std::string& credential) {
+        clients.push_back(std::make_unique<ClientProbe>(network.Host(host), claimedId));
+        ClientProbe& probe = *clients.back();
+        probe.client.AuthToken = credential;
+        EXPECT_TRUE(probe.client.ConnectUsingSettings(Settings()));
+        Run(1);
+        return probe;
+    }
+
+    Racer& SignedInRacer(const std::string& name) {
+        ClientProbe& probe = SignIn(name, name, name + "'s session");
+        RoomOptions options = Options();
+        options.plugin = "referee";
+        EXPECT_TRUE(probe.client.OpJoinOrCreateRoom({.roomName = "race", .options = options}));
+        Run(1);
+        probe.Heard();
+        racers.push_back(std::make_unique<Racer>(probe));
+        racers.back()->Start();
+        return *racers.back();
+    }
+
+    /// What a peer that speaks the wire itself is answered when it signs in and asks for a place in the race.
+    std::vector<wire::Message> Try(const char* host, const std::string& userId, const std::string& credential,
+                                   bool rejoin) {
+        RawPeer& peer = *peers.emplace_back(std::make_unique<RawPeer>(network.Host(host), server->RegionAddress("eu")));
+        Run(0.1);
+        peer.Send(wire::Authenticate{.userId = userId, .token = credential});
+        peer.Send(wire::EnterRoom{.mode = EnterMode::Join, .name = "race", .rejoin = rejoin});
+        peer.Send(wire::StartGame{.racer = true, .config = {6}});
+        Run(0.2);
+        return peer.Received();
+    }
+
+    std::vector<std::unique_ptr<RawPeer>> peers;
+};
+
+TEST_F(RelaySignInTest, TheUserIdIsTheCredentialsAndAForgedOneIsSentAway) {
+    ClientProbe& forged = SignIn("eve", "ann", "ann's sessio");
+    EXPECT_THAT(forged.Heard(), testing::IsSupersetOf({"sign-in refused", "disconnected CustomAuthenticationFailed"}));
+    EXPECT_EQ(forged.client.State(), ClientState::Disconnected);
+
+    ClientProbe& claiming = SignIn("eve2", "ann", "eve's session");
+    EXPECT_THAT(claiming.Heard(), ElementsAre("connected", "signed in", "master"));
+    EXPECT_EQ(claiming.client.UserId, "eve");
+
+    ClientProbe& watcher = SignIn("watcher", "ann", "");
+    EXPECT_THAT(watcher.Heard(), ElementsAre("connected", "master"));
+    EXPECT_EQ(watcher.client.UserId, SPECTATOR_USER_ID);
+}
+
+TEST_F(RelaySignInTest, OnlyThePlayerWhoseSessionItIsTakesBackASlot) {
+    Racer& ann = SignedInRacer("ann");
+    Racer& bob = SignedInRacer("bob");
+    Race(3);
+    ASSERT_TRUE(ann.game && bob.game);
+    ASSERT_EQ(ann.source->Slot(), PlayerSlot::FromIndex(0));
+    const int annActor = ann.probe.client.LocalActorNumber();
+
+    // While ann is away, whoever knows her id gets neither her place nor her slot, and cannot lock her out.
+    network.Cut("ann", 10);
+    Race(LINK_TIMEOUT_SECONDS + 0.5);
+    EXPECT_THAT(ann.probe.Heard(), Contains("disconnected ClientTimeout"));
+    ann.game->Shutdown();
+    const auto failedWith = [](int code) {
+        return Contains(testing::VariantWith<wire::EnterFailed>(testing::Field(&wire::EnterFailed::code, code)));
+    };
+    EXPECT_THAT(Try("eve", "ann", "eve's session", /*rejoin=*/true), failedWith(error_code::USER_NOT_IN_ROOM));
+    EXPECT_THAT(Try("forger", "ann", "forged", /*rejoin=*/true),
+                Contains(testing::VariantWith<wire::Closing>(
+                    testing::Field(&wire::Closing::cause, DisconnectCause::CustomAuthenticationFailed))));
+    for (const bool rejoin : {false, true}) {
+        const std::vector<wire::Message> watched = Try(rejoin ? "watcher" : "watcher2", "ann", "", rejoin);
+        ASSERT_EQ(OfType<wire::Entered>(watched).size(), 1u);
+        EXPECT_NE(OfType<wire::Entered>(watched)[0].localActorNumber, annActor);
+        ASSERT_EQ(OfType<wire::GameStarted>(watched).size(), 1u);
+        EXPECT_FALSE(OfType<wire::GameStarted>(watched)[0].slot.IsValid());
+    }
+    for (const sim::TickInput& tick : plugin->ticks)
+        EXPECT_TRUE(tick[0].record.empty() || tick[0].record != sim::Bytes{6});
+
+    // Ann herself comes back to her place and her slot.
+    Race(1);
+    ASSERT_TRUE(ann.probe.client.ReconnectAndRejoin());
+    Race(1);
+    ASSERT_TRUE(ann.probe.client.InRoom());
+    EXPECT_EQ(ann.probe.client.LocalActorNumber(), annActor);
+    racers.push_back(std::make_unique<Racer>(ann.probe));
+    Racer& again = *racers.back();
+    again.Start(ann.Verified());
+    Race(1);
+    ASSERT_TRUE(again.game);
+    EXPECT_EQ(again.source->Slot(), PlayerSlot::FromIndex(0));
+    EXPECT_TRUE(plugin->ticks.back()[0].present);
 }
 
 }  // namespace
