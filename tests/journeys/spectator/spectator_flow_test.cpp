@@ -33,7 +33,8 @@ protected:
 
     /// A racer who makes the event's room, as the first racer to arrive does, and then never loads the race.
     void OpenTheRoom() {
-        racer.UserId = "p1";
+        // The sandbox's relay knows a racer by the backend session alone.
+        racer.AuthToken = sandbox.AddPlayer("Ann").cookie;
         relay::ClientSettings settings = RelaySettings::Project();
         settings.fixedRegion = "eu";
         settings.appId = sandbox.Setting("PhotonAppId");
