@@ -159,6 +159,7 @@ TEST_F(SpectatorFlow, ARaceWhoseRacersNeverLoadSendsTheSpectatorBackToTheLanding
     EXPECT_FALSE(Shown(*WaitingRoom()));
     EXPECT_TRUE(driver.Shows("Ann"));
     EXPECT_TRUE(driver.Shows("Bob"));
+    EXPECT_EQ(ServiceLocator::Get<PhotonRoomService>()->PlayerCount(), 1) << "The spectator counted as a racer.";
     Shot("SpectatorRaceLoadingScreen");
 
     const double loadStart = clock.Seconds();
