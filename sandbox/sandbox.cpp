@@ -4,6 +4,7 @@
 
 #include "client/content/balancing/race_assets.h"
 #include "platform/base/files.h"
+#include "sandbox/backend/api.h"
 #include "sandbox/backend/live_events.h"
 #include "sandbox/backend/matches.h"
 #include "sandbox/backend/matchmaking.h"
@@ -43,6 +44,7 @@ Sandbox::Sandbox(Options options)
     _relay = std::make_unique<RelayHost>(RelayHostOptions{
         .nameServerPort = _options.relayPort,
         .clock = _options.relayClock,
+        .checkCredential = [this](const std::string& session) { return SessionPlayer(session); },
         .referee = {.assets = ServedBalancing(_options.buildFolder),
                     .allowDebugCommands = true,
                     .desk = {.reportResult =
@@ -83,6 +85,14 @@ std::vector<std::string> Sandbox::MatchMembers(const std::string& matchId) {
     std::vector<std::string> members;
     Transact([&](World& world) { members = MembersOfOpenMatch(world, matchId); });
     return members;
+}
+
+std::optional<std::string> Sandbox::SessionPlayer(const std::string& session) {
+    std::string token = session;
+    if (token.starts_with(SESSION_COOKIE)) token.erase(0, std::string_view{SESSION_COOKIE}.size());
+    std::optional<std::string> player;
+    Transact([&](World& world) { player = world.SubjectOf(TokenKind::Session, token); });
+    return player;
 }
 
 std::string Sandbox::ScheduleLiveEvent(int64_t opensInSeconds) {

@@ -39,6 +39,8 @@ public:
 
     /// The player ids of a match that is not settled yet; none for any other.
     std::vector<std::string> MatchMembers(const std::string& matchId);
+    /// The player whose backend session this is, as a client hands it to the relay (with or without its cookie name).
+    std::optional<std::string> SessionPlayer(const std::string& session);
 
     /// The first match made once the event has opened becomes its race. Gives the event's id.
     std::string ScheduleLiveEvent(int64_t opensInSeconds);

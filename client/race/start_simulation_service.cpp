@@ -115,12 +115,21 @@ void StartSimulationService::OnCreate() {
 void StartSimulationService::OnStart() {
     if (const auto connection = Connection()) {
         connection->EventClientConnectedToMasterSetup.Subscribe(*this, &StartSimulationService::SubscribeCallbacks);
+        // A new connection is for another match: the last one's room is no way back into it.
+        connection->EventClientConnectionToMasterRequested.Subscribe(*this, [this] { _record.reset(); });
     }
+    // The way back is the room that this client is in, whether or not a race has started there.
+    if (const auto room = ServiceLocator::TryGet<PhotonRoomService>())
+        room->EventJoinedRoom.Subscribe(*this, &StartSimulationService::RecordJoinedRoom);
     RaceDispatcher().GameStarted.Subscribe(*this, &StartSimulationService::OnGameStarted);
 }
 
 void StartSimulationService::OnDestroy() {
-    if (const auto connection = Connection()) connection->EventClientConnectedToMasterSetup.Unsubscribe(*this);
+    if (const auto connection = Connection()) {
+        connection->EventClientConnectedToMasterSetup.Unsubscribe(*this);
+        connection->EventClientConnectionToMasterRequested.Unsubscribe(*this);
+    }
+    if (const auto room = ServiceLocator::TryGet<PhotonRoomService>()) room->EventJoinedRoom.Unsubscribe(*this);
     if (_listenedClient) _listenedClient->RemoveCallbackTargets(*this);
     if (ServiceLocator::TryGet<StartSimulationService>().Get() == this) ServiceLocator::Unregister(*this);
 }
@@ -158,9 +167,10 @@ void StartSimulationService::StartQuantumGame(bool isSpectator, bool fromReconne
 
     const std::shared_ptr<relay::RelayClient> client = CurrentClient();
     const relay::RoomState* room = client ? client->CurrentRoom() : nullptr;
-    // A spectator watches the room that it is in, which is named by the match id.
-    const std::string matchName =
-        isSpectator ? (room ? room->name : "") : ServiceLocator::Get<MatchmakingService>()->MatchId();
+    // The spectated room is named by the match id, so a spectator's seed is the racers' own.
+    const auto spectate = ServiceLocator::TryGet<SpectateService>();
+    const std::string matchName = isSpectator ? (spectate ? spectate->RoomName : (room ? room->name : ""))
+                                              : ServiceLocator::Get<MatchmakingService>()->MatchId();
     const std::int32_t seed = StringHash(matchName);
 
     const std::int64_t* map = nullptr;
@@ -198,6 +208,12 @@ void StartSimulationService::StartQuantumGame(bool isSpectator, bool fromReconne
     _startTimeout = StartRoutine(FailStartAfterTimeout());
 
     _startedRoom = room->name;
+}
+
+void StartSimulationService::RecordJoinedRoom() {
+    const std::shared_ptr<relay::RelayClient> client = CurrentClient();
+    const relay::RoomState* room = client ? client->CurrentRoom() : nullptr;
+    if (!room) return;
     _record = ReconnectionRecord{.room = room->name,
                                  .region = client->CloudRegion(),
                                  .appVersion = client->Settings().appVersion,
@@ -255,7 +271,10 @@ void StartSimulationService::OnGameStarted(sim::SimGame& game) {
     if (!IsMultiplayer()) return;
     Log::Info("[StartSimulationService]::OnGameStart()");
     Report("start-quantum-game:started");
-    if (ServiceLocator::ContainsInstanceOf<SpectateService>()) return;
+    if (const auto spectate = ServiceLocator::TryGet<SpectateService>()) {
+        if (spectate->IsSpectating) spectate->CreateSpectatorEntity();
+        return;
+    }
     if (FromReconnection) return OnGameStartFromReconnection.Raise();
     SendLocalPlayer(game);
 }

@@ -48,7 +48,7 @@ public:
     /// The connection of the running session; empty without one, and in a local race.
     Ref<IRelayLink> relayLink;
 
-    /// Where and as whom the last start was made, for a plain join after a failed rejoin.
+    /// Where and as whom the last room was joined, for a plain join after a failed rejoin.
     struct ReconnectionRecord {
         std::string room, region, appVersion, userId;
         double validUntil = 0;
@@ -67,7 +67,7 @@ public:
     /// The room of the last start, whose race this client had running; empty before the first.
     const std::string& StartedRoom() const { return _startedRoom; }
 
-    /// The record of the last start while it is valid.
+    /// The room that this client last joined on this connection, while the record is valid.
     std::optional<ReconnectionRecord> RecordedConnection() const;
 
     /// The seed of a match: a hash of the text's 16-bit code units, two at a time.
@@ -88,6 +88,7 @@ protected:
 
 private:
     void SubscribeCallbacks();
+    void RecordJoinedRoom();
     void OnRelayGameStarted(sim::ByteSpan config, sim::PlayerSlot slot, bool isSpectator, int silentThroughTick);
     void OnGameStarted(sim::SimGame& game);
     void SendLocalPlayer(sim::SimGame& game);

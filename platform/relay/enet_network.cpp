@@ -85,7 +85,8 @@ struct PeerState {
     void Close(ENetHost* host) {
         if (state == LinkState::Closed) return;
         if (peer) {
-            enet_peer_disconnect(peer, CLOSED_ON_PURPOSE);
+            // What was sent just before, such as the server's reason for closing, still goes out first.
+            enet_peer_disconnect_later(peer, CLOSED_ON_PURPOSE);
             enet_host_flush(host);
             peer->data = nullptr;
         }

@@ -200,7 +200,18 @@ void RelayClient::Service() {
             Log::Warning("The relay sent what this client cannot read: {0}", error.what());
         }
     }
-    if (isCurrent() && _link->State() == LinkState::Closed) Lose(_serverCause.value_or(CauseOf(_link->Reason())));
+    if (!isCurrent() || _link->State() != LinkState::Closed) return;
+    // The server's last word, which may have come with the close, tells why it ended the connection.
+    while (isCurrent() && !_serverCause) {
+        const std::optional<Bytes> bytes = _link->Receive();
+        if (!bytes) break;
+        try {
+            const wire::Message message = wire::Decode(*bytes);
+            if (std::holds_alternative<wire::Closing>(message)) Handle(message);
+        } catch (const wire::WireError&) {
+        }
+    }
+    if (isCurrent()) Lose(_serverCause.value_or(CauseOf(_link->Reason())));
 }
 
 void RelayClient::OnLinkOpened() {
@@ -210,8 +221,11 @@ void RelayClient::OnLinkOpened() {
         SetState(ClientState::ConnectedToNameServer);
         Send(wire::GetRegions{.appId = _settings.appId, .appVersion = _settings.appVersion});
     } else if (_state == ClientState::ConnectingToMaster) {
-        Send(wire::Authenticate{
-            .appId = _settings.appId, .appVersion = _settings.appVersion, .userId = UserId, .nickname = NickName});
+        Send(wire::Authenticate{.appId = _settings.appId,
+                                .appVersion = _settings.appVersion,
+                                .userId = UserId,
+                                .nickname = NickName,
+                                .token = AuthToken});
     }
 }
 
@@ -231,11 +245,20 @@ void RelayClient::OnRegions(const wire::Regions& list) {
 void RelayClient::Handle(const wire::Message& message) {
     if (const auto* closing = std::get_if<wire::Closing>(&message)) {
         _serverCause = closing->cause;
+        if (closing->cause == DisconnectCause::CustomAuthenticationFailed) {
+            Notify(_connectionTargets, [](ConnectionCallbacks& target) {
+                target.OnCustomAuthenticationFailed("The relay refused the sign-in");
+            });
+        }
     } else if (const auto* list = std::get_if<wire::Regions>(&message)) {
         if (_state == ClientState::ConnectedToNameServer) OnRegions(*list);
-    } else if (std::holds_alternative<wire::Welcome>(message)) {
+    } else if (const auto* welcome = std::get_if<wire::Welcome>(&message)) {
         if (_state != ClientState::ConnectingToMaster) return;
+        if (!welcome->userId.empty()) UserId = welcome->userId;
         SetState(ClientState::ConnectedToMaster);
+        if (!AuthToken.empty())
+            Notify(_connectionTargets, [](ConnectionCallbacks& target) { target.OnCustomAuthenticationResponse(); });
+        if (_state != ClientState::ConnectedToMaster) return;
         // A rejoin goes straight back into its room, so that nobody takes the master server as a fresh start.
         if (auto enter = std::exchange(_enterAfterConnect, std::nullopt))
             return void(Enter(enter->mode, enter->name, enter->options, enter->expected, enter->rejoin));

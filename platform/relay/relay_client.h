@@ -114,8 +114,12 @@ public:
     /// Old and new state, on every change.
     std::function<void(ClientState, ClientState)> StateChanged;
 
+    /// What this client asks to be called; a server that checks credentials replaces it with the one it took.
     std::string UserId;
     std::string NickName;
+    /// The backend session that vouches for the user. Without it a server that checks credentials admits this client
+    /// as a spectator only. Never logged.
+    std::string AuthToken;
 
     /// Starts at the name server. False while a connection exists.
     bool ConnectUsingSettings(const ClientSettings& settings);

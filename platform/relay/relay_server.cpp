@@ -28,6 +28,8 @@ constexpr int NOT_ALLOWED_NOW = 32762;
 struct RelayServer::Peer {
     std::unique_ptr<Connection> link;
     bool authenticated = false;
+    /// Watches rooms' games and takes part in none.
+    bool spectator = false;
     std::string userId, nickname;
     std::string room;
     int actor = 0;
@@ -161,10 +163,16 @@ bool RelayServer::Handle(Peer& peer, Region* region, const wire::Message& messag
     }
     if (const auto* hello = std::get_if<wire::Authenticate>(&message)) {
         if (peer.authenticated) return false;
+        if (_options.checkCredential) {
+            if (!SignIn(peer, hello->token)) return true;
+        } else {
+            peer.userId =
+                hello->userId.empty() ? "anonymous-" + std::to_string(region->nextAnonymous++) : hello->userId;
+            peer.spectator = peer.userId == SPECTATOR_USER_ID;
+        }
         peer.authenticated = true;
-        peer.userId = hello->userId.empty() ? "anonymous-" + std::to_string(region->nextAnonymous++) : hello->userId;
         peer.nickname = hello->nickname;
-        peer.Send(wire::Welcome{});
+        peer.Send(wire::Welcome{.userId = peer.userId});
         return true;
     }
     if (!peer.authenticated) return false;
@@ -185,6 +193,28 @@ bool RelayServer::Handle(Peer& peer, Region* region, const wire::Message& messag
     return region->rooms.at(peer.room)->Handle(peer.actor, message, now);
 }
 
+bool RelayServer::SignIn(Peer& peer, const std::string& credential) {
+    if (credential.empty()) {
+        peer.userId = SPECTATOR_USER_ID;
+        peer.spectator = true;
+        return true;
+    }
+    std::optional<std::string> player;
+    try {
+        player = _options.checkCredential(credential);
+    } catch (const std::exception& error) {
+        Log::Error("The relay could not check a credential: {0}", error.what());
+    }
+    if (!player || player->empty()) {
+        Log::Info("The relay refuses a credential");
+        peer.Send(wire::Closing{.cause = DisconnectCause::CustomAuthenticationFailed});
+        peer.link->Close();
+        return false;
+    }
+    peer.userId = std::move(*player);
+    return true;
+}
+
 void RelayServer::LeaveRoom(Region* region, Peer& peer, bool mayReturn, double now) {
     if (!region || peer.room.empty()) return;
     region->rooms.at(peer.room)->Drop(peer.actor, mayReturn, now);
@@ -203,7 +233,7 @@ void RelayServer::Enter(Region& region, Peer& peer, const wire::EnterRoom& reque
                 const auto found = state.properties.find(wanted.first);
                 return found != state.properties.end() && found->second == wanted.second;
             });
-            if (state.isVisible && matches && each->CanEnter(peer.userId, false) == 0) {
+            if (state.isVisible && matches && each->CanEnter(peer.userId, false, peer.spectator) == 0) {
                 room = each.get();
                 break;
             }
@@ -220,6 +250,8 @@ void RelayServer::Enter(Region& region, Peer& peer, const wire::EnterRoom& reque
     }
 
     bool created = false;
+    // A spectator watches the rooms that players made, and makes none of its own.
+    if (!room && peer.spectator) return refuse(error_code::GAME_DOES_NOT_EXIST, "Game does not exist");
     if (!room) {
         std::unique_ptr<RoomPlugin> plugin;
         if (!request.options.plugin.empty()) {
@@ -232,11 +264,11 @@ void RelayServer::Enter(Region& region, Peer& peer, const wire::EnterRoom& reque
         room = made.get();
         region.rooms.emplace(std::move(name), std::move(made));
         created = true;
-    } else if (const int code = room->CanEnter(peer.userId, request.rejoin)) {
+    } else if (const int code = room->CanEnter(peer.userId, request.rejoin, peer.spectator)) {
         return refuse(code, code == error_code::USER_INACTIVE ? "User is inactive in the room" : "The room refused");
     }
     peer.room = room->RoomName();
-    peer.actor = room->Enter(*peer.link, peer.userId, peer.nickname, created);
+    peer.actor = room->Enter(*peer.link, peer.userId, peer.nickname, created, peer.spectator);
 }
 
 }  // namespace tandor::relay

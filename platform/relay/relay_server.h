@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +26,10 @@ struct RelayServerOptions {
     int nameServerPort = 0;
     std::vector<RegionOptions> regions;
     PluginFactory plugins;
+    /// Names the player whose credential a client signs in with, or none for a credential that is refused. With it the
+    /// server takes user ids from credentials alone, and a client without one watches as a spectator; without it, as
+    /// on a server of tests, it takes them as the clients give them.
+    std::function<std::optional<std::string>(const std::string& credential)> checkCredential;
     Clock* clock = &Clock::System();
     /// Where to listen; none for real UDP.
     Network* network = nullptr;
@@ -55,6 +61,9 @@ private:
     void Serve(Listener& listener, std::vector<std::unique_ptr<Peer>>& peers, Region* region, double now);
     bool Handle(Peer& peer, Region* region, const wire::Message& message, double now);
     void Enter(Region& region, Peer& peer, const wire::EnterRoom& request, double now);
+    /// Takes the user id from a checked credential, or makes a peer without one a spectator. False, with the peer sent
+    /// away, for a credential that is refused.
+    bool SignIn(Peer& peer, const std::string& credential);
     static void LeaveRoom(Region* region, Peer& peer, bool mayReturn, double now);
 
     RelayServerOptions _options;

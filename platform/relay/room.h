@@ -14,6 +14,10 @@ using PropertyValue = std::variant<bool, std::int64_t, std::string>;
 /// Room properties, by key.
 using Properties = std::map<std::string, PropertyValue, std::less<>>;
 
+/// The user id that every spectator enters under. A spectator holds no place in a room and no slot in its game, and
+/// many may watch one room at once.
+constexpr const char* SPECTATOR_USER_ID = "Spectator";
+
 /// Error codes of a refused room operation.
 namespace error_code {
 constexpr int GAME_ID_ALREADY_EXISTS = 32766;

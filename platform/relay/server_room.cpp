@@ -28,7 +28,7 @@ std::vector<RoomMember> ServerRoom::Members() const {
 RoomMember ServerRoom::Describe(const Member& member) const {
     return {.actorNumber = member.player.actorNumber,
             .userId = member.player.userId,
-            .slot = _game.SlotOf(member.player.userId),
+            .slot = member.spectator ? std::nullopt : _game.SlotOf(member.player.userId),
             .isInactive = member.player.isInactive};
 }
 
@@ -42,11 +42,14 @@ void ServerRoom::SendEvent(std::uint8_t code, int toActorNumber) {
 }
 
 bool ServerRoom::IsFull() const {
-    return _state.maxPlayers > 0 && static_cast<int>(_members.size()) >= _state.maxPlayers;
+    const auto players = std::ranges::count_if(_members, [](const Member& each) { return !each.spectator; });
+    return _state.maxPlayers > 0 && players >= _state.maxPlayers;
 }
 
-int ServerRoom::CanEnter(const std::string& userId, bool rejoin) const {
-    const auto member = std::ranges::find(_members, userId, [](const Member& each) { return each.player.userId; });
+int ServerRoom::CanEnter(const std::string& userId, bool rejoin, bool spectator) const {
+    if (spectator) return _state.isOpen ? 0 : error_code::GAME_CLOSED;
+    const auto member = std::ranges::find_if(
+        _members, [&](const Member& each) { return !each.spectator && each.player.userId == userId; });
     const bool known = member != _members.end();
     if (known && !member->player.isInactive) return error_code::USER_STILL_ACTIVE;
     if (rejoin) return known ? 0 : error_code::USER_NOT_IN_ROOM;
@@ -56,20 +59,22 @@ int ServerRoom::CanEnter(const std::string& userId, bool rejoin) const {
     return 0;
 }
 
-int ServerRoom::Enter(Connection& link, const std::string& userId, const std::string& nickname, bool created) {
-    Member* member = FindUser(userId);
+int ServerRoom::Enter(Connection& link, const std::string& userId, const std::string& nickname, bool created,
+                      bool spectator) {
+    Member* member = spectator ? nullptr : FindUser(userId);
     if (member) {
         member->player.isInactive = false;
         member->player.nickname = nickname;
         *member = {.player = member->player, .link = &link};
     } else {
-        _members.push_back(
-            {.player = {.actorNumber = _nextActor++, .userId = userId, .nickname = nickname}, .link = &link});
+        _members.push_back({.player = {.actorNumber = _nextActor++, .userId = userId, .nickname = nickname},
+                            .link = &link,
+                            .spectator = spectator});
         member = &_members.back();
     }
     _emptySince = std::numeric_limits<double>::infinity();
     const int actor = member->player.actorNumber;
-    if (_state.masterActorNumber == 0) _state.masterActorNumber = actor;
+    if (_state.masterActorNumber == 0 && !spectator) _state.masterActorNumber = actor;
 
     RoomState snapshot = _state;
     for (const Member& each : _members) snapshot.players.push_back(each.player);
@@ -82,7 +87,8 @@ int ServerRoom::Enter(Connection& link, const std::string& userId, const std::st
 void ServerRoom::Drop(int actorNumber, bool mayReturn, double now) {
     Member* member = Find(actorNumber);
     if (!member || !member->link) return;
-    if (mayReturn && _options.playerTtlMs != 0) {
+    // A spectator holds no place to come back to: it enters again as a new one.
+    if (mayReturn && _options.playerTtlMs != 0 && !member->spectator) {
         member->link = nullptr;
         member->player.isInactive = true;
         member->inactiveSince = now;
@@ -110,7 +116,8 @@ void ServerRoom::Remove(int actorNumber) {
 void ServerRoom::ElectMaster() {
     int master = 0;
     for (const Member& member : _members) {
-        if (member.link && (master == 0 || member.player.actorNumber < master)) master = member.player.actorNumber;
+        if (member.link && !member.spectator && (master == 0 || member.player.actorNumber < master))
+            master = member.player.actorNumber;
     }
     if (master == _state.masterActorNumber) return;
     _state.masterActorNumber = master;
@@ -120,6 +127,7 @@ void ServerRoom::ElectMaster() {
 bool ServerRoom::Handle(int actorNumber, const wire::Message& message, double now) {
     Member* member = Find(actorNumber);
     if (!member || !member->link) return false;
+    if (member->spectator) return HandleSpectator(*member, message);
     if (const auto* set = std::get_if<wire::SetRoom>(&message)) {
         Properties merged = _state.properties;
         for (const auto& [key, value] : set->changed) merged[key] = value;
@@ -132,20 +140,42 @@ bool ServerRoom::Handle(int actorNumber, const wire::Message& message, double no
     return HandleGame(*member, message, now);
 }
 
+bool ServerRoom::HandleSpectator(Member& member, const wire::Message& message) {
+    // A spectator watches: it joins the game without a slot, on the racers' set-up record, and nothing that it sends
+    // reaches the room or its game.
+    if (!std::holds_alternative<wire::StartGame>(message) || member.inGame || member.awaitingGame) return false;
+    if (_game.IsStarted()) {
+        JoinGame(member, std::nullopt);
+    } else {
+        member.awaitingGame = true;
+    }
+    return true;
+}
+
+void ServerRoom::JoinGame(Member& member, std::optional<sim::PlayerSlot> seat) {
+    member.inGame = true;
+    member.awaitingGame = false;
+    member.sentThroughTick = 0;
+    Send(member,
+         wire::GameStarted{
+             .slot = seat.value_or(sim::PlayerSlot()), .serverTick = _game.LastFinalTick(), .config = _game.Config()});
+    ShipTicks(member, /*all=*/true);
+}
+
 bool ServerRoom::HandleGame(Member& member, const wire::Message& message, double now) {
-    const std::optional<sim::PlayerSlot> slot = _game.SlotOf(member.player.userId);
+    const std::optional<sim::PlayerSlot> slot = Describe(member).slot;
     const sim::PlayerSlot stamp = slot.value_or(sim::PlayerSlot());
     if (const auto* start = std::get_if<wire::StartGame>(&message)) {
         if (member.inGame) return false;
         const bool adopting = !_game.IsStarted();
         const auto seat = _game.Seat(member.player.userId, start->racer, start->config, now);
         if (adopting && _plugin) _plugin->OnGameStarted(*this, _game.Config());
-        member.inGame = true;
-        member.sentThroughTick = 0;
-        Send(member, wire::GameStarted{.slot = seat.value_or(sim::PlayerSlot()),
-                                       .serverTick = _game.LastFinalTick(),
-                                       .config = _game.Config()});
-        ShipTicks(member, /*all=*/true);
+        JoinGame(member, seat);
+        if (adopting) {
+            for (Member& each : _members) {
+                if (each.awaitingGame && each.link) JoinGame(each, std::nullopt);
+            }
+        }
         return true;
     }
     if (const auto* inputs = std::get_if<wire::Inputs>(&message)) return _game.TakeInputs(stamp, *inputs);
@@ -175,7 +205,7 @@ bool ServerRoom::Update(double now) {
 
     std::bitset<sim::MAX_PLAYERS> present;
     for (const Member& member : _members) {
-        const auto slot = _game.SlotOf(member.player.userId);
+        const auto slot = Describe(member).slot;
         if (slot && member.link) present.set(slot->Index());
     }
     const int finalised = _game.Advance(now, present);
@@ -216,7 +246,8 @@ ServerRoom::Member* ServerRoom::Find(int actorNumber) {
 }
 
 ServerRoom::Member* ServerRoom::FindUser(const std::string& userId) {
-    const auto member = std::ranges::find(_members, userId, [](const Member& each) { return each.player.userId; });
+    const auto member = std::ranges::find_if(
+        _members, [&](const Member& each) { return !each.spectator && each.player.userId == userId; });
     return member == _members.end() ? nullptr : &*member;
 }
 

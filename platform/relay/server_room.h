@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,13 +26,16 @@ public:
     void SendEvent(std::uint8_t code, int toActorNumber = 0) override;
 
     const RoomState& State() const { return _state; }
+    /// Full of players; spectators do not count.
     bool IsFull() const;
 
-    /// 0 when the user may enter, else the error code.
-    int CanEnter(const std::string& userId, bool rejoin) const;
+    /// 0 when the user may enter, else the error code. Spectators take no place, so they are never refused for one.
+    int CanEnter(const std::string& userId, bool rejoin, bool spectator = false) const;
 
-    /// Admits a connection, which is told so, and returns its actor number. Check `CanEnter` first.
-    int Enter(Connection& link, const std::string& userId, const std::string& nickname, bool created);
+    /// Admits a connection, which is told so, and returns its actor number. Check `CanEnter` first. A spectator is
+    /// always a new member, who watches the game and sends nothing into it.
+    int Enter(Connection& link, const std::string& userId, const std::string& nickname, bool created,
+              bool spectator = false);
 
     /// The member's connection is gone or it left; with `mayReturn` it keeps its place for the player time-to-live.
     void Drop(int actorNumber, bool mayReturn, double now);
@@ -46,8 +50,11 @@ private:
     struct Member {
         Player player;
         Connection* link = nullptr;
+        bool spectator = false;
         double inactiveSince = 0;
         bool inGame = false;
+        /// A spectator who asked to watch before the game had a set-up record.
+        bool awaitingGame = false;
         int sentThroughTick = 0;
         int lastChecksumTick = 0;
     };
@@ -61,6 +68,8 @@ private:
     void ElectMaster();
     void ShipTicks(Member& member, bool all);
     bool HandleGame(Member& member, const wire::Message& message, double now);
+    bool HandleSpectator(Member& member, const wire::Message& message);
+    void JoinGame(Member& member, std::optional<sim::PlayerSlot> seat);
 
     RoomState _state;
     RoomOptions _options;

@@ -78,6 +78,11 @@ UdpLinkProxy::~UdpLinkProxy() {
     _thread.join();
 }
 
+UdpLinkProxy::Traffic UdpLinkProxy::Counted() const {
+    const std::scoped_lock lock(_mutex);
+    return _traffic;
+}
+
 void UdpLinkProxy::SetConditions(LinkConditions conditions) {
     const std::scoped_lock lock(_mutex);
     _up.SetConditions(conditions);
@@ -142,11 +147,16 @@ void UdpLinkProxy::Pass(Forward& forward, double now) {
             client.address = from;
             client.socket = OpenSocket();
         }
+        _traffic.upBytes += static_cast<std::uint64_t>(got) + IP_AND_UDP_HEADER_BYTES;
+        ++_traffic.upDatagrams;
         schedule(_up, client.socket, forward.targetAddress, Bytes(buffer.begin(), buffer.begin() + got));
     }
     for (auto& [key, client] : forward.clients) {
-        for (ssize_t got; (got = recv(client.socket, buffer.data(), buffer.size(), 0)) >= 0;)
+        for (ssize_t got; (got = recv(client.socket, buffer.data(), buffer.size(), 0)) >= 0;) {
+            _traffic.downBytes += static_cast<std::uint64_t>(got) + IP_AND_UDP_HEADER_BYTES;
+            ++_traffic.downDatagrams;
             schedule(_down, forward.socket, client.address, Bytes(buffer.begin(), buffer.begin() + got));
+        }
     }
 }
 

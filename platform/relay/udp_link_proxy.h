@@ -24,6 +24,14 @@ public:
     /// The local address that forwards to the target, made on first use.
     Address Front(const Address& target);
 
+    /// What came through the proxy, as it crossed the wire: each datagram with its IPv4 and UDP headers.
+    struct Traffic {
+        std::uint64_t upBytes = 0, downBytes = 0;
+        std::uint64_t upDatagrams = 0, downDatagrams = 0;
+    };
+    static constexpr std::size_t IP_AND_UDP_HEADER_BYTES = 20 + 8;
+    Traffic Counted() const;
+
     void SetConditions(LinkConditions conditions);
     void Cut(double seconds);
 
@@ -44,7 +52,8 @@ private:
     std::vector<std::unique_ptr<Forward>> _forwards;
     std::vector<Datagram> _inFlight;
     std::uint64_t _sent = 0;
-    std::mutex _mutex;
+    Traffic _traffic;
+    mutable std::mutex _mutex;
     std::atomic<bool> _running = true;
     std::thread _thread;
 };

@@ -147,6 +147,7 @@ void Fields(SimBitStream& stream, Authenticate& message) {
     Text(stream, message.appVersion, MAX_NAME_BYTES);
     Text(stream, message.userId, MAX_NAME_BYTES);
     Text(stream, message.nickname, MAX_NAME_BYTES);
+    Text(stream, message.token, MAX_TOKEN_BYTES);
 }
 
 void Fields(SimBitStream& stream, EnterRoom& message) {
@@ -213,7 +214,9 @@ void Fields(SimBitStream& stream, Regions& message) {
     }
 }
 
-void Fields(SimBitStream&, Welcome&) {}
+void Fields(SimBitStream& stream, Welcome& message) {
+    Text(stream, message.userId, MAX_NAME_BYTES);
+}
 void Fields(SimBitStream&, Left&) {}
 
 void Fields(SimBitStream& stream, Entered& message) {

@@ -21,6 +21,7 @@ using sim::ByteSpan;
 
 constexpr std::size_t MAX_MESSAGE_BYTES = 64 * 1024;
 constexpr std::size_t MAX_NAME_BYTES = 128;
+constexpr std::size_t MAX_TOKEN_BYTES = 256;
 constexpr std::size_t MAX_TEXT_BYTES = 1024;
 constexpr std::size_t MAX_PROPERTIES = 64;
 constexpr std::size_t MAX_REGIONS = 32;
@@ -42,6 +43,9 @@ struct GetRegions {
 
 struct Authenticate {
     std::string appId, appVersion, userId, nickname;
+    /// The backend session that vouches for the user; a server that checks them takes the user id from it alone. None
+    /// enters as a spectator.
+    std::string token;
 };
 
 struct EnterRoom {
@@ -100,7 +104,10 @@ struct Regions {
     std::vector<Region> regions;
 };
 
-struct Welcome {};
+/// With the user id that the server took.
+struct Welcome {
+    std::string userId;
+};
 
 struct Entered {
     bool created = false;

@@ -108,7 +108,7 @@ void Referee::Step(relay::RoomHost& room, int tick, const sim::TickInput& input)
     _feed->Append(input);
     _game->Update();
     if (_phase == Phase::AwaitingPlayers && HaveAllPlayers()) {
-        // The relay takes user ids on trust, so a room of the match's name could be anybody's.
+        // Anybody who signed in may make a room of the match's name.
         if (!AreTheMatchsPlayers(room)) {
             Log::Error("[Referee] The racers of room {0} are not the players of that match; it is not refereed",
                        room.RoomName());

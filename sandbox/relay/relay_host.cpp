@@ -10,6 +10,7 @@ constexpr const char* LOOPBACK = "127.0.0.1";
 relay::RelayServerOptions ServerOptions(const RelayHostOptions& options) {
     relay::RelayServerOptions server{
         .host = LOOPBACK, .nameServerPort = options.nameServerPort, .clock = options.clock};
+    server.checkCredential = options.checkCredential;
     int port = options.nameServerPort;
     for (const std::string& code : options.regions) {
         server.regions.push_back({.code = code, .port = port == 0 ? 0 : ++port});

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ struct RelayHostOptions {
     int nameServerPort = 0;
     std::vector<std::string> regions = {"eu", "us"};
     Clock* clock = &Clock::System();
+    /// Names the player of a backend session, which clients sign in to the relay with; none refuses it.
+    std::function<std::optional<std::string>(const std::string& session)> checkCredential;
     /// Each room that asks for a referee gets one with these.
     RefereeOptions referee;
 };

@@ -2,9 +2,12 @@
 // rejoining racer catches up.
 
 #include <cstdio>
+#include <thread>
 
 #include <gmock/gmock.h>
 
+#include "platform/relay/enet_network.h"
+#include "platform/relay/udp_link_proxy.h"
 #include "simulation/rules/collision_boxes.h"
 #include "simulation/rules/racers.h"
 #include "tests/support/relay_race.h"
@@ -61,6 +64,45 @@ struct LocalRace : Tracked {
     std::shared_ptr<sim::SimGame> game;
 };
 
+/// A racer's bytes a second each way as they cross the wire: the same race over real UDP on loopback, each racer's
+/// datagrams going through a proxy that holds them back by half the round trip and counts them with every header that
+/// ENet, UDP and IP put on them, acknowledgements and the transport's pings included.
+std::pair<double, double> WireBytesPerSecond(double seconds) {
+    struct Watcher final : RoomPlugin {};
+    const std::unique_ptr<Network> udp = MakeEnetNetwork();
+    RelayServer server({.regions = {{"eu"}}, .plugins = [](const std::string&) -> std::unique_ptr<RoomPlugin> {
+                            return std::make_unique<Watcher>();
+                        }});
+    server.Start();
+    const LinkFaults faults = RoundTrip150();
+    std::array<std::unique_ptr<UdpLinkProxy>, 2> proxies;
+    std::array<std::unique_ptr<RelayRacer>, 2> racers;
+    const ClientSettings settings{
+        .nameServer = server.NameServerAddress(), .appId = "tandor", .appVersion = "1", .fixedRegion = "eu"};
+    for (int i = 0; i < 2; ++i) {
+        proxies[i] = std::make_unique<UdpLinkProxy>(*udp, faults.links[i]);
+        racers[i] = std::make_unique<RelayRacer>(*proxies[i], i == 0 ? "ann" : "bob", SEED);
+        racers[i]->Enter(settings, "wire");
+    }
+    const auto frame = [&] {
+        const double until = Clock::System().Seconds() + RelayRace::FRAME;
+        for (auto& racer : racers) racer->Update(RelayRace::FRAME);
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::max(0.0, until - Clock::System().Seconds())));
+    };
+    for (int i = 0; i < 60 * 60 && !IsRacing(racers[0]->Game()); ++i) frame();
+    EXPECT_TRUE(IsRacing(racers[0]->Game()));
+    for (int i = 0; i < 60; ++i) frame();
+    const UdpLinkProxy::Traffic before = proxies[0]->Counted();
+    const double start = Clock::System().Seconds();
+    while (Clock::System().Seconds() - start < seconds) frame();
+    const double elapsed = Clock::System().Seconds() - start;
+    const UdpLinkProxy::Traffic after = proxies[0]->Counted();
+    for (auto& racer : racers) racer.reset();
+    server.Stop();
+    return {static_cast<double>(after.upBytes - before.upBytes) / elapsed,
+            static_cast<double>(after.downBytes - before.downBytes) / elapsed};
+}
+
 TEST(RelayBench, BytesOfOnePlayerInputToScreenAndRejoinSpeed) {
     RelayRace race({.seed = SEED, .faults = RoundTrip150()});
     RelayRacer& ann = *race.racers[0];
@@ -76,13 +118,7 @@ TEST(RelayBench, BytesOfOnePlayerInputToScreenAndRejoinSpeed) {
     const int localFrames = FramesToScreen(local.drivers[0], *local.game, FIRST, [&local] { local.game->Update(); });
     std::printf("relay.input_to_screen_ticks: %d (%+d against a local race)\n", relayFrames, relayFrames - localFrames);
 
-    const std::uint64_t sent = race.network.BytesSent(ann.name);
-    const std::uint64_t received = race.network.BytesReceived(ann.name);
-    constexpr double SECONDS = 30;
-    race.Run(SECONDS);
-    const double up = static_cast<double>(race.network.BytesSent(ann.name) - sent) / SECONDS;
-    const double down = static_cast<double>(race.network.BytesReceived(ann.name) - received) / SECONDS;
-    std::printf("relay.bytes_per_second: %.0f\n", std::max(up, down));
+    race.Run(30);
 
     // A racer that comes back is handed the whole race, and runs it as fast as its session goes.
     RelayRacer& bob = *race.racers[1];
@@ -103,6 +139,10 @@ TEST(RelayBench, BytesOfOnePlayerInputToScreenAndRejoinSpeed) {
 
     const RelayRaceReport report = race.RunToEnd();
     EXPECT_THAT(report.faults, testing::IsEmpty());
+
+    const auto [up, down] = WireBytesPerSecond(30);
+    std::printf("relay.bytes_per_second: %.0f (one player on the wire: %.0f up, %.0f down)\n", std::max(up, down), up,
+                down);
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ TEST_F(Matches, TheEnvironmentNamesTheRelayWhoseRefereeCallsOffARaceThatNeverSta
     const std::unique_ptr<relay::Network> network = relay::MakeEnetNetwork();
     relay::RelayClient client(*network);
     client.UserId = ann.id;
+    client.AuthToken = ann.cookie;
     ASSERT_TRUE(client.ConnectUsingSettings({.nameServer = {"127.0.0.1", std::stoi(nameServer.substr(10))},
                                              .appId = box.Setting("PhotonAppId"),
                                              .appVersion = "1",
@@ -121,10 +122,24 @@ TEST_F(Matches, TheEnvironmentNamesTheRelayWhoseRefereeCallsOffARaceThatNeverSta
     client.OpJoinOrCreateRoom({.roomName = id, .options = {.maxPlayers = 6, .plugin = "QuantumPlugin"}});
     ASSERT_TRUE(AwaitWhileServicing(client, [&] { return client.InRoom(); }));
     EXPECT_EQ(box.Server().MatchMembers(id).size(), 2u);
+    EXPECT_EQ(client.UserId, ann.id);
 
     client.OpLeaveRoom();
     EXPECT_TRUE(AwaitWhileServicing(client, [&] { return box.Server().MatchMembers(id).empty(); }));
     EXPECT_FALSE(box.Server().ReportMatchResult(id, ann.id));
+
+    // The relay signs players in with their backend sessions: a made-up one is sent away.
+    struct Ending : relay::ConnectionCallbacks {
+        void OnDisconnected(relay::DisconnectCause why) override { cause = why; }
+        std::optional<relay::DisconnectCause> cause;
+    } ending;
+    relay::RelayClient forger(*network);
+    forger.AddCallbackTarget(ending);
+    forger.UserId = ann.id;
+    forger.AuthToken = "tnd_session=made-up";
+    ASSERT_TRUE(forger.ConnectUsingSettings(client.Settings()));
+    ASSERT_TRUE(AwaitWhileServicing(forger, [&] { return ending.cause.has_value(); }));
+    EXPECT_EQ(ending.cause, relay::DisconnectCause::CustomAuthenticationFailed);
 }
 
 TEST_F(Matches, OnlyTheRefereeDecidesAndOnlyOnce) {

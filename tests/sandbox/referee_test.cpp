@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/sim/session/tick_source.h"
+#include "simulation/model/commands.h"
+#include "simulation/model/events.h"
+#include "simulation/model/sim_dispatcher.h"
 #include "simulation/model/sim_game.h"
 #include "simulation/rules/system_setup.h"
 #include "tests/simulation/races/scripted_race.h"
@@ -61,6 +64,8 @@ sim::InputBits Braking(int slot) {
 struct RecordedRace {
     std::vector<TickInput> ticks;
     std::vector<std::pair<int, std::uint64_t>> checksums;
+    /// The winner that the clients see, by player id; none for a time-out.
+    std::optional<std::string> clientsWinner;
 };
 
 /// A client's checksums are those of its verified frames, which follow the confirmed ticks alone.
@@ -74,15 +79,23 @@ sim::Bytes SetUpRecord() {
     return sim::test::MakeSetup(sim::test::ShippedAssets(), CITY_TRACK, 1).Config.ToByteArray();
 }
 
-std::vector<std::pair<int, std::uint64_t>> HonestChecksums(const std::vector<TickInput>& ticks) {
+/// What an honest client of an environment that does, or does not, obey debug commands makes of the ticks.
+void RaceAsAClient(RecordedRace& race, bool allowDebugCommands) {
     const RaceAssets& assets = sim::test::ShippedAssets();
     auto source = std::make_shared<ChecksumTaker>();
-    for (const TickInput& tick : ticks) source->Append(tick);
-    sim::RaceSetup setup =
-        sim::SystemSetup::CreateRace(sim::RuntimeConfig::FromByteArray(SetUpRecord()), assets.Assets, false);
-    sim::SimGame client(std::move(setup), source, nullptr, {.mode = sim::SessionMode::Multiplayer, .localPlayers = {}});
-    while (client.Verified().Number() < static_cast<int>(ticks.size())) client.Update();
-    return source->checksums;
+    for (const TickInput& tick : race.ticks) source->Append(tick);
+    sim::RaceSetup setup = sim::SystemSetup::CreateRace(sim::RuntimeConfig::FromByteArray(SetUpRecord()), assets.Assets,
+                                                        allowDebugCommands);
+    sim::SimDispatcher dispatcher;
+    std::optional<sim::PlayerSlot> winner;
+    dispatcher.On<sim::EventRaceEnded>().Subscribe(dispatcher, [&winner](const sim::EventRaceEnded& end) {
+        if (end.winner.IsValid() && !end.raceTimedOut) winner = end.winner.PlayerRef;
+    });
+    sim::SimGame client(std::move(setup), source, &dispatcher,
+                        {.mode = sim::SessionMode::Multiplayer, .localPlayers = {}});
+    while (client.Verified().Number() < static_cast<int>(race.ticks.size())) client.Update();
+    race.checksums = source->checksums;
+    if (winner) race.clientsWinner = client.Verified().GetPlayerData(*winner)->playfabId;
 }
 
 /// How the racers behave. Either may stand on the brakes, or never send its record.
@@ -92,6 +105,9 @@ struct Plan {
     bool bobBrakes = true;
     bool bobJoins = true;
     bool hostile = false;
+    /// Bob sends debug commands through the race, and the clients' environment obeys them or not.
+    bool bobSendsDebugCommands = false;
+    bool clientsAllowDebugCommands = false;
     int longest = 7 * MINUTE;
 };
 
@@ -103,21 +119,28 @@ RecordedRace Record(const Plan& plan) {
         if (plan.annBrakes) tick[0].input = Braking(0);
         if (plan.bobBrakes) tick[1].input = Braking(1);
         if (!plan.bobJoins) tick[1] = {};
+        if (plan.bobSendsDebugCommands && tick[1].command.IsEmpty() && race.frame.Number() > 20 * 60 &&
+            race.frame.Number() % 240 == 0) {
+            using Order = sim::DebugHelperCommand::DebugCommandType;
+            const Order orders[] = {Order::SendPlayersToEndOfRace, Order::RemoveBotHealth, Order::StopBots};
+            const Order order = orders[race.frame.Number() / 240 % 3];
+            tick[1].command = sim::EncodeCommand(sim::DebugHelperCommand{ToText(order), order == Order::StopBots});
+        }
         race.frame.Step(tick);
         recorded.ticks.push_back(tick);
     }
     // The race-end event awaits the verification of its tick, which the next one brings.
     recorded.ticks.emplace_back();
-    recorded.checksums = HonestChecksums(recorded.ticks);
+    RaceAsAClient(recorded, plan.clientsAllowDebugCommands);
     return recorded;
 }
 
 class RefereeTest : public testing::Test {
 protected:
-    Referee MakeReferee() {
+    Referee MakeReferee(bool allowDebugCommands = false) {
         return Referee(
             {.assets = std::make_shared<const sim::AssetDatabase>(sim::test::ShippedAssets().Assets),
-             .allowDebugCommands = false,
+             .allowDebugCommands = allowDebugCommands,
              .desk = {.reportResult =
                           [this](const std::string& match, const std::optional<std::string>& winner) {
                               EXPECT_EQ(match, room.name);
@@ -242,6 +265,42 @@ TEST_F(RefereeTest, HostileInputIsLoggedAndChangesNothingOfTheRace) {
     }
     EXPECT_EQ(room.results.size(), 1u);
     EXPECT_EQ(room.cancels, 1);
+}
+
+TEST_F(RefereeTest, DebugCommandsCountForTheRefereeExactlyAsForTheClientsOfItsEnvironment) {
+    struct Case {
+        const char* environment;
+        bool clientsAllow, refereeAllows;
+        bool cheatersFlagged;
+    };
+    // In PROD a racer's debug commands change nothing, for the clients as for the referee. A referee that obeyed them
+    // while its clients did not would find both honest clients false and settle a race that neither saw.
+    const Case cases[] = {
+        {"PROD", false, false, false},
+        {"DEV", true, true, false},
+        {"PROD clients, DEV referee", false, true, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.environment);
+        room = {};
+        const RecordedRace race =
+            Record({.bobBrakes = false, .bobSendsDebugCommands = true, .clientsAllowDebugCommands = test.clientsAllow});
+        Referee referee = MakeReferee(test.refereeAllows);
+        referee.OnGameStarted(room, SetUpRecord());
+        Play(referee, race);
+        referee.OnRoomClosed(room);
+        ASSERT_EQ(room.results.size(), 1u);
+        if (test.cheatersFlagged) {
+            EXPECT_THAT(room.sent, testing::UnorderedElementsAre(SentEvent{RefereeEvent::EndGameByCheat, ANN},
+                                                                 SentEvent{RefereeEvent::EndGameByCheat, BOB}));
+        } else {
+            EXPECT_THAT(room.sent, IsEmpty());
+            EXPECT_EQ(room.results[0], race.clientsWinner);
+        }
+    }
+    // In PROD they leave the race as it would have been without them.
+    const RecordedRace honest = Record({.bobBrakes = false});
+    EXPECT_EQ(Record({.bobBrakes = false, .bobSendsDebugCommands = true}).clientsWinner, honest.clientsWinner);
 }
 
 }  // namespace

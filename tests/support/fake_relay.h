@@ -17,10 +17,13 @@ namespace tandor::test {
 class FakeRegions : public PhotonRegionsHandler {
 public:
     bool available = true;
+    /// The first pings are under way.
+    bool pinging = false;
     int pings = 0;
 
     void PingRegions() override { ++pings; }
     bool IsAnyRegionAvailable() const override { return available; }
+    bool IsPinging() const override { return pinging; }
 };
 
 /// What a call of `ConnectToMaster` was given.

@@ -17,9 +17,8 @@ Color AccentOf(sim::ECardTypes type) {
 }
 
 void CardFace::Show(const sim::CardData& card) const {
-    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
-    icon->sprite = sprites->GetSpriteById(card.Id);
-    background->sprite = sprites->GetSpriteByIdInCollection(ToText(card.TargetingType), "CardsBackgrounds");
+    icon->sprite = SpriteDatabaseManager::FindSprite(card.Id);
+    background->sprite = SpriteDatabaseManager::FindSpriteInCollection(ToText(card.TargetingType), "CardsBackgrounds");
     title->SetLiteralText(card.DisplayName);
     pulseCost->SetText(ToText(int{card.PulseCost}));
     ShowEffectIcons(effects, card);

@@ -18,13 +18,12 @@ void EffectImageWithSeparator::SetSeparatorActive(bool active) const {
 }
 
 void ShowEffectIcons(std::span<const EffectImageWithSeparator> slots, const sim::CardData& card) {
-    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
     const std::vector<std::string> effects = card.EffectDescriptions();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         const bool used = i < effects.size();
         slots[i].SetEffectActive(used);
         slots[i].SetSeparatorActive(used);
-        if (used) slots[i].SetEffectImage(sprites->GetSpriteById(effects[i]));
+        if (used) slots[i].SetEffectImage(SpriteDatabaseManager::FindSprite(effects[i]));
     }
 }
 

@@ -142,8 +142,8 @@ void MatchmakingOverlay::InitMatchmaking() {
 
     if (!IsEditor() && !(_photonRegionsHandler && _photonRegionsHandler->IsAnyRegionAvailable())) {
         SendConnectionFlow("matchmaking", "latency-error");
-        // Without any ping result no new one will come to close the overlay.
-        if (!_photonRegionsHandler || !PhotonRegionsHandler::Regions()) {
+        // Without any ping result, or one under way, no new one will come to close the overlay.
+        if (!_photonRegionsHandler || (!PhotonRegionsHandler::Regions() && !_photonRegionsHandler->IsPinging())) {
             Alert(SERVERS_ALERT);
             return OnMatchmakingCancelled();
         }

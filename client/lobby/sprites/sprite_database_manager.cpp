@@ -13,4 +13,19 @@ void SpriteDatabaseManager::OnCreate() {
     ServiceLocator::Replace(*this);
 }
 
+ui::Sprite SpriteDatabaseManager::FindSprite(std::string_view id) {
+    const auto sprites = ServiceLocator::TryGet<SpriteDatabaseManager>();
+    return sprites ? sprites->GetSpriteById(id) : ui::Sprite{};
+}
+
+ui::Sprite SpriteDatabaseManager::FindSpriteInCollection(std::string_view id, std::string_view collectionId) {
+    const auto sprites = ServiceLocator::TryGet<SpriteDatabaseManager>();
+    return sprites ? sprites->GetSpriteByIdInCollection(id, collectionId) : ui::Sprite{};
+}
+
+gfx::Texture SpriteDatabaseManager::FindTexture(std::string_view id) {
+    const auto sprites = ServiceLocator::TryGet<SpriteDatabaseManager>();
+    return sprites ? sprites->GetTextureById(id) : gfx::Texture{};
+}
+
 }  // namespace tandor

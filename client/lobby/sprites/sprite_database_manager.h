@@ -19,6 +19,12 @@ public:
     }
     gfx::Texture GetTextureById(std::string_view id) const { return spriteDatabase.GetTexture(id); }
 
+    /// The same from the service, or nothing in a program that has no window and loads no sprites, such as the ghost:
+    /// what it would draw with them is never seen.
+    static ui::Sprite FindSprite(std::string_view id);
+    static ui::Sprite FindSpriteInCollection(std::string_view id, std::string_view collectionId);
+    static gfx::Texture FindTexture(std::string_view id);
+
 protected:
     void OnCreate() override;
 };

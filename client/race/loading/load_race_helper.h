@@ -43,8 +43,9 @@ protected:
     bool _alreadySetRoomProperty = false;
     int _membersInRoom = 0;
 
-private:
     void LoadDrivonsIfNeeded();
+
+private:
     static Routine WaitForPrerace();
     Routine WaitForDrivons(double deadline);
     void OnLoadFailed(const std::string& error);

@@ -1,5 +1,6 @@
 #include "client/race/relay/photon_connection_service.h"
 
+#include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/race/connection_flow.h"
 #include "client/race/relay/relay_settings.h"
 
@@ -13,6 +14,11 @@ void PhotonConnectionService::ConnectToMaster(std::string userId, std::string ni
     if (_client) _client->RemoveCallbackTargets(*this);
     _client = std::make_shared<relay::RelayClient>(RelaySettings::Network());
     _client->UserId = userId;
+    // The relay takes the player from the backend session; a spectator has none, and only watches.
+    if (userId != relay::SPECTATOR_USER_ID) {
+        if (const auto account = CustodialWalletServicesManager::CustodialWallet())
+            _client->AuthToken = account->TndToken();
+    }
     _client->AddCallbackTargets(*this);
     _client->StateChanged = [](relay::ClientState from, relay::ClientState to) {
         Log::Info("{0} -> {1}", relay::NameOf(from), relay::NameOf(to));

@@ -183,6 +183,11 @@ void PhotonReconnectionService::GiveUp() {
 
 void PhotonReconnectionService::ReturnToMenu() {
     Log::Info("[PhotonReconnectionService]::ReturnToMenu()");
+    // The spectator's menu is its own, and it has no lobby.
+    if (const auto spectate = ServiceLocator::TryGet<SpectateService>()) {
+        spectate->LoadMenuSpectatorScene();
+        return;
+    }
     if (const auto race = ServiceLocator::TryGet<RaceSceneSimulationManager>())
         return race->ShutDownAllAndReturnToMenu();
     TandorScreenManager::SwitchTo<ChooseGameScreen>(SwitchMode::CloseAllPrevious);

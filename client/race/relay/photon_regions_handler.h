@@ -41,6 +41,9 @@ public:
     /// Whether any region's last ping is within `maximumLatencyAllowed`.
     virtual bool IsAnyRegionAvailable() const;
 
+    /// The region list is in and its pings are under way: their result is still to come.
+    virtual bool IsPinging() const { return _pingToRegionCoroutine.IsRunning(); }
+
     void OnDisconnected(relay::DisconnectCause cause) override;
     void OnRegionListReceived(const std::vector<relay::Region>& regions) override;
 

@@ -5,6 +5,7 @@
 #include "client/race/connection_flow.h"
 #include "client/race/relay/photon_connection_service.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
+#include "client/race/spectator/spectate_service.h"
 #include "simulation/model/setup/runtime_config.h"
 
 namespace tandor {
@@ -16,7 +17,11 @@ constexpr int DEFAULT_EMPTY_ROOM_TTL_MS = 60000;
 
 int PlayerCountOf(const relay::RelayClient* client) {
     const relay::RoomState* room = client ? client->CurrentRoom() : nullptr;
-    return room ? static_cast<int>(room->players.size()) : 0;
+    if (!room) return 0;
+    // Spectators share one user id and race for nobody.
+    return static_cast<int>(std::ranges::count_if(room->players, [](const relay::Player& player) {
+        return player.userId != SpectateService::USER_ID_SPECTATOR;
+    }));
 }
 
 }  // namespace

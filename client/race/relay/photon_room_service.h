@@ -51,7 +51,7 @@ public:
     static relay::EnterRoomParams GetEnterRoomParams(const std::string& roomName, std::int64_t mapId,
                                                      const relay::ClientSettings& settings);
 
-    /// The players in the current room; 0 outside a room.
+    /// The racers in the current room, spectators left out; 0 outside a room.
     virtual int PlayerCount() const;
     virtual bool IsMasterClient() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/base/event.h"
@@ -14,6 +15,9 @@ class MultiplayerSpectatorView;
 class SpectateService : public Component {
 public:
     static constexpr const char* USER_ID_SPECTATOR = "Spectator";
+    static constexpr const char* MENU_SPECTATOR_SCENE = "MenuSpectator";
+    /// The relay lets spectators into rooms that exist, and the racers may not have made the event's room yet.
+    static constexpr double JOIN_RETRY_SECONDS = 1;
 
     Event<> RaceLoaded;
     Event<> MenuLoaded;
@@ -21,11 +25,28 @@ public:
     std::string RoomName;
     bool IsSpectating = false;
     Ref<MultiplayerSpectatorView> Spectator;
+    /// What the spectator's menu scene is built from; set by the program.
+    Template MenuSpectatorScene;
 
     void StartPhotonConnectionToSpectate(std::string roomName, std::string regionId, std::string appId);
     void CreateSpectatorEntity();
-    void LoadMenuSpectatorScene();
+    /// Ends when the menu has loaded.
+    Task<> LoadMenuSpectatorScene();
     void Disconnect() { LoadMenuSpectatorScene(); }
+
+protected:
+    void OnCreate() override;
+    void OnStart() override { MenuLoaded.Raise(); }
+    void OnDestroy() override;
+
+private:
+    void OnConnectedToMaster();
+    void OnJoinedRoom();
+    void OnJoinRoomFailed(std::int16_t code);
+    Routine JoinAgain();
+    void OnLeftRoom();
+    void DestroySpectatorView();
+    void LeaveRelay();
 };
 
 }  // namespace tandor

@@ -71,13 +71,13 @@ void GameplayCardUI::ShowCard(const sim::CardData& card) {
     frame->glow = {color.WithAlpha(0), 24};
     clickFlash->color = color;
     look.Show(card);
-    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
-    look.background->sprite = sprites->GetSpriteByIdInCollection(BackgroundId(), "CardsBackgrounds");
+    look.background->sprite = SpriteDatabaseManager::FindSpriteInCollection(BackgroundId(), "CardsBackgrounds");
     look.background->color = color;
     for (const EffectImageWithSeparator& slot : look.effects) slot.effectImage->color = color;
 
     cardTooltipUI->Deactivate();
-    cardTooltipUI->SetTooltip(card, *sprites, CardInHandIndex);
+    if (const auto sprites = ServiceLocator::TryGet<SpriteDatabaseManager>())
+        cardTooltipUI->SetTooltip(card, *sprites, CardInHandIndex);
 }
 
 Color GameplayCardUI::TypeColor() const {

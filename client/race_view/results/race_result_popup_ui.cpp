@@ -21,7 +21,7 @@ namespace {
 Task<FinishPlayerData> WithNameAndMask(FinishPlayerData row) {
     const ActionLogsConfig names;
     const bool isBot = row.runtimePlayer.isBot;
-    row.defaultMask = ServiceLocator::Get<SpriteDatabaseManager>()->GetTextureById(isBot ? "enemy" : "white_mask");
+    row.defaultMask = SpriteDatabaseManager::FindTexture(isBot ? "enemy" : "white_mask");
     row.playerName = (isBot               ? names.BotName
                       : row.isLocalPlayer ? names.LocalPlayerName
                                           : names.OpponentPlayerName)
@@ -44,8 +44,7 @@ Task<FinishPlayerData> WithNameAndMask(FinishPlayerData row) {
 void RaceResultPopupUI::ShowLoadingResults(std::vector<FinishPlayerData> finishPlayerData, const std::string& arenaId) {
     SetActive(true);
     TurnOnOffResultSections(true);
-    trackLogo->sprite =
-        ServiceLocator::Get<SpriteDatabaseManager>()->GetSpriteByIdInCollection("circle_icon_" + arenaId, "Others");
+    trackLogo->sprite = SpriteDatabaseManager::FindSpriteInCollection("circle_icon_" + arenaId, "Others");
     _finishPlayerData = std::move(finishPlayerData);
 
     continueButton->SetInteractable(false);

@@ -138,6 +138,18 @@ TEST_F(MatchmakingScreen, WithoutAnyPingItClosesAndWithTooHighLatencyItPingsAgai
     relay->regions->EventRegionsReceived.Raise();
     WaitUntilClosed();
     EXPECT_EQ(Tickets(), 0);
+
+    // The region list is in and its first pings are not: they are waited for, as a ping again would be.
+    closed = 0;
+    PhotonRegionsHandler::Regions().reset();
+    relay->regions->pinging = true;
+    Open();
+    driver.WaitForText("You have more that 600ms of latency to all our servers.");
+    driver.Wait(2);
+    EXPECT_EQ(closed, 0);
+    relay->regions->EventRegionsReceived.Raise();
+    WaitUntilClosed();
+    EXPECT_EQ(Tickets(), 0);
 }
 
 TEST_F(MatchmakingScreen, BackendErrorsPickTheirAlertAndClose) {

@@ -21,6 +21,9 @@ TEST_F(GhostRace, TheGhostRacesALonePlayerOverTheRelayAndQuitsWhenTheRaceIsOver)
     EXPECT_EQ(log.Count(Format("Process {0} ended with status 0", *pid)), 1) << ghostLog;
     EXPECT_THAT(ghostLog, HasSubstr("[GameManagerGhostAI] The race has ended."));
     EXPECT_THAT(ghostLog, Not(HasSubstr(sandbox.Setting("GhostApiKey"))));
+    // It has no window, and what it would draw needs nothing that it lacks.
+    EXPECT_THAT(ghostLog, Not(HasSubstr("No service of type")));
+    EXPECT_THAT(ghostLog, Not(HasSubstr("There no item in SpriteDatabase")));
     const std::vector<SandboxRace> races = sandbox.Races(player.id);
     ASSERT_FALSE(races.empty());
     EXPECT_EQ(races.back().status, "finished");

@@ -12,7 +12,9 @@ using testing::Gt;
 
 class RelayGameTest : public RelayTest {
 protected:
-    RelayGameTest() {
+    RelayGameTest() { StartRefereeServer(); }
+
+    void StartRefereeServer() {
         StartServer([this](const std::string& name) -> std::unique_ptr<RoomPlugin> {
             if (name != "referee") return nullptr;
             auto made = std::make_unique<WatchingPlugin>();
@@ -188,6 +190,220 @@ TEST_F(RelayGameTest, AHostilePeerIsStampedWithItsOwnSlotAndSentAwayForAFlood) {
     EXPECT_EQ(mallory.Link().State(), LinkState::Closed);
     EXPECT_GT(ann.Verified(), before + 50);
     EXPECT_FALSE(plugin->ticks.back()[1].present);
+}
+
+/// A spectator's link: it enters under the shared id and asks to watch the game.
+RawPeer& Watch(std::vector<std::unique_ptr<RawPeer>>& peers, MemoryNetwork& network, Address region, const char* host) {
+    peers.push_back(std::make_unique<RawPeer>(network.Host(host), region));
+    return *peers.back();
+}
+
+template <class T>
+std::vector<T> OfType(const std::vector<wire::Message>& messages) {
+    std::vector<T> found;
+    for (const wire::Message& message : messages) {
+        if (const T* each = std::get_if<T>(&message)) found.push_back(*each);
+    }
+    return found;
+}
+
+TEST_F(RelayGameTest, SpectatorsShareOneIdTakeNoSlotAndSendNothingIntoTheRace) {
+    RoomOptions options = Options();
+    options.plugin = "referee";
+    options.maxPlayers = 2;
+    racers.push_back(std::make_unique<Racer>(InRoom("ann", "race", options)));
+    Racer& ann = *racers.back();
+
+    // One watches before the game has a set-up record: its own is not adopted, and it waits for the racers'.
+    std::vector<std::unique_ptr<RawPeer>> spectators;
+    RawPeer& early = Watch(spectators, network, server->RegionAddress("eu"), "early");
+    Run(0.1);
+    early.Send(wire::Authenticate{.userId = SPECTATOR_USER_ID});
+    early.Send(wire::EnterRoom{.mode = EnterMode::Join, .name = "race"});
+    early.Send(wire::StartGame{.racer = true, .config = {6, 6, 6}});
+    Run(0.2);
+    EXPECT_EQ(OfType<wire::Entered>(early.Received()).size(), 1u);
+    EXPECT_TRUE(plugin->configs.empty());
+
+    ann.Start();
+    racers.push_back(std::make_unique<Racer>(InRoom("bob", "race", options)));
+    Racer& bob = *racers.back();
+    bob.Start();
+    Race(3);
+    ASSERT_TRUE(ann.game && bob.game);
+    EXPECT_EQ(bob.source->Slot(), PlayerSlot::FromIndex(1));
+    EXPECT_THAT(plugin->configs, ElementsAre(sim::Bytes{1, 2, 3}));
+    const std::vector<wire::Message> earlyHeard = early.Received();
+    ASSERT_EQ(OfType<wire::GameStarted>(earlyHeard).size(), 1u);
+    EXPECT_FALSE(OfType<wire::GameStarted>(earlyHeard)[0].slot.IsValid());
+    EXPECT_FALSE(OfType<wire::FinalTicks>(earlyHeard).empty());
+
+    // A second one, in a room full of players, joins late under the same id and is handed the record and all ticks.
+    RawPeer& late = Watch(spectators, network, server->RegionAddress("eu"), "late");
+    Run(0.1);
+    late.Send(wire::Authenticate{.userId = SPECTATOR_USER_ID});
+    late.Send(wire::EnterRoom{.mode = EnterMode::Join, .name = "race"});
+    late.Send(wire::StartGame{.racer = true, .config = {6, 6, 6}});
+    Run(0.1);
+    const std::vector<wire::Message> lateHeard = late.Received();
+    ASSERT_EQ(OfType<wire::GameStarted>(lateHeard).size(), 1u);
+    const wire::GameStarted started = OfType<wire::GameStarted>(lateHeard)[0];
+    EXPECT_FALSE(started.slot.IsValid());
+    EXPECT_EQ(started.config, sim::Bytes({1, 2, 3}));
+    EXPECT_GT(started.serverTick, 2 * 60);
+    int through = 0;
+    for (const wire::FinalTicks& batch : OfType<wire::FinalTicks>(lateHeard)) {
+        EXPECT_EQ(batch.firstTick, through + 1);
+        through += static_cast<int>(batch.ticks.size());
+    }
+    EXPECT_GE(through, started.serverTick);
+    EXPECT_THAT(ann.probe.Heard(), testing::IsSupersetOf({"entered Spectator", "entered Spectator"}));
+    ASSERT_NE(ann.probe.client.CurrentRoom(), nullptr);
+    EXPECT_EQ(ann.probe.client.CurrentRoom()->masterActorNumber, ann.probe.client.LocalActorNumber());
+
+    // Nothing that a spectator sends reaches the race, its referee or the room.
+    const int from = static_cast<int>(plugin->ticks.size());
+    const std::array lane = {std::uint8_t{1}};
+    for (RawPeer* spectator : {&early, &late}) {
+        spectator->Send(wire::Record{.tick = from + 1, .bytes = {9}});
+        spectator->Send(wire::Command{.tick = from + 1, .bytes = sim::CommandBytes(lane)});
+        spectator->Send(wire::Inputs{.firstTick = from + 1, .bits = {0xff, 0xff, 0xff}}, Channel::Unreliable);
+        spectator->Send(wire::Checksum{.tick = from, .value = 1});
+        spectator->Send(wire::SetRoom{.isVisible = false, .changed = {{"mine", true}}});
+    }
+    Race(1);
+    for (std::size_t tick = from; tick < plugin->ticks.size(); ++tick) {
+        for (int slot = 0; slot < sim::MAX_PLAYERS; ++slot) {
+            EXPECT_NE(plugin->ticks[tick][slot].record, sim::Bytes{9});
+            EXPECT_NE(plugin->ticks[tick][slot].input, 0xffu);
+        }
+        EXPECT_FALSE(plugin->ticks[tick][2].present);
+    }
+    for (const auto& [tick, byMember] : plugin->checksums) EXPECT_FALSE(byMember.contains(SPECTATOR_USER_ID));
+    EXPECT_THAT(ann.probe.Heard(), testing::Not(Contains(testing::HasSubstr("properties"))));
+    EXPECT_TRUE(ann.probe.client.CurrentRoom()->isVisible);
+
+    // A spectator who goes is gone at once; it holds no place to come back to.
+    early.Link().Close();
+    Run(0.1);
+    EXPECT_THAT(ann.probe.Heard(), Contains("gone Spectator"));
+
+    // It cannot make a room of its own either.
+    RawPeer& maker = Watch(spectators, network, server->RegionAddress("eu"), "maker");
+    Run(0.1);
+    maker.Send(wire::Authenticate{.userId = SPECTATOR_USER_ID});
+    maker.Send(wire::EnterRoom{.mode = EnterMode::JoinOrCreate, .name = "elsewhere"});
+    Run(0.1);
+    EXPECT_THAT(maker.Received(), Contains(testing::VariantWith<wire::EnterFailed>(
+                                      testing::Field(&wire::EnterFailed::code, error_code::GAME_DOES_NOT_EXIST))));
+}
+
+/// A server that takes user ids from the backend's sessions alone.
+class RelaySignInTest : public RelayGameTest {
+protected:
+    RelaySignInTest() {
+        checkCredential = [](const std::string& credential) -> std::optional<std::string> {
+            static const std::map<std::string, std::string> SESSIONS = {
+                {"ann's session", "ann"}, {"bob's session", "bob"}, {"eve's session", "eve"}};
+            const auto found = SESSIONS.find(credential);
+            return found == SESSIONS.end() ? std::nullopt : std::optional{found->second};
+        };
+        StartRefereeServer();
+    }
+
+    ClientProbe& SignIn(const std::string& host, const std::string& claimedId, const std::string& credential) {
+        clients.push_back(std::make_unique<ClientProbe>(network.Host(host), claimedId));
+        ClientProbe& probe = *clients.back();
+        probe.client.AuthToken = credential;
+        EXPECT_TRUE(probe.client.ConnectUsingSettings(Settings()));
+        Run(1);
+        return probe;
+    }
+
+    Racer& SignedInRacer(const std::string& name) {
+        ClientProbe& probe = SignIn(name, name, name + "'s session");
+        RoomOptions options = Options();
+        options.plugin = "referee";
+        EXPECT_TRUE(probe.client.OpJoinOrCreateRoom({.roomName = "race", .options = options}));
+        Run(1);
+        probe.Heard();
+        racers.push_back(std::make_unique<Racer>(probe));
+        racers.back()->Start();
+        return *racers.back();
+    }
+
+    /// What a peer that speaks the wire itself is answered when it signs in and asks for a place in the race.
+    std::vector<wire::Message> Try(const char* host, const std::string& userId, const std::string& credential,
+                                   bool rejoin) {
+        RawPeer& peer = *peers.emplace_back(std::make_unique<RawPeer>(network.Host(host), server->RegionAddress("eu")));
+        Run(0.1);
+        peer.Send(wire::Authenticate{.userId = userId, .token = credential});
+        peer.Send(wire::EnterRoom{.mode = EnterMode::Join, .name = "race", .rejoin = rejoin});
+        peer.Send(wire::StartGame{.racer = true, .config = {6}});
+        Run(0.2);
+        return peer.Received();
+    }
+
+    std::vector<std::unique_ptr<RawPeer>> peers;
+};
+
+TEST_F(RelaySignInTest, TheUserIdIsTheCredentialsAndAForgedOneIsSentAway) {
+    ClientProbe& forged = SignIn("eve", "ann", "ann's sessio");
+    EXPECT_THAT(forged.Heard(), testing::IsSupersetOf({"sign-in refused", "disconnected CustomAuthenticationFailed"}));
+    EXPECT_EQ(forged.client.State(), ClientState::Disconnected);
+
+    ClientProbe& claiming = SignIn("eve2", "ann", "eve's session");
+    EXPECT_THAT(claiming.Heard(), ElementsAre("connected", "signed in", "master"));
+    EXPECT_EQ(claiming.client.UserId, "eve");
+
+    ClientProbe& watcher = SignIn("watcher", "ann", "");
+    EXPECT_THAT(watcher.Heard(), ElementsAre("connected", "master"));
+    EXPECT_EQ(watcher.client.UserId, SPECTATOR_USER_ID);
+}
+
+TEST_F(RelaySignInTest, OnlyThePlayerWhoseSessionItIsTakesBackASlot) {
+    Racer& ann = SignedInRacer("ann");
+    Racer& bob = SignedInRacer("bob");
+    Race(3);
+    ASSERT_TRUE(ann.game && bob.game);
+    ASSERT_EQ(ann.source->Slot(), PlayerSlot::FromIndex(0));
+    const int annActor = ann.probe.client.LocalActorNumber();
+
+    // While ann is away, whoever knows her id gets neither her place nor her slot, and cannot lock her out.
+    network.Cut("ann", 10);
+    Race(LINK_TIMEOUT_SECONDS + 0.5);
+    EXPECT_THAT(ann.probe.Heard(), Contains("disconnected ClientTimeout"));
+    ann.game->Shutdown();
+    const auto failedWith = [](int code) {
+        return Contains(testing::VariantWith<wire::EnterFailed>(testing::Field(&wire::EnterFailed::code, code)));
+    };
+    EXPECT_THAT(Try("eve", "ann", "eve's session", /*rejoin=*/true), failedWith(error_code::USER_NOT_IN_ROOM));
+    EXPECT_THAT(Try("forger", "ann", "forged", /*rejoin=*/true),
+                Contains(testing::VariantWith<wire::Closing>(
+                    testing::Field(&wire::Closing::cause, DisconnectCause::CustomAuthenticationFailed))));
+    for (const bool rejoin : {false, true}) {
+        const std::vector<wire::Message> watched = Try(rejoin ? "watcher" : "watcher2", "ann", "", rejoin);
+        ASSERT_EQ(OfType<wire::Entered>(watched).size(), 1u);
+        EXPECT_NE(OfType<wire::Entered>(watched)[0].localActorNumber, annActor);
+        ASSERT_EQ(OfType<wire::GameStarted>(watched).size(), 1u);
+        EXPECT_FALSE(OfType<wire::GameStarted>(watched)[0].slot.IsValid());
+    }
+    for (const sim::TickInput& tick : plugin->ticks)
+        EXPECT_TRUE(tick[0].record.empty() || tick[0].record != sim::Bytes{6});
+
+    // Ann herself comes back to her place and her slot.
+    Race(1);
+    ASSERT_TRUE(ann.probe.client.ReconnectAndRejoin());
+    Race(1);
+    ASSERT_TRUE(ann.probe.client.InRoom());
+    EXPECT_EQ(ann.probe.client.LocalActorNumber(), annActor);
+    racers.push_back(std::make_unique<Racer>(ann.probe));
+    Racer& again = *racers.back();
+    again.Start(ann.Verified());
+    Race(1);
+    ASSERT_TRUE(again.game);
+    EXPECT_EQ(again.source->Slot(), PlayerSlot::FromIndex(0));
+    EXPECT_TRUE(plugin->ticks.back()[0].present);
 }
 
 }  // namespace

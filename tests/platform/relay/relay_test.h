@@ -36,6 +36,8 @@ public:
     void OnDisconnected(DisconnectCause cause) override {
         heard.push_back("disconnected " + std::string(NameOf(cause)));
     }
+    void OnCustomAuthenticationResponse() override { heard.push_back("signed in"); }
+    void OnCustomAuthenticationFailed(const std::string&) override { heard.push_back("sign-in refused"); }
     void OnRegionListReceived(const std::vector<Region>& regions) override {
         heard.push_back("regions " + std::to_string(regions.size()));
     }
@@ -77,6 +79,7 @@ protected:
         server.reset();
         server = std::make_unique<RelayServer>(RelayServerOptions{.regions = {{"eu"}, {"us"}},
                                                                   .plugins = std::move(plugins),
+                                                                  .checkCredential = checkCredential,
                                                                   .clock = &clock,
                                                                   .network = &network.Host("relay")});
     }
@@ -119,6 +122,8 @@ protected:
 
     static RoomOptions Options() { return {.maxPlayers = 6, .playerTtlMs = 30000, .emptyRoomTtlMs = 60000}; }
 
+    /// For a server that checks credentials; set before `StartServer`.
+    std::function<std::optional<std::string>(const std::string&)> checkCredential;
     ManualClock clock;
     MemoryNetwork network{clock};
     std::unique_ptr<RelayServer> server;

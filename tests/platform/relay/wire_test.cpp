@@ -27,7 +27,7 @@ std::vector<Message> Samples() {
     const Player player{.actorNumber = 3, .userId = "user", .nickname = "nick", .isInactive = true};
     return {
         GetRegions{"app", "1.0"},
-        Authenticate{"app", "1.0", "user", "nick"},
+        Authenticate{"app", "1.0", "user", "nick", "tnd_session=abc"},
         EnterRoom{
             .mode = EnterMode::JoinRandom, .name = "room", .options = options, .expected = properties, .rejoin = true},
         LeaveRoom{.becomeInactive = true},
@@ -39,7 +39,7 @@ std::vector<Message> Samples() {
         Record{.tick = 9, .bytes = {4, 5}},
         Checksum{.tick = 60, .value = ~0ull},
         Regions{{{"eu", "127.0.0.1", 5056}, {"us", "127.0.0.1", 5057}}},
-        Welcome{},
+        Welcome{"user"},
         Entered{.created = true,
                 .localActorNumber = 3,
                 .room = {"room", 6, true, false, properties, {player, Player{.actorNumber = 4}}, 3}},
@@ -115,6 +115,7 @@ TEST(WireTest, RejectsWhatIsCutShortPaddedUnknownOrOutOfBounds) {
     EXPECT_THAT(failure(huge), HasSubstr("too long"));
 
     EXPECT_THROW(Encode(Authenticate{.userId = std::string(MAX_NAME_BYTES + 1, 'x')}), WireError);
+    EXPECT_THROW(Encode(Authenticate{.token = std::string(MAX_TOKEN_BYTES + 1, 'x')}), WireError);
     EXPECT_THROW(Encode(StartGame{.config = Bytes(MAX_CONFIG_BYTES + 1)}), WireError);
 }
 

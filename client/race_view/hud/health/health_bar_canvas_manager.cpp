@@ -27,7 +27,7 @@ sim::PlayerSlot RacerOf(const sim::EventTekArmorChanged& event) {
 }
 
 ui::Sprite SpriteNamed(std::string_view id) {
-    return ServiceLocator::Get<SpriteDatabaseManager>()->GetSpriteByIdInCollection(id, "RaceHud");
+    return SpriteDatabaseManager::FindSpriteInCollection(id, "RaceHud");
 }
 
 void ShowProtection(HealthBarUI& bar, sim::Fixed change, sim::EEffectTypeBehavior type, std::string_view spriteId) {

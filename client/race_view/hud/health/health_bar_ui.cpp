@@ -55,8 +55,7 @@ void HealthBarUI::ShowRacer(const std::string& playfabId, bool isCurrentLocalUse
 }
 
 void HealthBarUI::ShowDefaultMask() {
-    defaultMask->sprite =
-        ui::Sprite::FromTexture(ServiceLocator::Get<SpriteDatabaseManager>()->GetTextureById("enemy"));
+    defaultMask->sprite = ui::Sprite::FromTexture(SpriteDatabaseManager::FindTexture("enemy"));
 }
 
 Task<> HealthBarUI::LoadMask(std::string url) {

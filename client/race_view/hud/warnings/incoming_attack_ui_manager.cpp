@@ -37,7 +37,7 @@ const sim::CardData* CardOf(const sim::SimFrame& frame, const sim::Projectile& p
 }
 
 ui::Sprite IconOf(const std::string& cardId) {
-    return ServiceLocator::Get<SpriteDatabaseManager>()->GetSpriteById(cardId);
+    return SpriteDatabaseManager::FindSprite(cardId);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ protected:
     }
 
     /// Connects the client and, once at the master server, joins the match's room.
-    void JoinMatch() {
-        connection->EventClientConnectedToMaster.Subscribe(listener, [this] { room->CreateOrJoinRoom(MATCH); });
+    void JoinMatch(const std::string& match = MATCH) {
+        connection->EventClientConnectedToMaster.Subscribe(listener, [this, match] { room->CreateOrJoinRoom(match); });
         connection->ConnectToMaster("ann-id", "Ann", "eu", "app-1234-5678", true);
         FramesUntil([this] { return Client().InRoom(); });
         connection->EventClientConnectedToMaster.Unsubscribe(listener);

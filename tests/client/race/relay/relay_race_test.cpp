@@ -191,6 +191,30 @@ TEST_F(RelayRace, ARejoinStartsNoRaceThatThisClientHadNotStarted) {
     EXPECT_FALSE(starter->IsStarting());
 }
 
+TEST_F(RelayRace, TheWayBackIsTheRoomOfThisMatchNotThatOfTheRaceBefore) {
+    JoinMatch();
+    StartBob();
+    starter->StartGame(false);
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+    Race(1);
+    SimRunner::ShutdownAll(/*immediate=*/true);
+    connection->Disconnect();
+    Race(1);
+    bob->probe.Heard();
+
+    // The next match's room is joined, and its race not started yet, when the link goes for longer than the room
+    // keeps an inactive player: the rejoin finds nobody, and the plain join must be of this match's room.
+    JoinMatch("match-2");
+    server.On("/health", {});
+    network.Cut("ann", 50);
+    RaceUntil([this] { return log.Count("Trying to reconnect") > 0; }, relay::LINK_TIMEOUT_SECONDS + 1);
+    RaceUntil([this] { return Client().InRoom(); }, 120);
+    EXPECT_EQ(Client().CurrentRoom()->name, "match-2");
+    Race(1);
+    EXPECT_THAT(bob->probe.Heard(), testing::Not(testing::Contains("entered ann-id")));
+    EXPECT_FALSE(SimRunner::Default());
+}
+
 TEST_F(RelayRace, WithoutInternetTheRaceIsLostAfterTenChecksAndLeft) {
     JoinMatch();
     StartBob();

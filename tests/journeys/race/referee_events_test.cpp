@@ -1,0 +1,82 @@
+#include "client/backend/be_services_manager.h"
+#include "client/decks_competition/records/live_event_data.h"
+#include "client/lobby/arenas/arena_lobby_screen.h"
+#include "client/lobby/race_loading/race_loading_screen.h"
+#include "client/race/game_manager.h"
+#include "client/race/loading/load_race_helper.h"
+#include "client/race/scene/race_scene_simulation_manager.h"
+#include "client/race/start_simulation_service.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "tests/support/race_journey.h"
+
+namespace tandor::test {
+namespace {
+
+/// What the room's referee tells a racer, as the relay hands it on from the server.
+class RefereeEvents : public RaceJourney {
+protected:
+    static void FromTheServer(StartSimulationService::PhotonEventCode code) {
+        ServiceLocator::Get<StartSimulationService>()->OnEvent(static_cast<std::uint8_t>(code), 0);
+    }
+    static bool InRace() { return ServiceLocator::ContainsInstanceOf<RaceSceneSimulationManager>(); }
+
+    using Code = StartSimulationService::PhotonEventCode;
+};
+
+TEST_F(RefereeEvents, AStuckRaceIsLeftByItsPopupsContinue) {
+    StartRace();
+    FromTheServer(Code::ReleaseStuckWaitingPlayers);
+    driver.WaitForText("Your opponent has disconnected", 2);
+    EXPECT_TRUE(InRace());
+    driver.TapWhenReady("ErrorPopup/Continue");
+    driver.WaitUntil([] { return !InRace(); }, "the way out of the race", 5);
+    EXPECT_FALSE(SimRunner::Default());
+}
+
+TEST_F(RefereeEvents, AStuckRaceIsLeftWhenItsPopupHidesItself) {
+    StartRace();
+    FromTheServer(Code::ReleaseStuckWaitingPlayers);
+    driver.WaitForText("Your opponent has disconnected", 2);
+    driver.Wait(StartSimulationService::STUCK_POPUP_SECONDS - 1);
+    EXPECT_TRUE(InRace());
+    driver.WaitUntil([] { return !InRace(); }, "the way out of the race", 3);
+    EXPECT_FALSE(SimRunner::Default());
+}
+
+TEST_F(RefereeEvents, OnTheLoadingScreenAStuckRaceGoesBackToTheArenaLobby) {
+    EnterArena();
+    GameManager::Instance()->SelectMap("arena_01");
+    sandbox.Fail("/content/", Fault::Hold().Always());
+    ServiceLocator::Get<LoadRaceHelper>()->LoadRaceScene(false, 1, {listener, [] {}});
+    driver.WaitUntil([] { return TandorScreenManager::IsOpened<RaceLoadingScreen>(); }, "the versus screen");
+    FromTheServer(Code::ReleaseStuckWaitingPlayers);
+    driver.WaitForText("Your opponent has disconnected", 2);
+    driver.WaitUntil([] { return TandorScreenManager::IsOpened<ArenaLobbyScreen>(); }, "the arena lobby", 3);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
+    sandbox.ClearFaults();
+    FastForward(3);
+    EXPECT_FALSE(SimRunner::Default());
+    EXPECT_FALSE(InRace());
+}
+
+TEST_F(RefereeEvents, ALiveEventRacesOnWithoutAPopup) {
+    StartRace();
+    ServiceLocator::Get<BEServicesManager>()->LiveEventData = std::make_shared<LiveEventData>();
+    FromTheServer(Code::ReleaseStuckWaitingPlayers);
+    driver.Wait(StartSimulationService::STUCK_POPUP_SECONDS + 2);
+    EXPECT_FALSE(driver.CanTap("ErrorPopup/Continue"));
+    EXPECT_TRUE(InRace());
+    EXPECT_TRUE(SimRunner::Default());
+}
+
+TEST_F(RefereeEvents, ACheaterIsSentOutOfTheRaceThreeSecondsLater) {
+    StartRace();
+    FromTheServer(Code::EndGameByCheat);
+    driver.Wait(StartSimulationService::KickFromGameDelay - 0.5);
+    EXPECT_TRUE(InRace());
+    driver.WaitUntil([] { return !InRace(); }, "the kick", 1.5);
+    EXPECT_FALSE(SimRunner::Default());
+}
+
+}  // namespace
+}  // namespace tandor::test
