@@ -1,5 +1,7 @@
 #include "client/race/relay/photon_room_service.h"
 
+#include <algorithm>
+
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
 #include "client/race/connection_flow.h"
@@ -14,9 +16,12 @@ constexpr int DEFAULT_PLAYER_TTL_MS = 30000;
 constexpr int EDITOR_PLAYER_TTL_MS = 180000;
 constexpr int DEFAULT_EMPTY_ROOM_TTL_MS = 60000;
 
+/// Spectators watch from the room, and are nobody whom a match waits for.
 int PlayerCountOf(const relay::RelayClient* client) {
     const relay::RoomState* room = client ? client->CurrentRoom() : nullptr;
-    return room ? static_cast<int>(room->players.size()) : 0;
+    if (!room) return 0;
+    return static_cast<int>(std::ranges::count_if(
+        room->players, [](const relay::Player& player) { return player.userId != relay::SPECTATOR_USER_ID; }));
 }
 
 }  // namespace
