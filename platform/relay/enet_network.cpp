@@ -82,11 +82,17 @@ struct PeerState {
         Closed(0);
     }
 
-    void Close(ENetHost* host) {
+    /// `hostGoesOn` for a host that is serviced after the close, as a server's is: what was sent just before, such as
+    /// its reason for closing, is delivered first. A host that goes with the link sends what is queued, then the close.
+    void Close(ENetHost* host, bool hostGoesOn) {
         if (state == LinkState::Closed) return;
         if (peer) {
-            // What was sent just before, such as the server's reason for closing, still goes out first.
-            enet_peer_disconnect_later(peer, CLOSED_ON_PURPOSE);
+            if (hostGoesOn) {
+                enet_peer_disconnect_later(peer, CLOSED_ON_PURPOSE);
+            } else {
+                enet_host_flush(host);
+                enet_peer_disconnect(peer, CLOSED_ON_PURPOSE);
+            }
             enet_host_flush(host);
             peer->data = nullptr;
         }
@@ -104,7 +110,7 @@ public:
         : _state(std::move(state)), _host(host), _ownsHost(ownsHost) {}
 
     ~EnetEnd() override {
-        _state->Close(_host);
+        _state->Close(_host, !_ownsHost);
         if (_ownsHost && _host) enet_host_destroy(_host);
     }
 
@@ -137,7 +143,7 @@ public:
         return message;
     }
 
-    void Close() override { _state->Close(_host); }
+    void Close() override { _state->Close(_host, !_ownsHost); }
 
     double RoundTripSeconds() const override { return _state->peer ? _state->peer->roundTripTime / 1000.0 : 0.0; }
 
@@ -160,7 +166,7 @@ public:
     }
 
     ~EnetListener() override {
-        for (const auto& state : _states) state->Close(_host);
+        for (const auto& state : _states) state->Close(_host, false);
         enet_host_destroy(_host);
     }
 

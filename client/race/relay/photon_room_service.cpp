@@ -1,11 +1,12 @@
 #include "client/race/relay/photon_room_service.h"
 
+#include <algorithm>
+
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
 #include "client/race/connection_flow.h"
 #include "client/race/relay/photon_connection_service.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
-#include "client/race/spectator/spectate_service.h"
 #include "simulation/model/setup/runtime_config.h"
 
 namespace tandor {
@@ -15,13 +16,13 @@ constexpr int DEFAULT_PLAYER_TTL_MS = 30000;
 constexpr int EDITOR_PLAYER_TTL_MS = 180000;
 constexpr int DEFAULT_EMPTY_ROOM_TTL_MS = 60000;
 
+/// Spectators watch from the room, and are nobody whom a match waits for.
 int PlayerCountOf(const relay::RelayClient* client) {
     const relay::RoomState* room = client ? client->CurrentRoom() : nullptr;
     if (!room) return 0;
     // Spectators share one user id and race for nobody.
-    return static_cast<int>(std::ranges::count_if(room->players, [](const relay::Player& player) {
-        return player.userId != SpectateService::USER_ID_SPECTATOR;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        room->players, [](const relay::Player& player) { return player.userId != relay::SPECTATOR_USER_ID; }));
 }
 
 }  // namespace

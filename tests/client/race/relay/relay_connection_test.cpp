@@ -42,6 +42,12 @@ TEST_F(RelayConnection, MeetsTheOtherPlayerInTheMatchsRoomAndSharesItsProperties
     Frames(0.2);
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(room->PlayerCount(), 2);
+    // Spectators watch from the room without being players of it.
+    AddMember("watcher", relay::SPECTATOR_USER_ID);
+    AddMember("another watcher", relay::SPECTATOR_USER_ID);
+    Frames(0.2);
+    EXPECT_EQ(entered, 3);
+    EXPECT_EQ(room->PlayerCount(), 2);
 
     // A property shows once the server has echoed it, to both.
     room->SetIntProperty("PLAYERS_WITH_LOADED_SCENE", 1);

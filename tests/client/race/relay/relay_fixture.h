@@ -63,8 +63,9 @@ protected:
     }
 
     /// Another player, in the match's room.
-    relay::test::ClientProbe& AddMember(const std::string& name) {
-        members.push_back(std::make_unique<relay::test::ClientProbe>(network.Host(name), name + "-id"));
+    relay::test::ClientProbe& AddMember(const std::string& name, const std::string& userId = "") {
+        members.push_back(
+            std::make_unique<relay::test::ClientProbe>(network.Host(name), userId.empty() ? name + "-id" : userId));
         relay::RelayClient& client = members.back()->client;
         relay::ClientSettings settings = RelaySettings::Project();
         settings.fixedRegion = "eu";
