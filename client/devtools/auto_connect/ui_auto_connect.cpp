@@ -1,5 +1,6 @@
 #include "client/devtools/auto_connect/ui_auto_connect.h"
 
+#include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/service_locator.h"
 #include "client/content/balancing/shipped_tracks.h"
 #include "client/content/balancing_manager.h"
@@ -127,6 +128,12 @@ void UIAutoConnect::Connect() {
     _localBalancingClient = std::make_shared<relay::RelayClient>(RelaySettings::Network());
     _localBalancingClient->UserId = Guid::New().ToString();
     _localBalancingClient->NickName = "Tester " + _localBalancingClient->UserId.substr(0, 4);
+    // A relay that checks who connects takes the tester from the signed-in session; without one it only lets it watch.
+    if (const auto account = CustodialWalletServicesManager::CustodialWallet())
+        _localBalancingClient->AuthToken = account->TndToken();
+    if (_localBalancingClient->AuthToken.empty())
+        tandor::Log::Error(
+            "No one is signed in, so the relay will only let this tester watch: sign in to the game first");
     _localBalancingClient->AddCallbackTargets(*this);
     _localBalancingClient->ConnectUsingSettings(settings);
 }

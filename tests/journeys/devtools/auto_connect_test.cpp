@@ -28,11 +28,14 @@ public:
     }
 
     std::shared_ptr<sim::SimGame> game;
+    /// The session of the tester's own account, which the relay checks.
+    std::string credential;
     relay::RelayClient& Client() { return *_client; }
 
 protected:
     void OnStart() override {
         _client->UserId = "tester-2";
+        _client->AuthToken = credential;
         relay::ClientSettings settings = RelaySettings::Project();
         settings.fixedRegion = "eu";
         _client->ConnectUsingSettings(settings);
@@ -77,8 +80,9 @@ class AutoConnectJourney : public Journey {
 protected:
     AutoConnectJourney() { driver.realTime = true; }
 
+    /// The tester has signed in before, so the relay knows who it is from the session that the client keeps.
     Ref<UIAutoConnect> OpenScreen() {
-        StartToMenu();
+        SignIn();
         // Started by name, the scene takes the place of the menu, whose screens are not there.
         TandorScreenManager::CloseAll();
         Task<> load = Scenes::Load("AutoConnect", BuildAutoConnectScene);
@@ -98,6 +102,7 @@ TEST_F(AutoConnectJourney, TwoTestersMeetInARoomAndRaceOnItsMap) {
     const Ref<Object> other = Object::Create("TesterMachine");
     other->MakePersistent();
     const Ref<TesterMachine> tester = other->Add<TesterMachine>();
+    tester->credential = sandbox.AddPlayer("Tess").cookie;
     driver.WaitUntil([&] { return static_cast<bool>(SimRunner::Default()) && tester->game; }, "both races", 30);
     EXPECT_EQ(screen->CurrentState(), UIAutoConnect::State::Starting);
     EXPECT_FALSE(screen->Canvas->IsActiveSelf());

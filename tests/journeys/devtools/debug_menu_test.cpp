@@ -198,9 +198,9 @@ TEST_F(DebugMenuJourney, AnEnvironmentOfNoKnownKindCountsAsProduction) {
 
 TEST_F(DebugMenuJourney, ASpectatorHasAnInactiveMenuWithoutStatistics) {
     EnterArena();
+    // It registers itself, as it does in the spectator client.
     const Ref<Object> spectating = Object::Create("Spectating");
-    spectating->MakePersistent();
-    ServiceLocator::Register(spectating->Add<SpectateService>());
+    spectating->Add<SpectateService>();
     StartRace({.track = TEST_TRACK});
     ASSERT_TRUE(Menu());
     EXPECT_FALSE(Menu()->IsActiveAndEnabled());
@@ -208,7 +208,7 @@ TEST_F(DebugMenuJourney, ASpectatorHasAnInactiveMenuWithoutStatistics) {
     Obey();
     EXPECT_EQ(Racer(PLAYER).Lap.CurrentValue, 0);
     EXPECT_EQ(Menu()->maxSpeed->Text(), "");
-    ServiceLocator::Unregister<SpectateService>();
+    spectating->Destroy();
 }
 
 TEST_F(DebugMenuJourney, ButtonsWaitForTheRaceAndTogglesShowTheirState) {
