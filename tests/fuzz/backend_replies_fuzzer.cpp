@@ -92,7 +92,8 @@ const std::vector<Exchange>& OtherExchanges() {
         {"/player/v1/login", [](Caller& c, const std::string& url) { return Ignored(Auth(c)->PlayerLogin(url)); }},
         {"/game-client-config/v1/client-configs",
          [](Caller&, const std::string&) {
-             return Ignored(RemoteConfigRestAPI(*ServiceLocator::Get<EnvironmentSettingsProvider>()).GetAllConfigs());
+             return With(std::make_unique<RemoteConfigRestAPI>(*ServiceLocator::Get<EnvironmentSettingsProvider>()),
+                         [](auto& api) { return Ignored(api->GetAllConfigs()); });
          }},
         {"/game-client-config/v1/min-version",
          [](Caller&, const std::string&) { return Ignored(VersionVerifier::IsVersionValid()); }},
