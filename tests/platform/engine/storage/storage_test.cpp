@@ -6,6 +6,7 @@
 #include "platform/base/run_local.h"
 #include "platform/engine/storage/device.h"
 #include "platform/engine/storage/file_cache.h"
+#include "platform/engine/storage/key_value_file.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/engine/storage/profile.h"
 #include "platform/engine/storage/protected_store.h"
@@ -87,6 +88,24 @@ TEST(Storage, ACacheKeyNeverLeavesItsFolder) {
     cache.KeepOnly({"../../escape"});
     EXPECT_EQ(cache.Read("../../escape"), "a");
     EXPECT_FALSE(cache.Contains("old"));
+}
+
+TEST(Storage, ASecretOfAnotherTypeIsTakenAsMissing) {
+    const std::string folder = Profile::DataFolder();
+    {
+        KeyValueFile secrets(folder + "/secrets.box", folder + "/secrets.key");
+        secrets.Set("list", Json::Array({Json(1)}));
+        secrets.Set("record", Json::Object({{"token", "t"}}));
+        secrets.Set("text", "t");
+    }
+    const test::LogCapture log;
+    EXPECT_FALSE(ProtectedStore::Get("list"));
+    EXPECT_FALSE(ProtectedStore::Get("record"));
+    EXPECT_EQ(ProtectedStore::Get("text"), "t");
+    EXPECT_EQ(log.Count("is not a text"), 2);
+    EXPECT_TRUE(ProtectedStore::Set("list", "mended"));
+    EndRun();
+    EXPECT_EQ(ProtectedStore::Get("list"), "mended");
 }
 
 }  // namespace
