@@ -108,16 +108,20 @@ protected:
     void ExpectUndisturbed(const std::vector<RaceReport>& reports) {
         for (const RaceReport& report : reports) {
             SCOPED_TRACE(report.playerId);
+            const RaceReport& other = &report == &reports[0] ? reports[1] : reports[0];
             EXPECT_EQ(report.ends, 1);
             EXPECT_TRUE(report.resultsShown);
             EXPECT_LT(report.longestStallMs, 3000);
             EXPECT_EQ(report.countdownsAfterGo, 0);
-            EXPECT_LT(report.rollbacks, 100);
+            // A racer rolls back when the other's move comes in later than its guess, about once a move; a spectator
+            // who made it go back would make it roll back far more often.
+            EXPECT_LE(report.rollbacks, 2 * (other.laneChanges + other.cardsPlayed) + 20);
             EXPECT_EQ(report.exceptions, 0);
         }
         EXPECT_EQ(reports[0].winnerId, reports[1].winnerId);
         EXPECT_EQ(log.Count(" ends, won by "), 1) << "The referee settles the race once";
         EXPECT_EQ(log.Count(" ends, won by " + reports[0].winnerId), 1);
+        EXPECT_EQ(sandbox.CountRequests("joinRaceEndPoint"), 2) << "Each racer joins once, and the spectator never";
         EXPECT_EQ(log.Count("EndGameByCheat"), 0);
         EXPECT_EQ(log.Count("has another frame at tick"), 0);
         EXPECT_EQ(log.Count("too late to compare"), 0);
@@ -137,7 +141,7 @@ protected:
                 ++compared;
                 if (seen->second != checksum) differ.push_back(tick);
             }
-            EXPECT_GE(compared, 30) << "Of " << report.checksums.size() << " and " << ours->checksums.size();
+            EXPECT_GE(compared, 60) << "Of " << report.checksums.size() << " and " << ours->checksums.size();
             EXPECT_THAT(differ, testing::IsEmpty()) << "The spectator's frames differ at these ticks";
         }
     }
@@ -261,6 +265,7 @@ TEST_F(LiveEventProcesses, ASpectatorWhoJoinsMidRaceAgreesAndDisturbsNoOne) {
     driver.Tap("SPECTATE");
     driver.WaitUntil([] { return static_cast<bool>(Spectator()); }, "the spectator's view", 90);
     driver.WaitUntil([this] { return !ours->checksums.empty(); }, "the spectator's race", 30);
+    EXPECT_TRUE(SimRunner::DefaultGame()->LocalPlayers().empty()) << "The spectator took a slot.";
     WatchFromBothCamerasOnEitherRacer();
 
     driver.WaitUntil([this] { return raceEnds > 0; }, "the end of the race", 400);
