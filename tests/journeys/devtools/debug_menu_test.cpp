@@ -200,7 +200,8 @@ TEST_F(DebugMenuJourney, ASpectatorHasAnInactiveMenuWithoutStatistics) {
     EnterArena();
     const Ref<Object> spectating = Object::Create("Spectating");
     spectating->MakePersistent();
-    ServiceLocator::Register(spectating->Add<SpectateService>());
+    // It registers itself, as the spectator build has it.
+    spectating->Add<SpectateService>();
     StartRace({.track = TEST_TRACK});
     ASSERT_TRUE(Menu());
     EXPECT_FALSE(Menu()->IsActiveAndEnabled());
