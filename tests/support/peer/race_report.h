@@ -30,6 +30,14 @@ struct RaceReport {
     std::string opponentRacer;
     bool opponentRacerDrawn = false;
 
+    /// A live event's bets as the versus screen last showed them filled in: the stake on the opponent, the prize and
+    /// the share staked on this racer.
+    std::string betPool;
+    std::string betPrize;
+    std::string betOdds;
+    /// The bet winnings that the results showed, empty when they showed none.
+    std::string betWinnings;
+
     bool warned = false;
     int cardsPlayed = 0;
     int laneChanges = 0;

@@ -5,6 +5,7 @@
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/lobby/media/remote_raw_image.h"
 #include "client/lobby/race_loading/race_loading_avatar_data.h"
+#include "client/lobby/race_loading/race_loading_screen_live_event_layout.h"
 #include "client/race/game_manager.h"
 #include "client/race/participants/players_data_manager.h"
 #include "client/race/race_dispatcher.h"
@@ -16,6 +17,7 @@
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
 #include "client/race_view/racers/bot_view.h"
 #include "client/race_view/results/race_result_popup_ui.h"
+#include "client/race_view/results/race_result_watch_and_bet.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/input/key.h"
 #include "platform/engine/objects/scenes.h"
@@ -129,6 +131,21 @@ void ScriptedRacer::RaceToTheEnd(double seconds) {
         },
         "the pod", POD_WAIT_SECONDS + 1);
     report.podShown = podShows();
+
+    // After the pod, a live event's winner is shown what the spectators' bets earned.
+    const auto winningsShow = [&] {
+        const Ref<RaceResultWatchAndBet> panel = popup ? popup->watchAndBet : nullptr;
+        return panel && panel->rewardGo->IsActiveInHierarchy() && !panel->watchAndBetRewardText->Text().empty();
+    };
+    left = report.podShown && ServiceLocator::Get<BEServicesManager>()->LiveEventData ? POD_WAIT_SECONDS : 0;
+    _driver.WaitUntil(
+        [&] {
+            Step(false);
+            left -= _driver.frameSeconds;
+            return winningsShow() || left <= 0;
+        },
+        "the bet winnings", POD_WAIT_SECONDS + 1);
+    if (winningsShow()) report.betWinnings = popup->watchAndBet->watchAndBetRewardText->Text();
 }
 
 void ScriptedRacer::RideOutACut(const std::function<void()>& cut, double waitSeconds) {
@@ -186,6 +203,13 @@ sim::PlayerSlot ScriptedRacer::Own() const {
 }
 
 void ScriptedRacer::WatchTheVersusScreen() {
+    const Ref<RaceLoadingScreenLiveEventLayout> bets = Scenes::Find<RaceLoadingScreenLiveEventLayout>();
+    if (bets && bets->poolText->Text() != "-") {
+        report.betPool = bets->poolText->Text();
+        report.betPrize = bets->priceText->Text();
+        report.betOdds = bets->oddsText->Text();
+    }
+
     const Ref<RaceLoadingOpponentAvatarData> side = Scenes::Find<RaceLoadingOpponentAvatarData>();
     if (!side) return;
     report.opponentMask = report.opponentMask || (side->avatarImage && side->avatarImage->sprite);
