@@ -11,14 +11,14 @@
 #include <mutex>
 #include <random>
 
+#include <CLI/CLI.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <CLI/CLI.hpp>
 
 #include "platform/base/files.h"
 #include "platform/base/run_local.h"
 #include "platform/base/text.h"
+#include "platform/engine/http/http.h"
 #include "platform/engine/ui/widgets/text_input.h"
 #include "tests/support/journey.h"
 #include "tests/support/main/scratch_folder.h"
@@ -39,24 +39,32 @@ constexpr double STILL_SECONDS = 120;
 /// How long a screen may stay exactly as it is while the monkey taps all that it offers.
 constexpr double UNMOVED_SECONDS = 300;
 constexpr int LOOK_FRAMES = 60;
+constexpr double REPLY_SECONDS = 0.02;
 
 /// The keys that the game listens to, apart from those of its debug menu.
 constexpr std::array KEYS{
-    Key::A,      Key::D,      Key::W,      Key::S,         Key::B,         Key::E,         Key::Q,
-    Key::R,      Key::P,      Key::H,      Key::Digit1,    Key::Digit2,    Key::Digit3,    Key::Digit4,
-    Key::Digit5, Key::Digit6, Key::Space,  Key::LeftArrow, Key::RightArrow, Key::UpArrow, Key::DownArrow,
-    Key::Escape, Key::Return, Key::Tab,    Key::Backspace, Key::Backslash,
+    Key::A,      Key::D,      Key::W,     Key::S,         Key::B,          Key::E,       Key::Q,
+    Key::R,      Key::P,      Key::H,     Key::Digit1,    Key::Digit2,     Key::Digit3,  Key::Digit4,
+    Key::Digit5, Key::Digit6, Key::Space, Key::LeftArrow, Key::RightArrow, Key::UpArrow, Key::DownArrow,
+    Key::Escape, Key::Return, Key::Tab,   Key::Backspace, Key::Backslash,
 };
 
 /// Texts a player might type, the awkward ones included.
-constexpr std::array TYPED{"a", "Racer 7", "", "  ", "ÅÄÖ ☃", "<b>bold</b>", "{\"x\":1}", "'; DROP TABLE players;--",
-                           "1234567890123456789012345678901234567890", "%s%n", "\\"};
+constexpr std::array TYPED{"a",
+                           "Racer 7",
+                           "",
+                           "  ",
+                           "ÅÄÖ ☃",
+                           "<b>bold</b>",
+                           "{\"x\":1}",
+                           "'; DROP TABLE players;--",
+                           "1234567890123456789012345678901234567890",
+                           "%s%n",
+                           "\\"};
 
 class Monkey : public Journey {
 public:
-    Monkey(int seed, long frames) : _random(static_cast<std::mt19937::result_type>(seed)), _frames(frames) {
-        driver.realTime = false;
-    }
+    Monkey(int seed, long frames) : _random(static_cast<std::mt19937::result_type>(seed)), _frames(frames) {}
 
     void TestBody() override {}
 
@@ -70,7 +78,8 @@ public:
             Act();
             Look();
         }
-        for (const std::string& mistake : sandbox.Mistakes()) Failed("a request that the sandbox found wrong: " + mistake);
+        for (const std::string& mistake : sandbox.Mistakes())
+            Failed("a request that the sandbox found wrong: " + mistake);
         sandbox.ForgetRequests();
         Quit();
         for (const std::string& complaint : sandbox.Audit()) Failed("the ledger: " + complaint);
@@ -87,9 +96,14 @@ private:
         return items[static_cast<std::size_t>(Roll(static_cast<int>(items.size())))];
     }
 
+    /// Frames under the sanitizers take longer than the sandbox does to answer, so only a reply that a fault holds back
+    /// is waited for, and not for long.
     void Step(int frames) {
-        driver.Wait(frames * driver.frameSeconds);
-        _frame += frames;
+        for (; frames > 0; --frames) {
+            Http::WaitForReplies(REPLY_SECONDS);
+            driver.Step();
+            ++_frame;
+        }
     }
 
     void Act() {
@@ -141,7 +155,7 @@ private:
             const int times = 1 + Roll(3);
             const int after = Roll(4);
             const std::array faults{
-                Fault::LoseReply(), Fault::Drop(), Fault::Status(500), Fault::Status(503),
+                Fault::LoseReply(),         Fault::Drop(),    Fault::Status(500), Fault::Status(503),
                 Fault::Delay(1 + Roll(20)), Fault::Garbage(),
             };
             sandbox.Fail("/", Fault(Pick(faults)).Times(times).After(after));
