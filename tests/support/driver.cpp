@@ -135,6 +135,17 @@ bool Driver::CanTap(const std::string& widget) {
     return std::ranges::any_of(Matches(widget), [](const Ref<Object>& match) { return match && !Obstacle(*match); });
 }
 
+std::vector<Ref<Object>> Driver::Controls() {
+    std::vector<Ref<Object>> controls;
+    const std::vector<ui::ShownBox> shown = InFront();
+    for (auto box = shown.rbegin(); box != shown.rend(); ++box) {
+        const Ref<Object> control = box->handlesPointer ? ControlOf(Ref<Object>(box->box->GetObject())) : nullptr;
+        if (control && std::ranges::find(controls, control) == controls.end()) controls.push_back(control);
+    }
+    std::erase_if(controls, [](const Ref<Object>& control) { return Obstacle(*control).has_value(); });
+    return controls;
+}
+
 std::vector<std::string> Driver::Texts() const {
     std::vector<std::string> texts;
     for (const ui::ShownBox& shown : InFront()) {

@@ -51,6 +51,9 @@ public:
     /// False if it is missing, hidden, covered or disabled.
     bool CanTap(const std::string& widget);
 
+    /// What a tap could reach and use now, from the front to the back.
+    std::vector<Ref<Object>> Controls();
+
     /// The texts that show, from the back to the front, without tags.
     std::vector<std::string> Texts() const;
     /// Whether one of them contains this.

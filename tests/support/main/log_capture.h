@@ -26,5 +26,7 @@ private:
 
 /// An exception that reaches the log fails the test, unless its message contains the text given here.
 void AllowLoggedException(std::string text);
+bool IsAllowedException(const std::string& line);
+void ForgetAllowedExceptions();
 
 }  // namespace tandor::test

@@ -12,47 +12,30 @@
 namespace tandor::test {
 namespace {
 
-std::vector<std::string> allowedExceptions;
-std::string scratchFolder;
-
 void FailOnException(LogLevel level, const std::string& line) {
-    const auto allows = [&](const std::string& text) { return Contains(line, text); };
-    if (level == LogLevel::Exception && std::ranges::none_of(allowedExceptions, allows)) {
+    if (level == LogLevel::Exception && !IsAllowedException(line)) {
         ADD_FAILURE() << "Unhandled exception: " << line;
     }
 }
 
 class CleanSlate : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
-        scratchFolder = std::filesystem::temp_directory_path() / "tandor-test-XXXXXX";
-        if (!mkdtemp(scratchFolder.data())) throw std::runtime_error("Cannot create " + scratchFolder);
-        setenv("XDG_DATA_HOME", (scratchFolder + "/data").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (scratchFolder + "/cache").c_str(), 1);
+        std::string folder = std::filesystem::temp_directory_path() / "tandor-test-XXXXXX";
+        if (!mkdtemp(folder.data())) throw std::runtime_error("Cannot create " + folder);
+        setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (folder + "/cache").c_str(), 1);
+        SetScratchFolder(std::move(folder));
     }
 
     void OnTestEnd(const testing::TestInfo&) override {
         EndRun();
-        allowedExceptions.clear();
+        ForgetAllowedExceptions();
         std::error_code ignored;
-        std::filesystem::remove_all(scratchFolder, ignored);
+        std::filesystem::remove_all(ScratchFolder(), ignored);
     }
 };
 
 }  // namespace
-
-LogCapture::LogCapture() : _listener([this](LogLevel, const std::string& line) { _lines.push_back(line); }) {}
-
-int LogCapture::Count(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(_lines, [&](const auto& line) { return Contains(line, text); }));
-}
-
-const std::string& ScratchFolder() {
-    return scratchFolder;
-}
-
-void AllowLoggedException(std::string text) {
-    allowedExceptions.push_back(std::move(text));
-}
 
 }  // namespace tandor::test
 
