@@ -1,5 +1,7 @@
 #include "client/lobby/race_loading/race_loading_screen_live_event_layout.h"
 
+#include <algorithm>
+
 #include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
 #include "client/backend/be_services_manager.h"
@@ -81,6 +83,7 @@ void RaceLoadingScreenLiveEventLayout::SetTexts(const std::string& pool, const s
 }
 
 void RaceLoadingScreenLiveEventLayout::SetTimerText(std::int64_t seconds) {
+    seconds = std::max<std::int64_t>(seconds, 0);
     timer->SetText(Format("{0:00}:{1:00}", seconds / 60, seconds % 60));
 }
 

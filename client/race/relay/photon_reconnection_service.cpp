@@ -145,7 +145,13 @@ void PhotonReconnectionService::Recover() {
 void PhotonReconnectionService::JoinRecordedRoom() {
     const auto starter = ServiceLocator::TryGet<StartSimulationService>();
     const auto record = starter ? starter->RecordedConnection() : std::nullopt;
-    if (!record || !_client) return;
+    if (!_client) return;
+    if (!record) {
+        // With no room to go back to, nothing else would end the wait.
+        Log::Error("[PhotonReconnectionService]::JoinRecordedRoom() => No room is recorded to go back to.");
+        if (_recovering) GiveUp();
+        return;
+    }
     _client->OpJoinRoom({.roomName = record->room});
 }
 
