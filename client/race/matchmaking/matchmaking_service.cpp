@@ -271,8 +271,13 @@ void MatchmakingService::CancelMatchmakingAPICall() {
     const int search = _search;
     matchmakingRestAPI->CancelMatchmakingTicket(
         SessionBody(Json::Object({{"QueueName", _queueName}, {"TicketId", _ticketId}})),
-        {*this, [this, search](bool delivered, const std::string&, const Json& reply) {
-             if (!IsCurrent(search) || !delivered) return;
+        {*this, [this, search](bool delivered, const std::string& error, const Json& reply) {
+             if (!IsCurrent(search)) return;
+             // The search is over by now, so nothing else would ever end the player's wait.
+             if (!delivered) {
+                 return OnMatchmakingError(
+                     Format("[BEPlayfabProxyMatchmakingService]::CancelMatchmakingTicket = not delivered: {0}", error));
+             }
              const Json& code = reply["errorCode"];
              if (code.IsNumber() && code.As<int>() == 0) return OnTicketCanceled();
              OnMatchmakingError(

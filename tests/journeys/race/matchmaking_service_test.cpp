@@ -126,6 +126,17 @@ TEST_F(Matchmaking, ACancelWaitsForThePollAndEndsTheGhostWait) {
     EXPECT_THAT(errors, IsEmpty());
 }
 
+TEST_F(Matchmaking, ACancelThatIsNotDeliveredEndsTheWaitWithAnError) {
+    sandbox.Fail("cancelTicket", Fault::Drop().Always());
+    service->StartMatchmaking();
+    WaitUntilQueued();
+    service->CancelMatchmakingTicket();
+    driver.WaitUntil([this] { return !errors.empty(); }, "the error", 20);
+    EXPECT_THAT(errors, ElementsAre("Please, refresh web page."));
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_THAT(sandbox.GhostOrders(), IsEmpty());
+}
+
 TEST_F(Matchmaking, AGhostIsCalledForALonePlayer) {
     service->StartMatchmaking();
     WaitUntilQueued();
