@@ -165,17 +165,23 @@ void ScriptedRacer::RideOutACut(const std::function<void()>& cut, double waitSec
     const auto* cards = hand ? hand->GetInChildren<CardsUICanvasManagerMobile>().Get() : nullptr;
     report.handAfterCut = cards && !cards->ActiveCards().empty();
 
+    // A card of the other racer's may hold the racer in its lane for a while, so the key is pressed again now and
+    // then until the lane changes.
     const int lane = LaneOf(slot);
-    _driver.PressKey(lane == 0 ? Key::D : Key::A);
-    double left = 5;
+    double left = 8, sincePress = 1.5;
     _driver.WaitUntil(
         [&] {
+            if (sincePress >= 1.5) {
+                _driver.PressKey(lane == 0 ? Key::D : Key::A);
+                sincePress = 0;
+            }
             Step(false);
             left -= _driver.frameSeconds;
+            sincePress += _driver.frameSeconds;
             report.controlsAfterCut = Game() && LaneOf(slot) != lane;
             return report.controlsAfterCut || left <= 0;
         },
-        "the controls", 6);
+        "the controls", 9);
 }
 
 void ScriptedRacer::Step(bool plays) {
