@@ -22,7 +22,7 @@
 #include "simulation/model/commands.h"
 #include "simulation/model/sim_game.h"
 #include "simulation/rules/system_setup.h"
-#include "tests/client/race/relay/relay_fixture.h"
+#include "tests/client/race/relay/relay_race_fixture.h"
 
 namespace tandor::test {
 namespace {
@@ -32,67 +32,10 @@ using sim::PlayerSlot;
 constexpr PlayerSlot FIRST = PlayerSlot::FromIndex(0);
 constexpr PlayerSlot SECOND = PlayerSlot::FromIndex(1);
 
-/// Another player's machine: a plain relay client that races the shipped simulation, as a DEV build does.
-struct Rival {
-    relay::test::ClientProbe& probe;
-    std::shared_ptr<relay::RelayTickSource> source = std::make_shared<relay::RelayTickSource>(probe.client);
-    std::shared_ptr<sim::SimGame> game;
-};
-
-/// The client's relay services and race, against a relay server on the engine's clock, beside a rival.
-class DevtoolsRelay : public RelayFixture {
+/// The client's relay services and race beside a rival's machine.
+class DevtoolsRelay : public RelayRaceFixture {
 protected:
-    DevtoolsRelay() {
-        CustodialWalletServicesManager::CustodialWallet()->SetPlayfabID("ann-id");
-        // A test track has no intro, which would wait for the views.
-        ServiceLocator::Get<sim::RuntimeConfig>()->Map = TEST_TRACK.Map();
-        gameManager->SetMultiplayer(true);
-        ServiceLocator::Register<MatchmakingService>(Object::Create("Matchmaking")->Add<MatchmakingService>());
-        ServiceLocator::Register<PlayersDataManager>(players);
-        players->SetPlayerMasks({});
-        players->SetPlayerBots({}, 2);
-        Object& backendObject = *Object::Create("Backend");
-        backendObject.Add<BEServicesManager>()->restApiServicesManager = backendObject.Add<RestApiServicesManager>();
-        ServiceLocator::Register<BEServicesManager>(backendObject.Get<BEServicesManager>());
-        ServiceLocator::Register(std::make_shared<InternetChecker>(environment));
-        server.On("/race/v1/get-race", {.body = R"({"errorCode":0,"data":{"status":"in_progress"}})"});
-        SimRunner::OpenScene(*room);
-        Step();
-    }
-
-    void Frame() {
-        Http::WaitForReplies(0.001);
-        RelayFixture::Frame();
-        if (rival && rival->game) rival->game->Update(1.0 / FRAMES_PER_SECOND);
-    }
-    void Race(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= 1.0 / FRAMES_PER_SECOND) Frame();
-    }
-    void RaceUntil(const std::function<bool()>& condition, const std::string& what, double seconds = 30) {
-        for (double left = seconds; !condition(); left -= 1.0 / FRAMES_PER_SECOND) {
-            if (left < 0) throw std::runtime_error("Never came: " + what);
-            Frame();
-        }
-    }
-
-    /// The rival's race starts once the room's game is joined with any record, since the first one counts.
-    void RaceRival(relay::test::ClientProbe& probe) {
-        rival.emplace(Rival{probe});
-        rival->source->GameStarted = [this](sim::ByteSpan config, PlayerSlot slot) {
-            sim::RaceSetup setup{.Config = sim::RuntimeConfig::FromByteArray(config),
-                                 .Assets = balancing->Assets(),
-                                 .Systems = sim::SystemSetup::CreateSystems(),
-                                 .AllowDebugCommands = true};
-            rival->game = std::make_shared<sim::SimGame>(
-                std::move(setup), rival->source, nullptr,
-                sim::SessionOptions{.mode = sim::SessionMode::Multiplayer, .localPlayers = {slot}});
-            rival->game->SendPlayerData(slot, RuntimePlayerHelper::GetLocalRuntimePlayerData(
-                                                  "bob-id", *players->GetBotData("ann-id"), slot, std::vector<int>{0}));
-        };
-    }
-
-    static sim::SimGame& Ann() { return *SimRunner::DefaultGame(); }
-    std::vector<const sim::SimGame*> Both() const { return {&Ann(), rival->game.get()}; }
+    std::vector<const sim::SimGame*> Both() const { return {&Ann(), bob->game.get()}; }
 
     static const sim::Bot& RacerIn(const sim::SimGame& game, PlayerSlot slot) {
         for (const sim::Bot& bot : game.Verified().All<sim::Bot>()) {
@@ -102,31 +45,17 @@ protected:
     }
 
     /// Both machines have verified this tick.
-    bool BothPast(int tick) const {
-        return Ann().Verified().Number() > tick && rival->game->Verified().Number() > tick;
-    }
-
-    bool SameVerifiedFrame() const {
-        const int tick = std::min(Ann().Verified().Number(), rival->game->Verified().Number()) /
-                         sim::Session::CHECKSUM_INTERVAL * sim::Session::CHECKSUM_INTERVAL;
-        const sim::ByteSpan ours = Ann().SnapshotAt(tick);
-        return !ours.empty() && std::ranges::equal(ours, rival->game->SnapshotAt(tick));
-    }
-
-    Ref<GameManager> gameManager = Object::Create("Game")->Add<GameManager>();
-    Ref<PlayersDataManager> players = Object::Create("Players")->Add<PlayersDataManager>();
-    Ref<StartSimulationService> starter = Object::Create("Starter")->Add<StartSimulationService>();
-    std::optional<Rival> rival;
+    bool BothPast(int tick) const { return Ann().Verified().Number() > tick && bob->game->Verified().Number() > tick; }
 };
 
 // The commands go through the relay, so both machines' races change alike and stay in step.
 TEST_F(DevtoolsRelay, TheMenusCommandsChangeTheRaceOnBothMachines) {
     JoinMatch();
-    RaceRival(AddMember("bob"));
+    StartBob();
     starter->StartGame(false);
     RaceUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
-    ASSERT_TRUE(rival->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray()));
-    RaceUntil([this] { return rival->game && BothPast(5 * 60); }, "the race proper", 15);
+    ASSERT_TRUE(bob->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray()));
+    RaceUntil([this] { return bob->game && BothPast(5 * 60); }, "the race proper", 15);
     const Ref<DebugMenu> menu = Object::Create("Menu")->Add<DebugMenu>();
     Step();
     ASSERT_EQ(PlayersRefContainer::MainPlayerRef(), FIRST);
@@ -192,17 +121,17 @@ TEST_F(AutoConnect, TheMasterWaitsForAFullRoomUnlessToldAndThenBothRaceTheRoomsM
     EXPECT_EQ(RoomOf(*screen).properties.at(UIAutoConnect::MAP_GUID), relay::PropertyValue{TEST_TRACK.Map().Id});
     EXPECT_TRUE(screen->SkipWaitingButton->GetObject().IsActiveSelf());
 
-    relay::test::ClientProbe& bob = Connect("bob");
-    bob.client.OpJoinRandomRoom();
-    RaceRival(bob);
-    RaceUntil([&] { return bob.client.InRoom(); }, "bob in the room");
+    relay::test::ClientProbe& tester = Connect("bob");
+    tester.client.OpJoinRandomRoom();
+    StartBob(tester);
+    RaceUntil([&] { return tester.client.InRoom(); }, "bob in the room");
     RaceUntil([&] { return screen->CurrentState() == UIAutoConnect::State::Starting; }, "the start");
     EXPECT_FALSE(screen->Canvas->IsActiveSelf());
-    ASSERT_TRUE(rival->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray()));
-    RaceUntil([this] { return SimRunner::Default() && rival->game && BothPast(120); }, "both races");
+    ASSERT_TRUE(bob->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray()));
+    RaceUntil([this] { return SimRunner::Default() && bob->game && BothPast(120); }, "both races");
     EXPECT_EQ(Ann().Verified().Config().Map, TEST_TRACK.Map());
-    EXPECT_EQ(rival->game->Verified().Config().Map, TEST_TRACK.Map());
-    EXPECT_NE(Ann().LocalPlayers(), rival->game->LocalPlayers());
+    EXPECT_EQ(bob->game->Verified().Config().Map, TEST_TRACK.Map());
+    EXPECT_NE(Ann().LocalPlayers(), bob->game->LocalPlayers());
     EXPECT_TRUE(SameVerifiedFrame());
 }
 

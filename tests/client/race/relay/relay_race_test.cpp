@@ -17,7 +17,7 @@
 #include "simulation/model/events.h"
 #include "simulation/model/sim_game.h"
 #include "simulation/rules/system_setup.h"
-#include "tests/client/race/relay/relay_fixture.h"
+#include "tests/client/race/relay/relay_race_fixture.h"
 
 namespace tandor::test {
 namespace {
@@ -27,88 +27,19 @@ using sim::PlayerSlot;
 constexpr PlayerSlot FIRST = PlayerSlot::FromIndex(0);
 constexpr PlayerSlot SECOND = PlayerSlot::FromIndex(1);
 
-/// A plain relay client that races the shipped simulation, as another player's machine would.
-struct OtherRacer {
-    relay::test::ClientProbe& probe;
-    std::shared_ptr<relay::RelayTickSource> source = std::make_shared<relay::RelayTickSource>(probe.client);
-    std::shared_ptr<sim::SimGame> game;
-};
-
-class RelayRace : public RelayFixture {
+class RelayRace : public RelayRaceFixture {
 protected:
     RelayRace() {
-        CustodialWalletServicesManager::CustodialWallet()->SetPlayfabID("ann-id");
-        // A test track has no intro, which would wait for the views: the countdown comes at once.
-        ServiceLocator::Get<sim::RuntimeConfig>()->Map = TEST_TRACK.Map();
-        gameManager->SetMultiplayer(true);
-        ServiceLocator::Register<MatchmakingService>(Object::Create("Matchmaking")->Add<MatchmakingService>());
-        ServiceLocator::Register<PlayersDataManager>(players);
-        players->SetPlayerMasks({});
-        players->SetPlayerBots({}, 2);
-
-        Object& backendObject = *Object::Create("Backend");
-        backendObject.Add<BEServicesManager>()->restApiServicesManager = backendObject.Add<RestApiServicesManager>();
-        ServiceLocator::Register<BEServicesManager>(backendObject.Get<BEServicesManager>());
-        ServiceLocator::Register(std::make_shared<InternetChecker>(environment));
-        server.On("/race/v1/get-race", {.body = R"({"errorCode":0,"data":{"status":"in_progress"}})"});
-
         RaceDispatcher().On<sim::EventCountdownChanged>().Subscribe(
             listener, [this](const sim::EventCountdownChanged&) { ++countdowns; });
         starter->OnGameStartFromReconnection.Subscribe(listener, [this] { ++rejoinStarts; });
-        SimRunner::OpenScene(*room);
-        Step();
     }
-
-    void Frame() {
-        Http::WaitForReplies(0.001);
-        RelayFixture::Frame();
-        if (bob && bob->game) bob->game->Update(1.0 / FRAMES_PER_SECOND);
-    }
-    void Race(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= 1.0 / FRAMES_PER_SECOND) Frame();
-    }
-    void RaceUntil(const std::function<bool()>& condition, double seconds = 30) {
-        for (double left = seconds; !condition(); left -= 1.0 / FRAMES_PER_SECOND) {
-            if (left < 0) throw std::runtime_error("The awaited condition never held");
-            Frame();
-        }
-    }
-
-    void StartBob() {
-        bob.emplace(OtherRacer{AddMember("bob")});
-        bob->source->GameStarted = [this](sim::ByteSpan config, PlayerSlot slot) {
-            sim::RaceSetup setup{.Config = sim::RuntimeConfig::FromByteArray(config),
-                                 .Assets = balancing->Assets(),
-                                 .Systems = sim::SystemSetup::CreateSystems(),
-                                 .AllowDebugCommands = true};
-            bob->game = std::make_shared<sim::SimGame>(
-                std::move(setup), bob->source, nullptr,
-                sim::SessionOptions{.mode = sim::SessionMode::Multiplayer, .localPlayers = {slot}});
-            bob->game->SendPlayerData(slot, RuntimePlayerHelper::GetLocalRuntimePlayerData(
-                                                "bob-id", *players->GetBotData("ann-id"), slot, std::vector<int>{0}));
-        };
-    }
-
-    static sim::SimGame& Ann() { return *SimRunner::DefaultGame(); }
 
     static std::string PlayerIn(const sim::SimGame& game, PlayerSlot slot) {
         const sim::RuntimePlayer* record = game.Verified().GetPlayerData(slot);
         return record ? record->playfabId.value_or("") : "";
     }
 
-    /// Both machines hold the same verified frame at the latest tick whose checksum both have reported.
-    bool SameVerifiedFrame() const {
-        const int tick = std::min(Ann().Verified().Number(), bob->game->Verified().Number()) /
-                         sim::Session::CHECKSUM_INTERVAL * sim::Session::CHECKSUM_INTERVAL;
-        const sim::ByteSpan ours = Ann().SnapshotAt(tick);
-        const sim::ByteSpan theirs = bob->game->SnapshotAt(tick);
-        return !ours.empty() && std::ranges::equal(ours, theirs);
-    }
-
-    Ref<GameManager> gameManager = Object::Create("Game")->Add<GameManager>();
-    Ref<PlayersDataManager> players = Object::Create("Players")->Add<PlayersDataManager>();
-    Ref<StartSimulationService> starter = Object::Create("Starter")->Add<StartSimulationService>();
-    std::optional<OtherRacer> bob;
     int countdowns = 0;
     int rejoinStarts = 0;
 };
