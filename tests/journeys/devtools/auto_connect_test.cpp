@@ -1,77 +1,49 @@
 #include "client/app/service_locator.h"
 #include "client/content/balancing/shipped_tracks.h"
-#include "client/content/balancing_manager.h"
 #include "client/devtools/auto_connect/ui_auto_connect.h"
-#include "client/race/participants/players_data_manager.h"
-#include "client/race/participants/runtime_player_helper.h"
 #include "client/race/relay/relay_settings.h"
 #include "client/race/running/sim_runner.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
 #include "platform/engine/objects/scenes.h"
-#include "platform/relay/enet_network.h"
-#include "platform/relay/relay_tick_source.h"
 #include "simulation/model/sim_game.h"
-#include "simulation/rules/system_setup.h"
 #include "tests/support/journey.h"
+#include "tests/support/relay_machine.h"
 
 namespace tandor::test {
 namespace {
 
 /// A second tester's machine on the sandbox's relay: it joins an open room, waits for the room's word and races the
 /// shipped simulation, serviced once a frame of the client's own.
-class TesterMachine : public Component {
+class TesterMachine : public Component, public RelayMachine {
 public:
-    ~TesterMachine() override {
-        game.reset();
-        _source.reset();
-    }
-
-    std::shared_ptr<sim::SimGame> game;
     /// The session of the tester's own account, which the relay checks.
     std::string credential;
-    relay::RelayClient& Client() { return *_client; }
+    relay::RelayClient& Client() { return *client; }
 
 protected:
     void OnStart() override {
-        _client->UserId = "tester-2";
-        _client->AuthToken = credential;
+        playerId = "tester-2";
+        client->UserId = playerId;
+        client->AuthToken = credential;
         relay::ClientSettings settings = RelaySettings::Project();
         settings.fixedRegion = "eu";
-        _client->ConnectUsingSettings(settings);
+        client->ConnectUsingSettings(settings);
     }
 
     void OnUpdate() override {
-        _client->Service();
-        if (_client->State() == relay::ClientState::ConnectedToMaster && !_joining) {
-            _joining = _client->OpJoinRandomRoom();
+        client->Service();
+        if (client->State() == relay::ClientState::ConnectedToMaster && !_joining) {
+            _joining = client->OpJoinRandomRoom();
         }
-        const relay::RoomState* room = _client->CurrentRoom();
-        if (room && room->properties.contains(UIAutoConnect::START) && !_source) {
-            _source = std::make_shared<relay::RelayTickSource>(*_client);
-            _source->GameStarted = [this](sim::ByteSpan config, sim::PlayerSlot slot) { Race(config, slot); };
-            _source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray());
+        const relay::RoomState* room = client->CurrentRoom();
+        if (room && room->properties.contains(UIAutoConnect::START) && !TicksStarted()) {
+            StartTicks();
         }
         if (game) game->Update(Time::RealDelta());
     }
 
 private:
-    void Race(sim::ByteSpan config, sim::PlayerSlot slot) {
-        sim::RaceSetup setup{.Config = sim::RuntimeConfig::FromByteArray(config),
-                             .Assets = ServiceLocator::Get<BalancingManager>()->Assets(),
-                             .Systems = sim::SystemSetup::CreateSystems(),
-                             .AllowDebugCommands = true};
-        game = std::make_shared<sim::SimGame>(
-            std::move(setup), _source, nullptr,
-            sim::SessionOptions{.mode = sim::SessionMode::Multiplayer, .localPlayers = {slot}});
-        const auto racer = ServiceLocator::Get<PlayersDataManager>()->GetBotData("tester-2");
-        game->SendPlayerData(
-            slot, RuntimePlayerHelper::GetLocalRuntimePlayerData("tester-2", *racer, slot, std::vector<int>{101, 102}));
-    }
-
-    std::unique_ptr<relay::Network> _network = relay::MakeEnetNetwork();
-    std::unique_ptr<relay::RelayClient> _client = std::make_unique<relay::RelayClient>(*_network);
-    std::shared_ptr<relay::RelayTickSource> _source;
     bool _joining = false;
 };
 

@@ -1,11 +1,8 @@
 #include "client/app/remote_config/remote_configs.h"
 #include "client/backend/be_services_manager.h"
-#include "client/content/balancing_manager.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_service.h"
-#include "client/race/participants/players_data_manager.h"
-#include "client/race/participants/runtime_player_helper.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/photon_room_service.h"
@@ -15,16 +12,14 @@
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/text.h"
 #include "platform/base/time.h"
-#include "platform/relay/enet_network.h"
 #include "platform/relay/relay_server.h"
-#include "platform/relay/relay_tick_source.h"
 #include "simulation/model/commands.h"
 #include "simulation/model/events.h"
 #include "simulation/model/records/race_state.h"
 #include "simulation/model/sim_game.h"
-#include "simulation/rules/system_setup.h"
 #include "tests/support/journey.h"
 #include "tests/support/matchmaking_rival.h"
+#include "tests/support/relay_machine.h"
 
 namespace tandor::test {
 namespace {
@@ -34,43 +29,35 @@ using sim::PlayerSlot;
 
 /// The rival's machine: a plain relay client over UDP that joins the match's room, counts itself loaded and races the
 /// shipped simulation beside the client, serviced once a frame of the client's own.
-class RivalMachine : public Component {
+class RivalMachine : public Component, public RelayMachine {
 public:
-    ~RivalMachine() override {
-        // The race holds the tick source, which holds the client.
-        game.reset();
-        _source.reset();
-    }
-
     relay::Address nameServer;
     std::string room;
-    std::string playerId;
-    std::shared_ptr<sim::SimGame> game;
 
-    relay::RelayClient& Client() { return *_client; }
+    relay::RelayClient& Client() { return *client; }
 
 protected:
     void OnUpdate() override {
         if (room.empty()) return;
         if (!_connecting) {
             _connecting = true;
-            _client->UserId = playerId;
-            _client->StateChanged = [](relay::ClientState, relay::ClientState to) {
+            client->UserId = playerId;
+            client->StateChanged = [](relay::ClientState, relay::ClientState to) {
                 Log::Info("[RivalMachine] {0}", relay::NameOf(to));
             };
-            _client->ConnectUsingSettings({.nameServer = nameServer, .appId = "tandor", .fixedRegion = "eu"});
+            client->ConnectUsingSettings({.nameServer = nameServer, .appId = "tandor", .fixedRegion = "eu"});
         }
-        _client->Service();
+        client->Service();
         // The client makes the room; until then a join finds none, and is tried again.
-        if (_client->State() == relay::ClientState::ConnectedToMaster &&
+        if (client->State() == relay::ClientState::ConnectedToMaster &&
             ServiceLocator::Get<PhotonRoomService>()->PlayerCount() > 0) {
-            _client->OpJoinRoom({.roomName = room});
+            client->OpJoinRoom({.roomName = room});
         }
-        if (const relay::RoomState* joined = _client->CurrentRoom()) Take(*joined);
+        if (const relay::RoomState* joined = client->CurrentRoom()) Take(*joined);
         if (game) game->Update(Time::RealDelta());
         if (game && !_skipped && State() == EGameplayState::IntroCinematics) {
             _skipped = game->SendCommand(sim::EndedCurrentCinematicCommand{
-                .PlayerId = static_cast<std::uint8_t>(_source->Slot().Index()), .Skipped = true});
+                .PlayerId = static_cast<std::uint8_t>(Slot().Index()), .Skipped = true});
         }
     }
 
@@ -80,31 +67,14 @@ private:
     void Take(const relay::RoomState& joined) {
         const auto loaded = joined.properties.find("PLAYERS_WITH_LOADED_SCENE");
         if (loaded != joined.properties.end() && !_counted) {
-            _counted = _client->OpSetRoomProperties({{loaded->first, std::get<std::int64_t>(loaded->second) + 1}});
+            _counted = client->OpSetRoomProperties({{loaded->first, std::get<std::int64_t>(loaded->second) + 1}});
         }
-        if (joined.properties.contains("STARTED") && !_source) {
-            _source = std::make_shared<relay::RelayTickSource>(*_client);
-            _source->GameStarted = [this](sim::ByteSpan config, PlayerSlot slot) { Race(config, slot); };
-            _source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray());
+        if (joined.properties.contains("STARTED") && !TicksStarted()) {
+            StartTicks();
         }
     }
 
-    void Race(sim::ByteSpan config, PlayerSlot slot) {
-        sim::RaceSetup setup{.Config = sim::RuntimeConfig::FromByteArray(config),
-                             .Assets = ServiceLocator::Get<BalancingManager>()->Assets(),
-                             .Systems = sim::SystemSetup::CreateSystems(),
-                             .AllowDebugCommands = true};
-        game = std::make_shared<sim::SimGame>(
-            std::move(setup), _source, nullptr,
-            sim::SessionOptions{.mode = sim::SessionMode::Multiplayer, .localPlayers = {slot}});
-        const auto racer = ServiceLocator::Get<PlayersDataManager>()->GetBotData(playerId);
-        game->SendPlayerData(
-            slot, RuntimePlayerHelper::GetLocalRuntimePlayerData(playerId, *racer, slot, std::vector<int>{101, 102}));
-    }
 
-    std::unique_ptr<relay::Network> _network = relay::MakeEnetNetwork();
-    std::unique_ptr<relay::RelayClient> _client = std::make_unique<relay::RelayClient>(*_network);
-    std::shared_ptr<relay::RelayTickSource> _source;
     bool _connecting = false, _counted = false, _skipped = false;
 };
 

@@ -1,13 +1,10 @@
 #include <map>
 
 #include "client/app/service_locator.h"
-#include "client/content/balancing_manager.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/lobby/spectator/post_race_sceen.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
-#include "client/race/participants/players_data_manager.h"
-#include "client/race/participants/runtime_player_helper.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/relay/photon_room_service.h"
 #include "client/race/relay/relay_settings.h"
@@ -16,15 +13,13 @@
 #include "client/race_view/spectator/multiplayer_spectator_view.h"
 #include "platform/base/time.h"
 #include "platform/engine/objects/scenes.h"
-#include "platform/relay/enet_network.h"
 #include "platform/relay/relay_server.h"
-#include "platform/relay/relay_tick_source.h"
 #include "simulation/model/commands.h"
 #include "simulation/model/events.h"
 #include "simulation/model/records/race_state.h"
 #include "simulation/model/sim_game.h"
-#include "simulation/rules/system_setup.h"
 #include "tests/journeys/spectator/spectator_journey.h"
+#include "tests/support/relay_machine.h"
 
 namespace tandor::test {
 namespace {
@@ -33,19 +28,11 @@ using sim::EGameplayState;
 
 /// One racer's machine: a plain relay client over UDP that enters the event's room, counts itself loaded and races the
 /// shipped simulation, serviced once a frame of the spectator's own. The first one makes the room and starts the game.
-class RacerMachine : public Component {
+class RacerMachine : public Component, public RelayMachine {
 public:
-    ~RacerMachine() override {
-        // The race holds the tick source, which holds the client.
-        game.reset();
-        _source.reset();
-    }
-
     relay::Address nameServer;
     std::string room;
-    std::string playerId;
     bool opensTheRoom = false;
-    std::shared_ptr<sim::SimGame> game;
     /// Each verified tick's checksum.
     std::map<int, std::uint64_t> checksums;
 
@@ -57,27 +44,27 @@ protected:
     void OnUpdate() override {
         if (room.empty()) return;
         if (!std::exchange(_connecting, true)) {
-            _client->UserId = playerId;
-            _client->StateChanged = [this](relay::ClientState, relay::ClientState to) {
+            client->UserId = playerId;
+            client->StateChanged = [this](relay::ClientState, relay::ClientState to) {
                 Log::Info("[RacerMachine] {0} {1}", playerId, relay::NameOf(to));
             };
-            _client->ConnectUsingSettings({.nameServer = nameServer, .appId = "tandor", .fixedRegion = "eu"});
+            client->ConnectUsingSettings({.nameServer = nameServer, .appId = "tandor", .fixedRegion = "eu"});
         }
-        _client->Service();
-        if (_client->State() == relay::ClientState::ConnectedToMaster && !_entering) {
+        client->Service();
+        if (client->State() == relay::ClientState::ConnectedToMaster && !_entering) {
             const std::int64_t map = ServiceLocator::Get<sim::RuntimeConfig>()->Map.Id;
             _entering = opensTheRoom
-                            ? _client->OpJoinOrCreateRoom(PhotonRoomService::GetEnterRoomParams(room, map, Settings()))
-                            : _client->OpJoinRoom({.roomName = room});
+                            ? client->OpJoinOrCreateRoom(PhotonRoomService::GetEnterRoomParams(room, map, Settings()))
+                            : client->OpJoinRoom({.roomName = room});
         }
-        if (_client->State() == relay::ClientState::ConnectedToMaster && !opensTheRoom) _entering = false;
-        if (const relay::RoomState* joined = _client->CurrentRoom()) Take(*joined);
+        if (client->State() == relay::ClientState::ConnectedToMaster && !opensTheRoom) _entering = false;
+        if (const relay::RoomState* joined = client->CurrentRoom()) Take(*joined);
         if (!game) return;
         game->Update(Time::RealDelta());
         checksums[game->Verified().Number()] = game->Verified().Checksum();
         if (!_skipped && State() == EGameplayState::IntroCinematics) {
             _skipped = game->SendCommand(sim::EndedCurrentCinematicCommand{
-                .PlayerId = static_cast<std::uint8_t>(_source->Slot().Index()), .Skipped = true});
+                .PlayerId = static_cast<std::uint8_t>(Slot().Index()), .Skipped = true});
         }
     }
 
@@ -91,36 +78,19 @@ private:
         if (!_counted) {
             const std::int64_t count = loaded == joined.properties.end() ? 0 : std::get<std::int64_t>(loaded->second);
             if (opensTheRoom || count > 0) {
-                _counted = _client->OpSetRoomProperties({{LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE, count + 1}});
+                _counted = client->OpSetRoomProperties({{LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE, count + 1}});
             }
         }
         if (opensTheRoom && loaded != joined.properties.end() && std::get<std::int64_t>(loaded->second) >= 2 &&
             !joined.properties.contains(PhotonRoomService::STARTED)) {
-            _client->OpSetRoomProperties({{PhotonRoomService::STARTED, true}});
+            client->OpSetRoomProperties({{PhotonRoomService::STARTED, true}});
         }
-        if (joined.properties.contains(PhotonRoomService::STARTED) && !_source) {
-            _source = std::make_shared<relay::RelayTickSource>(*_client);
-            _source->GameStarted = [this](sim::ByteSpan config, sim::PlayerSlot slot) { Race(config, slot); };
-            _source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray());
+        if (joined.properties.contains(PhotonRoomService::STARTED) && !TicksStarted()) {
+            StartTicks();
         }
     }
 
-    void Race(sim::ByteSpan config, sim::PlayerSlot slot) {
-        sim::RaceSetup setup{.Config = sim::RuntimeConfig::FromByteArray(config),
-                             .Assets = ServiceLocator::Get<BalancingManager>()->Assets(),
-                             .Systems = sim::SystemSetup::CreateSystems(),
-                             .AllowDebugCommands = true};
-        game = std::make_shared<sim::SimGame>(
-            std::move(setup), _source, nullptr,
-            sim::SessionOptions{.mode = sim::SessionMode::Multiplayer, .localPlayers = {slot}});
-        const auto racer = ServiceLocator::Get<PlayersDataManager>()->GetBotData(playerId);
-        game->SendPlayerData(
-            slot, RuntimePlayerHelper::GetLocalRuntimePlayerData(playerId, *racer, slot, std::vector<int>{101, 102}));
-    }
 
-    std::unique_ptr<relay::Network> _network = relay::MakeEnetNetwork();
-    std::unique_ptr<relay::RelayClient> _client = std::make_unique<relay::RelayClient>(*_network);
-    std::shared_ptr<relay::RelayTickSource> _source;
     bool _connecting = false, _entering = false, _counted = false, _skipped = false;
 };
 
