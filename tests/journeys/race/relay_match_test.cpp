@@ -74,7 +74,6 @@ private:
         }
     }
 
-
     bool _connecting = false, _counted = false, _skipped = false;
 };
 

@@ -90,7 +90,6 @@ private:
         }
     }
 
-
     bool _connecting = false, _entering = false, _counted = false, _skipped = false;
 };
 
