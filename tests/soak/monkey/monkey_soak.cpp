@@ -20,6 +20,7 @@
 #include "platform/base/text.h"
 #include "platform/engine/http/http.h"
 #include "platform/engine/ui/widgets/text_input.h"
+#include "tests/soak/monkey/dead_end_watch.h"
 #include "tests/support/journey.h"
 #include "tests/support/main/scratch_folder.h"
 #include "tests/support/seeded_runs.h"
@@ -160,45 +161,23 @@ private:
             };
             sandbox.Fail("/", Fault(Pick(faults)).Times(times).After(after));
         }
-        _sinceStill = _frame;
-        _sinceMoved = _frame;
+        _deadEnds.Reset(Seconds());
     }
 
-    /// Watches for a screen that nothing leads out of.
+    /// Looks now and then for a screen that nothing leads out of, and starts afresh from one.
     void Look() {
         if (_frame < _nextLook) return;
         _nextLook = _frame + LOOK_FRAMES;
-
-        const std::vector<std::string> texts = driver.Texts();
-        const bool tappable = !driver.Controls().empty();
-        if (texts != _texts) {
-            _texts = texts;
-            _sinceMoved = _frame;
-            _sinceStill = _frame;
-            return;
-        }
-        if (tappable) _sinceStill = _frame;
-
-        const double still = static_cast<double>(_frame - _sinceStill) * driver.frameSeconds;
-        const double unmoved = static_cast<double>(_frame - _sinceMoved) * driver.frameSeconds;
-        if (still < STILL_SECONDS && unmoved < UNMOVED_SECONDS) return;
-
-        Failed(Format("{0} seconds on a screen that {1}: {2}", static_cast<int>(std::max(still, unmoved)),
-                      still >= STILL_SECONDS ? "offers nothing to tap and never changes"
-                                             : "never changes whatever is tapped or pressed",
-                      Joined(texts)));
-        // Start afresh, so that one dead end is not counted again and again.
+        const std::optional<std::string> deadEnd =
+            _deadEnds.Look(Seconds(), driver.Texts(), !driver.Controls().empty());
+        if (!deadEnd) return;
+        Failed(*deadEnd);
         Kill();
         Start();
-        _sinceStill = _frame;
-        _sinceMoved = _frame;
+        _deadEnds.Reset(Seconds());
     }
 
-    static std::string Joined(const std::vector<std::string>& texts) {
-        std::string all;
-        for (const std::string& text : texts) all += (all.empty() ? "" : " | ") + text;
-        return all.empty() ? "(no text)" : all;
-    }
+    double Seconds() const { return static_cast<double>(_frame) * driver.frameSeconds; }
 
     void Failed(const std::string& what) {
         ++_failures;
@@ -212,9 +191,7 @@ private:
     long _frames;
     long _frame = 0;
     long _nextLook = 0;
-    long _sinceStill = 0;
-    long _sinceMoved = 0;
-    std::vector<std::string> _texts;
+    DeadEndWatch _deadEnds{{.stillSeconds = STILL_SECONDS, .unmovedSeconds = UNMOVED_SECONDS}};
     int _failures = 0;
 };
 
