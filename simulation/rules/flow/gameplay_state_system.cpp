@@ -171,8 +171,11 @@ void GameplayStateSystem::Update(SimFrame& frame) {
             break;
         case EGameplayState::Countdown:
             DoCountdown(frame, race);
-            if (race.state == EGameplayState::Initialize) EnterMatch(frame, race);
-            break;
+            if (race.state != EGameplayState::Initialize) break;
+            EnterMatch(frame, race);
+
+            // The match is already on in the tick in which it starts, and its time-out counts that tick.
+            [[fallthrough]];
         case EGameplayState::Match: UpdateMatch(frame, race); break;
         default: break;
     }

@@ -10,7 +10,7 @@ int main() {
     using namespace tandor::sim;
 
     // Any change to the rules, the cards or the tuning changes these. Peers of different versions cannot race.
-    constexpr std::string_view EXPECTED = "tick 6292, checksum bd7d02d3e37d8810";
+    constexpr std::string_view EXPECTED = "tick 6292, checksum 98c3e1ff6de54e01";
 
     Log::SetLowestLevel(LogLevel::Error);
     test::ScriptedRace race({.seed = 2718,

@@ -38,6 +38,21 @@ TEST_F(FlowTest, ARaceThatNobodyFinishesWarnsAndThenTimesOut) {
     EXPECT_FALSE(end.winner.IsValid());
 }
 
+TEST_F(FlowTest, TheTimeOutCountsTheTickInWhichTheMatchStarts) {
+    constants.RACE_INACTIVITY_WARNING_TRIGGER_MINUTES = constants.RACE_INACTIVITY_TIMEOUT_MINUTES = 0;
+    Create();
+    Join(ME);
+    Join(RIVAL);
+    Step(3);
+    Send(ME, EndedCurrentCinematicCommand{});
+    while (Raised<EventGameplayLoaded>() == 0 && frame->Number() < 1000) Step();
+    EXPECT_EQ(Raised<EventRaceTimeoutWarning>(), 1);
+    EXPECT_EQ(Raised<EventRaceEnded>(), 0);
+
+    Step();
+    EXPECT_TRUE(frame->Events().OfType<EventRaceEnded>().at(0).raceTimedOut);
+}
+
 TEST_F(FlowTest, NobodyCanSkipTheIntroForTheOther) {
     Create();
     for (const int slot : {0, 1, 2}) Join(PlayerSlot::FromIndex(slot));
