@@ -102,7 +102,11 @@ void ExecuteOnRacer(SimFrame& frame, Command command, Bot& bot) {
             return CreateSimulationEffect(frame, bot.PlayerId, CardIDsStatic::DEBUG_DAMAGE,
                                           {.id = "debug-damage", .type = EEffectTypeBehavior::Damage, .value = DAMAGE});
         case Command::AddPulsePipeRegen:
-            if (GameplayEffect* effect = GetPassivePulseEffect(frame, bot)) effect->Value *= 2;
+            // More than a full bar a tick fills the bar all the same, and doubling on past it would wrap round to a
+            // regeneration that drains the racer below anything a race can hold.
+            if (GameplayEffect* effect = GetPassivePulseEffect(frame, bot)) {
+                effect->Value = Min(effect->Value * 2, bot.Pulses.MaxValue);
+            }
             return;
         case Command::ResetPulsePipeRegen: return ResetPulseRegen(frame, bot);
         case Command::SetPulseToZero: return bot.Pulses.Set(0);

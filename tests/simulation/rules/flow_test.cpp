@@ -91,6 +91,22 @@ TEST_F(FlowTest, DebugCommandsWorkOnlyWhereTheyAreAllowed) {
     }
 }
 
+TEST_F(FlowTest, DoublingThePulseRegenerationAgainAndAgainStillFillsTheBar) {
+    initialEffects.initialEffects = {{.Id = "passive-pulse",
+                                      .EffectType = Type::PulsesUp,
+                                      .ApplicationType = Application::InitialEffect,
+                                      .Value = 0.007_fx,
+                                      .TargetType = ETarget::SELF,
+                                      .DurationInFrames = -1}};
+    allowDebugCommands = true;
+    Start();
+    // Enough doublings to wrap the regeneration round, were it not held.
+    for (int press = 0; press < 64; ++press) Send(ME, DebugHelperCommand{"AddPulsePipeRegen", 0});
+    Send(ME, DebugHelperCommand{"SetPulseToZero", 0});
+    Step(3);
+    EXPECT_EQ(Racer(ME).Pulses.CurrentValue, Racer(ME).Pulses.MaxValue);
+}
+
 }  // namespace
 
 }  // namespace tandor::sim::test

@@ -47,7 +47,7 @@ void RaceFixture::Create() {
     config.DeckDatabaseHandle =
         assets.Add("decks", DeckDatabase{.DeckDatas = {{.Id = "pair", .CardIds = {"card-0", "card-0"}}}});
     config.GameConstantsDatabaseHandle = assets.Add("constants", constants);
-    config.InitialEffectsDatabaseHandle = assets.Add("effects", InitialEffectsDatabase{});
+    config.InitialEffectsDatabaseHandle = assets.Add("effects", initialEffects);
     config.SlipstreamDatabaseHandle = assets.Add("slipstream", SlipstreamDatabase{});
     config.SpeedModifierDatabaseHandle = assets.Add("pads", SpeedModifierDatabase{.SpeedModifierPads = pads});
     config.TrackDetailDatabaseHandle = assets.Add("tracks", TrackDetailDatabase{.TrackDetails = {track}});

@@ -70,6 +70,7 @@ protected:
     void TearDown() override;
     GameConstantsDatabase constants;
     CardDatabase cards;
+    InitialEffectsDatabase initialEffects;
     TrackDetailDatabase::TrackData track{.Lanes = 3, .CoreBoostEnabled = true, .CollisionEnabled = true};
     std::vector<SpeedModifierPad> pads;
     std::array<RuntimePlayer, MAX_PLAYERS> players;

@@ -12,6 +12,7 @@
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -222,7 +223,9 @@ struct SeedReport {
 /// Runs a seed in a child process, so that a crash is caught and told with its seed.
 SeedReport PlayInChild(int seed, long frames) {
     std::array<int, 2> pipe{};
-    if (::pipe(pipe.data()) != 0) throw std::runtime_error("Cannot make a pipe");
+    // Closed on exec, or a seed started beside this one would hold this pipe open, and this seed would not end
+    // until that one did.
+    if (::pipe2(pipe.data(), O_CLOEXEC) != 0) throw std::runtime_error("Cannot make a pipe");
     const std::string self = fs::read_symlink("/proc/self/exe");
     const std::string seedText = std::to_string(seed);
     const std::string framesText = std::to_string(frames);
