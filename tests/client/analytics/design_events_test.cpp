@@ -27,7 +27,8 @@ TEST_F(DesignEvents, CarryTheIdsAndKeysThatTheServiceIsToldOf) {
     const std::vector<Expected> table = {
         {FirstScreenShownEvent(), "first_screen_shown", {}},
         {ScreenOpenedEvent("ChooseGameScreen"), "screen:ChooseGameScreen:opened", {}},
-        {FailedToShowScreenEvent("ShopScreen", "no template"), "screen:ShopScreen:failed_to_open",
+        {FailedToShowScreenEvent("ShopScreen", "no template"),
+         "screen:ShopScreen:failed_to_open",
          {{"error", "no template"}}},
         {ButtonClickedEvent("ShopScreen", "Close"), "screen:ShopScreen:click:Close", {}},
         {ShopOpenEvent(ShopTabs::Shop), "shop:opened:Shop", {}},
