@@ -80,9 +80,8 @@ TEST_F(StartUp, AColdStartShowsTheDownloadAdvancingAndAWarmOneDownloadsNothing) 
 }
 
 TEST_F(StartUp, ThePlayerTheSpectatorAndTheGhostEachRegisterEveryLongLivedService) {
-    const std::vector<std::string> ghostWords = {"tandor-ghost", "-tandorId",    "ghost-0",
-                                                 "-arenaId",     "arena_02",     "-ghostAPIKey",
-                                                 sandbox.Setting("GhostApiKey")};
+    const std::vector<std::string> ghostWords = {
+        "tandor-ghost", "-tandorId", "ghost-0", "-arenaId", "arena_02", "-ghostAPIKey", sandbox.Setting("GhostApiKey")};
     const std::vector<std::pair<std::string, Template>> programs = {
         {"player", BuildStartScene},
         {"spectator", BuildSpectatorStartScene},
@@ -90,12 +89,12 @@ TEST_F(StartUp, ThePlayerTheSpectatorAndTheGhostEachRegisterEveryLongLivedServic
     for (const auto& [program, scene] : programs) {
         options.startScene = scene;
         Start();
-        EXPECT_THAT((Unregistered<TandorScreenManager, EnvironmentSettingsProvider, RemoteConfigService, InternetChecker,
-                                  ShopOffersController, PlayersDataManager, GameManager, BETournamentManager,
-                                  BEServicesManager, MatchmakingService, PhotonRoomService, PhotonRegionsHandler,
-                                  PaymentService, ShopService, QualitySettingsManager, RaceStatisticsProvider,
-                                  AnalyticsManager>()),
-                    IsEmpty())
+        EXPECT_THAT(
+            (Unregistered<TandorScreenManager, EnvironmentSettingsProvider, RemoteConfigService, InternetChecker,
+                          ShopOffersController, PlayersDataManager, GameManager, BETournamentManager, BEServicesManager,
+                          MatchmakingService, PhotonRoomService, PhotonRegionsHandler, PaymentService, ShopService,
+                          QualitySettingsManager, RaceStatisticsProvider, AnalyticsManager>()),
+            IsEmpty())
             << program;
         Quit();
     }
