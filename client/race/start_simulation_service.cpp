@@ -19,7 +19,7 @@
 #include "client/race/running/sim_runner.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/spectator/spectate_service.h"
-#include "client/screens/alerts/error_popup.h"
+#include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
 #include "platform/relay/relay_tick_source.h"
@@ -334,8 +334,7 @@ void StartSimulationService::ReleaseStuckWaitingPlayers() {
     if (ServiceLocator::ContainsInstanceOf<RaceSceneSimulationManager>()) {
         Log::Error("[StartSimulationService]: ReleaseStuckWaitingPlayers() > Inside Race Scene");
         const Callback<> stop = {*this, [this] { StopStuckRace(); }};
-        ErrorPopup::Show(STUCK_TITLE, STUCK_TEXT, "", {}, "Continue", stop, IconStates::Error, true,
-                         STUCK_POPUP_SECONDS, stop);
+        GlobalAlertController::Instance()->ShowPopupWithAutoHide(STUCK_TITLE, STUCK_TEXT, stop, IconStates::Error);
         return Report("server-plugin-timedout:show-popup");
     }
 
@@ -350,7 +349,7 @@ void StartSimulationService::ReleaseStuckWaitingPlayers() {
     Log::Error("[StartSimulationService]: ReleaseStuckWaitingPlayers() > Inside VS Screen, going to Arena Lobby.");
     Report("server-plugin-timedout:vs-screen:go-to-lobby");
     SimRunner::ShutdownAll();
-    ErrorPopup::Show(STUCK_TITLE, STUCK_TEXT, std::nullopt, {}, IconStates::Error);
+    GlobalAlertController::Instance()->ShowPopup(STUCK_TITLE, STUCK_TEXT, {}, IconStates::Error);
     TandorScreenManager::Close<RaceLoadingScreen>();
     TandorScreenManager::Close<MatchmakingOverlay>();
     TandorScreenManager::Open<ArenaLobbyScreen>();

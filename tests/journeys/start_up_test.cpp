@@ -1,10 +1,28 @@
 #include <algorithm>
 
+#include "client/accounts/shop/shop_offers_controller.h"
+#include "client/accounts/shop/shop_service.h"
+#include "client/accounts/store/payment_service.h"
+#include "client/analytics/analytics_manager.h"
+#include "client/analytics/race/race_statistics_provider.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/audio/audio_manager.h"
+#include "client/app/connectivity/internet_checker.h"
 #include "client/app/content/addressable_manager.h"
+#include "client/app/remote_config/remote_config_service.h"
 #include "client/app/remote_config/remote_configs.h"
 #include "client/app/settings/environment_settings_provider.h"
+#include "client/backend/be_services_manager.h"
+#include "client/decks_competition/tournaments/be_tournament_manager.h"
+#include "client/lobby/options/quality_settings_manager.h"
+#include "client/race/game_manager.h"
+#include "client/race/ghost/ghost_start_scene.h"
+#include "client/race/matchmaking/matchmaking_service.h"
+#include "client/race/participants/players_data_manager.h"
+#include "client/race/relay/photon_regions_handler.h"
+#include "client/race/relay/photon_room_service.h"
+#include "client/race/spectator/spectator_start_scene.h"
+#include "client/screens/tandor_screen_manager.h"
 #include "platform/base/files.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/engine/storage/profile.h"
@@ -14,8 +32,17 @@ namespace tandor::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr const char* CONFIGS = "/api/game-client-config/v1/client-configs";
+
+/// The names of those of the services that are not registered, or registered empty.
+template <class... Services>
+std::vector<std::string> Unregistered() {
+    std::vector<std::string> missing;
+    ((ServiceLocator::TryGet<Services>() ? void() : missing.push_back(ClassName(typeid(Services)))), ...);
+    return missing;
+}
 
 class StartUp : public Journey {
 protected:
@@ -50,6 +77,27 @@ TEST_F(StartUp, AColdStartShowsTheDownloadAdvancingAndAWarmOneDownloadsNothing) 
     sandbox.ForgetRequests();
     StartToMenu();
     EXPECT_EQ(BundlesServed(), 0);
+}
+
+TEST_F(StartUp, ThePlayerTheSpectatorAndTheGhostEachRegisterEveryLongLivedService) {
+    const std::vector<std::string> ghostWords = {
+        "tandor-ghost", "-tandorId", "ghost-0", "-arenaId", "arena_02", "-ghostAPIKey", sandbox.Setting("GhostApiKey")};
+    const std::vector<std::pair<std::string, Template>> programs = {
+        {"player", BuildStartScene},
+        {"spectator", BuildSpectatorStartScene},
+        {"ghost", [ghostWords](Object& scene) { BuildGhostStartScene(scene, ghostWords); }}};
+    for (const auto& [program, scene] : programs) {
+        options.startScene = scene;
+        Start();
+        EXPECT_THAT(
+            (Unregistered<TandorScreenManager, EnvironmentSettingsProvider, RemoteConfigService, InternetChecker,
+                          ShopOffersController, PlayersDataManager, GameManager, BETournamentManager, BEServicesManager,
+                          MatchmakingService, PhotonRoomService, PhotonRegionsHandler, PaymentService, ShopService,
+                          QualitySettingsManager, RaceStatisticsProvider, AnalyticsManager>()),
+            IsEmpty())
+            << program;
+        Quit();
+    }
 }
 
 TEST_F(StartUp, WithTheProbeDownOnlyTheNoInternetPopupShowsUntilATrySucceeds) {

@@ -72,16 +72,16 @@ void Bootstrap::RegisterAllServices() {
 }
 
 // The order is fixed: players data, game manager, tournaments, backend services, matchmaking, relay room, regions,
-// payments.
+// payments. A field left empty in the scene leaves an empty entry, which the next scene change purges.
 void Bootstrap::RegisterSceneServices() {
     ServiceLocator::Register(playersDataManager);
     ServiceLocator::Register(gameManager);
     ServiceLocator::Register(tournamentManager);
     ServiceLocator::Register(beServicesManager);
-    if (matchmakingService) ServiceLocator::Register(matchmakingService);
-    if (photonRoomService) ServiceLocator::Register(photonRoomService);
-    if (photonRegionsHandler) ServiceLocator::Register(photonRegionsHandler);
-    if (paymentService) ServiceLocator::Register(paymentService);
+    ServiceLocator::Register(matchmakingService);
+    ServiceLocator::Register(photonRoomService);
+    ServiceLocator::Register(photonRegionsHandler);
+    ServiceLocator::Register(paymentService);
 }
 
 void Bootstrap::RegisterAnalyticsServices(const EnvironmentSettingsProvider& environment) {

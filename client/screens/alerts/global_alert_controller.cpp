@@ -10,7 +10,6 @@ namespace tandor {
 namespace {
 
 constexpr const char* CONTINUE = "Continue";
-constexpr int AUTO_HIDE_SECONDS = 10;
 
 RunLocal<Ref<GlobalAlertController>> instance;
 

@@ -15,6 +15,8 @@ public:
     Ref<GlobalAlert> globalAlert;
     /// Seconds.
     float timeToHideAlert = 5;
+    /// How long the popup of `ShowPopupWithAutoHide` stays, in seconds.
+    static constexpr int AUTO_HIDE_SECONDS = 10;
 
     /// Empty before one was created.
     static Ref<GlobalAlertController> Instance();

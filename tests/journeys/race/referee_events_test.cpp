@@ -53,6 +53,7 @@ TEST_F(RefereeEvents, OnTheLoadingScreenAStuckRaceGoesBackToTheArenaLobby) {
     driver.WaitForText("Your opponent has disconnected", 2);
     driver.WaitUntil([] { return TandorScreenManager::IsOpened<ArenaLobbyScreen>(); }, "the arena lobby", 3);
     EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
+    EXPECT_EQ(driver.TextOf("ErrorPopup"), "CAUTION! Your opponent has disconnected Continue");
     sandbox.ClearFaults();
     FastForward(3);
     EXPECT_FALSE(SimRunner::Default());
