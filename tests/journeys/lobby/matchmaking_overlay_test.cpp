@@ -200,9 +200,9 @@ TEST_F(MatchmakingScreen, ARoomThatRefusesTheJoinOrCannotBeAskedEndsTheWait) {
         bool unsendable;
         std::optional<std::int16_t> refusal;
     };
-    for (const Case& refused : {Case{"full", false, relay::error_code::GAME_FULL},
-                                Case{"closed", false, relay::error_code::GAME_CLOSED},
-                                Case{"unsendable", true, std::nullopt}}) {
+    for (const Case& refused :
+         {Case{"full", false, relay::error_code::GAME_FULL}, Case{"closed", false, relay::error_code::GAME_CLOSED},
+          Case{"unsendable", true, std::nullopt}}) {
         SCOPED_TRACE(refused.name);
         closed = 0;
         relay->connection->disconnects = 0;
