@@ -4,15 +4,21 @@
 #include "client/accounts/providers/fractal_services_manager.h"
 #include "client/accounts/providers/phantom_services_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/settings/application_settings.h"
 #include "client/app/utilities/action_extenstion_helpers.h"
 #include "platform/base/run_local.h"
 
 namespace tandor {
 namespace {
 
+std::shared_ptr<FractalServicesManager> MakeFractal() {
+    if (ApplicationSettings::Get().platform == BuildPlatform::Editor)
+        return std::make_shared<FractalServicesManagerEditor>();
+    return std::make_shared<FractalServicesManager>();
+}
+
 struct Providers {
-    AuthAndPaymentService::Services available{std::make_shared<PhantomServicesManager>(),
-                                              std::make_shared<FractalServicesManager>(),
+    AuthAndPaymentService::Services available{std::make_shared<PhantomServicesManager>(), MakeFractal(),
                                               std::make_shared<FirebaseServicesManager>()};
     Ref<IAuthAndPaymentService> selected;
 };

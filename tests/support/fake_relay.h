@@ -54,15 +54,21 @@ public:
     }
 };
 
-/// A room that holds as many players as the test says.
+/// A room that holds as many players as the test says, or refuses as it says.
 class FakeRoom : public PhotonRoomService {
 public:
     std::vector<std::string> joins;
     int players = 2;
+    /// The join request cannot be sent.
+    bool unsendable = false;
+    /// The code with which the relay refuses the join, if it does.
+    std::optional<std::int16_t> refusal;
 
-    void CreateOrJoinRoom() override {
+    bool CreateOrJoinRoom() override {
+        if (unsendable) return false;
         joins.push_back(RoomName);
-        EventJoinedRoom.Raise();
+        refusal ? EventJoinRoomFailed.Raise(*refusal) : EventJoinedRoom.Raise();
+        return true;
     }
     int PlayerCount() const override { return joins.empty() ? 0 : players; }
 

@@ -1,5 +1,7 @@
 #include "client/accounts/providers/fractal_services_manager.h"
 
+#include <filesystem>
+
 #include "client/accounts/payment/payment_rest_api.h"
 #include "client/app/settings/outside_services.h"
 #include "client/app/time/tandor_awaiter.h"
@@ -58,6 +60,10 @@ Task<bool> FractalServicesManager::Login(SessionCallback sessionCallback, Status
 Task<GenericAsyncResponse<PaymentData>> FractalServicesManager::Pay(std::string arenaId,
                                                                     std::shared_ptr<DeckView> deck) {
     return PaymentRestAPI::Pay(std::move(arenaId), std::move(deck));
+}
+
+std::string FractalServicesManagerEditor::FractalSession() const {
+    return "FractalServicesManager.Session-" + std::filesystem::current_path().string();
 }
 
 bool FractalServicesManager::HasSavedSession() const {

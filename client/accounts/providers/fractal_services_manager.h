@@ -49,4 +49,10 @@ private:
     std::shared_ptr<FractalRestApi> _api;
 };
 
+/// The same for the editor build, whose working folders each keep a session of their own.
+class FractalServicesManagerEditor : public FractalServicesManager {
+public:
+    std::string FractalSession() const override;
+};
+
 }  // namespace tandor

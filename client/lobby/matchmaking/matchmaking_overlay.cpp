@@ -98,7 +98,10 @@ void MatchmakingOverlay::ConfigureListeners(bool listen) {
                   &MatchmakingOverlay::OnConnectionToMasterFailed);
         configure(_photonConnectionService->EventClientDisconnected, &MatchmakingOverlay::OnClientDisconnected);
     }
-    if (_photonRoomService) configure(_photonRoomService->EventJoinedRoom, &MatchmakingOverlay::OnGameReadyToStart);
+    if (_photonRoomService) {
+        configure(_photonRoomService->EventJoinedRoom, &MatchmakingOverlay::OnGameReadyToStart);
+        configure(_photonRoomService->EventJoinRoomFailed, &MatchmakingOverlay::OnJoinRoomFailed);
+    }
     if (_beTournamentManager) {
         configure(_beTournamentManager->webGlPageCloseAttempt,
                   &MatchmakingOverlay::MatchmakingOverlay_webGlPageCloseAttempt);
@@ -137,6 +140,11 @@ void MatchmakingOverlay::OnUpdate() {
 
 void MatchmakingOverlay::InitMatchmaking() {
     _matchFound = _autoCanceled = _loadStarted = false;
+    // An automatic cancel that met a match went nowhere: a cancel of this search closes the overlay again.
+    if (_matchmakingService) {
+        _matchmakingService->EventQueueCancelled.Unsubscribe(*this, &MatchmakingOverlay::ShowRematchPopup);
+        _matchmakingService->EventQueueCancelled.Subscribe(*this, &MatchmakingOverlay::OnMatchmakingCancelled);
+    }
     if (uiTimer) uiTimer->StartTimer();
     SetUpInitMatchmakingLayout();
 
@@ -256,15 +264,27 @@ void MatchmakingOverlay::OnMatchmakingTimeout() {
 
 void MatchmakingOverlay::OnConnectedToMaster() {
     try {
-        _photonRoomService->CreateOrJoinRoom(_matchId);
+        // The room service lets the connection go itself, by the program's own cause, which is otherwise ignored.
+        if (!_photonRoomService->CreateOrJoinRoom(_matchId)) return AbandonRoom();
     } catch (const std::exception& error) {
         // The room cannot be joined without a map, and nothing else would end the wait.
         Log::Error("[MatchmakingOverlay]::OnConnectedToMaster() => {0}", error.what());
-        SendMatchLost();
-        Alert(SERVERS_ALERT);
-        Close();
-        _photonConnectionService->Disconnect();
+        AbandonRoom();
     }
+}
+
+void MatchmakingOverlay::OnJoinRoomFailed(std::int16_t code) {
+    // The room service rejoins by itself, and the rejoin ends in the room or in another refusal.
+    if (code == relay::error_code::USER_INACTIVE) return;
+    Log::Error("[MatchmakingOverlay]::OnJoinRoomFailed() => Code:{0}", code);
+    AbandonRoom();
+}
+
+void MatchmakingOverlay::AbandonRoom() {
+    SendMatchLost();
+    Alert(SERVERS_ALERT);
+    Close();
+    _photonConnectionService->Disconnect();
 }
 
 void MatchmakingOverlay::OnConnectionToMasterFailed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -81,6 +82,9 @@ private:
 
     void OnConnectedToMaster();
     void OnConnectionToMasterFailed();
+    void OnJoinRoomFailed(std::int16_t code);
+    /// The found match cannot reach its room: the player is told, and the overlay closes.
+    void AbandonRoom();
     void OnClientDisconnected(DisconnectCause cause);
     void OnGameReadyToStart();
     Routine OnEveryoneJoinedRoomTimeout();

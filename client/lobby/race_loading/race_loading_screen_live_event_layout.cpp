@@ -10,6 +10,7 @@ namespace tandor {
 namespace {
 
 constexpr double REFRESH_SECONDS = 3;
+constexpr double COUNTDOWN_SECONDS = 0.5;
 
 BEServicesManager& Backend() {
     return *ServiceLocator::Get<BEServicesManager>();
@@ -18,47 +19,63 @@ BEServicesManager& Backend() {
 }  // namespace
 
 Task<> RaceLoadingScreenLiveEventLayout::ShowLayout(std::shared_ptr<LiveEventData> liveEventData) {
+    // A showing that was not hidden first ends here too.
+    HideLayout();
+    const int showing = ++_showing;
     SetActive(true);
     SetTexts();
     SetTimerText(0);
-    _preraceEndAt = liveEventData->preraceEndAt;
-    return CallGetBettingRound(liveEventData->id);
+    const std::shared_ptr<LiveEventData> held = Backend().LiveEventData;
+    StartRoutine(Countdown((held ? *held : *liveEventData).preraceEndAt));
+    return CallGetBettingRound(liveEventData->id, showing);
 }
 
-void RaceLoadingScreenLiveEventLayout::OnUpdate() {
-    if (TimeService::NowLong() < _preraceEndAt) SetTimerText(_preraceEndAt - TimeService::NowLong());
+void RaceLoadingScreenLiveEventLayout::HideLayout() {
+    ++_showing;
+    StopAllRoutines();
+    SetActive(false);
 }
 
-Task<> RaceLoadingScreenLiveEventLayout::CallGetBettingRound(std::string liveEventId) {
-    for (int attempt = 0; attempt < RetryCount && IsShown(); ++attempt) {
+Routine RaceLoadingScreenLiveEventLayout::Countdown(std::int64_t preraceEndAt) {
+    while (TimeService::NowLong() < preraceEndAt) {
+        SetTimerText(preraceEndAt - TimeService::NowLong());
+        co_await Delay(COUNTDOWN_SECONDS);
+    }
+}
+
+Task<> RaceLoadingScreenLiveEventLayout::CallGetBettingRound(std::string liveEventId, int showing) {
+    for (int attempt = 0; attempt < RetryCount && IsShown(showing); ++attempt) {
         const auto response = co_await Backend().GetBettingRoundByLiveEventID(liveEventId);
+        if (!IsShown(showing)) co_return;
         if (response.Success && response.Data && response.Data->data) {
             _bettingRoundData = *response.Data->data;
-            co_return RequestSummary();
+            co_return RequestSummary(showing);
         }
         SetTexts();
         co_await TandorAwaiter::OneSecondCoroutine();
     }
 }
 
-Task<> RaceLoadingScreenLiveEventLayout::RefreshLater() {
+Routine RaceLoadingScreenLiveEventLayout::RefreshLater(int showing) {
     co_await Delay(REFRESH_SECONDS);
-    RequestSummary();
+    RequestSummary(showing);
 }
 
-void RaceLoadingScreenLiveEventLayout::RequestSummary() {
-    if (!IsShown()) return;
-    Backend().GetBettingLiveSummary(_bettingRoundData.id,
-                                    {*this, &RaceLoadingScreenLiveEventLayout::GetBettingSummaryCallback});
+void RaceLoadingScreenLiveEventLayout::RequestSummary(int showing) {
+    if (!IsShown(showing)) return;
+    Backend().GetBettingLiveSummary(_bettingRoundData.id, {*this, [this, showing](const Json& summary) {
+                                                               GetBettingSummaryCallback(summary, showing);
+                                                           }});
 }
 
-void RaceLoadingScreenLiveEventLayout::GetBettingSummaryCallback(const Json& summary) {
+void RaceLoadingScreenLiveEventLayout::GetBettingSummaryCallback(const Json& summary, int showing) {
+    if (!IsShown(showing)) return;
     try {
         summary.IsNull() ? SetTexts() : ShowStakes(summary);
     } catch (const JsonError& error) {
         return Log::Error("The summary of the bets cannot be read: {0}", error.what());
     }
-    RefreshLater();
+    StartRoutine(RefreshLater(showing));
 }
 
 void RaceLoadingScreenLiveEventLayout::ShowStakes(const Json& summary) {

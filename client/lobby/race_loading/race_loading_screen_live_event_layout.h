@@ -20,17 +20,17 @@ public:
 
     /// Ends when the betting round has been fetched or given up.
     Task<> ShowLayout(std::shared_ptr<LiveEventData> liveEventData);
-    void HideLayout() { SetActive(false); }
-
-protected:
-    void OnUpdate() override;
+    /// Ends the countdown and the refresh of the bets, with any answer still on its way.
+    void HideLayout();
 
 private:
-    bool IsShown() const { return IsAlive() && GetObject().IsActiveSelf(); }
-    Task<> CallGetBettingRound(std::string liveEventId);
-    Task<> RefreshLater();
-    void RequestSummary();
-    void GetBettingSummaryCallback(const Json& summary);
+    /// Whether this showing of the layout is the current one.
+    bool IsShown(int showing) const { return IsAlive() && GetObject().IsActiveSelf() && showing == _showing; }
+    Routine Countdown(std::int64_t preraceEndAt);
+    Task<> CallGetBettingRound(std::string liveEventId, int showing);
+    Routine RefreshLater(int showing);
+    void RequestSummary(int showing);
+    void GetBettingSummaryCallback(const Json& summary, int showing);
     void ShowStakes(const Json& summary);
 
     /// An empty value shows as a dash.
@@ -38,7 +38,8 @@ private:
     void SetTimerText(std::int64_t seconds);
 
     BettingRoundData _bettingRoundData;
-    std::int64_t _preraceEndAt = 0;
+    /// Counts the showings, so that a hidden one's late answers are dropped.
+    int _showing = 0;
 };
 
 }  // namespace tandor

@@ -67,7 +67,7 @@ relay::EnterRoomParams PhotonRoomService::GetEnterRoomParams(const std::string& 
                         .emptyRoomTtlMs = emptyRoomTtl}};
 }
 
-void PhotonRoomService::CreateOrJoinRoom() {
+bool PhotonRoomService::CreateOrJoinRoom() {
     const auto config = ServiceLocator::TryGet<sim::RuntimeConfig>();
     if (!config || !config->Map.IsValid()) throw std::runtime_error("Not valid map found");
     Log::Info("[PhotonRoomService]::CreateOrJoinRoom() => defaultMapGuid: {0}", config->Map.Id);
@@ -75,11 +75,12 @@ void PhotonRoomService::CreateOrJoinRoom() {
     relay::RelayClient* client = Client();
     const relay::ClientSettings settings = client ? client->Settings() : relay::ClientSettings{};
     if (client && client->OpJoinOrCreateRoom(GetEnterRoomParams(RoomName, config->Map.Id, settings))) {
-        return Log::Info("[PhotonRoomService]::CreateOrJoinRoom() => Client.OpJoinOrCreateRoom() RoomName:{0}",
-                         RoomName);
+        Log::Info("[PhotonRoomService]::CreateOrJoinRoom() => Client.OpJoinOrCreateRoom() RoomName:{0}", RoomName);
+        return true;
     }
     if (_photonConnectionService) _photonConnectionService->Disconnect();
     Log::Error("Failed to send join room id operation {0}", RoomName);
+    return false;
 }
 
 int PhotonRoomService::PlayerCount() const {

@@ -40,12 +40,13 @@ public:
     std::string RoomName = "TestingRoom";
 
     /// Joins the room of that name, creating it on the way when it does not exist yet.
-    void CreateOrJoinRoom(std::string roomName) {
+    bool CreateOrJoinRoom(std::string roomName) {
         RoomName = std::move(roomName);
-        CreateOrJoinRoom();
+        return CreateOrJoinRoom();
     }
-    /// Throws `std::runtime_error` when the set-up record names no valid map.
-    virtual void CreateOrJoinRoom();
+    /// False when the request could not be sent, and the connection has been let go. Throws `std::runtime_error`
+    /// when the set-up record names no valid map.
+    virtual bool CreateOrJoinRoom();
 
     /// The race room's options for the map.
     static relay::EnterRoomParams GetEnterRoomParams(const std::string& roomName, std::int64_t mapId,

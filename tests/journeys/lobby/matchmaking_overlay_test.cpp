@@ -23,6 +23,15 @@ constexpr const char* CANCEL = "MatchmakingOverlay/CANCEL";
 constexpr const char* SERVERS_ALERT = "There was an error connecting to our servers.";
 constexpr const char* OPPONENT_LEFT = "Opponent has left the match, reinitializing matchmaking...";
 
+/// The match "trio", of three members.
+Fault TrioMatch() {
+    const std::string member = R"({"TeamId":"","Entity":{"Id":"e","TypeString":"title_player_account"},)"
+                               R"("Attributes":{"EscapedDataObject":"{\"pi\":\"p\"}"}})";
+    return Fault::Reply(200, R"({"errorCode":0,"data":{"data":{"MatchId":"trio","RegionPreferences":["eu"],)"
+                             R"("Members":[)" +
+                                 member + "," + member + "," + member + "]}}}");
+}
+
 /// The overlay opened straight from the arena lobby's place, over the sandbox and a fake relay.
 class MatchmakingScreen : public Journey {
 protected:
@@ -185,6 +194,82 @@ TEST_F(MatchmakingScreen, ARelayThatRefusesOrDropsTheClientEndsTheWait) {
     EXPECT_THAT(relay->room->joins, IsEmpty());
 }
 
+TEST_F(MatchmakingScreen, ARoomThatRefusesTheJoinOrCannotBeAskedEndsTheWait) {
+    struct Case {
+        const char* name;
+        bool unsendable;
+        std::optional<std::int16_t> refusal;
+    };
+    for (const Case& refused :
+         {Case{"full", false, relay::error_code::GAME_FULL}, Case{"closed", false, relay::error_code::GAME_CLOSED},
+          Case{"unsendable", true, std::nullopt}}) {
+        SCOPED_TRACE(refused.name);
+        closed = 0;
+        relay->connection->disconnects = 0;
+        relay->room->unsendable = refused.unsendable;
+        relay->room->refusal = refused.refusal;
+        Open();
+        WaitUntilQueued();
+        rivals.emplace_back(sandbox, "Rival" + std::to_string(rivals.size()));
+        rivals.back().Queue();
+        driver.WaitForText(SERVERS_ALERT);
+        WaitUntilClosed();
+        EXPECT_EQ(relay->connection->disconnects, 1);
+        EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
+    }
+
+    // A player still in the room as inactive is rejoined by the room service, and the overlay waits for it.
+    closed = 0;
+    relay->room->unsendable = false;
+    relay->room->refusal = relay::error_code::USER_INACTIVE;
+    const size_t before = relay->room->joins.size();
+    Open();
+    WaitUntilQueued();
+    rivals.emplace_back(sandbox, "Rival" + std::to_string(rivals.size()));
+    rivals.back().Queue();
+    driver.WaitUntil([&] { return relay->room->joins.size() > before; }, "the refused join");
+    driver.Wait(2);
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(TandorScreenManager::IsOpened<MatchmakingOverlay>());
+}
+
+TEST_F(MatchmakingScreen, AMatchStillCheckedWhenTheOverlayClosesIsNotConnected) {
+    sandbox.Fail("getMatch", TrioMatch());
+    // The check ends after the overlay has closed, 3 s after the match was found, and goes with it.
+    sandbox.Fail("joinLiveEvent", Fault::Delay(5));
+    Open();
+    WaitUntilQueued();
+    MatchmakingRival(sandbox).Queue();
+    driver.WaitForText("You can only test the matchmaking of 4 players, you can't race with 4 yet.");
+    // Waits that do not hold the frames up for the late reply.
+    driver.Wait(3.5);
+    EXPECT_EQ(closed, 1);
+    driver.Wait(4);
+    EXPECT_THAT(relay->connection->connections, IsEmpty());
+    EXPECT_THAT(relay->room->joins, IsEmpty());
+}
+
+TEST_F(MatchmakingScreen, ACancelOfTheNextSearchClosesAfterAnAutomaticCancelMetAMatch) {
+    Open();
+    WaitUntilQueued();
+    // After the answer to the first poll, so that the next one finds the ticket matched.
+    driver.Wait(1);
+    Engine::Current().SetFocus(false);
+    driver.WaitUntil([this] { return IsShown("Cancelling"); }, "the automatic cancel", 12);
+    Engine::Current().SetFocus(true);
+    relay->room->players = 1;
+    MatchNow();
+    EXPECT_TRUE(driver.Shows("match found!"));
+
+    // The opponent never arrives, and the search starts again; this time the player cancels it.
+    driver.WaitForText(OPPONENT_LEFT, 30);
+    driver.WaitUntil([this] { return Tickets() == 2; }, "a new ticket");
+    WaitUntilQueued();
+    driver.Tap(CANCEL);
+    WaitUntilClosed(8);
+    EXPECT_FALSE(driver.Shows("SORRY, YOU ARE DISCONNECTED..."));
+}
+
 TEST_F(MatchmakingScreen, ATimeOutOfTheRelayAsksForOkAndAnotherDropCloses) {
     relay->room->players = 1;
     Open();
@@ -279,11 +364,7 @@ TEST_F(MatchmakingScreen, AClosingPageCancelsTheSearchAtOnce) {
 }
 
 TEST_F(MatchmakingScreen, AMatchOfMoreThanTwoIsToldAndClosedAfterThreeSeconds) {
-    const std::string member = R"({"TeamId":"","Entity":{"Id":"e","TypeString":"title_player_account"},)"
-                               R"("Attributes":{"EscapedDataObject":"{\"pi\":\"p\"}"}})";
-    sandbox.Fail("getMatch", Fault::Reply(200, R"({"errorCode":0,"data":{"data":{"MatchId":"trio",)"
-                                               R"("RegionPreferences":["eu"],"Members":[)" +
-                                                   member + "," + member + "," + member + "]}}}"));
+    sandbox.Fail("getMatch", TrioMatch());
     Open();
     Match();
     driver.WaitForText("You can only test the matchmaking of 4 players, you can't race with 4 yet.");

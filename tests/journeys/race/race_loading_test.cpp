@@ -1,6 +1,7 @@
 #include "client/app/remote_config/remote_configs.h"
 #include "client/lobby/media/remote_raw_image.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
+#include "client/lobby/race_loading/race_loading_screen_live_event_layout.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
 #include "client/race/participants/players_data_manager.h"
@@ -98,7 +99,8 @@ TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {
     sandbox.Fail(
         "getBettingRound",
         Fault::Reply(200,
-                     R"({"errorCode":0,"data":{"id":"round","configs":{"bettingRewardRules":{"raceWinner":0.5}}}})"));
+                     R"({"errorCode":0,"data":{"id":"round","configs":{"bettingRewardRules":{"raceWinner":0.5}}}})")
+            .Always());
     sandbox.Fail("getBettingSummary", Fault::Reply(200, R"({"errorCode":0,"data":{")" + player.id +
                                                             R"(":{"amount":30},"rival":{"amount":10}}})")
                                           .Always());
@@ -108,6 +110,18 @@ TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {
     EXPECT_THAT(driver.TextOf("Bets"), testing::ContainsRegex("02:0[45] .* 10 .* 5.00 "));
     EXPECT_TRUE(driver.Shows("<b>Vex"));
     Shot("RaceLoadingScreenLiveEventLayout");
+
+    // Shown again before its next refresh, the layout refreshes the bets every 3 s once, not twice.
+    const Ref<RaceLoadingScreenLiveEventLayout> bets = driver.Find("Bets")->Get<RaceLoadingScreenLiveEventLayout>();
+    bets->HideLayout();
+    driver.Wait(1);
+    bets->ShowLayout(Backend()->LiveEventData);
+    const int before = sandbox.CountRequests("getBettingSummary");
+    driver.Wait(10);
+    const int refreshes = sandbox.CountRequests("getBettingSummary") - before;
+    EXPECT_GE(refreshes, 3);
+    EXPECT_LE(refreshes, 5);
+    EXPECT_TRUE(driver.Shows("75.00%"));
 
     // Only the screen is let reach the end of the phase.
     Loader()->CancelLoadRace();
