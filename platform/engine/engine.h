@@ -49,14 +49,11 @@ public:
     std::optional<int> QuitStatus() const { return _quitStatus; }
 
     /// `Run` steps no more often than this.
-    int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond);
 
     /// Paused means minimised or in the background.
-    bool IsPaused() const { return _paused; }
     void SetPaused(bool paused);
 
-    bool HasFocus() const { return _focused; }
     void SetFocus(bool focused);
 
 private:

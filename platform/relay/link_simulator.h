@@ -30,7 +30,6 @@ public:
 
     /// Nothing crosses until `now + seconds`.
     void Cut(double now, double seconds);
-    double CutEnd() const { return _cutEnd; }
 
     /// A datagram's arrival time, or none when it is lost.
     std::optional<double> Datagram(double now);

@@ -49,7 +49,6 @@ struct MemoryNetwork::State {
     std::vector<std::weak_ptr<Pipe>> pipes;
     std::map<std::string, LinkConditions, std::less<>> conditions;
     std::map<std::string, double, std::less<>> cutEnds;
-    std::map<std::string, std::uint64_t, std::less<>> sent, received;
     std::uint64_t order = 0;
     std::uint64_t links = 0;
     int nextPort = 40000;
@@ -93,7 +92,6 @@ public:
                 inFlight.clear();
                 return;
             }
-            _state->received[me.host] += packet.bytes.size() + MemoryNetwork::HEADER_BYTES;
             me.inbox.push_back(std::move(packet.bytes));
         }
     }
@@ -111,7 +109,6 @@ public:
     void Send(Channel channel, ByteSpan message) override {
         const std::scoped_lock lock(_state->mutex);
         if (Me().state != LinkState::Open) return;
-        _state->sent[Me().host] += message.size() + MemoryNetwork::HEADER_BYTES;
         Post(channel, Packet{.bytes = Bytes(message.begin(), message.end())});
     }
 
@@ -280,18 +277,6 @@ void MemoryNetwork::Cut(const std::string& host, double seconds) {
         for (Direction& way : pipe->towards) way.simulator.Cut(now, seconds);
         if (seconds > LINK_TIMEOUT_SECONDS) pipe->timesOutAt = std::min(pipe->timesOutAt, now + LINK_TIMEOUT_SECONDS);
     }
-}
-
-std::uint64_t MemoryNetwork::BytesSent(const std::string& host) const {
-    const std::scoped_lock lock(_state->mutex);
-    const auto found = _state->sent.find(host);
-    return found == _state->sent.end() ? 0 : found->second;
-}
-
-std::uint64_t MemoryNetwork::BytesReceived(const std::string& host) const {
-    const std::scoped_lock lock(_state->mutex);
-    const auto found = _state->received.find(host);
-    return found == _state->received.end() ? 0 : found->second;
 }
 
 }  // namespace tandor::relay

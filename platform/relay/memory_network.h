@@ -17,9 +17,6 @@ namespace tandor::relay {
 /// may use it.
 class MemoryNetwork {
 public:
-    /// What a link is assumed to spend on headers for each message: IP, UDP and the transport's own.
-    static constexpr std::size_t HEADER_BYTES = 40;
-
     explicit MemoryNetwork(const Clock& clock);
     ~MemoryNetwork();
 
@@ -31,10 +28,6 @@ public:
 
     /// Nothing crosses the machine's links for a while. A cut longer than the link time-out ends them.
     void Cut(const std::string& host, double seconds);
-
-    /// What the machine has sent and received, with headers.
-    std::uint64_t BytesSent(const std::string& host) const;
-    std::uint64_t BytesReceived(const std::string& host) const;
 
     struct State;
 

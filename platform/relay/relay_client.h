@@ -75,7 +75,6 @@ public:
     /// `player.isInactive` tells whether it may still come back.
     virtual void OnPlayerLeftRoom(const Player& /*player*/) {}
     virtual void OnRoomPropertiesUpdate(const Properties& /*changed*/) {}
-    virtual void OnPlayerPropertiesUpdate(const Player& /*player*/) {}
     virtual void OnMasterClientSwitched(const Player& /*master*/) {}
 };
 

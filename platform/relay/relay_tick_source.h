@@ -32,7 +32,6 @@ public:
     /// The adopted record and this client's slot (none for a spectator): the session can be made now.
     std::function<void(sim::ByteSpan config, sim::PlayerSlot slot)> GameStarted;
 
-    bool HasStarted() const { return _started; }
     sim::PlayerSlot Slot() const { return _slot; }
     const sim::Bytes& Config() const { return _config; }
 

@@ -3,10 +3,8 @@
 #include <filesystem>
 #include <thread>
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include "platform/base/files.h"
@@ -14,8 +12,7 @@
 #include "tests/support/main/log_capture.h"
 #include "tests/support/main/scratch_folder.h"
 #include "tests/support/sandbox/test_sandbox.h"
-
-extern char** environ;
+#include "tests/support/spawned_program.h"
 
 namespace tandor::test {
 namespace {
@@ -31,32 +28,10 @@ struct Ghost {
 
 Ghost RunGhost(std::vector<std::string> arguments) {
     const std::string folder = ScratchFolder() + "/ghost";
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        if (!std::string_view{*entry}.starts_with("XDG_")) environment.emplace_back(*entry);
-    }
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) {
-        std::filesystem::create_directories(folder + "/" + name);
-        environment.push_back(std::string{name} + "=" + folder + "/" + name);
-    }
-    arguments.insert(arguments.begin(), TANDOR_GHOST);
-    const auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> result;
-        for (std::string& text : texts) result.push_back(text.data());
-        result.push_back(nullptr);
-        return result;
-    };
-
     const std::string log = folder + "/output";
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
-    const int failure =
-        posix_spawn(&pid, TANDOR_GHOST, &files, nullptr, pointers(arguments).data(), pointers(environment).data());
-    posix_spawn_file_actions_destroy(&files);
-    if (failure != 0) throw std::runtime_error("The ghost cannot start.");
+    const std::optional<pid_t> spawned = SpawnProgram(TANDOR_GHOST, std::move(arguments), folder, log);
+    if (!spawned) throw std::runtime_error("The ghost cannot start.");
+    const pid_t pid = *spawned;
 
     Ghost ghost;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{120};

@@ -110,10 +110,6 @@ bool DecksService::CustomDecksLoaded() {
     return store->customLoaded;
 }
 
-void DecksService::SetCustomDecksLoaded(bool loaded) {
-    store->customLoaded = loaded;
-}
-
 bool DecksService::DecksAreLoading() {
     return store->load != nullptr;
 }

@@ -60,7 +60,6 @@ public:
     static SharedDeck SelectedDeck();
 
     static bool CustomDecksLoaded();
-    static void SetCustomDecksLoaded(bool loaded);
     static bool DecksAreLoading();
 
     static int MaxCustomDecks();

@@ -58,7 +58,6 @@ public:
 
     State CurrentState() const { return _state; }
     std::int64_t SelectedMapGuid() const { return _selectedMapGuid; }
-    const std::vector<std::int64_t>& MapGuids() const { return _mapGuids; }
     relay::RelayClient* Client() const { return _localBalancingClient.get(); }
 
     void OnConnectedToMaster() override;

@@ -67,7 +67,6 @@ public:
     /// Keeps the log's lines from now on, from any thread, for `TakeCaptured` to make entries of. Debug lines are left
     /// out.
     void StartCapture();
-    void StopCapture() { _capture.reset(); }
     bool IsCapturing() const { return _capture != nullptr; }
     /// On the main thread, once a frame: the lines kept since the last call become entries.
     void TakeCaptured();

@@ -157,11 +157,6 @@ void DebugConsole::PopSubView() {
     if (!_subViews.empty()) BuildSubView();
 }
 
-void DebugConsole::CloseAllSubViews() {
-    _subViews.clear();
-    ApplyRoleViews();
-}
-
 void DebugConsole::ApplyWindowSize() {
     const DebugSystemSetting& settings = DebugSystemSetting::Get();
     const Vec2 size{std::clamp(settings.windowWidth, 0.f, 1.f), std::clamp(settings.windowHeight, 0.f, 1.f)};

@@ -75,8 +75,6 @@ public:
     void ToggleWindow();
     void PushSubView(std::string view);
     void PopSubView();
-    void CloseAllSubViews();
-    const std::vector<std::string>& SubViews() const { return _subViews; }
 
     // The log view's controls.
     void SetLevelShown(ConsoleLevel level, bool shown);
@@ -118,6 +116,9 @@ private:
     void ApplyWindowSize();
     void RefreshList();
     void BuildSubView();
+    void BuildAppInformation();
+    /// The command under the headers of its categories, and its variables unless a header is folded.
+    void BuildCommandTree(const std::string& view, DebugCommand& command);
     std::string EntryText(const ConsoleEntry& entry) const;
 
     ConsoleFilter _filter;

@@ -118,71 +118,72 @@ void DebugConsole::SelectShown(int index) {
 void DebugConsole::BuildSubView() {
     for (const Ref<Object>& child : subViewContent->GetObject().Children()) child->Destroy();
     const std::string& view = _subViews.back();
-    const DebugSystemSetting& settings = DebugSystemSetting::Get();
-
-    if (view == INSPECTOR_VIEW) {
-        subViewTitle->SetText("APP INFORMATION");
-        const Hooks& hooks = TheHooks();
-        const auto reading = [](const std::vector<std::function<float()>>& requests) {
-            float mib = 0;
-            for (const auto& request : requests) mib = request();
-            return Format("{0:F1} MiB", mib);
-        };
-        const std::pair<const char*, std::string> lines[] = {
-            {"Version code", hooks.appVersionCode},
-            {"Bundle identifier", hooks.appBundleIdentifier},
-            {"Allocated memory", reading(hooks.allocatedMemory)},
-            {"Reserved memory", reading(hooks.reservedMemory)},
-            {"Managed memory", reading(hooks.managedMemory)},
-            {"Log files", hooks.logFolder},
-        };
-        for (const auto& [label, value] : lines) {
-            const auto row = kit::Row(subViewContent, theme::Gap).Height(VARIABLE_HEIGHT).AlignItems(ui::Align::Center);
-            kit::Text(row, label, theme::Caption).Width(320);
-            kit::Text(row, theme::Body).Flex()->SetLiteralText(value);
-        }
-        kit::SecondaryButton(subViewContent, "SHARE LOG FILES").OnClick(*this, &DebugConsole::ShareLogFiles);
-        return;
-    }
+    if (view == INSPECTOR_VIEW) return BuildAppInformation();
 
     subViewTitle->SetText(view == COMMAND_VIEW ? "COMMANDS" : "SETTINGS");
     const std::vector<DebugCommand*> commands = Commands(view);
     if (commands.empty()) kit::EmptyNotice(subViewContent, "No commands here yet.");
-    for (DebugCommand* command : commands) {
-        // The categories that enclose the command, outermost first, then the command itself.
-        std::vector<std::string> path =
-            command->category.empty() ? std::vector<std::string>{} : Split(command->category, '.');
-        path.push_back(command->name);
-        bool expanded = true;
-        std::string joined;
-        for (std::size_t level = 0; level < path.size() && expanded; ++level) {
-            joined += (level ? "." : "") + path[level];
-            const std::string key = ExpandedKey(view, joined);
-            expanded = Preferences::GetInt(key, 1) != 0;
-            const auto header = kit::Row(subViewContent, theme::SmallGap)
-                                    .Height(VARIABLE_HEIGHT)
-                                    .AlignItems(ui::Align::Center)
-                                    .Margin({settings.GetTreeViewOffsetByLevel(static_cast<int>(level)), 0, 0, 0});
-            const Color color = settings.useCategoryColor ? CategoryColor(path[level]) : theme::Text;
-            kit::Button(header, theme::Plain, Format("{0} {1}", expanded ? "-" : "+", path[level]))
-                .Named(joined)
-                .OnClick(*this,
-                         [this, key, expanded] {
-                             Preferences::SetInt(key, expanded ? 0 : 1);
-                             BuildSubView();
-                         })
-                ->GetObject()
-                .GetInChildren<ui::Label>()
-                ->color = color;
-            if (level + 1 == path.size() && !command->description.empty()) {
-                kit::Text(header, command->description, theme::Small).Flex();
-            }
-        }
-        if (!expanded) continue;
-        const float indent = settings.GetTreeViewOffsetByLevel(static_cast<int>(path.size()));
-        for (std::size_t i = 0; i < command->variables.size(); ++i)
-            VariableRow(subViewContent, *this, *command, i, indent);
+    for (DebugCommand* command : commands) BuildCommandTree(view, *command);
+}
+
+void DebugConsole::BuildAppInformation() {
+    subViewTitle->SetText("APP INFORMATION");
+    const Hooks& hooks = TheHooks();
+    const auto reading = [](const std::vector<std::function<float()>>& requests) {
+        float mib = 0;
+        for (const auto& request : requests) mib = request();
+        return Format("{0:F1} MiB", mib);
+    };
+    const std::pair<const char*, std::string> lines[] = {
+        {"Version code", hooks.appVersionCode},
+        {"Bundle identifier", hooks.appBundleIdentifier},
+        {"Allocated memory", reading(hooks.allocatedMemory)},
+        {"Reserved memory", reading(hooks.reservedMemory)},
+        {"Managed memory", reading(hooks.managedMemory)},
+        {"Log files", hooks.logFolder},
+    };
+    for (const auto& [label, value] : lines) {
+        const auto row = kit::Row(subViewContent, theme::Gap).Height(VARIABLE_HEIGHT).AlignItems(ui::Align::Center);
+        kit::Text(row, label, theme::Caption).Width(320);
+        kit::Text(row, theme::Body).Flex()->SetLiteralText(value);
     }
+    kit::SecondaryButton(subViewContent, "SHARE LOG FILES").OnClick(*this, &DebugConsole::ShareLogFiles);
+}
+
+void DebugConsole::BuildCommandTree(const std::string& view, DebugCommand& command) {
+    const DebugSystemSetting& settings = DebugSystemSetting::Get();
+    // The categories that enclose the command, outermost first, then the command itself.
+    std::vector<std::string> path =
+        command.category.empty() ? std::vector<std::string>{} : Split(command.category, '.');
+    path.push_back(command.name);
+    bool expanded = true;
+    std::string joined;
+    for (std::size_t level = 0; level < path.size() && expanded; ++level) {
+        joined += (level ? "." : "") + path[level];
+        const std::string key = ExpandedKey(view, joined);
+        expanded = Preferences::GetInt(key, 1) != 0;
+        const auto header = kit::Row(subViewContent, theme::SmallGap)
+                                .Height(VARIABLE_HEIGHT)
+                                .AlignItems(ui::Align::Center)
+                                .Margin({settings.GetTreeViewOffsetByLevel(static_cast<int>(level)), 0, 0, 0});
+        const Color color = settings.useCategoryColor ? CategoryColor(path[level]) : theme::Text;
+        kit::Button(header, theme::Plain, Format("{0} {1}", expanded ? "-" : "+", path[level]))
+            .Named(joined)
+            .OnClick(*this,
+                     [this, key, expanded] {
+                         Preferences::SetInt(key, expanded ? 0 : 1);
+                         BuildSubView();
+                     })
+            ->GetObject()
+            .GetInChildren<ui::Label>()
+            ->color = color;
+        if (level + 1 == path.size() && !command.description.empty()) {
+            kit::Text(header, command.description, theme::Small).Flex();
+        }
+    }
+    if (!expanded) return;
+    const float indent = settings.GetTreeViewOffsetByLevel(static_cast<int>(path.size()));
+    for (std::size_t i = 0; i < command.variables.size(); ++i) VariableRow(subViewContent, *this, command, i, indent);
 }
 
 }  // namespace tandor

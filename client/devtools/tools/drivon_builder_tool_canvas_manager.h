@@ -58,7 +58,6 @@ private:
     Ref<Object> _generatedBot;
     std::shared_ptr<DrivonWrapper> _generatedDrivonWrapper;
     /// Built but perhaps not yet on the stand.
-    std::shared_ptr<DrivonWrapper> _builtDrivon;
     Ref<Animator> _botAnimator;
     std::shared_ptr<DrivonsAddressablesManager> _drivonsAddressablesManager;
     bool _botBeingCreated = false;

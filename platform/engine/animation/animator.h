@@ -73,7 +73,6 @@ public:
     void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     float GetFloat(std::string_view name) const;
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
-    int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
 
     /// A condition for `StateOptions::when`: the parameter has been set, and to this value.
     std::function<bool()> Is(std::string name, float value) const;

@@ -41,16 +41,14 @@ struct InputState {
     std::vector<InputEvent> queued, events;
     Buttons<Key> keys;
     Buttons<MouseButton> buttons;
-    std::string text;
     std::optional<Vec2> mouse;
-    Vec2 mouseDelta{}, wheel{};
+    Vec2 mouseDelta{};
     std::vector<Touch> touches;
 
     void ForgetLastFrame() {
         keys.BeginFrame();
         buttons.BeginFrame();
-        text.clear();
-        mouseDelta = wheel = Vec2{};
+        mouseDelta = Vec2{};
         for (const Touch& touch : std::exchange(touches, {})) {
             if (HasLifted(touch)) {
                 std::erase_if(touches, [&](const Touch& earlier) { return earlier.id == touch.id; });
@@ -64,8 +62,9 @@ struct InputState {
         if (!event.repeat && event.key != Key::None) keys.Set(event.key, event.down);
     }
 
-    void operator()(const TextEvent& event) { text += event.text; }
-    void operator()(const WheelEvent& event) { wheel += event.notches; }
+    /// Typed text and the wheel reach the widgets through `Events`, in order.
+    void operator()(const TextEvent&) {}
+    void operator()(const WheelEvent&) {}
 
     void operator()(const MouseMoveEvent& event) {
         if (mouse) mouseDelta += event.position - *mouse;
@@ -106,9 +105,6 @@ bool Input::KeyHeld(Key key) {
 bool Input::AnyKeyDown() {
     return state->keys.AnyDown();
 }
-const std::string& Input::TypedText() {
-    return state->text;
-}
 bool Input::MouseDown(MouseButton button) {
     return state->buttons.Down(button);
 }
@@ -123,9 +119,6 @@ Vec2 Input::MousePosition() {
 }
 Vec2 Input::MouseDelta() {
     return state->mouseDelta;
-}
-Vec2 Input::Wheel() {
-    return state->wheel;
 }
 const std::vector<Touch>& Input::Touches() {
     return state->touches;

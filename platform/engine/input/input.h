@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/engine/input/input_event.h"
@@ -17,7 +16,6 @@ public:
     static bool KeyUp(Key key);
     static bool KeyHeld(Key key);
     static bool AnyKeyDown();
-    static const std::string& TypedText();
 
     static bool MouseDown(MouseButton button = MouseButton::Left);
     static bool MouseUp(MouseButton button = MouseButton::Left);
@@ -25,7 +23,6 @@ public:
     static Vec2 MousePosition();
     /// Pixels moved since the last frame.
     static Vec2 MouseDelta();
-    static Vec2 Wheel();
 
     /// The fingers in the order they landed. One that lands and lifts within a frame is listed once for each.
     static const std::vector<Touch>& Touches();

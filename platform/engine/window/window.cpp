@@ -178,10 +178,6 @@ void Window::SetTextEntry(bool active) {
     active ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-bool Window::ScreenMaySleep() {
-    return state->screenMaySleep;
-}
-
 void Window::SetScreenMaySleep(bool maySleep) {
     state->screenMaySleep = maySleep;
     if (IsOnScreen()) maySleep ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();

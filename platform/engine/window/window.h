@@ -49,7 +49,6 @@ public:
     /// Shows or hides the on-screen keyboard of a device that has one.
     static void SetTextEntry(bool active);
 
-    static bool ScreenMaySleep();
     static void SetScreenMaySleep(bool maySleep);
     static void SetVerticalSync(bool enabled);
 

@@ -19,8 +19,6 @@ public:
     PeerProcess(const PeerProcess&) = delete;
     ~PeerProcess();
 
-    pid_t Pid() const { return _pid; }
-
     /// Whether it has ended, reaping it if so.
     bool Ended();
     /// Its exit status; none unless it ended by itself.
