@@ -249,8 +249,10 @@ void StartSimulationService::OnRelayGameStarted(sim::ByteSpan adopted, sim::Play
         return Log::Error("[StartSimulationService]::StartQuantumGame() => Unreadable set-up record: {0}",
                           error.what());
     }
+    const Ref<GameManager> manager = GameManager::Instance();
     parameters.session = {.mode = isSpectator ? sim::SessionMode::Spectating : sim::SessionMode::Multiplayer,
-                          .silentThroughTick = silentThroughTick};
+                          .silentThroughTick = silentThroughTick,
+                          .reportChecksums = !manager || manager->ChecksumsEnabled()};
     if (!isSpectator) {
         parameters.session.localPlayers = {slot};
         PlayersRefContainer::SetMainPlayerRef(slot);

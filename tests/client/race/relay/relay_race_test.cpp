@@ -160,6 +160,40 @@ INSTANTIATE_TEST_SUITE_P(Drops, RelayRaceEarlyDrop,
                          testing::Values(EarlyDrop::BeforeTheRunner, EarlyDrop::BeforeTheFirstUpdate,
                                          EarlyDrop::BeforeTheRunnerAfterAnEarlierRace));
 
+// In production the racers' frames are not compared: the race reports no checksums to the room.
+class RelayRaceInEnvironment : public RelayRace, public testing::WithParamInterface<EnvironmentKind> {};
+
+TEST_P(RelayRaceInEnvironment, ReportsChecksumsOnlyBelowProduction) {
+    environment->SetEnvironment({.Environment = GetParam(),
+                                 .ApiUrl = server.Url("/"),
+                                 .CdnUrl = server.Url("/content/"),
+                                 .BaseUrl = server.Url()});
+    gameManager->AllowSimulationChecksumInterval();
+    JoinMatch();
+    StartBob();
+    starter->StartGame(false);
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+    bob->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray());
+    Race(5);
+
+    ASSERT_GT(Ann().Verified().Number(), 4 * sim::Session::CHECKSUM_INTERVAL);
+    if (GetParam() == EnvironmentKind::PROD) {
+        EXPECT_FALSE(gameManager->ChecksumsEnabled());
+        EXPECT_EQ(log.Count("Simulation checksum interval: 0"), 1);
+        EXPECT_EQ(checksumsOfAnn, 0);
+    } else {
+        EXPECT_TRUE(gameManager->ChecksumsEnabled());
+        EXPECT_GE(checksumsOfAnn, 4);
+        EXPECT_TRUE(SameVerifiedFrame());
+    }
+    // The race goes on all the same.
+    EXPECT_EQ(PlayerIn(Ann(), SECOND), "bob-id");
+    EXPECT_GT(bob->game->Verified().Number(), 4 * sim::Session::CHECKSUM_INTERVAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, RelayRaceInEnvironment,
+                         testing::Values(EnvironmentKind::DEV, EnvironmentKind::PROD));
+
 TEST_F(RelayRace, ARejoinStartsNoRaceThatThisClientHadNotStarted) {
     JoinMatch();
     StartBob();
