@@ -56,6 +56,8 @@ public:
 
     /// For `SessionOptions::reportChecksums`: false in production.
     bool ChecksumsEnabled() const { return _checksumsEnabled; }
+    /// Turns the races' checksums off in production, and says which interval is in force.
+    void AllowSimulationChecksumInterval();
 
 protected:
     void OnCreate() override;
@@ -65,7 +67,6 @@ protected:
     virtual void BEServicesManagerOnPlayerLoggedIn();
     virtual void OnGameInitialized() { _gameInitialized = true; }
 
-    void AllowSimulationChecksumInterval();
     static void InitResolutionManager();
 
 private:

@@ -160,7 +160,10 @@ void StartSimulationService::StartQuantumGame(bool isSpectator, bool fromReconne
                                               int /*frameSnapshotNumber*/) {
     Log::Info("[StartSimulationService]::StartQuantumGame()");
     Report("start-quantum-game:request");
-    FromReconnection = fromReconnection;
+    // Only a game that had started on this client is taken up again. One that the link lost before it started here
+    // had sent no record, joined nothing at the backend and shown nothing, so it starts as any other.
+    if (!fromReconnection) _gameStartedHere = false;
+    FromReconnection = fromReconnection && _gameStartedHere;
 
     const auto registered = ServiceLocator::TryGet<sim::RuntimeConfig>();
     if (!registered) return Log::Error("Missing config during start");
@@ -194,7 +197,7 @@ void StartSimulationService::StartQuantumGame(bool isSpectator, bool fromReconne
     Log::Warning("Nickname: {0}", client->NickName);
 
     // The session of a rejoin has had the events of every tick that its predecessor verified.
-    const int silentThroughTick = fromReconnection ? SimRunner::LastVerifiedTick().value_or(-1) : -1;
+    const int silentThroughTick = FromReconnection ? SimRunner::LastVerifiedTick().value_or(-1) : -1;
     _race = std::make_shared<RelayRace>(client);
     _race->Ticks().GameStarted = [this, isSpectator, silentThroughTick](sim::ByteSpan adopted, sim::PlayerSlot slot) {
         OnRelayGameStarted(adopted, slot, isSpectator, silentThroughTick);
@@ -246,8 +249,10 @@ void StartSimulationService::OnRelayGameStarted(sim::ByteSpan adopted, sim::Play
         return Log::Error("[StartSimulationService]::StartQuantumGame() => Unreadable set-up record: {0}",
                           error.what());
     }
+    const Ref<GameManager> manager = GameManager::Instance();
     parameters.session = {.mode = isSpectator ? sim::SessionMode::Spectating : sim::SessionMode::Multiplayer,
-                          .silentThroughTick = silentThroughTick};
+                          .silentThroughTick = silentThroughTick,
+                          .reportChecksums = !manager || manager->ChecksumsEnabled()};
     if (!isSpectator) {
         parameters.session.localPlayers = {slot};
         PlayersRefContainer::SetMainPlayerRef(slot);
@@ -269,6 +274,7 @@ std::optional<StartSimulationService::ReconnectionRecord> StartSimulationService
 
 void StartSimulationService::OnGameStarted(sim::SimGame& game) {
     if (!IsMultiplayer()) return;
+    _gameStartedHere = true;
     Log::Info("[StartSimulationService]::OnGameStart()");
     Report("start-quantum-game:started");
     if (const auto spectate = ServiceLocator::TryGet<SpectateService>()) {

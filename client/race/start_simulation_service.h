@@ -43,7 +43,7 @@ public:
     /// The game that has started is one that this client rejoined.
     Event<> OnGameStartFromReconnection;
 
-    /// The last start was a rejoin of a running game.
+    /// The last start was a rejoin of a game that had been running on this client.
     bool FromReconnection = false;
 
     /// The connection of the running session; empty without one, and in a local race.
@@ -105,6 +105,8 @@ private:
     RoutineHandle _startTimeout;
     std::optional<ReconnectionRecord> _record;
     std::string _startedRoom;
+    /// The game of the last fresh start has started on this client, so a rejoin of its room resumes it.
+    bool _gameStartedHere = false;
 };
 
 }  // namespace tandor

@@ -11,17 +11,22 @@
 
 namespace tandor::test {
 
-/// The referee's stand-in: it sends the room an event when told to.
+/// The referee's stand-in: it sends the room an event when told to, and counts the checksums of the client "ann-id".
 class EventSender final : public relay::RoomPlugin {
 public:
-    explicit EventSender(std::atomic<int>& pending) : _pending(pending) {}
+    EventSender(std::atomic<int>& pending, std::atomic<int>& checksums) : _pending(pending), _checksums(checksums) {}
 
     void OnUpdate(relay::RoomHost& room, double) override {
         if (const int code = _pending.exchange(0)) room.SendEvent(static_cast<std::uint8_t>(code));
     }
 
+    void OnChecksum(relay::RoomHost&, const relay::RoomMember& from, int, std::uint64_t) override {
+        if (from.userId == "ann-id") ++_checksums;
+    }
+
 private:
     std::atomic<int>& _pending;
+    std::atomic<int>& _checksums;
 };
 
 /// The client's relay services, against a relay server with the regions "eu" and "us" on an in-memory network that
@@ -80,11 +85,12 @@ protected:
 
     relay::MemoryNetwork network{clock};
     std::atomic<int> pendingEvent = 0;
+    std::atomic<int> checksumsOfAnn = 0;
     std::vector<std::string> plugins;
     relay::RelayServer relay{{.regions = {{"eu"}, {"us"}},
                               .plugins = [this](const std::string& name) -> std::unique_ptr<relay::RoomPlugin> {
                                   plugins.push_back(name);
-                                  return std::make_unique<EventSender>(pendingEvent);
+                                  return std::make_unique<EventSender>(pendingEvent, checksumsOfAnn);
                               },
                               .clock = &clock,
                               .network = &network.Host("server")}};

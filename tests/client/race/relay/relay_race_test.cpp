@@ -104,6 +104,96 @@ TEST_F(RelayRace, ACutOfTenSecondsRegainsTheSlotWithoutASecondCountdownOrBackend
     EXPECT_TRUE(server.Requests("/race/v1/join-race").empty());
 }
 
+// The link goes before this client's race had verified a tick, or before it ran at all: the record that its first
+// session never sent must come from the session of the rejoin, or the race waits for this player for ever.
+enum class EarlyDrop { BeforeTheRunner, BeforeTheFirstUpdate, BeforeTheRunnerAfterAnEarlierRace };
+
+class RelayRaceEarlyDrop : public RelayRace, public testing::WithParamInterface<EarlyDrop> {};
+
+TEST_P(RelayRaceEarlyDrop, TheRejoinSendsTheRecordThatTheFirstSessionNeverSent) {
+    if (GetParam() == EarlyDrop::BeforeTheRunnerAfterAnEarlierRace) {
+        // The race before leaves its last verified tick behind, which is no part of this match.
+        JoinMatch("match-0");
+        starter->StartGame(false);
+        RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+        Race(8);
+        SimRunner::ShutdownAll(/*immediate=*/true);
+        ASSERT_GT(SimRunner::LastVerifiedTick().value_or(0), 7 * 60);
+        connection->Disconnect();
+        Race(1);
+    }
+    JoinMatch();
+    StartBob();
+    starter->StartGame(false);
+    server.On("/health", {});
+    if (GetParam() == EarlyDrop::BeforeTheFirstUpdate) {
+        RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+        ASSERT_EQ(Ann().Verified().Number(), 0);
+        network.Cut("ann", 10);
+    } else {
+        // The server adopts the start, but its answer never reaches this client.
+        network.Cut("ann", 10);
+        Race(1);
+        ASSERT_FALSE(SimRunner::Default());
+    }
+    bob->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray());
+    RaceUntil([this] { return log.Count("Trying to reconnect") == 1; }, relay::LINK_TIMEOUT_SECONDS + 2);
+    RaceUntil([] { return SimRunner::Default() && Ann().Verified().Number() > 0; }, 15);
+    Race(3);
+
+    // A game that had not started here is started as any other: its record, its backend join and its intro.
+    const bool hadStarted = GetParam() == EarlyDrop::BeforeTheFirstUpdate;
+    EXPECT_EQ(starter->FromReconnection, hadStarted);
+    EXPECT_EQ(rejoinStarts, hadStarted ? 1 : 0);
+    EXPECT_EQ(log.Count("Game already running"), 1);
+    EXPECT_EQ(Client().CurrentRoom()->name, MATCH);
+    EXPECT_EQ(Ann().LocalPlayers(), std::vector{FIRST});
+    EXPECT_GE(Ann().Verified().Number(), bob->game->Verified().Number() - 30);
+    EXPECT_EQ(PlayerIn(Ann(), FIRST), "ann-id");
+    EXPECT_EQ(PlayerIn(*bob->game, FIRST), "ann-id");
+    // Both records in, the race counts down, and this client hears it: nothing of it was taken as heard before.
+    EXPECT_GT(countdowns, 0);
+    EXPECT_TRUE(SameVerifiedFrame());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, RelayRaceEarlyDrop,
+                         testing::Values(EarlyDrop::BeforeTheRunner, EarlyDrop::BeforeTheFirstUpdate,
+                                         EarlyDrop::BeforeTheRunnerAfterAnEarlierRace));
+
+// In production the racers' frames are not compared: the race reports no checksums to the room.
+class RelayRaceInEnvironment : public RelayRace, public testing::WithParamInterface<EnvironmentKind> {};
+
+TEST_P(RelayRaceInEnvironment, ReportsChecksumsOnlyBelowProduction) {
+    environment->SetEnvironment({.Environment = GetParam(),
+                                 .ApiUrl = server.Url("/"),
+                                 .CdnUrl = server.Url("/content/"),
+                                 .BaseUrl = server.Url()});
+    gameManager->AllowSimulationChecksumInterval();
+    JoinMatch();
+    StartBob();
+    starter->StartGame(false);
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+    bob->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray());
+    Race(5);
+
+    ASSERT_GT(Ann().Verified().Number(), 4 * sim::Session::CHECKSUM_INTERVAL);
+    if (GetParam() == EnvironmentKind::PROD) {
+        EXPECT_FALSE(gameManager->ChecksumsEnabled());
+        EXPECT_EQ(log.Count("Simulation checksum interval: 0"), 1);
+        EXPECT_EQ(checksumsOfAnn, 0);
+    } else {
+        EXPECT_TRUE(gameManager->ChecksumsEnabled());
+        EXPECT_GE(checksumsOfAnn, 4);
+        EXPECT_TRUE(SameVerifiedFrame());
+    }
+    // The race goes on all the same.
+    EXPECT_EQ(PlayerIn(Ann(), SECOND), "bob-id");
+    EXPECT_GT(bob->game->Verified().Number(), 4 * sim::Session::CHECKSUM_INTERVAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, RelayRaceInEnvironment,
+                         testing::Values(EnvironmentKind::DEV, EnvironmentKind::PROD));
+
 TEST_F(RelayRace, ARejoinStartsNoRaceThatThisClientHadNotStarted) {
     JoinMatch();
     StartBob();
