@@ -125,6 +125,12 @@ Task<SignInResponse> AuthRestAPI::DoSignInAsync(std::string url, SignInRequest b
     const HttpResponse response = co_await Http::Send(request);
     const auto reply = ReadReply<CustodialWalletLoginData>(response);
     if (!reply.delivered) co_return {false, reply.NetworkError()};
+    if (response.body.empty()) {
+        // An empty body is no envelope at all, which the sign-in tells apart from an unreadable one.
+        const std::string raw = "Error parsing data from the server. Raw data: ";
+        Log::Error("The sign-in reply is empty - {0}", raw);
+        co_return {false, "errorCode=" + raw};
+    }
     if (!reply.Succeeded()) {
         Log::Error("errorCode = {0} - {1}", reply.errorCode, reply.description);
         co_return {false, Format("errorCode={0}", reply.errorCode)};
