@@ -33,9 +33,11 @@ BackendReply<T> ReadReply(const HttpResponse& response) {
     return reply;
 }
 
-/// The cookie's name and value, without its attributes.
-std::string SessionTokenOf(const HttpResponse& response) {
-    return Split(response.Header("set-cookie").value_or(""), ';').front();
+/// The cookie's name and value, without its attributes; none when the reply sets no cookie.
+std::optional<std::string> SessionTokenOf(const HttpResponse& response) {
+    const std::optional<std::string> cookie = response.Header("set-cookie");
+    if (!cookie) return std::nullopt;
+    return Split(*cookie, ';').front();
 }
 
 template <class T>
@@ -136,14 +138,15 @@ Task<SignInResponse> AuthRestAPI::DoSignInAsync(std::string url, SignInRequest b
         co_return {false, Format("errorCode={0}", reply.errorCode)};
     }
 
-    // The provider is about to make a record of its own, which finds the token only under its own service.
-    const std::string token = SessionTokenOf(response);
-    if (!token.empty()) {
+    // The provider is about to make a record of its own, which finds the token only under its own service. A cookie
+    // without a value still replaces the session that was stored before.
+    const std::optional<std::string> token = SessionTokenOf(response);
+    if (token) {
         const auto account = CustodialWalletServicesManager::CustodialWallet();
         account->SetLoginService(service);
-        account->SetTndToken(token);
+        account->SetTndToken(*token);
     }
-    Log::Info("SignIn response SUCCESS: session token received: {0}", !token.empty());
+    Log::Info("SignIn response SUCCESS: session token received: {0}", token && !token->empty());
     co_return reply.ToResponse("verified");
 }
 
