@@ -17,13 +17,15 @@ std::string PathWithId(const std::string& endpoint, const std::string& id) {
     return Format(endpoint, Replace(PercentEncode(id), ".", "%2E"));
 }
 
+/// `failure` is how the operation's error line marks a lost reply.
 template <class T>
-Task<GenericAsyncResponse<T>> Fetch(std::string operation, std::string subject, std::string path, std::string payload) {
+Task<GenericAsyncResponse<T>> Fetch(std::string operation, std::string subject, std::string path, std::string payload,
+                                    std::string failure = "ERROR >>>") {
     const auto reply = co_await BaseRestAPI::Request<T>(path, payload);
     if (reply.delivered) {
         Log::Info("[LeaderboardRestAPI] {0}() {1}- Data:{2}", operation, subject, reply);
     } else {
-        Log::Error("[LeaderboardRestAPI] {0}() ERROR >>> - Data: - ErrorMessage:{1}", operation, reply);
+        Log::Error("[LeaderboardRestAPI] {0}() {1} - Data: - ErrorMessage:{2}", operation, failure, reply);
     }
     co_return reply.ToResponse("", reply.description);
 }
@@ -39,7 +41,7 @@ bool LeaderboardRestAPI::Cycle::IsFinished() const {
 }
 
 Task<LeaderboardRestAPI::CyclesResponse> LeaderboardRestAPI::GetCampaignLeaderboards(std::string endpoint) {
-    return Fetch<std::vector<Cycle>>("GetCampaignLeaderboards", "", endpoint, "");
+    return Fetch<std::vector<Cycle>>("GetCampaignLeaderboards", "", endpoint, "", "ERROR:>>>");
 }
 
 Task<LeaderboardRestAPI::CyclesResponse> LeaderboardRestAPI::GetLeaderboardCycles(std::string endpoint,

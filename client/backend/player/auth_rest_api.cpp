@@ -33,9 +33,11 @@ BackendReply<T> ReadReply(const HttpResponse& response) {
     return reply;
 }
 
-/// The cookie's name and value, without its attributes.
-std::string SessionTokenOf(const HttpResponse& response) {
-    return Split(response.Header("set-cookie").value_or(""), ';').front();
+/// The cookie's name and value, without its attributes; none when the reply sets no cookie.
+std::optional<std::string> SessionTokenOf(const HttpResponse& response) {
+    const std::optional<std::string> cookie = response.Header("set-cookie");
+    if (!cookie) return std::nullopt;
+    return Split(*cookie, ';').front();
 }
 
 template <class T>
@@ -125,19 +127,26 @@ Task<SignInResponse> AuthRestAPI::DoSignInAsync(std::string url, SignInRequest b
     const HttpResponse response = co_await Http::Send(request);
     const auto reply = ReadReply<CustodialWalletLoginData>(response);
     if (!reply.delivered) co_return {false, reply.NetworkError()};
+    if (response.body.empty()) {
+        // An empty body is no envelope at all, which the sign-in tells apart from an unreadable one.
+        const std::string raw = "Error parsing data from the server. Raw data: ";
+        Log::Error("The sign-in reply is empty - {0}", raw);
+        co_return {false, "errorCode=" + raw};
+    }
     if (!reply.Succeeded()) {
         Log::Error("errorCode = {0} - {1}", reply.errorCode, reply.description);
         co_return {false, Format("errorCode={0}", reply.errorCode)};
     }
 
-    // The provider is about to make a record of its own, which finds the token only under its own service.
-    const std::string token = SessionTokenOf(response);
-    if (!token.empty()) {
+    // The provider is about to make a record of its own, which finds the token only under its own service. A cookie
+    // without a value still replaces the session that was stored before.
+    const std::optional<std::string> token = SessionTokenOf(response);
+    if (token) {
         const auto account = CustodialWalletServicesManager::CustodialWallet();
         account->SetLoginService(service);
-        account->SetTndToken(token);
+        account->SetTndToken(*token);
     }
-    Log::Info("SignIn response SUCCESS: session token received: {0}", !token.empty());
+    Log::Info("SignIn response SUCCESS: session token received: {0}", token && !token->empty());
     co_return reply.ToResponse("verified");
 }
 

@@ -14,8 +14,9 @@ struct DrivonData;
 
 /// What a racer of a live event shows of themselves.
 struct CustomData {
-    std::string maskUrl;
-    std::string maskName;
+    /// Null when the player wears no mask.
+    std::optional<std::string> maskUrl;
+    std::optional<std::string> maskName;
     /// Null for the default racer.
     std::shared_ptr<DrivonData> drivon;
     /// The arena on whose track the event is raced.

@@ -41,7 +41,7 @@ void AddParticipantCard(ui::Box& list, const ParticipantsPreRaceData& participan
     const auto mask = ui::Add<RemoteRawImage>(portrait, "Mask").Size(PORTRAIT_SIZE - 16);
     mask->fit = ui::Fit::Cover;
     mask->radius = PORTRAIT_SIZE / 2 - 8;
-    if (!participant.customData.maskUrl.empty()) mask->Load(participant.customData.maskUrl);
+    if (const std::string url = participant.customData.maskUrl.value_or(""); !url.empty()) mask->Load(url);
     kit::Text(card, theme::Title.Centered())->SetLiteralText(participant.nickName);
     kit::Text(card, Format("{0} RACES  ·  {1} WINS", participant.races, participant.wins), theme::Caption.Centered());
 }

@@ -72,7 +72,8 @@ void SpectateUIController::FillParticipants(const LiveEventData& liveEventData) 
         auto player = std::make_shared<PlayerData>();
         player->playerHandle = participant.nickName;
         player->playfabId = participant.playerId;
-        player->selectedMask = {.maskName = participant.customData.maskName, .maskUrl = participant.customData.maskUrl};
+        player->selectedMask = {.maskName = participant.customData.maskName.value_or(""),
+                                .maskUrl = participant.customData.maskUrl.value_or("")};
         if (participant.customData.drivon) {
             const auto racer = std::make_shared<DrivonWrapper>(*participant.customData.drivon);
             player->drivonDataList.push_back(racer);

@@ -22,17 +22,18 @@ BOOST_DESCRIBE_STRUCT(DrivonDataWrapperForMatchmaking, (),
                       (id, faction, name, imageUri, type, rarity, tokenAddress, series, face, top_body, bottom_body,
                        shoulders, arms, legs))
 
-/// What a ticket says of its player. The other members of the match receive it.
+/// What a ticket says of its player. The other members of the match receive it. A text that is not set is written as
+/// null: the mask when the player has chosen none, the deck's texts when no deck is selected.
 struct CreateMatchmakingTicketDataObject {
     int mmr = 0;
     std::optional<std::vector<RegionLatency>> regions;
-    std::string mask;
+    std::optional<std::string> mask;
     std::string name;
     std::string pubKey;
     std::string playfabId;
-    std::string deckId;
+    std::optional<std::string> deckId;
     std::optional<DrivonDataWrapperForMatchmaking> bot;
-    std::string deckIconId;
+    std::optional<std::string> deckIconId;
     std::vector<int> deckCardsData;
 
     static constexpr JsonKey JSON_KEYS[] = {

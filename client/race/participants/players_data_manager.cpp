@@ -54,10 +54,11 @@ std::shared_ptr<PlayerData> ReadOpponent(const MatchmakingMember& member) {
     opponent->entityID = member.Entity.Id;
     opponent->playerHandle = ticket.name;
     opponent->playfabId = ticket.playfabId;
-    opponent->deckId = ticket.deckId;
-    opponent->deckIconId = ticket.deckIconId;
+    opponent->deckId = ticket.deckId.value_or("");
+    opponent->deckIconId = ticket.deckIconId.value_or("");
     opponent->deckCards = ticket.deckCardsData;
-    opponent->selectedMask = {ticket.mask, ticket.mask};
+    const std::string mask = ticket.mask.value_or("");
+    opponent->selectedMask = {mask, mask};
     Log::Info("Add Opponent: PlayerHandle:{0} - PlayfabId:{1} - MMR:{2}", ticket.name, ticket.playfabId, ticket.mmr);
 
     if (!racer.IsNull()) AddOpponentRacer(*opponent, racer);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/backend/player/auth_rest_api.h"
 #include "client/backend/transport/base_rest_api.h"
 #include "platform/engine/objects/object.h"
 #include "tests/support/client_test.h"
@@ -79,6 +80,26 @@ TEST_F(Transport, TheCallbackStyleKeepsTheAddressThatItStartedWithAndCallsOneLis
         Await(WaitUntil([&] { return !routine.IsRunning(); }));
     }
     EXPECT_THAT(heard, ElementsAre("fine", "failed"));
+}
+
+TEST_F(Transport, ASignInKeepsTheCookieWithoutItsAttributesAndNothingWhenThereIsNone) {
+    const Ref<AuthRestAPI> auth = Object::Create("Auth")->Add<AuthRestAPI>();
+    const struct {
+        std::vector<HttpHeader> headers;
+        std::string token;
+    } replies[] = {
+        {{}, "session=old"},
+        {{{"Set-Cookie", "session=1; Path=/; HttpOnly"}}, "session=1"},
+        {{{"Set-Cookie", "session=2"}}, "session=2"},
+        {{{"Set-Cookie", "; Path=/"}}, ""},
+    };
+    for (const auto& [headers, token] : replies) {
+        CustodialWalletServicesManager::CustodialWallet()->SetTndToken("session=old");
+        server.On("/sign-in", {.body = R"({"errorCode":0,"data":{"tandorUserId":"u"}})", .headers = headers});
+        EXPECT_EQ(Await(auth->SignInGhost(server.Url("/sign-in"), "ghost-api-key", "key", "tandor", "g")).Message,
+                  "verified");
+        EXPECT_EQ(CustodialWalletServicesManager::CustodialWallet()->TndToken(), token);
+    }
 }
 
 }  // namespace

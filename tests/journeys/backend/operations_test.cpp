@@ -86,6 +86,22 @@ TEST_F(BackendOperation, EachTellsOfARefusalAndOfAFailedExchangeInItsOwnWords) {
     }
 }
 
+TEST_F(BackendOperation, ALostLeaderboardReplyIsLoggedInTheWordsOfItsOperation) {
+    const struct {
+        const char* route;
+        std::string arenaId;
+        const char* line;
+    } boards[] = {
+        {"getLeaderboardCampaignCyclesEndPoint", "", "GetCampaignLeaderboards() ERROR:>>> - Data: - ErrorMessage:"},
+        {"getLeaderboardCyclesEndPoint", "arena_02", "GetLeaderboardCycles() ERROR >>> - Data: - ErrorMessage:"},
+    };
+    for (const auto& [route, arenaId, line] : boards) {
+        sandbox.Fail(route, Fault::Status(500));
+        EXPECT_FALSE(Await(Api().GetLeaderboardCycles(arenaId)).Success);
+        EXPECT_EQ(log.Count(std::string("[LeaderboardRestAPI] ") + line), 1) << route;
+    }
+}
+
 TEST_F(BackendOperation, NoneTakesAReplyThatLacksWhatItNeedsForASuccess) {
     // Each reply is enough for the operations that need this or less.
     const std::pair<const char*, Needs> replies[] = {
@@ -184,6 +200,21 @@ TEST_F(BackendSignIn, EachKindOfCredentialFillsItsOwnFieldsAndIsNeverLogged) {
                          f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]));
     }
     EXPECT_EQ(log.Count("s3cret"), 0);
+}
+
+TEST_F(BackendSignIn, AnEmptyReplyIsToldApartFromAnUnreadableOne) {
+    const std::pair<Fault, std::string> replies[] = {
+        {Fault::Reply(200, ""), "errorCode=Error parsing data from the server. Raw data: "},
+        {Fault::Garbage(), "errorCode=-1"},
+    };
+    for (const auto& [fault, message] : replies) {
+        ForgetSession();
+        sandbox.Fail("signInEndPoint", fault);
+        const SignInResponse response = Await(Api().SignInWallet("s3cret", "K"));
+        EXPECT_FALSE(response.Success);
+        EXPECT_EQ(response.Message, message);
+        EXPECT_EQ(Account().TndToken(), "");
+    }
 }
 
 TEST_F(BackendSignIn, TheSessionReachesTheRecordThatIsMadeNextAndIsValidatedWithItsOwnToken) {

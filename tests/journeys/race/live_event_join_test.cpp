@@ -1,4 +1,5 @@
 #include "client/race/matchmaking/matchmaking_screen_live_event_callbacks.h"
+#include "client/race/participants/players_data_manager.h"
 #include "tests/support/signed_in_journey.h"
 
 namespace tandor::test {
@@ -48,6 +49,16 @@ TEST_F(LiveEventJoin, AnEventInItsPreRaceTakesTheMatchAtOnce) {
     EXPECT_EQ(request["raceId"], Json("match"));
     EXPECT_EQ(request["regionCode"], Json("eu"));
     EXPECT_EQ(request["arenaId"], Json("arena_02"));
+}
+
+TEST_F(LiveEventJoin, AMaskThatIsNotChosenIsSentAsNull) {
+    ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer()->selectedMask.reset();
+    sandbox.Fail("joinLiveEvent", Fault::Reply(200, Event("prerace")));
+    EXPECT_TRUE(Answer());
+    const Json customData = Json::Parse(sandbox.Requests("joinLiveEvent").at(0).request.body)["customData"];
+    EXPECT_TRUE(customData["maskUrl"].IsNull());
+    EXPECT_TRUE(customData["maskName"].IsNull());
+    EXPECT_EQ(customData["arenaId"], Json("arena_02"));
 }
 
 TEST_F(LiveEventJoin, APendingEventIsReadEverySecondUntilItsPreRace) {

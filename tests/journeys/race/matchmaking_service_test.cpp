@@ -96,12 +96,16 @@ TEST_F(Matchmaking, TwoPlayersAreMatchedAndLearnTheSameMatch) {
     EXPECT_THAT(sandbox.Mistakes(), IsEmpty());
 }
 
-TEST_F(Matchmaking, TheFirstTicketHasNoRegionsBeforeAnyPing) {
+TEST_F(Matchmaking, WhatIsNotSetYetTravelsAsNull) {
+    // No ping result yet, and no mask chosen.
     PhotonRegionsHandler::Regions().reset();
+    ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer()->selectedMask.reset();
     service->StartMatchmaking();
     WaitUntilQueued();
     const Json ticket = Json::Parse(Sent("createTicket").at(0).request.body);
-    EXPECT_THAT(ticket["matchingData"]["Members"].ToString(), HasSubstr(R"(\"regions\":null)"));
+    const std::string members = ticket["matchingData"]["Members"].ToString();
+    EXPECT_THAT(members, HasSubstr(R"(\"regions\":null)"));
+    EXPECT_THAT(members, HasSubstr(R"(\"mask\":null)"));
 }
 
 TEST_F(Matchmaking, ACancelWaitsForThePollAndEndsTheGhostWait) {
