@@ -28,6 +28,7 @@ ParticipantsPreRaceData DebugParticipant(const std::string& id) {
 void DebugSpectateUIController::OnCreate() {
     _spectateService = ServiceLocator::Get<SpectateService>();
     _spectateService->MenuLoaded.Subscribe(*this, &DebugSpectateUIController::OnMenuLoaded);
+    _spectateService->RaceLoaded.Subscribe(*this, &DebugSpectateUIController::OnRaceLoaded);
     SpectateDebugButton->Clicked.Subscribe(*this, &DebugSpectateUIController::DebugSpectate);
     DisconnectButton->Clicked.Subscribe(*this, &DebugSpectateUIController::DebugDisconnect);
 
@@ -62,12 +63,17 @@ void DebugSpectateUIController::OnEnvironmentChosen(int index) {
 }
 
 void DebugSpectateUIController::OnMenuLoaded() {
+    PlaceDebugPanel(*this, false);
     const bool debug = IsDebugBuild();
     const auto content = AddressableManager::Instance();
-    panel->SetActive(debug && (!content || content->InitialAssetsDownloaded()));
+    panel->GetObject().SetActive(debug && (!content || content->InitialAssetsDownloaded()));
     DisconnectButton->GetObject().SetActive(debug);
     photonAppIdText->SetText(AppIdText());
     OnDebugSelectEnvironment.Raise(Environment().SelectedEnvironment());
+}
+
+void DebugSpectateUIController::OnRaceLoaded() {
+    PlaceDebugPanel(*this, true);
 }
 
 void DebugSpectateUIController::OnUpdate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "client/app/settings/environment_config.h"
 #include "platform/engine/ui/ui.h"
 
@@ -25,7 +27,9 @@ public:
     Ref<ui::Button> SpectateDebugButton;
     Ref<ui::Button> DisconnectButton;
     /// The panel that is shown only in debug builds.
-    Ref<Object> panel;
+    Ref<ui::Shape> panel;
+    /// What only the menu needs: a race keeps the way out alone.
+    std::vector<Ref<Object>> menuControls;
     Event<EnvironmentKind> OnDebugSelectEnvironment;
 
     void DebugSpectate();
@@ -37,6 +41,7 @@ protected:
 
 private:
     void OnMenuLoaded();
+    void OnRaceLoaded();
     void OnEnvironmentChosen(int index);
     static std::string AppIdText();
     static bool IsDebugBuild();
@@ -45,5 +50,7 @@ private:
 };
 
 void BuildLayout(DebugSpectateUIController& debug);
+/// Where the panel stands in the menu, or in a race, beside the race's own bars and buttons.
+void PlaceDebugPanel(DebugSpectateUIController& debug, bool racing);
 
 }  // namespace tandor

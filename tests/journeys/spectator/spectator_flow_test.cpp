@@ -263,7 +263,7 @@ TEST_F(SpectatorFlow, TheDebugPanelSpectatesAnyRoomBelowProduction) {
     driver.WaitUntil([&] { return menu.IsDone(); }, "the menu", 5);
     EXPECT_FALSE(driver.Shows("DEBUG: SPECTATE A ROOM"));
     const auto debug = Scenes::Find<DebugSpectateUIController>(Search::All);
-    EXPECT_FALSE(debug->panel->IsActiveSelf());
+    EXPECT_FALSE(debug->panel->GetObject().IsActiveSelf());
     EXPECT_FALSE(debug->DisconnectButton->GetObject().IsActiveSelf());
 }
 

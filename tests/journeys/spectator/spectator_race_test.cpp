@@ -2,6 +2,7 @@
 
 #include "client/app/service_locator.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
+#include "client/lobby/spectator/debug_spectate_ui_controller.h"
 #include "client/lobby/spectator/post_race_sceen.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
@@ -10,6 +11,7 @@
 #include "client/race/relay/relay_settings.h"
 #include "client/race/running/sim_runner.h"
 #include "client/race/spectator/spectate_service.h"
+#include "client/race_view/hud/health/health_bar_ui.h"
 #include "client/race_view/spectator/multiplayer_spectator_view.h"
 #include "platform/base/time.h"
 #include "platform/engine/objects/scenes.h"
@@ -191,6 +193,17 @@ TEST_F(SpectatorRace, TheSpectatorWaitsWatchesTheRaceAndReturnsAfterThePostRace)
     driver.WaitUntil([&] { return static_cast<bool>(spectate->Spectator); }, "the spectator's view", 60);
     driver.WaitUntil([&] { return !loading->GetObject().IsActiveInHierarchy(); }, "the race", 10);
     EXPECT_TRUE(SimRunner::DefaultGame()->LocalPlayers().empty()) << "The spectator took a slot.";
+
+    // The tester's panel keeps only its way out in a race, clear of the racers' health.
+    const auto debug = Scenes::Find<DebugSpectateUIController>(Search::All);
+    EXPECT_TRUE(debug->DisconnectButton->GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(debug->SpectateDebugButton->GetObject().IsActiveInHierarchy());
+    driver.Step();
+    const std::vector<Ref<HealthBarUI>> bars = Scenes::FindAll<HealthBarUI>();
+    EXPECT_FALSE(bars.empty());
+    for (const Ref<HealthBarUI>& bar : bars) {
+        EXPECT_FALSE(ui::Box::Of(*bar).Bounds().Overlaps(ui::Box::Of(*debug->panel).Bounds()));
+    }
 
     sandbox.Fail("getActiveLiveEvent",
                  Fault::Reply(200, EventReply("postrace", sandbox.Now() - 60, sandbox.Now() + 12)).Times(1));

@@ -72,6 +72,8 @@ protected:
 TEST_F(EnetRelayTest, ClientsMeetInARoomAndSeePropertiesEchoed) {
     ClientProbe& ann = Join("ann", *udp);
     ClientProbe& bob = Join("bob", *udp);
+    // Bob is in once the server has answered him, which may be before its word of him has reached Ann.
+    EXPECT_TRUE(RunUntil([&] { return ann.heard.size() >= 5; }));
     EXPECT_THAT(ann.Heard(), ElementsAre("connected", "master", "created", "joined", "entered bob"));
     EXPECT_NE(server->RegionAddress("eu").port, server->RegionAddress("us").port);
 
