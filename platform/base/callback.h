@@ -38,8 +38,6 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(_owner); }
 
-    bool IsOwnedBy(const Tracked& owner) const { return _owner.Get() == &owner; }
-
     void operator()(Args... arguments) const {
         if (!_owner) return;
 

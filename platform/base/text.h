@@ -77,9 +77,7 @@ int RoundToInt(double value);
 
 /// The parsers allow surrounding blanks and a sign, and nothing else beside the number.
 std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);
 
 /// Letter case is that of ASCII; other bytes pass unchanged.
 std::string ToUpper(std::string_view text);

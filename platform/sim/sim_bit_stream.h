@@ -31,7 +31,6 @@ public:
     explicit SimBitStream(ByteSpan bytes) : _source(bytes), _reading(true) {}
 
     bool IsReading() const { return _reading; }
-    std::size_t BitPosition() const { return _position; }
     std::size_t BitsLeft() const { return _source.size() * 8 - _position; }
 
     /// The whole bytes up to the last bit written.

@@ -57,7 +57,6 @@ public:
     std::string ToString() const;
     std::string ToIndentedString() const;
 
-    Kind GetKind() const { return _kind; }
     bool IsNull() const { return _kind == Kind::Null; }
     bool IsBool() const { return _kind == Kind::Bool; }
     bool IsNumber() const { return _kind == Kind::Integer || _kind == Kind::Real; }

@@ -29,7 +29,7 @@ TEST(Text, ParsesOnlyWholeNumbers) {
     EXPECT_EQ(ParseInt(" +12 "), 12);
     EXPECT_EQ(ParseFloat("-1.5e1"), -15.0f);
     for (const char* text : {"", "1x", "1.0", "+-1", "99999999999"}) EXPECT_FALSE(ParseInt(text)) << text;
-    for (const char* text : {"nan", "inf", "1,5"}) EXPECT_FALSE(ParseDouble(text)) << text;
+    for (const char* text : {"nan", "inf", "1,5"}) EXPECT_FALSE(ParseFloat(text)) << text;
 }
 
 TEST(DateTime, ReadsAndWritesIso8601) {

@@ -141,12 +141,6 @@ Sprite Sprite::FromTexture(gfx::Texture texture, std::string name) {
     return Sprite({.kind = Data::Kind::Pixels, .name = std::move(name), .size = size, .pixels = {std::move(texture)}});
 }
 
-Sprite Sprite::FromRenderedTexture(gfx::Texture texture) {
-    Sprite sprite = FromTexture(std::move(texture));
-    if (sprite) sprite._data->pixels.uv = {{0, 0}, {1, 1}};
-    return sprite;
-}
-
 const std::string& Sprite::Name() const {
     static const std::string NONE;
     return _data ? _data->name : NONE;

@@ -24,8 +24,6 @@ public:
     static Sprite Load(const std::string& assetPath);
     static Sprite FromSvg(std::string svg, std::string name = {});
     static Sprite FromTexture(gfx::Texture texture, std::string name = {});
-    /// What a camera drew, whose rows run from the bottom up.
-    static Sprite FromRenderedTexture(gfx::Texture texture);
     /// A white icon of the icon font, such as "rocket".
     static Sprite FromIcon(const std::string& name);
 
