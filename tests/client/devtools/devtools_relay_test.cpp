@@ -50,11 +50,7 @@ protected:
 
 // The commands go through the relay, so both machines' races change alike and stay in step.
 TEST_F(DevtoolsRelay, TheMenusCommandsChangeTheRaceOnBothMachines) {
-    JoinMatch();
-    StartBob();
-    starter->StartGame(false);
-    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
-    ASSERT_TRUE(bob->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray()));
+    ASSERT_TRUE(StartBothRaces());
     RaceUntil([this] { return bob->game && BothPast(5 * 60); }, "the race proper", 15);
     const Ref<DebugMenu> menu = Object::Create("Menu")->Add<DebugMenu>();
     Step();

@@ -90,6 +90,15 @@ protected:
     }
     void StartBob() { StartBob(AddMember("bob")); }
 
+    /// Matches Ann with Bob and starts both their races; false when Bob's start could not be sent.
+    bool StartBothRaces() {
+        JoinMatch();
+        StartBob();
+        starter->StartGame(false);
+        RaceUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
+        return bob->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray());
+    }
+
     static sim::SimGame& Ann() { return *SimRunner::DefaultGame(); }
 
     /// Both machines hold the same verified frame at the latest tick whose checksum both have reported.

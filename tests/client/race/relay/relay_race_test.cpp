@@ -72,11 +72,7 @@ TEST_F(RelayRace, TheMastersStartMarksTheRoomAndBothRaceTheSameRecords) {
 }
 
 TEST_F(RelayRace, ACutOfTenSecondsRegainsTheSlotWithoutASecondCountdownOrBackendJoin) {
-    JoinMatch();
-    StartBob();
-    starter->StartGame(false);
-    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
-    bob->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray());
+    StartBothRaces();
     Race(15);
     const int heardCountdowns = countdowns;
     EXPECT_GT(heardCountdowns, 0);
@@ -169,11 +165,7 @@ TEST_P(RelayRaceInEnvironment, ReportsChecksumsOnlyBelowProduction) {
                                  .CdnUrl = server.Url("/content/"),
                                  .BaseUrl = server.Url()});
     gameManager->AllowSimulationChecksumInterval();
-    JoinMatch();
-    StartBob();
-    starter->StartGame(false);
-    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
-    bob->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray());
+    StartBothRaces();
     Race(5);
 
     ASSERT_GT(Ann().Verified().Number(), 4 * sim::Session::CHECKSUM_INTERVAL);
