@@ -138,6 +138,7 @@ Response Sandbox::Answer(const std::optional<Router::Match>& match, const Reques
     try {
         Response response;
         Transact([&](World& world) { response = match->route->handle(world, request, match->argument); });
+        if (match->route->finish) response = match->route->finish(std::move(response));
         return response;
     } catch (const HttpError& error) {
         return Failure(error.status, error.what());

@@ -18,6 +18,9 @@ struct Route {
     std::string method;
     std::string path;  ///< May hold one "{0}", which stands for any text and becomes the handler's `argument`.
     std::function<Response(World& world, const Request& request, const std::string& argument)> handle;
+    /// The part of the answer that needs nothing of the state, such as drawing a picture. It runs after the state is
+    /// let go, so that slow work never holds up the other requests and the relay's sign-ins.
+    std::function<Response(Response drafted)> finish;
 };
 
 /// Finds the route of a request.

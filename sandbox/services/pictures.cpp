@@ -1,6 +1,8 @@
 #include "sandbox/services/pictures.h"
 
+#include <map>
 #include <memory>
+#include <mutex>
 
 #include <SDL_image.h>
 
@@ -27,6 +29,34 @@ std::string SvgToPng(const std::string& svg) {
     return png;
 }
 
+/// Pictures already drawn, by their art. A board of rivals shows the same few masks again and again.
+class DrawnPictures {
+public:
+    std::string PngOf(const std::string& svg) {
+        {
+            const std::scoped_lock lock{_mutex};
+            if (const auto found = _pngs.find(svg); found != _pngs.end()) return found->second;
+        }
+        std::string png = SvgToPng(svg);
+        const std::scoped_lock lock{_mutex};
+        if (_pngs.size() == MAX_PICTURES) _pngs.clear();
+        _pngs.emplace(svg, png);
+        return png;
+    }
+
+private:
+    static constexpr std::size_t MAX_PICTURES = 256;
+
+    std::mutex _mutex;
+    std::map<std::string, std::string> _pngs;
+};
+
+/// Turns the art that a drawing route drafted into the picture that it answers with.
+Response Rasterized(Response art) {
+    static DrawnPictures drawn;
+    return {.contentType = "image/png", .body = drawn.PngOf(art.body)};
+}
+
 /// Builds a picture out of the named pieces of a sheet in sandbox-data/art/.
 class Collage {
 public:
@@ -50,12 +80,13 @@ public:
         _content += svg;
     }
 
+    /// The art, which the route's `Rasterized` draws once the state is let go.
     Response Finish() const {
         constexpr const char* OPENING =
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" viewBox="0 0 512 512">)"
             R"svg(<g transform="translate(256 0)" stroke-linejoin="round" stroke-linecap="round">)svg";
         if (_content.find('$') != std::string::npos) throw std::runtime_error("the paint lacks a colour of the art");
-        return {.contentType = "image/png", .body = SvgToPng(OPENING + _content + "</g></svg>")};
+        return {.contentType = "image/svg+xml", .body = OPENING + _content + "</g></svg>"};
     }
 
 private:
@@ -128,9 +159,9 @@ std::string MaskMetadataUrl(const World& world, const std::string& id) {
 }
 
 void AddPictureRoutes(Router& router) {
-    router.Add({"maskPicture", "GET", "/pictures/masks/{0}.png", DrawMask});
-    router.Add({"racerPicture", "GET", "/pictures/racers/{0}.png", DrawRacer});
-    router.Add({"stickerPicture", "GET", "/pictures/stickers/{0}.png", DrawSticker});
+    router.Add({"maskPicture", "GET", "/pictures/masks/{0}.png", DrawMask, Rasterized});
+    router.Add({"racerPicture", "GET", "/pictures/racers/{0}.png", DrawRacer, Rasterized});
+    router.Add({"stickerPicture", "GET", "/pictures/stickers/{0}.png", DrawSticker, Rasterized});
     router.Add({"maskMetadata", "GET", "/metadata/masks/{0}.json", DescribeMask});
 }
 

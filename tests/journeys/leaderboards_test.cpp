@@ -159,15 +159,19 @@ TEST_F(LeaderboardRoad, TwoHundredRowsScrollOnFewAndAWinClimbsThemAndTheSeason) 
 
     Popup()->scrollerRect->SetOffset(Popup()->scrollerRect->MaxOffset() / 2);
     driver.Step(2);
+    ExpectTheRightMasks();
     EXPECT_TRUE(Popup()->currentPlayerStaticItem->GetObject().IsActiveSelf());
     Shot("LeaderboardPopup-scrolled");
 
     // Within two minutes the board opens again without asking. The masks of the players at the top are held back
-    // until their rows have gone to those at the bottom.
+    // until their rows have gone to those at the bottom. Each of those requests must have come before the board
+    // scrolls, or the last of the held ones could be a bottom row's.
     const int asked = sandbox.CountRequests(CYCLES) + sandbox.CountRequests(RANKING);
+    const int maskAsks = sandbox.CountRequests("maskInfoEndPoint") + static_cast<int>(inSight) + 1;
     driver.Tap("LeaderboardPopup/Back");
     sandbox.Fail("maskInfoEndPoint", Fault::Hold().Times(static_cast<int>(inSight) + 1));
     OpenTheCampaignTile();
+    driver.WaitUntil([&] { return sandbox.CountRequests("maskInfoEndPoint") >= maskAsks; }, "the top rows' masks");
     EXPECT_EQ(sandbox.CountRequests(CYCLES) + sandbox.CountRequests(RANKING), asked);
     Popup()->scrollerRect->ScrollToEnd();
     driver.Step(2);
