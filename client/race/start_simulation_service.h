@@ -7,7 +7,6 @@
 
 #include "client/app/service_locator.h"
 #include "client/race/relay/relay_link.h"
-#include "client/screens/alerts/global_alert_controller.h"
 #include "platform/base/run_local.h"
 #include "platform/engine/objects/component.h"
 #include "platform/relay/relay_client.h"
@@ -30,7 +29,6 @@ public:
     static constexpr float KickFromGameDelay = 3.0f;
     /// The relay's game must have started by then.
     static constexpr double START_TIMEOUT_SECONDS = 10;
-    static constexpr int STUCK_POPUP_SECONDS = GlobalAlertController::AUTO_HIDE_SECONDS;
     /// How long the room of the last start may be joined again by name.
     static constexpr double RECONNECTION_RECORD_SECONDS = 5 * 60;
 

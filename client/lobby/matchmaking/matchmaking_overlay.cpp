@@ -141,10 +141,7 @@ void MatchmakingOverlay::OnUpdate() {
 void MatchmakingOverlay::InitMatchmaking() {
     _matchFound = _autoCanceled = _loadStarted = false;
     // An automatic cancel that met a match went nowhere: a cancel of this search closes the overlay again.
-    if (_matchmakingService) {
-        _matchmakingService->EventQueueCancelled.Unsubscribe(*this, &MatchmakingOverlay::ShowRematchPopup);
-        _matchmakingService->EventQueueCancelled.Subscribe(*this, &MatchmakingOverlay::OnMatchmakingCancelled);
-    }
+    if (_matchmakingService) AnswerCancelsWithRematch(false);
     if (uiTimer) uiTimer->StartTimer();
     SetUpInitMatchmakingLayout();
 
@@ -391,14 +388,20 @@ void MatchmakingOverlay::MatchmakingOverlay_webGlPageCloseAttempt() {
 
 void MatchmakingOverlay::CancelWaitAndShowPopup() {
     if (_matchFound) return Log::Info("match found, waiting to connect");
-    _matchmakingService->EventQueueCancelled.Unsubscribe(*this, &MatchmakingOverlay::OnMatchmakingCancelled);
-    _matchmakingService->EventQueueCancelled.Subscribe(*this, &MatchmakingOverlay::ShowRematchPopup);
+    AnswerCancelsWithRematch(true);
     CancelPressed();
 }
 
+void MatchmakingOverlay::AnswerCancelsWithRematch(bool rematch) {
+    using Handler = void (MatchmakingOverlay::*)();
+    const Handler rematchPopup = &MatchmakingOverlay::ShowRematchPopup,
+                  close = &MatchmakingOverlay::OnMatchmakingCancelled;
+    _matchmakingService->EventQueueCancelled.Unsubscribe(*this, rematch ? close : rematchPopup);
+    _matchmakingService->EventQueueCancelled.Subscribe(*this, rematch ? rematchPopup : close);
+}
+
 void MatchmakingOverlay::ShowRematchPopup() {
-    _matchmakingService->EventQueueCancelled.Unsubscribe(*this, &MatchmakingOverlay::ShowRematchPopup);
-    _matchmakingService->EventQueueCancelled.Subscribe(*this, &MatchmakingOverlay::OnMatchmakingCancelled);
+    AnswerCancelsWithRematch(false);
     ErrorPopup::Show("SORRY, YOU ARE DISCONNECTED...", "Please do not close or leave this window next time", "Cancel",
                      {*this, &MatchmakingOverlay::Close}, "Rematch", {*this, &MatchmakingOverlay::InitMatchmaking},
                      ErrorPopup::IconStates::Default, true);

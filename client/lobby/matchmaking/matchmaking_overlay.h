@@ -96,6 +96,8 @@ private:
     Routine ShowPopupDelayed();
     void StopPopupShower();
     void CancelWaitAndShowPopup();
+    /// What the queue's next cancel does: offer a rematch, after an automatic cancel, or close the overlay.
+    void AnswerCancelsWithRematch(bool rematch);
     void ShowRematchPopup();
 
     /// Takes the overlay away; `OnClosed` follows once it is hidden.

@@ -200,6 +200,12 @@ TEST_F(MatchmakingScreen, ARoomThatRefusesTheJoinOrCannotBeAskedEndsTheWait) {
         bool unsendable;
         std::optional<std::int16_t> refusal;
     };
+    const auto matchARival = [&] {
+        Open();
+        WaitUntilQueued();
+        rivals.emplace_back(sandbox, "Rival" + std::to_string(rivals.size()));
+        rivals.back().Queue();
+    };
     for (const Case& refused :
          {Case{"full", false, relay::error_code::GAME_FULL}, Case{"closed", false, relay::error_code::GAME_CLOSED},
           Case{"unsendable", true, std::nullopt}}) {
@@ -208,10 +214,7 @@ TEST_F(MatchmakingScreen, ARoomThatRefusesTheJoinOrCannotBeAskedEndsTheWait) {
         relay->connection->disconnects = 0;
         relay->room->unsendable = refused.unsendable;
         relay->room->refusal = refused.refusal;
-        Open();
-        WaitUntilQueued();
-        rivals.emplace_back(sandbox, "Rival" + std::to_string(rivals.size()));
-        rivals.back().Queue();
+        matchARival();
         driver.WaitForText(SERVERS_ALERT);
         WaitUntilClosed();
         EXPECT_EQ(relay->connection->disconnects, 1);
@@ -223,10 +226,7 @@ TEST_F(MatchmakingScreen, ARoomThatRefusesTheJoinOrCannotBeAskedEndsTheWait) {
     relay->room->unsendable = false;
     relay->room->refusal = relay::error_code::USER_INACTIVE;
     const size_t before = relay->room->joins.size();
-    Open();
-    WaitUntilQueued();
-    rivals.emplace_back(sandbox, "Rival" + std::to_string(rivals.size()));
-    rivals.back().Queue();
+    matchARival();
     driver.WaitUntil([&] { return relay->room->joins.size() > before; }, "the refused join");
     driver.Wait(2);
     EXPECT_EQ(closed, 0);

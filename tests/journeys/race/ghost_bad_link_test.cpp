@@ -9,14 +9,13 @@
 #include "client/race_view/hand/gameplay_card_ui.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
-#include "platform/engine/input/input.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/relay/enet_network.h"
 #include "platform/relay/udp_link_proxy.h"
 #include "simulation/model/events.h"
 #include "simulation/model/sim_game.h"
-#include "simulation/rules/racers.h"
 #include "tests/journeys/race/ghost_journey.h"
+#include "tests/support/peer/scripted_racer.h"
 
 namespace tandor::test {
 namespace {
@@ -52,11 +51,6 @@ protected:
     }
     static PlayerSlot Own() { return Game()->LocalPlayers().at(0); }
 
-    static int LaneOf(PlayerSlot racer) {
-        return sim::GetBot(const_cast<sim::SimFrame&>(Game()->Verified()), racer)
-            .GetSafeTransform(Game()->Verified())
-            .Lane.CurrentValue.AsInt();
-    }
     CardsUICanvasManagerMobile& TheHand() { return *driver.Find("Hand")->GetInChildren<CardsUICanvasManagerMobile>(); }
 
     /// What the versus screen shows of the ghost while it is up.
@@ -124,9 +118,7 @@ TEST_P(GhostOverABadLink, RacesTheGhostToTheRefereesVerdict) {
         driver.WaitUntil([&] { return Game() && Game()->Verified().Number() > tick + 20 * 60; }, "the rejoin", 60);
         EXPECT_EQ(Own(), slot);
         EXPECT_FALSE(TheHand().ActiveCards().empty());
-        const int lane = LaneOf(slot);
-        driver.PressKey(lane == 0 ? Key::D : Key::A);
-        driver.WaitUntil([&] { return LaneOf(slot) != lane; }, "the controls", 5);
+        EXPECT_TRUE(SteerOutOfItsLane(driver, slot, 8)) << "The controls did not come back";
     }
     // The dead ghost's racer keeps its last input and goes on racing, so the player has to race to win: it plays
     // whatever card it can, each at the ghost.

@@ -6,6 +6,7 @@
 #include "client/race/loading/load_race_helper.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/start_simulation_service.h"
+#include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "tests/support/race_journey.h"
 
@@ -37,7 +38,7 @@ TEST_F(RefereeEvents, AStuckRaceIsLeftWhenItsPopupHidesItself) {
     StartRace();
     FromTheServer(Code::ReleaseStuckWaitingPlayers);
     driver.WaitForText("Your opponent has disconnected", 2);
-    driver.Wait(StartSimulationService::STUCK_POPUP_SECONDS - 1);
+    driver.Wait(GlobalAlertController::AUTO_HIDE_SECONDS - 1);
     EXPECT_TRUE(InRace());
     driver.WaitUntil([] { return !InRace(); }, "the way out of the race", 3);
     EXPECT_FALSE(SimRunner::Default());
@@ -64,7 +65,7 @@ TEST_F(RefereeEvents, ALiveEventRacesOnWithoutAPopup) {
     StartRace();
     ServiceLocator::Get<BEServicesManager>()->LiveEventData = std::make_shared<LiveEventData>();
     FromTheServer(Code::ReleaseStuckWaitingPlayers);
-    driver.Wait(StartSimulationService::STUCK_POPUP_SECONDS + 2);
+    driver.Wait(GlobalAlertController::AUTO_HIDE_SECONDS + 2);
     EXPECT_FALSE(driver.CanTap("ErrorPopup/Continue"));
     EXPECT_TRUE(InRace());
     EXPECT_TRUE(SimRunner::Default());

@@ -75,7 +75,11 @@ TEST_F(RelayGameTest, ARacerCutOffRejoinsItsSlotAndCatchesUpWhileTheOtherRacesOn
 
     // The cut outlasts the time-out: bob's client gives up and stops its race, as the game's policy does.
     network.Cut("bob", 10);
-    Race(LINK_TIMEOUT_SECONDS + 0.5);
+    // The relay waits for nobody: ann's race goes on at once, long before the relay gives bob's link up.
+    const int annAtCut = ann.Verified();
+    Race(1);
+    EXPECT_GT(ann.Verified(), annAtCut + 50);
+    Race(LINK_TIMEOUT_SECONDS - 0.5);
     EXPECT_THAT(bob.probe.Heard(), Contains("disconnected ClientTimeout"));
     bob.game->Shutdown();
     const int annBefore = ann.Verified();

@@ -165,23 +165,7 @@ void ScriptedRacer::RideOutACut(const std::function<void()>& cut, double waitSec
     const auto* cards = hand ? hand->GetInChildren<CardsUICanvasManagerMobile>().Get() : nullptr;
     report.handAfterCut = cards && !cards->ActiveCards().empty();
 
-    // A card of the other racer's may hold the racer in its lane for a while, so the key is pressed again now and
-    // then until the lane changes.
-    const int lane = LaneOf(slot);
-    double left = 8, sincePress = 1.5;
-    _driver.WaitUntil(
-        [&] {
-            if (sincePress >= 1.5) {
-                _driver.PressKey(lane == 0 ? Key::D : Key::A);
-                sincePress = 0;
-            }
-            Step(false);
-            left -= _driver.frameSeconds;
-            sincePress += _driver.frameSeconds;
-            report.controlsAfterCut = Game() && LaneOf(slot) != lane;
-            return report.controlsAfterCut || left <= 0;
-        },
-        "the controls", 9);
+    report.controlsAfterCut = SteerOutOfItsLane(_driver, slot, 8, [this] { Step(false); });
 }
 
 void ScriptedRacer::Step(bool plays) {
@@ -202,6 +186,29 @@ int ScriptedRacer::LaneOf(sim::PlayerSlot racer) {
     return sim::GetBot(const_cast<sim::SimFrame&>(Game()->Verified()), racer)
         .GetSafeTransform(Game()->Verified())
         .Lane.CurrentValue.AsInt();
+}
+
+bool SteerOutOfItsLane(Driver& driver, sim::PlayerSlot racer, double seconds, const std::function<void()>& eachFrame) {
+    // A card of the other racer's may hold the racer in its lane for a while, so the key is pressed again now and
+    // then until the lane changes.
+    constexpr double PRESS_EVERY_SECONDS = 1.5;
+    const int lane = ScriptedRacer::LaneOf(racer);
+    double left = seconds, sincePress = PRESS_EVERY_SECONDS;
+    bool moved = false;
+    driver.WaitUntil(
+        [&] {
+            if (sincePress >= PRESS_EVERY_SECONDS) {
+                driver.PressKey(lane == 0 ? Key::D : Key::A);
+                sincePress = 0;
+            }
+            if (eachFrame) eachFrame();
+            left -= driver.frameSeconds;
+            sincePress += driver.frameSeconds;
+            moved = ScriptedRacer::Game() && ScriptedRacer::LaneOf(racer) != lane;
+            return moved || left <= 0;
+        },
+        "the controls", seconds + 1);
+    return moved;
 }
 
 sim::PlayerSlot ScriptedRacer::Own() const {

@@ -51,10 +51,12 @@ public:
 
     RaceReport report;
 
-private:
+    /// The game of this client, and a racer's lane in its verified frame.
     static sim::SimGame* Game();
-    static bool Racing();
     static int LaneOf(sim::PlayerSlot racer);
+
+private:
+    static bool Racing();
     sim::PlayerSlot Own() const;
 
     void WatchTheVersusScreen();
@@ -74,5 +76,10 @@ private:
     int _lastTick = 0;
     double _stallSeconds = 0;
 };
+
+/// Presses the key towards the middle, then now and then again, until the racer of this client's game leaves its lane
+/// or `seconds` have passed, and says whether it left. `eachFrame` runs before each frame.
+bool SteerOutOfItsLane(Driver& driver, sim::PlayerSlot racer, double seconds,
+                       const std::function<void()>& eachFrame = {});
 
 }  // namespace tandor::test

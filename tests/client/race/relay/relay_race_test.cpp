@@ -72,7 +72,7 @@ TEST_F(RelayRace, TheMastersStartMarksTheRoomAndBothRaceTheSameRecords) {
 }
 
 TEST_F(RelayRace, ACutOfTenSecondsRegainsTheSlotWithoutASecondCountdownOrBackendJoin) {
-    StartBothRaces();
+    ASSERT_TRUE(StartBothRaces());
     Race(15);
     const int heardCountdowns = countdowns;
     EXPECT_GT(heardCountdowns, 0);
@@ -165,7 +165,7 @@ TEST_P(RelayRaceInEnvironment, ReportsChecksumsOnlyBelowProduction) {
                                  .CdnUrl = server.Url("/content/"),
                                  .BaseUrl = server.Url()});
     gameManager->AllowSimulationChecksumInterval();
-    StartBothRaces();
+    ASSERT_TRUE(StartBothRaces());
     Race(5);
 
     ASSERT_GT(Ann().Verified().Number(), 4 * sim::Session::CHECKSUM_INTERVAL);
