@@ -49,6 +49,7 @@ std::optional<LiveWindow> NextLiveWindow(const Json& reply, std::int64_t now) {
 
         std::optional<LiveWindow> next;
         for (const Json& item : reply["data"]["liveEventWindows"].Items()) {
+            if (item.IsNull()) continue;
             const auto window = item.As<LiveWindow>();
             if (window.endTime > now && (!next || window.startTime < next->startTime)) next = window;
         }

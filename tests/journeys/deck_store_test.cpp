@@ -67,6 +67,17 @@ TEST_F(DeckStore, AFailedLoadKeepsThePlayersOwnChoiceButNeverAnotherAccounts) {
     EXPECT_EQ(DecksService::SelectedDeck()->Id, "alpha");
 }
 
+TEST_F(DeckStore, AnAbsentEntryOfTheListIsNoDeck) {
+    StartAs(player);
+    sandbox.Fail("getDecks", Fault::Reply(200, R"({"errorCode":0,"data":{"items":[null,)"
+                                               R"({"id":"d1","deckName":"Real","cards":[{"id":"nitro"}]},null]}})"));
+    DecksService::LoadDecks(true);
+    driver.WaitUntil(DecksService::CustomDecksLoaded);
+    EXPECT_THAT(CustomNames(), ElementsAre("Real"));
+    EXPECT_EQ(DecksService::CustomDecksLeft(), DecksService::MaxCustomDecks() - 1);
+    EXPECT_EQ(DecksService::SelectedDeck()->Id, "d1");
+}
+
 TEST_F(DeckStore, AnAnswerThatArrivesAfterTheLogoutIsDropped) {
     StartAs(player);
     SaveNew("Mine");

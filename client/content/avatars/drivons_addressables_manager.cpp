@@ -22,16 +22,6 @@ std::vector<std::pair<const char*, DrivonPart>> PartsOf(const DrivonData& drivon
             {Manager::ArmsTypeName, drivon.arms}};
 }
 
-/// The content keys of the base model, the six meshes and the six materials.
-std::vector<std::string> GetPartAddress(const DrivonData& drivon) {
-    std::vector<std::string> keys{Manager::DRIVON_BASE_ADDRESS};
-    for (const auto& [name, part] : PartsOf(drivon)) {
-        keys.push_back(Manager::MeshKey(name, part.TraitType));
-        keys.push_back(Manager::MaterialKey(name, part.TraitType, part.TraitMaterial));
-    }
-    return keys;
-}
-
 /// Empty when the racer holds no such item.
 Ref<Object> Instantiate(const DrivonWrapper& drivon, const std::string& key, Object& parent) {
     const auto item = std::ranges::find(drivon.assetsOpHandles, key, &LoadedContent::Key);
@@ -88,7 +78,7 @@ Task<> DrivonsAddressablesManager::DownloadDrivon(std::shared_ptr<DrivonWrapper>
 }
 
 Task<> DrivonsAddressablesManager::DownloadDrivonAsync(std::shared_ptr<DrivonWrapper> drivon) {
-    const std::vector<std::string> items = co_await Content::Locate(GetPartAddress(drivon->DrivonData()));
+    const std::vector<std::string> items = co_await Content::Locate(drivon->GetPartAddress());
     const std::int64_t bytes = co_await Content::DownloadSize(items);
     Log::Info("[DrivonsAddressablesManager]:Downloading drivon: size: {0} MB", AddressableManager::BToMB(bytes));
     co_await Content::Download(items);

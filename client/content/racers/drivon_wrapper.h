@@ -21,6 +21,9 @@ public:
     /// It stays downloaded, and can be built again.
     void ReleaseHandle();
 
+    /// The content keys of its avatar: the base model, then the six part meshes, then their six materials.
+    std::vector<std::string> GetPartAddress() const;
+
     const tandor::DrivonData& DrivonData() const { return static_cast<const tandor::DrivonData&>(*botData); }
 };
 

@@ -30,8 +30,13 @@ int TimeLimitSeconds() {
     return RemoteConfigs::Get<GameTimersConfig>().TryToDownloadOpponentsDrivonsTimer;
 }
 
-bool IsPastTimeLimit(double startSeconds) {
-    return static_cast<int>(Time::RealNow() - startSeconds) > TimeLimitSeconds();
+/// The device's clock, in whole seconds, which the loaded-players wait counts in.
+std::int64_t UnixSeconds() {
+    return Time::Utc().UnixSeconds();
+}
+
+bool IsPastTimeLimit(std::int64_t startSeconds) {
+    return UnixSeconds() - startSeconds > TimeLimitSeconds();
 }
 
 PhotonRoomService& Room() {
@@ -157,7 +162,7 @@ Routine LoadRaceHelper::OnPlayerLoadedScene() {
     }
 
     // A master that never writes the property must not hold the others for ever.
-    const double start = Time::RealNow();
+    const std::int64_t start = UnixSeconds();
     co_await WaitUntil([start] { return PlayersLoaded() || IsPastTimeLimit(start); });
 
     if (PlayersLoaded() && !std::exchange(_alreadySetRoomProperty, true)) {
@@ -165,10 +170,10 @@ Routine LoadRaceHelper::OnPlayerLoadedScene() {
         Report("set-players-loaded-scene");
     }
     Room().EventOnMasterPlayerSwitched.Unsubscribe(*this);
-    co_await WaitForEveryone(PlayersLoaded() ? Time::RealNow() : start);
+    co_await WaitForEveryone(PlayersLoaded() ? UnixSeconds() : start);
 }
 
-Routine LoadRaceHelper::WaitForEveryone(double startSeconds) {
+Routine LoadRaceHelper::WaitForEveryone(std::int64_t startSeconds) {
     const auto isEveryoneIn = [this] { return PlayersLoaded() >= _membersInRoom; };
     co_await WaitUntil([=] { return isEveryoneIn() || IsPastTimeLimit(startSeconds); });
     if (!isEveryoneIn()) co_return Report("all-players-loaded-scene:time-out-going-to-race");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/objects/component.h"
@@ -30,7 +31,7 @@ protected:
     virtual void LoadCompletedCallback();
 
     /// Waits for the room to count every member, and then a little longer; or else for the time limit.
-    Routine WaitForEveryone(double startSeconds);
+    Routine WaitForEveryone(std::int64_t startSeconds);
 
     /// The live event's pre-race phase in a multiplayer race, the racers, the scene, the handshake and the start, and
     /// the activation once `screenShown` has ended.

@@ -1,11 +1,8 @@
-#include "client/app/service_locator.h"
-#include "client/content/balancing_manager.h"
 #include "client/kit/kit.h"
 #include "client/race_view/hand/boff/boff_hits_ui_handler_cards.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/race_view/hand/spectator_gameplay_card_ui.h"
-#include "simulation/model/databases/game_constants_database.h"
 
 namespace tandor {
 namespace {
@@ -90,9 +87,7 @@ Ref<BoffStunHitsUIManager> AddHitMarkers(ui::Parent face) {
     row->fullBackground = theme::Amber;
 
     const auto markers = row.With<BoffHitsUIHandler_Cards>();
-    const int hitsToStun =
-        ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase()->FACTION_POWER_BOFF_PASSIVE_HITS;
-    for (int hit = 0; hit < hitsToStun; ++hit)
+    for (int hit = 0; hit < BoffStunHitsUIManager::HitsToStun(); ++hit)
         markers->boffHits.push_back(kit::Surface(row, theme::Round(theme::Night, {theme::Muted, 2})).Size(20));
     return row;
 }

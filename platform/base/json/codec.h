@@ -202,13 +202,18 @@ struct JsonCodec<T> {
     static Json Write(const T& value, JsonUnset unset) { return value ? json_detail::Write(*value, unset) : Json(); }
 };
 
+/// A null that a lenient reader meets in a list of records stands for no record, and is left out.
 template <class T>
 struct JsonCodec<std::vector<T>> {
     static void Read(const JsonInput& input, std::vector<T>& list) {
         list.clear();
         for (std::size_t index = 0, count = input.ItemCount(); index < count; ++index) {
+            const JsonInput entry = input.Item(index);
+            if constexpr (json_detail::Record<T> || json_detail::SharedPointer<T>) {
+                if (entry.IsToleratedNull()) continue;
+            }
             T item{};
-            json_detail::Read(input.Item(index), item);
+            json_detail::Read(entry, item);
             list.push_back(std::move(item));
         }
     }

@@ -8,7 +8,7 @@ namespace tandor::sim {
 namespace {
 
 constexpr Fixed LAUNCH_SPEED = 0.75_fx;
-constexpr int ACCELERATION_TICKS = SimFrame::UpdateFPS * 3 / 4;
+constexpr int ACCELERATION_TICKS = AccelerationTicks(SimFrame::UpdateFPS);
 
 EntityHandle CreateFromTemplate(SimFrame& frame, const CardData& card) {
     return frame.Create({ProjectileFactory::ENTITY_PROTOTYPE_ROOT, ProjectileFactory::PROJECTILES_FOLDER, card.Id,

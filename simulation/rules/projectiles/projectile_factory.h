@@ -33,6 +33,15 @@ struct ProjectileFactory {
                                        const CardData& card);
 };
 
+/// The ticks in which a projectile speeds up: three quarters of a second at this rate, to the nearest tick, halves
+/// to the even one.
+constexpr int AccelerationTicks(int updateFps) {
+    const int quarters = updateFps * 3;
+    const int ticks = quarters / 4;
+    const int rest = quarters % 4;
+    return rest > 2 || (rest == 2 && ticks % 2 == 1) ? ticks + 1 : ticks;
+}
+
 /// In track units per tick. A projectile reaches its top speed in its first 0.75 s, and flies backward at half of it.
 Fixed GetSpeed(const SimFrame& frame, const Projectile& projectile);
 bool IsTargetedByAnotherProjectile(const SimFrame& frame, EntityHandle projectileEntity);

@@ -47,6 +47,21 @@ TEST_F(Racers, EveryPartMovesTheScoresWhichStayWithinTheirTables) {
     EXPECT_EQ(drivon.KOs, 4);
 }
 
+TEST_F(Racers, AnAvatarsContentIsTheBaseThenTheMeshesThenTheirMaterials) {
+    DrivonData drivon;
+    drivon.face = {"KNG", "Gold"};
+    drivon.top_body = {"FINK", "OG"};
+    drivon.bottom_body = {"LZRD", "Odd"};
+    drivon.arms = {"SLUG", "Metal"};
+    drivon.shoulders = {"WZRD", "Vexel"};
+    drivon.legs = {"GRNT", "Candy"};
+    EXPECT_THAT(DrivonWrapper(drivon).GetPartAddress(),
+                testing::ElementsAre("DrivonBase", "KNG_face", "FINK_top_body", "LZRD_bottom_body", "SLUG_arms",
+                                     "WZRD_shoulders", "GRNT_legs", "MAT_Gold_KNG_face", "MAT_OG_FINK_top_body",
+                                     "MAT_Odd_LZRD_bottom_body", "MAT_Metal_SLUG_arms", "MAT_Vexel_WZRD_shoulders",
+                                     "MAT_Candy_GRNT_legs"));
+}
+
 TEST_F(Racers, UnknownNamesFallBack) {
     const auto racer = DrivonMetadataParser::ParseDrivon(
         ReadJson<DrivonData>(R"({"type": "mutant", "metadata": {"type": "Capsule", "faction": "Pirate"}})"));

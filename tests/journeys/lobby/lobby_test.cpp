@@ -17,9 +17,9 @@ protected:
         driver.WaitUntil([&] { return driver.Find(widget) && driver.TextOf(widget) == text; }, widget + ": " + text);
     }
 
-    /// Each pair is a start and an end, in seconds from now.
+    /// Each pair is a start and an end, in seconds from now. The list also holds a null, which is no window.
     void ScheduleLiveEvents(std::initializer_list<std::pair<int, int>> windows) {
-        std::vector<std::string> items;
+        std::vector<std::string> items{"null"};
         for (const auto& [start, end] : windows)
             items.push_back(Format(R"({"startTime":{0},"endTime":{1}})", sandbox.Now() + start, sandbox.Now() + end));
         sandbox.Fail("getLiveEventWindows",

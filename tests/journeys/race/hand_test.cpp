@@ -1,5 +1,7 @@
+#include "client/lobby/sprites/sprite_database_manager.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
+#include "client/race_view/hand/tooltip/card_tooltip_ui.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/rules/cards/deck_rules.h"
@@ -73,6 +75,22 @@ TEST_F(Hand, ALongPressShowsTheTooltipAndPlaysNothing) {
     driver.Wait(0.2);
     EXPECT_FALSE(card.cardTooltipUI->IsOpen());
     EXPECT_EQ(Held(), before);
+}
+
+TEST_F(Hand, TheTooltipsOfTheOuterCardsKeepTheirScaledWidthInsideTheirEdges) {
+    StartRace();
+    CardTooltipUI& tooltip = *TheHand().ActiveCards()[0]->cardTooltipUI;
+    tooltip.GetObject().transform.localScale = {1.5f, 1.5f, 1};
+    const sim::CardData& card = TheHand().ActiveCards()[0]->AssignedCard()->Card;
+    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
+
+    // A card in the middle stays where the hand puts it.
+    for (const int place : {1, 3, 5}) {
+        tooltip.SetTooltip(card, *sprites, place);
+        const float inset = 1.5f * tooltip.tooltipBackground->GetBox().width.value() / 2;
+        const float x = place == 1 ? tooltip.leftSidePoint + inset : place == 5 ? tooltip.rightSidePoint - inset : 0;
+        EXPECT_FLOAT_EQ(tooltip.GetBox().position.x, x) << place;
+    }
 }
 
 TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {

@@ -8,6 +8,7 @@
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
 #include "platform/engine/objects/scenes.h"
+#include "tests/support/fake_relay.h"
 #include "tests/support/race_journey.h"
 
 namespace tandor::test {
@@ -83,6 +84,30 @@ TEST_F(RaceLoading, ASceneThatNeverComesOrAMissingMapFailsTheLoadInTime) {
     driver.WaitUntil([&] { return failures == 2; }, "the failure step");
     EXPECT_THAT(driver.Texts(),
                 testing::Contains(testing::HasSubstr(alert + "Missing simulation asset: the selected map")));
+}
+
+TEST_F(RaceLoading, TheWaitForPlayersWhoNeverCountThemselvesInEndsOnAWholeSecond) {
+    FakeRelay relay;
+    relay.room->master = false;
+    GameManager::Instance()->SetMultiplayer(true);
+    Loader()->LoadRaceScene(true, 3, {listener, [this] { ++failures; }});
+    driver.WaitUntil([&] { return log.Count("waiting to activate it.") > 0; }, "the race scene");
+
+    // The count arrives in a frame 0.9 s into a second of the device's clock, and this client counts itself in.
+    const double arrival = std::floor(clock.Seconds()) + 1.9;
+    clock.Advance(arrival - driver.frameSeconds - clock.Seconds());
+    relay.room->properties[LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE] = 1;
+    driver.Step();
+    ASSERT_EQ(relay.room->properties[LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE], 2);
+
+    // The wait counts whole seconds from the whole second in which it began.
+    const double end =
+        std::floor(arrival) + RemoteConfigs::Get<GameTimersConfig>().TryToDownloadOpponentsDrivonsTimer + 1;
+    const auto started = [&] { return log.Count("StartQuantumGame()") > 0; };
+    driver.Wait(end - clock.Seconds() - 0.05);
+    EXPECT_FALSE(started());
+    driver.Wait(0.1);
+    EXPECT_TRUE(started());
 }
 
 TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {

@@ -2,6 +2,7 @@
 
 #include "client/content/avatars/custom_drivon_data_container.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
+#include "client/content/balancing_manager.h"
 #include "client/content/racers/drivon_wrapper.h"
 #include "client/race/input/input_manager.h"
 #include "client/race/participants/players_data_manager.h"
@@ -10,6 +11,7 @@
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race_view/camera/camera_controller.h"
 #include "client/race_view/effects/vfx.h"
+#include "client/race_view/hand/boff/boff_hits_ui_handler_cards.h"
 #include "client/race_view/racers/bot_material_manager.h"
 #include "client/race_view/racers/head/boff_hits_ui_handler_bot.h"
 #include "client/race_view/racers/head/bot_head_icons_ui.h"
@@ -17,6 +19,7 @@
 #include "client/race_view/racers/player_bot_view.h"
 #include "client/race_view/racers/skin_damage_controller.h"
 #include "client/race_view/track/race_path.h"
+#include "platform/engine/objects/scenes.h"
 #include "simulation/model/databases/effect_databases.h"
 #include "tests/support/race_journey.h"
 #include "tests/support/sound_log.h"
@@ -284,6 +287,19 @@ TEST_F(RacerView, MarkersAndTheStalledEngineFollowTheirOwnRacer) {
         FastForward(2);
     }
     EXPECT_EQ(std::ranges::count(sounds.names, "SFX_Engine_Stall"), 2);
+}
+
+TEST_F(RacerView, EveryRowOfBoffMarkersHoldsTheHitsThatStunInTheRacesBalancing) {
+    EnterArena();
+    const auto balancing = ServiceLocator::Get<BalancingManager>();
+    const_cast<sim::GameConstantsDatabase&>(*balancing->GetConstantsDatabase()).FACTION_POWER_BOFF_PASSIVE_HITS = 4;
+    StartRace({.playerFaction = sim::EFactionTypes::Boff});
+    ASSERT_EQ(Frame().Constants().FACTION_POWER_BOFF_PASSIVE_HITS, 4);
+
+    for (const sim::PlayerSlot racer : {PLAYER, OPPONENT}) {
+        EXPECT_EQ(View(racer).GetObject().GetInChildren<BoffHitsUIHandler_Bot>()->boffHits.size(), 4u);
+    }
+    EXPECT_EQ(Scenes::Find<BoffHitsUIHandler_Cards>()->boffHits.size(), 4u);
 }
 
 TEST_F(RacerView, AKnockedOutRacerFallsAndComesBack) {

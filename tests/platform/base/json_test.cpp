@@ -70,6 +70,13 @@ TEST(Json, TheLenientReaderBendsKeysAndTypes) {
     EXPECT_EQ(deck.tier, Tier::Rare);
     EXPECT_THAT(*deck.cards, ElementsAre(3, 4));
     EXPECT_THAT(deck.scores, ElementsAre(Pair("z", 3), Pair("a", 2)));
+
+    // A null in a list of records is no record, where a null text or number is still an entry.
+    const auto decks = ReadJson<std::vector<Deck>>(R"([null, {"name": "kept"}, null])");
+    ASSERT_EQ(decks.size(), 1u);
+    EXPECT_EQ(decks.front().name, "kept");
+    EXPECT_EQ(ReadJson<std::vector<std::shared_ptr<Deck>>>("[null]").size(), 0u);
+    EXPECT_THAT(ReadJson<std::vector<std::string>>(R"([null, "a"])"), ElementsAre("", "a"));
 }
 
 TEST(Json, ErrorsGiveKindAndPlaceButNeverTheInput) {
@@ -98,6 +105,7 @@ TEST(Json, TheStrictReaderNamesTheFileAndTheField) {
         {R"([{}, {"Name": "x"}])", "decks.json: Unknown field [1].Name"},
         {R"([{"slots": "8"}])", "decks.json: Expected a whole number at [0].slots, found a text"},
         {R"([{"name": null}])", "decks.json: Expected a text at [0].name, found null"},
+        {R"([{}, null])", "decks.json: Expected an object at [1], found null"},
         {R"([{"tier": 4}])", "decks.json: Expected one of Common, Rare at [0].tier, found a number"},
         {R"([{"scores": {"z": true}}])", "decks.json: Expected a whole number at [0].scores.z, found a boolean"},
     };

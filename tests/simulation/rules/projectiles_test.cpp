@@ -1,3 +1,4 @@
+#include "simulation/rules/projectiles/projectile_factory.h"
 #include "tests/simulation/rules/race_fixture.h"
 
 namespace tandor::sim::test {
@@ -41,6 +42,25 @@ TEST_F(ProjectilesTest, EachWeaponHitsFromWhereItShould) {
         Step(610);
         EXPECT_EQ(Health(RIVAL), each.hits ? 90 : 100) << &each - cases;
         EXPECT_EQ(frame->Count<QTransform>() + frame->Count<Trap>(), RACER_COUNT) << &each - cases;
+    }
+}
+
+TEST_F(ProjectilesTest, AShotSpeedsUpForThreeQuartersOfASecondAndFliesBackAtHalfSpeed) {
+    // Three quarters of a second, to the nearest tick and halves to the even one.
+    const std::pair<int, int> rates[] = {{60, 45}, {50, 38}, {30, 22}, {10, 8}, {6, 4}, {1, 1}};
+    for (const auto& [rate, ticks] : rates) EXPECT_EQ(AccelerationTicks(rate), ticks) << rate;
+
+    Start();
+    Step(100);
+    const auto speedAt = [&](int age, std::uint8_t direction) {
+        return GetSpeed(*frame, {.Direction = direction, .StartFrame = frame->Number() - age, .MaxSpeed = 2});
+    };
+    for (const std::uint8_t direction : {ProjectileDirection::FORWARD, ProjectileDirection::BACKWARD}) {
+        const Fixed share = direction == ProjectileDirection::BACKWARD ? 0.5_fx : 1;
+        EXPECT_EQ(speedAt(0, direction), 0.75_fx * share);
+        EXPECT_LT(speedAt(44, direction), 2 * share);
+        EXPECT_EQ(speedAt(45, direction), 2 * share);
+        EXPECT_EQ(speedAt(90, direction), 2 * share);
     }
 }
 

@@ -1,9 +1,15 @@
 #include "client/race_view/hand/boff/boff_stun_hits_ui_manager.h"
 
+#include "client/app/service_locator.h"
+#include "client/content/balancing_manager.h"
 #include "client/race/race_dispatcher.h"
 #include "platform/base/task.h"
 
 namespace tandor {
+
+int BoffStunHitsUIManager::HitsToStun() {
+    return ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase()->FACTION_POWER_BOFF_PASSIVE_HITS;
+}
 
 void BoffStunHitsUIManager::Initialize(sim::PlayerSlot player, bool activated, bool hitUIIsInFactionCard) {
     SetActive(activated);

@@ -20,6 +20,9 @@ public:
     /// Whether there is a run to show, and its hits so far.
     Event<bool, int> OnToggleImages;
 
+    /// How many markers a row has: the hits that stun, in the balancing that races run with.
+    static int HitsToStun();
+
     /// On a faction card it shows the hits that `player` has landed; elsewhere, those that they have taken.
     void Initialize(sim::PlayerSlot player, bool activated, bool hitUIIsInFactionCard);
     void SpectatorChangeTargetPlayer(sim::PlayerSlot newTarget) { _playerRef = newTarget; }

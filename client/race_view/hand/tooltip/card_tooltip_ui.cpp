@@ -52,9 +52,10 @@ float CardTooltipUI::GetBoxSize(const std::string& typeText, int effectsCount) c
 void CardTooltipUI::SetTooltipPosition(int cardInHandIndex, float width) {
     // A widget moves between the places of the hand, so one in the middle drops the offset that it had at an end.
     float& x = GetBox().position.x;
+    const float halfWidth = GetObject().transform.localScale.x * width / 2;
     x = 0;
-    if (cardInHandIndex == LEFTMOST_CARD) x = leftSidePoint + width / 2;
-    if (cardInHandIndex == RIGHTMOST_CARD) x = rightSidePoint - width / 2;
+    if (cardInHandIndex == LEFTMOST_CARD) x = leftSidePoint + halfWidth;
+    if (cardInHandIndex == RIGHTMOST_CARD) x = rightSidePoint - halfWidth;
 }
 
 }  // namespace tandor

@@ -17,7 +17,6 @@
 #include "platform/engine/render/mesh/mesh_builder.h"
 #include "platform/engine/render/model/model.h"
 #include "platform/engine/render/scene/fog.h"
-#include "simulation/model/databases/game_constants_database.h"
 
 namespace tandor {
 namespace {
@@ -92,7 +91,7 @@ Ref<BoffStunHitsUIManager> AddHitMarkers(Object& head) {
     manager->fullBorder = WHITE;
     manager->fullBackground = theme::Amber;
     const auto handler = row.Add<BoffHitsUIHandler_Bot>();
-    const int count = sim::GameConstantsDatabase().FACTION_POWER_BOFF_PASSIVE_HITS;
+    const int count = BoffStunHitsUIManager::HitsToStun();
     for (int i = 0; i < count; ++i) {
         // The row faces the camera, so its x runs to the viewer's left.
         const Vec3 place = RIGHT * 1.1f * (static_cast<float>(count - 1) / 2 - static_cast<float>(i));
