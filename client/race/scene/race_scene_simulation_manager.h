@@ -20,7 +20,7 @@ public:
 
     Ref<MultiplayerBaseSimulationManager> multiplayerBaseSimulationManager;
     Ref<SinglePlayerBaseSimulationManager> singlePlayerBaseSimulationManager;
-    /// A developer's race on the test track is run without the backend.
+    /// Off in the developer-tool scenes, which call no backend: a join there fails and sends the tool to the menu.
     bool joinsRaceAtBackend = true;
 
     /// Set before any ordinary listener hears of the end of the race.

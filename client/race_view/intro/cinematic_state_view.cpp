@@ -108,7 +108,7 @@ void CinematicStateView::TimelineCinematicEnded() {
 }
 
 Routine CinematicStateView::EndCinematicSequence() {
-    // A player who skipped alone has nothing to report, but is still watching.
+    // Done only once the intro was put away: one who skipped alone is still watching it, and the race goes on now.
     if (_cinematicCommandCompleted && !CinematicDirector->GetObject().IsActiveSelf()) co_return;
     co_await WaitUntil(&PhotonQuantumHelper::IsQuantumGameRunning);
 

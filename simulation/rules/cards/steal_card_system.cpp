@@ -6,6 +6,7 @@
 namespace tandor::sim {
 namespace {
 
+// The expiring record's own thief, not the first record's: the card may have been stolen back since.
 void ReturnStolenCard(SimFrame& frame, const StealingSystemData& steal) {
     const Deck& thiefsDeck = GetDeck(frame, steal.Owner);
     const int uniqueId = steal.StolenCardInfo.UniqueId;
@@ -23,7 +24,7 @@ void StealCardSystem::UpdateEntity(SimFrame& frame, EntityHandle entity, Stealin
 }
 
 void StealCardSystem::OnCardBehaviorDestroyed(SimFrame& frame, PlayerID, CardInfo cardInfo, bool timedOut) {
-    if (timedOut) return;
+    if (timedOut || !frame.Cards().GetCardData(cardInfo.CardId)) return;
 
     for (auto [entity, steal] : frame.Each<StealingSystemData>()) {
         if (steal.StolenCardInfo.UniqueId != cardInfo.UniqueId) continue;

@@ -1,13 +1,17 @@
 #include "simulation/rules/powers/core_boost_system.h"
 
+#include "platform/base/log.h"
 #include "simulation/model/events.h"
 
 namespace tandor::sim {
 namespace {
 
+const PlayerBoostFrames* FindBoostFrames(const SimFrame& frame, PlayerSlot player) {
+    return frame.Resolve(frame.Singleton<CoreBoostData>().playersBoostCooldownDict).Find(player.Index());
+}
+
 PlayerBoostFrames BoostFramesOf(const SimFrame& frame, PlayerSlot player) {
-    const PlayerBoostFrames* frames =
-        frame.Resolve(frame.Singleton<CoreBoostData>().playersBoostCooldownDict).Find(player.Index());
+    const PlayerBoostFrames* frames = FindBoostFrames(frame, player);
     return frames ? *frames : PlayerBoostFrames{};
 }
 
@@ -45,12 +49,20 @@ void CoreBoostSystem::UpdateEntity(SimFrame& frame, EntityHandle, Bot& bot) {
     CheckBoostActivation(frame, bot);
     if (!bot.IsCoreBoosting) return;
 
-    const PlayerBoostFrames frames = BoostFramesOf(frame, bot.PlayerId);
-    if (!bot.IsDead && frames.boostFinishFrame >= frame.Number()) {
+    if (bot.IsDead) {
+        bot.IsCoreBoosting = false;
+        return frame.Raise<EventBotCoreBoosterChanged>(bot, false, -1);
+    }
+    const PlayerBoostFrames* frames = FindBoostFrames(frame, bot.PlayerId);
+    if (!frames) {
+        return Log::Error("[CoreBoostSystem]: Player ref must had been added before this line... PlayerRef{0}",
+                          bot.PlayerId);
+    }
+    if (frames->boostFinishFrame >= frame.Number()) {
         return bot.Velocity.AddAffectedSpeed(GetCoreBoostTuning(frame, bot).speed);
     }
     bot.IsCoreBoosting = false;
-    frame.Raise<EventBotCoreBoosterChanged>(bot, false, bot.IsDead ? -1 : frames.boostCooldownFinishFrame);
+    frame.Raise<EventBotCoreBoosterChanged>(bot, false, frames->boostCooldownFinishFrame);
 }
 
 CoreBoostTuning GetCoreBoostTuning(const SimFrame& frame, const Bot& bot) {

@@ -46,6 +46,23 @@ TEST_F(Intro, AnyKeySkipsItExceptInALiveEvent) {
     EXPECT_TRUE(RaceCameraShows());
 }
 
+TEST_F(Intro, OneWhoSkippedAloneWatchesOnUntilTheOtherEndsIt) {
+    Watch();
+    // The opponent counts as a second player, who watches to the end.
+    Racer(OPPONENT).IsAI = false;
+    driver.PressKey(Key::X);
+    FastForward(0.5);
+    const Ref<Timeline> director = ServiceLocator::Get<CinematicStateView>()->CinematicDirector;
+    EXPECT_EQ(State(), IntroCinematics);
+    EXPECT_TRUE(director->IsPlaying());
+
+    Send(OPPONENT, sim::EndedCurrentCinematicCommand{.PlayerId = 1, .Skipped = false});
+    WaitForState(Countdown);
+    driver.Step();
+    EXPECT_FALSE(director->IsPlaying());
+    EXPECT_TRUE(RaceCameraShows());
+}
+
 TEST_F(Intro, ATestTrackHasNone) {
     EnterRace({.track = TEST_TRACK});
     FastForwardUntil([] { return State() >= Countdown; }, "the countdown", 5);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "simulation/rules/cards/steal_card_system.h"
 #include "tests/simulation/rules/race_fixture.h"
 
 namespace tandor::sim::test {
@@ -24,6 +25,19 @@ protected:
         }
         std::ranges::sort(ids);
         return ids;
+    }
+
+    /// Starts a steal as its effect would, for as many ticks, and returns what was stolen.
+    CardInfo Steal(PlayerSlot thief, PlayerSlot victim, int ticks, EntityHandle effectEntity = {}) {
+        GameplayEffect effect;
+        effect.Owner = thief;
+        effect.Target = victim;
+        effect.EndFrame = frame->Number() + ticks;
+        effect.EffectEntityRef = effectEntity;
+        StealCard(*frame, effect);
+        CardInfo stolen;
+        for (const StealingSystemData& steal : frame->All<StealingSystemData>()) stolen = steal.StolenCardInfo;
+        return stolen;
     }
 };
 
@@ -74,6 +88,38 @@ TEST_F(CardsTest, StealingNeitherLosesNorCopiesACard) {
     }
     EXPECT_GT(Raised<EventCardStolen>(), 10);
     EXPECT_GT(Raised<EventCardRemoved>(), 0);
+}
+
+TEST_F(CardsTest, AnEndingStealTakesItsCardFromTheThiefWhoStoleItLast) {
+    Start();
+    const Deck& theirs = GetDeck(*frame, RIVAL);
+    frame->Resolve(GetDeck(*frame, ME).cardsInDeck).Clear();
+    const auto rivalsPile = frame->Resolve(theirs.cardsInDeck);
+    while (rivalsPile.size() > 1) rivalsPile.RemoveAt(1);
+
+    // I take my rival's one spare card for long, and my rival takes it back for a short while and draws it.
+    const int card = Steal(ME, RIVAL, 600).UniqueId;
+    Steal(RIVAL, ME, 60);
+    RemoveFromHand(*frame, theirs, Hand(RIVAL)[0].UniqueId, false);
+    Deal(*frame, theirs, 0);
+    ASSERT_TRUE(TryGetCardAtHand(*frame, theirs, card)->Stolen);
+
+    Step(60);
+    EXPECT_EQ(Raised<EventCardRemoved>(), 1);
+    EXPECT_EQ(frame->Count<StealingSystemData>(), 1);
+}
+
+TEST_F(CardsTest, PlayingAStolenCardEndsItsStealUnlessTheCardIsUnknown) {
+    Start();
+    const EntityHandle effect = frame->Create();
+    const CardInfo stolen = Steal(ME, RIVAL, 600, effect);
+    CardInfo unknown = stolen;
+    unknown.CardId = 999;
+    for (const auto& [played, steals] : {std::pair{unknown, 1}, {stolen, 0}}) {
+        frame->Signal(&ISignalOnCardBehaviorDestroyed::OnCardBehaviorDestroyed, PlayerID(RIVAL), played, false);
+        EXPECT_EQ(frame->Count<StealingSystemData>(), steals);
+        EXPECT_EQ(frame->Exists(effect), steals == 1);
+    }
 }
 
 TEST_F(CardsTest, ATestersCardComesBackToItsSlot) {

@@ -1,4 +1,5 @@
 #include "tests/simulation/rules/race_fixture.h"
+#include "tests/support/main/log_capture.h"
 
 namespace tandor::sim::test {
 namespace {
@@ -35,6 +36,17 @@ TEST_F(DrivingTest, PadsSlipstreamAndBoostAddToTheSpeed) {
     EXPECT_EQ(Racer(ME).Velocity.GetTotalSpeed(), 0.5_fx);
     EXPECT_EQ(Health(ME), 90);
     EXPECT_EQ(Raised<EventBotExitBoostPad>(), 1);
+}
+
+TEST_F(DrivingTest, ABoostThatLostItsFramesIsLoggedAndSkipped) {
+    Start();
+    Racer(ME).IsCoreBoosting = true;
+    const tandor::test::LogCapture log;
+    Step(2);
+    EXPECT_EQ(log.Count("[CoreBoostSystem]: Player ref must had been added before this line... PlayerRef0"), 2);
+    EXPECT_TRUE(Racer(ME).IsCoreBoosting);
+    EXPECT_EQ(Racer(ME).Velocity.GetTotalSpeed(), 0.5_fx);
+    EXPECT_EQ(Raised<EventBotCoreBoosterChanged>(), 0);
 }
 
 TEST_F(DrivingTest, SteeringIntoTheOtherHurtsBothAndPushesBack) {
