@@ -91,6 +91,7 @@ TEST_F(ArenaLobby, SinglePlayerLeadsIntoARace) {
     WaitForButtons();
     Shot("ArenaLobbyScreen-free");
     EXPECT_FALSE(driver.Find("ArenaLobbyScreen/Bonus"));
+    EXPECT_THAT(driver.TextOf("ArenaLobbyScreen/RaceWinReward"), HasSubstr("EACH RACE WON +5 "));
 
     driver.Tap(PLAY);
     driver.WaitUntil([this] { return sandbox.Races(player.id).size() == 1; }, "the race");
@@ -144,6 +145,7 @@ TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
     Enter(PAID_ARENA);
     Shot("ArenaLobbyScreen");
     EXPECT_THAT(driver.TextOf(PLAY), HasSubstr("50"));
+    EXPECT_THAT(driver.TextOf("ArenaLobbyScreen/RaceWinReward"), HasSubstr("EACH RACE WON +20 "));
 
     driver.Tap(PLAY);
     driver.WaitForText("Entry Fee: 50 GLIM$");
