@@ -116,7 +116,10 @@ void BuildLayout(ChooseGameScreen& screen) {
     BuildLobbyButtons(screen, side);
     BuildGameModeButtons(screen, side);
 
-    BuildLayout(*ui::Add<NavigationBar>(screen, "NavigationBar"));
+    const auto bar = ui::Add<NavigationBar>(screen, "NavigationBar");
+    BuildLayout(*bar);
+    // The top bar has the side menu's button.
+    bar->menuNavBarButton->GetObject().SetActive(false);
     screen.menuTopBar = ui::Add<MenuTopBar_New>(screen, "TopBar");
     BuildLayout(*screen.menuTopBar);
     screen.versionText = kit::Text(ui::AddBox(screen).InSafeArea(), "v{0}", theme::Small.OneLine())

@@ -110,6 +110,7 @@ void ArenaLobbyScreen::PopulateArenaAndDeck() {
     trackLogo->sprite = look.logo;
     activeBonusPriceTitleText->SetText(Format("win {0} races = bonus", _arena.GetTournamentRules().w));
     activeBonusPriceText->SetText(Format("<sprite name=UI_TEX_GLIMS> {0}", _arena.WinAllRacesReward()));
+    raceWinReward->SetIPAmount(_arena.GetRaceWinReward());
 
     if (const SharedDeck deck = DecksService::SelectedDeck()) {
         deckButton->SetButtonCoverImage(deck->IconSprite(), deck->BGColor());

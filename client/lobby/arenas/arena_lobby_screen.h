@@ -6,6 +6,7 @@
 #include "client/decks_competition/records/arena_catalog.h"
 #include "client/decks_competition/tournaments/be_tournament_manager.h"
 #include "client/decks_competition/tournaments/wins_and_losses_bar.h"
+#include "client/lobby/arenas/winning_rewards_widget.h"
 #include "client/screens/buttons/basic_button.h"
 #include "client/screens/buttons/lobby_button.h"
 #include "client/screens/ui_screen.h"
@@ -25,6 +26,8 @@ public:
     Ref<CollectiblesButton> deckButton;
     Ref<BasicButton> quitTournamentButton;
     Ref<WinsAndLosses_Bar> winsAndLossesBar;
+    /// What one race won in the arena pays.
+    Ref<WinningRewardsWidget> raceWinReward;
     Ref<PlayerArenaMMRDebugVisualizer> debugMMR;
 
     Task<> PlayButtonTriggered();

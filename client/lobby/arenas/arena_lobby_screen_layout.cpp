@@ -19,6 +19,21 @@ void BuildHeader(ArenaLobbyScreen& screen, ui::Parent header) {
     kit::IconButton<BasicButton>(header, "help-circle").Named("Help").OnClick(screen, &ArenaLobbyScreen::ShowHowToPlay);
 }
 
+/// A chip over the track's picture.
+void BuildRaceWinReward(ArenaLobbyScreen& screen, ui::Parent picture) {
+    const auto chip = kit::Surface(picture, theme::Round(theme::Night.WithAlpha(0.86f), {theme::Amber, 2}))
+                          .Named("RaceWinReward")
+                          .At(ui::Anchor::BottomRight, {-theme::Gap, theme::Gap})
+                          .AsRow(theme::SmallGap)
+                          .Pad({28, 10})
+                          .CenterItems();
+    kit::Text(chip, "EACH RACE WON", theme::Caption);
+    const auto reward = chip.With<WinningRewardsWidget>();
+    reward->ipTextFormat = "+{0} <sprite name=UI_TEX_GLIMS>";
+    reward->ipText = TokenText(chip, theme::Heading.In(theme::Amber));
+    screen.raceWinReward = reward;
+}
+
 void BuildTrack(ArenaLobbyScreen& screen, ui::Parent parent) {
     const auto frame = kit::Panel(parent).Pad(theme::Gap).Flex();
     screen.background = kit::Picture(ui::AddBox(frame).Flex(), {}, ui::Fit::Cover);
@@ -27,6 +42,7 @@ void BuildTrack(ArenaLobbyScreen& screen, ui::Parent parent) {
 
     screen.debugMMR = ui::Add<PlayerArenaMMRDebugVisualizer>(screen.background, "Rating").Fill(20);
     screen.debugMMR->text = kit::Text(screen.debugMMR, theme::Small.Top()).Hidden();
+    BuildRaceWinReward(screen, screen.background);
 
     const auto caption = kit::Row(frame, 24).Pad(theme::SmallGap);
     screen.trackLogo = kit::Picture(caption).Size(88);

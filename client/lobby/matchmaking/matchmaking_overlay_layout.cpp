@@ -1,5 +1,6 @@
 #include "client/kit/kit.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
+#include "client/screens/appearing/appearing_looks.h"
 #include "client/screens/buttons/basic_button.h"
 #include "client/screens/widgets/ui_timer.h"
 
@@ -21,6 +22,7 @@ void BuildLayout(MatchmakingOverlay& overlay) {
                            .Size(960, 640)
                            .Pad({72, 56})
                            .Justify(Align::Center);
+    AddRiseAppearing(overlay, panel.GetObject());
 
     overlay.title =
         kit::Text(panel, MatchmakingOverlay::SEARCHING_TITLE, theme::Display.Sized(88).Centered()).Named("Title");

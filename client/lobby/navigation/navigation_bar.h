@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/engine/objects/component.h"
+#include "client/screens/buttons/basic_button.h"
 
 namespace tandor {
 
@@ -11,6 +11,9 @@ class NavigationBar : public Component {
 public:
     /// Canvas units.
     static constexpr float HEIGHT = 128;
+
+    /// Opens the side menu. A screen whose top bar has the menu's button hides it.
+    Ref<BasicButton> menuNavBarButton;
 
     void OnGoHomePressed();
     void OnNavMenuPressed();

@@ -33,6 +33,10 @@ void BuildLayout(NavigationBar& bar, std::string_view currentTab) {
     tab("MASKS", "emoticon-devil").OnClick(bar, &NavigationBar::OnMaskScreenSelected);
     tab("DECKS", "cards").OnClick(bar, [&bar] { bar.OnDeckScreenSelected(false); });
     tab("ARENAS", "flag-checkered").OnClick(bar, &NavigationBar::OnArenaSelected);
+
+    // At the end of the band, so that the tabs stand in the same places whether or not it shows.
+    bar.menuNavBarButton =
+        Tab(row, "MENU", "menu", false).At(ui::Anchor::Right).OnClick(bar, &NavigationBar::OnNavMenuPressed);
 }
 
 }  // namespace tandor

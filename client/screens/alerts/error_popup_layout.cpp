@@ -1,5 +1,6 @@
 #include "client/kit/kit.h"
 #include "client/screens/alerts/error_popup.h"
+#include "client/screens/appearing/appearing_looks.h"
 
 namespace tandor {
 
@@ -9,6 +10,7 @@ void BuildLayout(ErrorPopup& popup) {
     popup.errorIcon = ui::Sprite::Load("art/ui/status/error.svg");
 
     const auto body = kit::Dialog(popup, "", 920).Gap(theme::Gap);
+    AddPopAppearing(popup, body.GetObject());
     popup.icon = kit::Picture(body).Size(168).Named("Icon");
     popup.title = kit::Text(body, theme::Title.Sized(52).Centered().Wrapped()).Named("Heading");
     popup.description = kit::Text(body, theme::Body.Centered()).Named("Description");

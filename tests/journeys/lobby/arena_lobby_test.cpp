@@ -7,6 +7,7 @@
 #include "client/race/loading/load_race_helper.h"
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "platform/engine/animation/animator.h"
 #include "tests/support/fake_relay.h"
 #include "tests/support/journey.h"
 #include "tests/support/matchmaking_rival.h"
@@ -91,6 +92,7 @@ TEST_F(ArenaLobby, SinglePlayerLeadsIntoARace) {
     WaitForButtons();
     Shot("ArenaLobbyScreen-free");
     EXPECT_FALSE(driver.Find("ArenaLobbyScreen/Bonus"));
+    EXPECT_THAT(driver.TextOf("ArenaLobbyScreen/RaceWinReward"), HasSubstr("EACH RACE WON +5 "));
 
     driver.Tap(PLAY);
     driver.WaitUntil([this] { return sandbox.Races(player.id).size() == 1; }, "the race");
@@ -144,11 +146,18 @@ TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
     Enter(PAID_ARENA);
     Shot("ArenaLobbyScreen");
     EXPECT_THAT(driver.TextOf(PLAY), HasSubstr("50"));
+    EXPECT_THAT(driver.TextOf("ArenaLobbyScreen/RaceWinReward"), HasSubstr("EACH RACE WON +20 "));
 
     driver.Tap(PLAY);
     driver.WaitForText("Entry Fee: 50 GLIM$");
     Shot("PaymentConfirmationPopup");
+    const Ref<Animator> popup = driver.Find("PaymentConfirmationPopup")->Get<Animator>();
+    EXPECT_TRUE(popup->GetBool("show"));
     driver.TapWhenReady("CANCEL");
+    driver.Step();
+    EXPECT_FALSE(popup->GetBool("show"));
+    EXPECT_TRUE(driver.Shows("Entry Fee: 50 GLIM$"));
+    EXPECT_FALSE(driver.CanTap("PAY"));
     WaitForButtons();
     EXPECT_EQ(sandbox.Balance(player.id), startBalance);
 

@@ -2,6 +2,8 @@
 #include "client/app/service_locator.h"
 #include "client/lobby/how_to_play/ftue_screen.h"
 #include "client/lobby/how_to_play/how_to_play_slides.h"
+#include "client/lobby/masks/select_avatar_mask_screen.h"
+#include "client/lobby/navigation/nav_menu.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/window/window.h"
 #include "tests/support/journey.h"
@@ -158,6 +160,19 @@ TEST_F(Lobby, TheSideMenuCopiesTheAddressOpensPagesAndLogsOut) {
     driver.Tap("LOG OUT");
     driver.WaitForText("SIGN IN WITH");
     driver.WaitUntilGone("ChooseGameScreen");
+}
+
+TEST_F(Lobby, TheNavigationBarOpensTheSideMenuWhereNoTopBarDoes) {
+    SignIn();
+    driver.WaitForText("0/10");
+    EXPECT_FALSE(driver.Find("ChooseGameScreen/NavigationBar/MENU"));
+
+    driver.TapWhenReady("NavigationBar/MASKS");
+    driver.TapWhenReady("SelectAvatarMaskScreen/NavigationBar/MENU");
+    driver.WaitUntil(TandorScreenManager::IsOpened<NavMenu>, "the side menu");
+    driver.TapWhenReady("NavMenu/Close");
+    driver.WaitUntilGone("NavMenu");
+    EXPECT_TRUE(TandorScreenManager::IsOpened<SelectAvatarMaskScreen>());
 }
 
 TEST_F(Lobby, TheRulesShowTheFiguresInForce) {

@@ -8,8 +8,10 @@
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
+#include "client/screens/appearing/appearing_looks.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/objects/scenes.h"
 #include "tests/support/fake_relay.h"
 #include "tests/support/journey.h"
 #include "tests/support/matchmaking_rival.h"
@@ -45,7 +47,8 @@ protected:
 
     void Open() {
         TandorScreenManager::Open<MatchmakingOverlay>(MatchmakingOverlayContext{{listener, [this] { ++closed; }}});
-        driver.Step();
+        // In its first frame it is still unseen.
+        driver.Step(2);
     }
 
     void WaitUntilQueued() {
@@ -97,8 +100,11 @@ TEST_F(MatchmakingScreen, SearchesLongerThenCancelsOnceTheTicketAllowsIt) {
     EXPECT_TRUE(IsShown("FindingOpponent") && IsShown("Inquiring"));
     EXPECT_FALSE(IsShown("PrepareYourself") || IsShown("Cancelling") || IsShown("CheckingLiveEvent"));
     EXPECT_FALSE(driver.CanTap(CANCEL));
+    const Ref<MatchmakingOverlay> overlay = Scenes::Find<MatchmakingOverlay>();
+    EXPECT_EQ(overlay->State(), ScreenState::Appearing);
     WaitUntilQueued();
     Shot("MatchmakingOverlay");
+    EXPECT_EQ(overlay->State(), ScreenState::Shown);
 
     driver.Wait(RemoteConfigs::Get<GameTimersConfig>().FindingOpponentsTimeout + 1);
     EXPECT_TRUE(IsShown("JustALittleLonger"));
@@ -107,7 +113,11 @@ TEST_F(MatchmakingScreen, SearchesLongerThenCancelsOnceTheTicketAllowsIt) {
     driver.Tap(CANCEL);
     EXPECT_TRUE(IsShown("Cancelling"));
     EXPECT_FALSE(driver.CanTap(CANCEL));
-    WaitUntilClosed(8);
+    driver.WaitUntil([] { return !TandorScreenManager::IsOpened<MatchmakingOverlay>(); }, "the cancel", 8);
+    // The lobby hears of it once the overlay has sunk.
+    EXPECT_EQ(overlay->State(), ScreenState::Disappearing);
+    EXPECT_EQ(closed, 0);
+    WaitUntilClosed(SINK_SECONDS);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(sandbox.CountRequests("cancelTicket"), 1);
 }
