@@ -48,19 +48,21 @@ TEST_F(ProjectilesTest, EachWeaponHitsFromWhereItShould) {
     struct Case {
         int card, myPosition, myLane, rivalPosition;
         bool hits;
+        int rivalLane = 2;
     };
 
     const Case cases[] = {
-        {bolt, 100, 2, 200, true},   {bolt, 100, 1, 200, false},   {bolt, 300, 2, 200, true},
-        {bolt, 900, 2, 990, true},   {homer, 100, 0, 200, true},   {homer, 300, 0, 200, true},
-        {weaver, 100, 1, 200, true}, {weaver, 100, 0, 200, false}, {mine, 300, 2, 200, true},
-        {mine, 300, 1, 200, false},  {wall, 300, 0, 200, true},    {ambush, 100, 0, 200, true},
-        {ambush, 100, 0, 990, true},
+        {bolt, 100, 2, 200, true},       {bolt, 100, 1, 200, false},     {bolt, 300, 2, 200, true},
+        {bolt, 900, 2, 990, true},       {homer, 100, 0, 200, true},     {homer, 300, 0, 200, true},
+        {weaver, 100, 1, 200, true},     {weaver, 100, 0, 200, false},   {mine, 300, 2, 200, true},
+        {mine, 300, 1, 200, false},      {wall, 300, 0, 200, true},      {ambush, 100, 0, 200, true},
+        {ambush, 100, 0, 990, true},     {weaver, 100, 0, 200, true, 1}, {weaver, 100, 2, 200, true, 1},
+        {weaver, 100, 2, 200, false, 0},
     };
     for (const Case& each : cases) {
         Start();
         Place(ME, each.myPosition, each.myLane);
-        Place(RIVAL, each.rivalPosition, 2);
+        Place(RIVAL, each.rivalPosition, each.rivalLane);
         Play(ME, each.card);
         Step(610);
         EXPECT_EQ(Health(RIVAL), each.hits ? 90 : 100) << &each - cases;
@@ -84,6 +86,59 @@ TEST_F(ProjectilesTest, AShotSpeedsUpForThreeQuartersOfASecondAndFliesBackAtHalf
         EXPECT_LT(speedAt(44, direction), 2 * share);
         EXPECT_EQ(speedAt(45, direction), 2 * share);
         EXPECT_EQ(speedAt(90, direction), 2 * share);
+    }
+}
+
+TEST_F(ProjectilesTest, AHomingShotAimsByTheLeadWaitsFiveTicksAndThenClosesInOnItsTargetsLane) {
+    struct Case {
+        Fixed myPosition;
+        int myLap;
+        Fixed rivalPosition;
+        std::uint8_t direction;
+        float predictedSeconds;
+        bool closesForward;
+    };
+
+    // Ahead of the target: the lead over both speeds. Behind or level: the way to the target's place, and then the
+    // way the target drives meanwhile.
+    const Case cases[] = {
+        {300, 0, 200, ProjectileDirection::BACKWARD, 100 / (0.875f * 60), false},
+        {200.5_fx, 0, 200, ProjectileDirection::BACKWARD, 0.5f / (0.875f * 60), true},
+        {100, 0, 200, ProjectileDirection::HOMING_FORWARD, 100 / 22.5f * (1 + 15 / 22.5f), true},
+        {200, 0, 200, ProjectileDirection::HOMING_FORWARD, 0, true},
+        {5, 1, 990, ProjectileDirection::HOMING_FORWARD, 985 / 22.5f * (1 + 15 / 22.5f), false},
+    };
+    for (const Case& each : cases) {
+        const auto at = testing::Message() << &each - cases;
+        Start();
+        Racer(ME).Lap.Set(each.myLap);
+        Place(ME, each.myPosition, 1);
+        Place(RIVAL, each.rivalPosition, 2);
+        Play(ME, homer);
+        const HomingProjectile& homing = *frame->All<HomingProjectile>();
+        const Projectile& shot = homing.Projectile;
+        EXPECT_EQ(Raised<EventHomingProjectileCreated>(), 1) << at;
+        EXPECT_EQ(shot.Direction, each.direction) << at;
+        EXPECT_NEAR(homing.PredictedTravelTime.AsFloat(), each.predictedSeconds, 0.002f) << at;
+        EXPECT_EQ(shot.StartingLane.CurrentValue, 1) << at;
+        EXPECT_EQ(shot.StartingLane.MaxValue, 2) << at;
+        EXPECT_EQ(shot.DestroyEventFrame, -1) << at;
+        EXPECT_EQ(shot.EndFrame, frame->Number() + 600) << at;
+
+        const QTransform& place = frame->Get<QTransform>(shot.EntityRef);
+        EXPECT_EQ(place.Position.CurrentValue, each.myPosition.AsInt()) << at;
+        EXPECT_EQ(place.TotalPosition.CurrentValue, each.myPosition.AsInt() + each.myLap * 1000) << at;
+        Step(4);
+        EXPECT_EQ(Raised<EventProjectilePositionChanged>(), 0) << at;
+        EXPECT_EQ(place.Lane.CurrentValue, 1) << at;
+        Step();
+        ASSERT_EQ(frame->Events().OfType<EventProjectilePositionChanged>().size(), 1) << at;
+        const EventProjectilePositionChanged moved = frame->Events().OfType<EventProjectilePositionChanged>()[0];
+        const Fixed there = moved.Transform.Position.CurrentValue;
+        EXPECT_EQ(moved.Transform.Lane.CurrentValue, 2) << at;
+        EXPECT_LT(there, 1000) << at;
+        const Fixed gap = each.closesForward ? Position(RIVAL) - there : there - Position(RIVAL);
+        EXPECT_EQ(moved.DistanceToTarget, gap < 0 ? gap + 1000 : gap) << at;
     }
 }
 
