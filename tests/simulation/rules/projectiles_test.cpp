@@ -218,6 +218,7 @@ TEST_F(ProjectilesTest, AShotIsStoppedByTheFirstThingInItsWayAndLeavesFlamesOnIt
             Step();
             EXPECT_EQ(Health(RIVAL), rivalThere && each.thing == InTheWay::Nothing ? 90 : 100) << at;
             EXPECT_EQ(frame->Count<Obstacle>(), 0) << at;
+            EXPECT_EQ(frame->Count<Trap>(), Flames().size()) << at;
             EXPECT_EQ(frame->Count<Projectile>() + frame->Count<ChangingLaneProjectile>(),
                       !rivalThere && each.thing == InTheWay::Nothing)
                 << at;
