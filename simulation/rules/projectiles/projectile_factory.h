@@ -44,6 +44,5 @@ constexpr int AccelerationTicks(int updateFps) {
 
 /// In track units per tick. A projectile reaches its top speed in its first 0.75 s, and flies backward at half of it.
 Fixed GetSpeed(const SimFrame& frame, const Projectile& projectile);
-bool IsTargetedByAnotherProjectile(const SimFrame& frame, EntityHandle projectileEntity);
 
 }  // namespace tandor::sim

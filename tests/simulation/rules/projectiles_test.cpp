@@ -1,4 +1,6 @@
 #include "simulation/rules/projectiles/projectile_factory.h"
+#include "simulation/rules/track/lane_objects.h"
+#include "simulation/rules/track/traps.h"
 #include "tests/simulation/rules/race_fixture.h"
 
 namespace tandor::sim::test {
@@ -19,25 +21,48 @@ protected:
     const int ambush = AddWeapon(EBehaviourType::DeployAhead, 1);
     const int flame = AddCard({}, EBehaviourType::Deploy,
                               {.IntId = CardIDsStatic::INTERCEPTION_FLAME_TRAP_ID, .LifetimeDuration = 600});
+
+    QTransform& PlaceOf(const Projectile& projectile) { return frame->Get<QTransform>(projectile.EntityRef); }
+
+    void LayObstacle(Fixed position, int lane) {
+        Obstacle& obstacle = frame->Add<Obstacle>(frame->Create());
+        PlaceOnTrack(*frame, obstacle, CardFactory::GenerateCardInfo(*frame, {}, FILLER_CARD, false), position,
+                     {lane, 1});
+    }
+
+    void LayTrap(PlayerSlot owner, int card, Fixed position, int lane) {
+        CreateTrapAtPosition(*frame, owner, position, lane, *frame->Cards().GetCardData(card),
+                             CardFactory::GenerateCardInfo(*frame, owner, card, false));
+    }
+
+    std::vector<Trap> Flames() {
+        std::vector<Trap> flames;
+        for (const Trap& trap : frame->All<Trap>()) {
+            if (trap.CardInfo.CardId == flame) flames.push_back(trap);
+        }
+        return flames;
+    }
 };
 
 TEST_F(ProjectilesTest, EachWeaponHitsFromWhereItShould) {
     struct Case {
         int card, myPosition, myLane, rivalPosition;
         bool hits;
+        int rivalLane = 2;
     };
 
     const Case cases[] = {
-        {bolt, 100, 2, 200, true},   {bolt, 100, 1, 200, false},   {bolt, 300, 2, 200, true},
-        {bolt, 900, 2, 990, true},   {homer, 100, 0, 200, true},   {homer, 300, 0, 200, true},
-        {weaver, 100, 1, 200, true}, {weaver, 100, 0, 200, false}, {mine, 300, 2, 200, true},
-        {mine, 300, 1, 200, false},  {wall, 300, 0, 200, true},    {ambush, 100, 0, 200, true},
-        {ambush, 100, 0, 990, true},
+        {bolt, 100, 2, 200, true},       {bolt, 100, 1, 200, false},     {bolt, 300, 2, 200, true},
+        {bolt, 900, 2, 990, true},       {homer, 100, 0, 200, true},     {homer, 300, 0, 200, true},
+        {weaver, 100, 1, 200, true},     {weaver, 100, 0, 200, false},   {mine, 300, 2, 200, true},
+        {mine, 300, 1, 200, false},      {wall, 300, 0, 200, true},      {ambush, 100, 0, 200, true},
+        {ambush, 100, 0, 990, true},     {weaver, 100, 0, 200, true, 1}, {weaver, 100, 2, 200, true, 1},
+        {weaver, 100, 2, 200, false, 0},
     };
     for (const Case& each : cases) {
         Start();
         Place(ME, each.myPosition, each.myLane);
-        Place(RIVAL, each.rivalPosition, 2);
+        Place(RIVAL, each.rivalPosition, each.rivalLane);
         Play(ME, each.card);
         Step(610);
         EXPECT_EQ(Health(RIVAL), each.hits ? 90 : 100) << &each - cases;
@@ -64,6 +89,59 @@ TEST_F(ProjectilesTest, AShotSpeedsUpForThreeQuartersOfASecondAndFliesBackAtHalf
     }
 }
 
+TEST_F(ProjectilesTest, AHomingShotAimsByTheLeadWaitsFiveTicksAndThenClosesInOnItsTargetsLane) {
+    struct Case {
+        Fixed myPosition;
+        int myLap;
+        Fixed rivalPosition;
+        std::uint8_t direction;
+        float predictedSeconds;
+        bool closesForward;
+    };
+
+    // Ahead of the target: the lead over both speeds. Behind or level: the way to the target's place, and then the
+    // way the target drives meanwhile.
+    const Case cases[] = {
+        {300, 0, 200, ProjectileDirection::BACKWARD, 100 / (0.875f * 60), false},
+        {200.5_fx, 0, 200, ProjectileDirection::BACKWARD, 0.5f / (0.875f * 60), true},
+        {100, 0, 200, ProjectileDirection::HOMING_FORWARD, 100 / 22.5f * (1 + 15 / 22.5f), true},
+        {200, 0, 200, ProjectileDirection::HOMING_FORWARD, 0, true},
+        {5, 1, 990, ProjectileDirection::HOMING_FORWARD, 985 / 22.5f * (1 + 15 / 22.5f), false},
+    };
+    for (const Case& each : cases) {
+        const auto at = testing::Message() << &each - cases;
+        Start();
+        Racer(ME).Lap.Set(each.myLap);
+        Place(ME, each.myPosition, 1);
+        Place(RIVAL, each.rivalPosition, 2);
+        Play(ME, homer);
+        const HomingProjectile& homing = *frame->All<HomingProjectile>();
+        const Projectile& shot = homing.Projectile;
+        EXPECT_EQ(Raised<EventHomingProjectileCreated>(), 1) << at;
+        EXPECT_EQ(shot.Direction, each.direction) << at;
+        EXPECT_NEAR(homing.PredictedTravelTime.AsFloat(), each.predictedSeconds, 0.002f) << at;
+        EXPECT_EQ(shot.StartingLane.CurrentValue, 1) << at;
+        EXPECT_EQ(shot.StartingLane.MaxValue, 2) << at;
+        EXPECT_EQ(shot.DestroyEventFrame, -1) << at;
+        EXPECT_EQ(shot.EndFrame, frame->Number() + 600) << at;
+
+        const QTransform& place = frame->Get<QTransform>(shot.EntityRef);
+        EXPECT_EQ(place.Position.CurrentValue, each.myPosition.AsInt()) << at;
+        EXPECT_EQ(place.TotalPosition.CurrentValue, each.myPosition.AsInt() + each.myLap * 1000) << at;
+        Step(4);
+        EXPECT_EQ(Raised<EventProjectilePositionChanged>(), 0) << at;
+        EXPECT_EQ(place.Lane.CurrentValue, 1) << at;
+        Step();
+        ASSERT_EQ(frame->Events().OfType<EventProjectilePositionChanged>().size(), 1) << at;
+        const EventProjectilePositionChanged moved = frame->Events().OfType<EventProjectilePositionChanged>()[0];
+        const Fixed there = moved.Transform.Position.CurrentValue;
+        EXPECT_EQ(moved.Transform.Lane.CurrentValue, 2) << at;
+        EXPECT_LT(there, 1000) << at;
+        const Fixed gap = each.closesForward ? Position(RIVAL) - there : there - Position(RIVAL);
+        EXPECT_EQ(moved.DistanceToTarget, gap < 0 ? gap + 1000 : gap) << at;
+    }
+}
+
 TEST_F(ProjectilesTest, ProjectilesThatMeetDestroyEachOtherAndLeaveAFlame) {
     Start();
     Place(ME, 100, 2);
@@ -72,6 +150,80 @@ TEST_F(ProjectilesTest, ProjectilesThatMeetDestroyEachOtherAndLeaveAFlame) {
     Step(100);
     EXPECT_EQ(Raised<EventProjectileExplode>(), 2);
     EXPECT_EQ((*frame->All<Trap>()).CardInfo.CardId, flame);
+}
+
+TEST_F(ProjectilesTest, AShotIsStoppedByTheFirstThingInItsWayAndLeavesFlamesOnItsLane) {
+    enum class InTheWay { Nothing, Obstacle, Trap, Shot, Weaver };
+    struct Case {
+        InTheWay thing;
+        int explosions;
+        bool flameAtTheThing, flameAtTheShot;
+    };
+
+    // Obstacles and traps lie behind the shot, between its launch and where it is: crossed all the same.
+    const Case cases[] = {
+        {InTheWay::Nothing, 0, false, false}, {InTheWay::Obstacle, 1, false, true}, {InTheWay::Trap, 1, true, true},
+        {InTheWay::Shot, 2, true, false},     {InTheWay::Weaver, 1, true, false},
+    };
+    for (const Case& each : cases) {
+        // With the rival level with the shot, whatever else it touches comes first; without, the flames stay.
+        for (const bool rivalThere : {true, false}) {
+            const auto at = testing::Message() << static_cast<int>(each.thing) << (rivalThere ? " rival" : "");
+            Start();
+            Place(ME, 100, 2);
+            Place(RIVAL, 500, 0);
+            Play(ME, bolt);
+            Step(20);
+            Place(ME, Position(ME), 0);
+            Play(RIVAL, each.thing == InTheWay::Shot ? bolt : each.thing == InTheWay::Weaver ? weaver : FILLER_CARD);
+            if (each.thing == InTheWay::Obstacle) LayObstacle(102, 2);
+            if (each.thing == InTheWay::Trap) LayTrap(RIVAL, mine, 102, 2);
+            const EntityHandle shot = (*frame->All<Projectile>()).EntityRef;
+            EntityHandle other;
+            for (const Projectile& flying : frame->All<Projectile>()) {
+                if (flying.EntityRef != shot) other = flying.EntityRef;
+            }
+            for (const ChangingLaneProjectile& weaving : frame->All<ChangingLaneProjectile>())
+                other = weaving.Projectile.EntityRef;
+            const QTransform& shotPlace = frame->Get<QTransform>(shot);
+            if (other.IsValid()) {
+                QTransform& place = frame->Get<QTransform>(other);
+                place.Position.CurrentValue = shotPlace.Position.CurrentValue + 0.5_fx;
+                place.TotalPosition.CurrentValue = shotPlace.TotalPosition.CurrentValue + 0.5_fx;
+                place.Lane.CurrentValue = 2;
+            }
+            if (rivalThere) Place(RIVAL, shotPlace.Position.CurrentValue, 2);
+            const int before = Raised<EventProjectileExplode>();
+            Step();
+
+            const Fixed shotAt = frame->Get<QTransform>(shot).Position.CurrentValue;
+            const Fixed thingAt = other.IsValid() ? frame->Get<QTransform>(other).Position.CurrentValue : Fixed(102);
+            if (!rivalThere) {
+                std::vector<std::pair<Fixed, bool>> flames;
+                for (const Trap& left : Flames()) {
+                    EXPECT_EQ(left.OwnerPlayerId, ME) << at;
+                    EXPECT_EQ(frame->Resolve(left.Lanes).size(), 1) << at;
+                    EXPECT_EQ(left.MainLane, 2) << at;
+                    flames.emplace_back(left.Position, left.CardInfo.GeneratedBySimulation);
+                }
+                std::vector<std::pair<Fixed, bool>> expected;
+                if (each.flameAtTheThing) expected.emplace_back(thingAt, false);
+                if (each.flameAtTheShot) expected.emplace_back(shotAt, true);
+                EXPECT_EQ(flames, expected) << at;
+            }
+            Step(4);
+            EXPECT_EQ(Raised<EventProjectileExplode>() - before, 0) << at;
+            Step();
+            EXPECT_EQ(Raised<EventProjectileExplode>() - before, each.explosions) << at;
+            Step();
+            EXPECT_EQ(Health(RIVAL), rivalThere && each.thing == InTheWay::Nothing ? 90 : 100) << at;
+            EXPECT_EQ(frame->Count<Obstacle>(), 0) << at;
+            EXPECT_EQ(frame->Count<Trap>(), Flames().size()) << at;
+            EXPECT_EQ(frame->Count<Projectile>() + frame->Count<ChangingLaneProjectile>(),
+                      !rivalThere && each.thing == InTheWay::Nothing)
+                << at;
+        }
+    }
 }
 
 TEST_F(ProjectilesTest, FlyingBackOverTheLineTouchesNothingElseOnTheLap) {
