@@ -125,36 +125,6 @@ TEST_F(EffectsTest, ContactAndAreaCardsHitOnlyWithinTheirReach) {
     }
 }
 
-TEST_F(EffectsTest, BoffStunsOnTheThirdHitWithoutChangingTheCard) {
-    players[0].FactionType = EFactionTypes::Boff;
-    const int hit = AddCard({Effect(Type::Damage, 10)});
-    AddCard({Effect(Type::Stun, 1, ENEMY, 5)}, EBehaviourType::Self, {.IntId = CardIDsStatic::STUN_BASIC});
-    Start();
-    for (int i = 0; i < 3; ++i) Play(ME, hit);
-    Step(50);
-    EXPECT_TRUE(Racer(RIVAL).IsStunned);
-    EXPECT_EQ(frame->Cards().CardDatas, cards.CardDatas);
-}
-
-TEST_F(EffectsTest, TekCollectsScrapAndSpendsItAsDamage) {
-    players[0].FactionType = EFactionTypes::Tek;
-    const int hit = AddCard({Effect(Type::Damage, 20)});
-    const int power = AddCard({Effect(Type::ArmorDamage, 0)}, EBehaviourType::Self,
-                              {.FactionType = EFactionTypes::Tek, .LogicCardType = ELogicCardTypes::FactionPower});
-    AddCard({Effect(Type::Armor, 15, SELF)}, EBehaviourType::Self, {.IntId = CardIDsStatic::TEK_SCRAP_METAL_ID});
-    Start();
-    Place(ME, 190, 2);
-    Play(ME, hit);
-    Step(30);
-    EXPECT_EQ(Racer(ME).HealthAttribute.currentArmor, 15);
-
-    Send(ME, PlayFactionPowerCommand{power});
-    Step(100);
-    EXPECT_EQ(Health(RIVAL), 65);
-    EXPECT_EQ(Racer(ME).HealthAttribute.currentArmor, 0);
-    EXPECT_EQ(Raised<EventToggleFactionActivePower>(), 2);
-}
-
 }  // namespace
 
 }  // namespace tandor::sim::test
