@@ -22,6 +22,7 @@ TEST_F(EffectsTest, DamageDrainsShieldThenArmourThenHealthAndAKnockOutEndsInARes
     Step(RESPAWN_TICKS);
     EXPECT_TRUE(Racer(RIVAL).IsDead);
     EXPECT_EQ(Racer(ME).Kills, 1);
+    EXPECT_EQ(Raised<EventBotDead>(), 1);
 
     Step(2);
     EXPECT_FALSE(Racer(RIVAL).IsDead);
@@ -123,6 +124,133 @@ TEST_F(EffectsTest, ContactAndAreaCardsHitOnlyWithinTheirReach) {
         Step(40);
         EXPECT_EQ(Health(RIVAL), each.hits ? 90 : 100) << &each - cases;
     }
+}
+
+TEST_F(EffectsTest, HealthLostSlowsByTheLastRangeItFallsIn) {
+    constants.SLOW_PER_HEALTH_DAMAGE = {{0, 5, 10}, {3, 8, 20}};
+    const int shield = AddCard({Effect(Type::Shield, 10, SELF)});
+
+    struct Case {
+        int shield, damage, percentLost;
+    };
+
+    const Case cases[] = {{FILLER_CARD, 2, 10}, {FILLER_CARD, 3, 20}, {FILLER_CARD, 8, 20},
+                          {FILLER_CARD, 9, 0},  {shield, 10, 0},      {shield, 12, 10}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        const int hit = AddCard({Effect(Type::Damage, each.damage)});
+        Start();
+        Play(RIVAL, each.shield);
+        Play(ME, hit);
+        Step();
+        EXPECT_EQ(Racer(RIVAL).Velocity.BaseSpeed, 0.5_fx - 0.5_fx * each.percentLost / 100);
+    }
+}
+
+TEST_F(EffectsTest, TheActionLogTellsWhatLandedOnTheFirstFifthTickAfterItStarted) {
+    const int hit = AddCard({Effect(Type::Damage, 5)});
+    const int heal = AddCard({Effect(Type::Heal, 5, SELF)});
+    const int stun = AddCard({Effect(Type::Stun, 1, ENEMY, 100)});
+    const int slow = AddCard({Effect(Type::SlowDown, 0.1_fx, ENEMY, 100)});
+    const int burn = AddCard({Effect(Type::Burn, 5, ENEMY, 60)});
+    const int shield = AddCard({Effect(Type::DebuffShield, 1, SELF, 600)});
+    const int block = AddCard({Effect(Type::BurnBlock, 1, SELF)});
+
+    struct Case {
+        int defence, attack;
+        Type logged;
+    };
+
+    const Case cases[] = {{FILLER_CARD, hit, Type::Damage},      {FILLER_CARD, stun, Type::Stun},
+                          {stun, stun, Type::Speed},             {shield, stun, Type::DebuffShield},
+                          {FILLER_CARD, slow, Type::SlowDown},   {shield, slow, Type::DebuffShield},
+                          {FILLER_CARD, burn, Type::Burn},       {block, burn, Type::BurnBlock},
+                          {shield, burn, Type::DebuffShield},    {FILLER_CARD, heal, Type::Speed}};
+    for (const Case& each : cases) {
+        for (const int startsAfterAFifth : {0, 4}) {
+            SCOPED_TRACE(testing::Message() << &each - cases << " starting " << startsAfterAFifth);
+            Start();
+            Play(each.defence == stun ? ME : RIVAL, each.defence);
+            Step(10);
+            while ((frame->Number() + 2) % 5 != startsAfterAFifth) Step();
+            Play(ME, each.attack);
+            const int started = frame->Number() + 1;
+            std::vector<std::pair<int, EventActionLogEvent>> lines;
+            for (int i = 0; i < 6; ++i) {
+                Step();
+                for (const EventActionLogEvent& line : frame->Events().OfType<EventActionLogEvent>())
+                    lines.emplace_back(frame->Number(), line);
+            }
+            if (each.logged == Type::Speed) {
+                EXPECT_TRUE(lines.empty());
+                continue;
+            }
+            ASSERT_EQ(lines.size(), 1);
+            const auto& [when, line] = lines[0];
+            EXPECT_EQ(line.effectType, each.logged);
+            if (each.defence == FILLER_CARD) EXPECT_EQ(when, started + 5 - startsAfterAFifth);
+            EXPECT_EQ(line.targetPlayer, RIVAL);
+            EXPECT_EQ(line.actionPlayer, line.effectType == Type::DebuffShield ? RIVAL : ME);
+        }
+    }
+}
+
+TEST_F(EffectsTest, AReflectedDebuffIsLoggedAsTheReactionsAlone) {
+    const int slow = AddCard({Effect(Type::SlowDown, 0.1_fx, ENEMY, 100)});
+    const int mirror = AddCard({Effect(Type::OnStuckByDebuff, 0, SELF, 0, Application::Reaction)},
+                               EBehaviourType::Reaction, {.LifetimeDuration = 600});
+    Start();
+    Play(RIVAL, mirror);
+    Play(ME, slow);
+    std::vector<EventReactionActionLogEvent> reactions;
+    for (int i = 0; i < 10; ++i) {
+        Step();
+        for (const auto& line : frame->Events().OfType<EventReactionActionLogEvent>()) reactions.push_back(line);
+    }
+    EXPECT_EQ(Raised<EventActionLogEvent>(), 0);
+    ASSERT_EQ(reactions.size(), 1);
+    EXPECT_EQ(reactions[0].actionPlayer, RIVAL);
+    EXPECT_EQ(reactions[0].targetPlayer, ME);
+    EXPECT_EQ(reactions[0].effectType, Type::SlowDown);
+}
+
+TEST_F(EffectsTest, ArmingAReactionAgainOnlyRestartsItsTimer) {
+    const int kill = AddCard({Effect(Type::Damage, 500)});
+    const int lastStand = AddCard({Effect(Type::OnGoingToDie, 30, SELF, 0, Application::Reaction)},
+                                  EBehaviourType::Reaction, {.LifetimeDuration = 100});
+    Start();
+    Play(RIVAL, lastStand);
+    Step(60);
+    Play(RIVAL, lastStand);
+    Step(60);
+    Play(ME, kill);
+    Step();
+    EXPECT_EQ(Health(RIVAL), 30);
+
+    Play(ME, kill);
+    Step();
+    EXPECT_TRUE(Racer(RIVAL).IsDead);
+}
+
+TEST_F(EffectsTest, ARespawnCancelsWhatHitTheWreckButNotWhatIsStillToCome) {
+    const int kill = AddCard({Effect(Type::Damage, 500)});
+    const int slow = AddCard({Effect(Type::SlowDown, 0.5_fx, ENEMY, 200)});
+    CardEffectData later = Effect(Type::Damage, 10);
+    later.DelayInFrames = 100;
+    const int mine = AddCard({later});
+    Start();
+    Play(ME, kill);
+    Step();
+    ASSERT_TRUE(Racer(RIVAL).IsDead);
+    Play(ME, slow);
+    Play(ME, mine);
+    Step(RESPAWN_TICKS);
+    ASSERT_FALSE(Racer(RIVAL).IsDead);
+    Step(5);
+    EXPECT_EQ(Racer(RIVAL).Velocity.GetTotalSpeed(), 0.5_fx);
+    EXPECT_EQ(Health(RIVAL), 100);
+    Step(50);
+    EXPECT_EQ(Health(RIVAL), 90);
 }
 
 }  // namespace
