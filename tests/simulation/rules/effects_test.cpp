@@ -38,6 +38,12 @@ TEST_F(EffectsTest, ASecondStunAddsHalfItsTime) {
     EXPECT_TRUE(Racer(RIVAL).IsStunned);
     Step();
     EXPECT_FALSE(Racer(RIVAL).IsStunned);
+    Step(10);
+    EXPECT_EQ(Raised<EventBotStun>(), 2);
+
+    Play(ME, stun);
+    Step();
+    EXPECT_TRUE(Racer(RIVAL).IsStunned);
 }
 
 TEST_F(EffectsTest, EachDefenceStopsTheDebuffsItIsFor) {
@@ -161,11 +167,11 @@ TEST_F(EffectsTest, TheActionLogTellsWhatLandedOnTheFirstFifthTickAfterItStarted
         Type logged;
     };
 
-    const Case cases[] = {{FILLER_CARD, hit, Type::Damage},      {FILLER_CARD, stun, Type::Stun},
-                          {stun, stun, Type::Speed},             {shield, stun, Type::DebuffShield},
-                          {FILLER_CARD, slow, Type::SlowDown},   {shield, slow, Type::DebuffShield},
-                          {FILLER_CARD, burn, Type::Burn},       {block, burn, Type::BurnBlock},
-                          {shield, burn, Type::DebuffShield},    {FILLER_CARD, heal, Type::Speed}};
+    const Case cases[] = {{FILLER_CARD, hit, Type::Damage},    {FILLER_CARD, stun, Type::Stun},
+                          {stun, stun, Type::Speed},           {shield, stun, Type::DebuffShield},
+                          {FILLER_CARD, slow, Type::SlowDown}, {shield, slow, Type::DebuffShield},
+                          {FILLER_CARD, burn, Type::Burn},     {block, burn, Type::BurnBlock},
+                          {shield, burn, Type::DebuffShield},  {FILLER_CARD, heal, Type::Speed}};
     for (const Case& each : cases) {
         for (const int startsAfterAFifth : {0, 4}) {
             SCOPED_TRACE(testing::Message() << &each - cases << " starting " << startsAfterAFifth);
@@ -251,6 +257,96 @@ TEST_F(EffectsTest, ARespawnCancelsWhatHitTheWreckButNotWhatIsStillToCome) {
     EXPECT_EQ(Health(RIVAL), 100);
     Step(50);
     EXPECT_EQ(Health(RIVAL), 90);
+}
+
+TEST_F(EffectsTest, ACardCreatesItsEffectsUpToItsReactionsTrigger) {
+    const int lastStand =
+        AddCard({Effect(Type::Damage, 10), Effect(Type::OnGoingToDie, 30, SELF, 0, Application::Reaction),
+                 Effect(Type::Damage, 20)},
+                EBehaviourType::Reaction, {.LifetimeDuration = 100});
+    const int ram = AddCard({Effect(Type::Damage, 10, ENEMY, 0, Application::Collision),
+                             Effect(Type::Damage, 10, ENEMY, 0, Application::AoE),
+                             Effect(Type::OnBotOvertake, 0, SELF, 0, Application::Reaction)});
+    Start();
+    const int initial = Raised<EventCardEffectCreated>();
+    Play(ME, lastStand);
+    EXPECT_EQ(Raised<EventCardEffectCreated>() - initial, 2);
+    Play(ME, ram);
+    EXPECT_EQ(Raised<EventCardEffectCreated>() - initial, 2);
+    Step(2);
+    EXPECT_EQ(Health(RIVAL), 90);
+}
+
+TEST_F(EffectsTest, EachRacerStartsWithTheInitialEffectsAndItsAcceleration) {
+    initialEffects.initialEffects = {Effect(Type::Shield, 5, SELF, -1, Application::InitialEffect),
+                                     Effect(Type::PulsesUp, 0, SELF, -1, Application::InitialEffect)};
+    const int kill = AddCard({Effect(Type::Damage, 500, SELF)});
+    Start();
+    EXPECT_EQ(Raised<EventCardEffectStarted>(), 0);
+    std::vector<GameplayEffect> mine;
+    for (const GameplayEffect& effect : frame->All<GameplayEffect>()) {
+        if (effect.Target == ME) mine.push_back(effect);
+    }
+    ASSERT_EQ(mine.size(), 3);
+    EXPECT_EQ(mine[2].EffectType, Type::Speed);
+    EXPECT_EQ(mine[2].CardEffectId, QString64("acceleration"));
+    EXPECT_EQ(mine[2].Value, 1);
+    for (const GameplayEffect& effect : mine) {
+        EXPECT_EQ(effect.CardInfo, mine[0].CardInfo);
+        EXPECT_TRUE(effect.IsInitialEffect);
+        EXPECT_TRUE(effect.IsIndefinite);
+        EXPECT_EQ(effect.EndFrame, 0);
+    }
+    EXPECT_EQ(mine[0].CardInfo.CardId, CardIDsStatic::INITIAL_EFFECTS);
+    EXPECT_TRUE(mine[0].CardInfo.GeneratedBySimulation);
+    EXPECT_EQ(mine[0].CardInfo.Owner, ME);
+
+    // A knock-out leaves them be.
+    Play(ME, kill);
+    Step(RESPAWN_TICKS + 30);
+    EXPECT_EQ(Racer(ME).Velocity.GetTotalSpeed(), 0.5_fx);
+    EXPECT_EQ(Racer(ME).HealthAttribute.currentShield, constants.MAX_SHIELD_VALUE);
+}
+
+TEST_F(EffectsTest, AGameplayInputIsACardOfThePlayersOwn) {
+    Start();
+    Press(ME, {.Right = true});
+    const auto ended = frame->Events().OfType<EventCardEffectEnded>();
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_TRUE(ended[0].IsGameplayInput);
+    EXPECT_EQ(ended[0].CardInfo.CardId, CardIDsStatic::MOVE_RIGHT_ID);
+    EXPECT_FALSE(ended[0].CardInfo.GeneratedBySimulation);
+}
+
+TEST_F(EffectsTest, OnlyTheAIGainsMoreInHardMode) {
+    constants.AI_WIN_RATE_PULSE_GEN_MULTIPLIER = 2;
+    constants.AI_WIN_RATE_SHIELD_MULTIPLIER = 3;
+    constants.AI_WIN_RATE_HEALTH_MULTIPLIER = 4;
+    const int gains = AddCard({Effect(Type::PulsesUp, 1, SELF), Effect(Type::Shield, 1, SELF),
+                               Effect(Type::Heal, 1, SELF), Effect(Type::Damage, 1, SELF)});
+
+    struct Case {
+        bool hardMode, enabled, isBot;
+        std::array<Fixed, 4> values;
+    };
+
+    const Case cases[] = {{true, true, true, {2, 3, 4, 1}},
+                          {false, true, true, {1, 1, 1, 1}},
+                          {true, false, true, {1, 1, 1, 1}},
+                          {true, true, false, {1, 1, 1, 1}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        constants.AI_WIN_RATE_ENABLED = each.enabled;
+        players[0].isBot = each.isBot;
+        Start();
+        frame->Singleton<GameplayState>().isHardModeOn = each.hardMode;
+        Play(ME, gains);
+        std::vector<Fixed> values;
+        for (const GameplayEffect& effect : frame->All<GameplayEffect>()) {
+            if (!effect.IsInitialEffect) values.push_back(effect.Value);
+        }
+        EXPECT_EQ(values, std::vector(each.values.begin(), each.values.end()));
+    }
 }
 
 }  // namespace
