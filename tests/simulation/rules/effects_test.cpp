@@ -17,6 +17,12 @@ TEST_F(EffectsTest, DamageDrainsShieldThenArmourThenHealthAndAKnockOutEndsInARes
     Step();
     EXPECT_EQ(Racer(RIVAL).HealthAttribute.GetTotalHealth(), 60);
     EXPECT_EQ(Health(RIVAL), 60);
+    const auto health = frame->Events().OfType<EventBotHealthChanged>();
+    ASSERT_EQ(health.size(), 1);
+    EXPECT_EQ(health[0].previousHealth, 100);
+    EXPECT_EQ(health[0].reason, EHealthChangeReason::Attack);
+    EXPECT_EQ(frame->Events().OfType<EventBotShieldChanged>().size(), 1);
+    EXPECT_EQ(frame->Events().OfType<EventTekArmorChanged>().size(), 1);
 
     Play(ME, hit);
     Step(RESPAWN_TICKS);
@@ -70,8 +76,9 @@ TEST_F(EffectsTest, EachDefenceStopsTheDebuffsItIsFor) {
         SCOPED_TRACE(&each - cases);
         Start();
         Play(RIVAL, each.defence);
+        Step();
         Play(ME, each.attack);
-        Step(298);
+        Step(297);
         EXPECT_EQ(Health(RIVAL), each.rivalHealth);
         EXPECT_EQ((350 - Position(RIVAL)).AsInt(), each.rivalDistanceLost);
         EXPECT_EQ((250 - Position(ME)).AsInt(), each.myDistanceLost);
@@ -97,6 +104,8 @@ TEST_F(EffectsTest, ReactionsFireOnceAndExpire) {
     Place(ME, 300, 0);
     Step(2);
     EXPECT_EQ(Health(ME), 70);
+    Step(5);
+    EXPECT_EQ(Raised<EventReactionActionLogEvent>(), 2);
 
     Play(RIVAL, lastStand);
     Step(101);
@@ -129,6 +138,7 @@ TEST_F(EffectsTest, ContactAndAreaCardsHitOnlyWithinTheirReach) {
         Play(ME, each.card);
         Step(40);
         EXPECT_EQ(Health(RIVAL), each.hits ? 90 : 100) << &each - cases;
+        EXPECT_EQ(Raised<EventBotCollision>(), each.hits ? 1 : 0) << &each - cases;
     }
 }
 
@@ -347,6 +357,75 @@ TEST_F(EffectsTest, OnlyTheAIGainsMoreInHardMode) {
         }
         EXPECT_EQ(values, std::vector(each.values.begin(), each.values.end()));
     }
+}
+
+TEST_F(EffectsTest, AShieldIsShownWhenItComesUp) {
+    const int shield = AddCard({Effect(Type::Shield, 10, SELF)});
+    const int hit = AddCard({Effect(Type::Damage, 20)});
+    Start();
+    Play(RIVAL, shield);
+    Play(RIVAL, shield);
+    Step();
+    EXPECT_EQ(Racer(RIVAL).HealthAttribute.currentShield, 20);
+    EXPECT_EQ(Raised<EventVFXAdded>(), 1);
+    EXPECT_EQ(Raised<EventBotShieldChanged>(), 2);
+
+    Play(ME, hit);
+    Play(RIVAL, shield);
+    Step();
+    EXPECT_EQ(Raised<EventVFXAdded>(), 2);
+}
+
+TEST_F(EffectsTest, ABurnBlockPutsOutBurnsForOneOfItsCharges) {
+    constants.MAX_BURNBLOCK_VALUE = 3;
+    const int burn = AddCard({Effect(Type::Burn, 5, ENEMY, 180)});
+    for (const int charges : {1, 2, 3}) {
+        SCOPED_TRACE(charges);
+        const int block = AddCard({Effect(Type::BurnBlock, charges, SELF)});
+        Start();
+        Play(ME, burn);
+        Step();
+        Play(RIVAL, block);
+        Step();
+        EXPECT_EQ(Racer(RIVAL).BurnBlock.CurrentValue, charges - 1);
+        EXPECT_EQ(Raised<EventVFXAdded>(), charges > 1 ? 1 : 0);
+
+        // The cancelled burn is applied once more, and meets the charge that is left.
+        Step(200);
+        EXPECT_EQ(Health(RIVAL), 100);
+        EXPECT_EQ(Racer(RIVAL).BurnBlock.CurrentValue, std::max(charges - 2, 0));
+        EXPECT_EQ(Raised<EventBotBurnBlockChanged>(), charges > 1 ? 2 : 0);
+    }
+}
+
+TEST_F(EffectsTest, AnAbsorbedDebuffTakesTheShieldThatStoppedIt) {
+    const int shield = AddCard({Effect(Type::DebuffShield, 1, SELF, 600)});
+    const int slow = AddCard({Effect(Type::SlowDown, 0.5_fx, ENEMY, 10)});
+    Start();
+    Play(ME, shield);
+    Play(RIVAL, shield);
+    Step();
+    Play(ME, slow);
+    Step(20);
+    EXPECT_EQ(Racer(RIVAL).DebuffShield.CurrentValue, 0);
+    EXPECT_EQ(Racer(ME).DebuffShield.CurrentValue, 1);
+
+    Play(ME, slow);
+    Step(20);
+    EXPECT_LT(Position(RIVAL), 200 + 0.5_fx * (frame->Number() - 1));
+}
+
+TEST_F(EffectsTest, AKnockOutCancelsWhatTheRacerSentAndSuffered) {
+    const int slow = AddCard({Effect(Type::SlowDown, 0.5_fx, ENEMY, 300)});
+    const int rush = AddCard({Effect(Type::SpeedUp, 0.25_fx, SELF, 300)});
+    const int suicide = AddCard({Effect(Type::Damage, 500, SELF)});
+    Start();
+    Play(RIVAL, rush);
+    Play(ME, slow);
+    Play(ME, suicide);
+    Step(3);
+    ASSERT_TRUE(Racer(ME).IsDead);
+    EXPECT_EQ(Racer(RIVAL).Velocity.GetTotalSpeed(), 0.75_fx);
 }
 
 }  // namespace
