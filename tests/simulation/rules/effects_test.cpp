@@ -211,7 +211,7 @@ TEST_F(EffectsTest, TheActionLogTellsWhatLandedOnTheFirstFifthTickAfterItStarted
     }
 }
 
-TEST_F(EffectsTest, AReflectedDebuffIsLoggedAsTheReactionsAlone) {
+TEST_F(EffectsTest, AReflectionEndsTheDebuffAndSpendsTheReaction) {
     const int slow = AddCard({Effect(Type::SlowDown, 0.1_fx, ENEMY, 100)});
     const int mirror = AddCard({Effect(Type::OnStuckByDebuff, 0, SELF, 0, Application::Reaction)},
                                EBehaviourType::Reaction, {.LifetimeDuration = 600});
@@ -219,15 +219,23 @@ TEST_F(EffectsTest, AReflectedDebuffIsLoggedAsTheReactionsAlone) {
     Play(RIVAL, mirror);
     Play(ME, slow);
     std::vector<EventReactionActionLogEvent> reactions;
+    int slowsEnded = 0;
     for (int i = 0; i < 10; ++i) {
         Step();
         for (const auto& line : frame->Events().OfType<EventReactionActionLogEvent>()) reactions.push_back(line);
+        for (const auto& end : frame->Events().OfType<EventCardEffectEnded>())
+            slowsEnded += end.CardInfo.CardId == slow;
     }
+    EXPECT_EQ(slowsEnded, 1);
     EXPECT_EQ(Raised<EventActionLogEvent>(), 0);
     ASSERT_EQ(reactions.size(), 1);
     EXPECT_EQ(reactions[0].actionPlayer, RIVAL);
     EXPECT_EQ(reactions[0].targetPlayer, ME);
     EXPECT_EQ(reactions[0].effectType, Type::SlowDown);
+
+    Play(ME, slow);
+    Step(10);
+    EXPECT_EQ(Raised<EventActionLogEvent>(), 1);
 }
 
 TEST_F(EffectsTest, ArmingAReactionAgainOnlyRestartsItsTimer) {
@@ -318,16 +326,64 @@ TEST_F(EffectsTest, EachRacerStartsWithTheInitialEffectsAndItsAcceleration) {
     EXPECT_EQ(Racer(ME).HealthAttribute.currentShield, constants.MAX_SHIELD_VALUE);
 }
 
-TEST_F(EffectsTest, AGameplayInputIsACardOfThePlayersOwn) {
+TEST_F(EffectsTest, AGameplayInputIsThePlayersCardAndACollisionTheSimulations) {
     Start();
     Press(ME, {.Right = true});
-    const auto ended = frame->Events().OfType<EventCardEffectEnded>();
+    auto ended = frame->Events().OfType<EventCardEffectEnded>();
     ASSERT_EQ(ended.size(), 1);
     EXPECT_TRUE(ended[0].IsGameplayInput);
     EXPECT_EQ(ended[0].CardInfo.CardId, CardIDsStatic::MOVE_RIGHT_ID);
     EXPECT_FALSE(ended[0].CardInfo.GeneratedBySimulation);
+
+    Place(ME, 200, 1);
+    Place(RIVAL, 200, 2);
+    Press(ME, {.Right = true});
+    std::optional<CardInfo> collision;
+    for (int i = 0; i < 10 && !collision; ++i) {
+        for (const auto& end : frame->Events().OfType<EventCardEffectEnded>()) {
+            if (end.CardInfo.CardId == CardIDsStatic::COLLISION_DAMAGE_ID) collision = end.CardInfo;
+        }
+        Step();
+    }
+    ASSERT_TRUE(collision);
+    EXPECT_TRUE(collision->GeneratedBySimulation);
 }
 
+TEST_F(EffectsTest, SpeedUpsActOnTheTicksSpeedWhicheverCameFirst) {
+    initialEffects.initialEffects = {Effect(Type::SpeedUp, 0.25_fx, SELF, -1, Application::InitialEffect)};
+    Start();
+    EXPECT_EQ(Racer(ME).Velocity.GetTotalSpeed(), 0.75_fx);
+}
+
+TEST_F(EffectsTest, ABurnHitsOnEachFullSecondAndOnItsLastTick) {
+    const int burn = AddCard({Effect(Type::Burn, 5, ENEMY, 150)});
+    Start();
+    Play(ME, burn);
+    for (const auto& [ticks, health] : {std::pair{59, 100}, {1, 95}, {59, 95}, {1, 90}, {29, 90}, {1, 85}, {60, 85}}) {
+        Step(ticks);
+        EXPECT_EQ(Health(RIVAL), health) << frame->Number();
+    }
+}
+
+TEST_F(EffectsTest, AContactOrAreaCardWaitsOutItsCooldownBeforeItHitsAgain) {
+    constants.COLLISION_EFFECT_OFFSET = 2;
+    const int ram = AddCard(
+        {Effect(Type::CollisionEffect, 0, SELF, 100), Effect(Type::Damage, 1, ENEMY, 0, Application::Collision)});
+    const int ray =
+        AddCard({Effect(Type::AOERayEffect, 1, SELF, 150), Effect(Type::Damage, 1, ENEMY, 0, Application::AoE)});
+    for (const auto& [card, every] : {std::pair{ram, 31}, {ray, 61}}) {
+        Start();
+        Place(RIVAL, 102, 0);
+        Play(ME, card);
+        std::vector<int> hits;
+        for (int i = 0; i < 100; ++i) {
+            Step();
+            if (!frame->Events().OfType<EventBotCollision>().empty()) hits.push_back(frame->Number());
+        }
+        ASSERT_GE(hits.size(), 2);
+        for (std::size_t i = 1; i < hits.size(); ++i) EXPECT_EQ(hits[i] - hits[i - 1], every);
+    }
+}
 TEST_F(EffectsTest, OnlyTheAIGainsMoreInHardMode) {
     constants.AI_WIN_RATE_PULSE_GEN_MULTIPLIER = 2;
     constants.AI_WIN_RATE_SHIELD_MULTIPLIER = 3;
