@@ -127,13 +127,15 @@ TEST_F(EffectsTest, ContactAndAreaCardsHitOnlyWithinTheirReach) {
     struct Case {
         int card, ahead, lane;
         bool hits;
+        int myLane = 0;
     };
 
-    const Case cases[] = {{ram, 2, 0, true},   {ram, 3, 0, false},  {ram, -2, 0, false},
-                          {ray, 30, 0, true},  {ray, 31, 0, false}, {ray, 10, 1, false},
-                          {cone, 15, 1, true}, {cone, 5, 1, false}, {cone, 15, 2, false}};
+    const Case cases[] = {{ram, 2, 0, true},   {ram, 3, 0, false},  {ram, -2, 0, false}, {ray, 30, 0, true},
+                          {ray, 31, 0, false}, {ray, 10, 1, false}, {cone, 15, 1, true}, {cone, 15, 1, true, 2},
+                          {cone, 5, 1, false}, {cone, 15, 2, false}};
     for (const Case& each : cases) {
         Start();
+        Place(ME, 100, each.myLane);
         Place(RIVAL, 100 + each.ahead, each.lane);
         Play(ME, each.card);
         Step(40);
@@ -150,7 +152,7 @@ TEST_F(EffectsTest, HealthLostSlowsByTheLastRangeItFallsIn) {
         int shield, damage, percentLost;
     };
 
-    const Case cases[] = {{FILLER_CARD, 2, 10}, {FILLER_CARD, 3, 20}, {FILLER_CARD, 8, 20},
+    const Case cases[] = {{FILLER_CARD, 1, 10}, {FILLER_CARD, 3, 20}, {FILLER_CARD, 8, 20},
                           {FILLER_CARD, 9, 0},  {shield, 10, 0},      {shield, 12, 10}};
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
@@ -213,8 +215,9 @@ TEST_F(EffectsTest, TheActionLogTellsWhatLandedOnTheFirstFifthTickAfterItStarted
 
 TEST_F(EffectsTest, AReflectionEndsTheDebuffAndSpendsTheReaction) {
     const int slow = AddCard({Effect(Type::SlowDown, 0.1_fx, ENEMY, 100)});
-    const int mirror = AddCard({Effect(Type::OnStuckByDebuff, 0, SELF, 0, Application::Reaction)},
-                               EBehaviourType::Reaction, {.LifetimeDuration = 600});
+    CardEffectData trigger = Effect(Type::OnStuckByDebuff, 0, SELF, 0, Application::Reaction);
+    trigger.VFXId = "mirror";
+    const int mirror = AddCard({trigger}, EBehaviourType::Reaction, {.LifetimeDuration = 600});
     Start();
     Play(RIVAL, mirror);
     Play(ME, slow);
@@ -227,6 +230,7 @@ TEST_F(EffectsTest, AReflectionEndsTheDebuffAndSpendsTheReaction) {
             slowsEnded += end.CardInfo.CardId == slow;
     }
     EXPECT_EQ(slowsEnded, 1);
+    EXPECT_EQ(Raised<EventVFXRemoved>(), 1);
     EXPECT_EQ(Raised<EventActionLogEvent>(), 0);
     ASSERT_EQ(reactions.size(), 1);
     EXPECT_EQ(reactions[0].actionPlayer, RIVAL);
@@ -382,6 +386,14 @@ TEST_F(EffectsTest, AContactOrAreaCardWaitsOutItsCooldownBeforeItHitsAgain) {
         }
         ASSERT_GE(hits.size(), 2);
         for (std::size_t i = 1; i < hits.size(); ++i) EXPECT_EQ(hits[i] - hits[i - 1], every);
+
+        // Once it has run out, the card can be armed again.
+        Step(100);
+        const int before = Raised<EventBotCollision>();
+        Place(RIVAL, Position(ME) + 2, 0);
+        Play(ME, card);
+        Step(2);
+        EXPECT_EQ(Raised<EventBotCollision>(), before + 1);
     }
 }
 TEST_F(EffectsTest, OnlyTheAIGainsMoreInHardMode) {
@@ -481,6 +493,7 @@ TEST_F(EffectsTest, AKnockOutCancelsWhatTheRacerSentAndSuffered) {
     Play(ME, suicide);
     Step(3);
     ASSERT_TRUE(Racer(ME).IsDead);
+    EXPECT_EQ(Racer(ME).Kills, 0);
     EXPECT_EQ(Racer(RIVAL).Velocity.GetTotalSpeed(), 0.75_fx);
 }
 
