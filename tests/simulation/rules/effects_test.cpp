@@ -33,6 +33,25 @@ TEST_F(EffectsTest, DamageDrainsShieldThenArmourThenHealthAndAKnockOutEndsInARes
     Step(2);
     EXPECT_FALSE(Racer(RIVAL).IsDead);
     EXPECT_EQ(Health(RIVAL), 100);
+    EXPECT_EQ(Raised<EventBotRespawn>(), 1);
+}
+
+TEST_F(EffectsTest, AHealIsCappedAtFullHealth) {
+    const int hit = AddCard({Effect(Type::Damage, 30)});
+    const int heal = AddCard({Effect(Type::Heal, 20, SELF)});
+    Start();
+    Play(ME, hit);
+    Play(RIVAL, heal);
+    Step();
+    EXPECT_EQ(Health(RIVAL), 90);
+    const auto health = frame->Events().OfType<EventBotHealthChanged>();
+    ASSERT_EQ(health.size(), 1);
+    EXPECT_EQ(health[0].previousHealth, 70);
+    EXPECT_EQ(health[0].reason, EHealthChangeReason::Heal);
+
+    Play(RIVAL, heal);
+    Step();
+    EXPECT_EQ(Health(RIVAL), 100);
 }
 
 TEST_F(EffectsTest, ASecondStunAddsHalfItsTime) {
@@ -112,6 +131,7 @@ TEST_F(EffectsTest, ReactionsFireOnceAndExpire) {
     Play(ME, kill);
     Step();
     EXPECT_TRUE(Racer(RIVAL).IsDead);
+    EXPECT_EQ(Raised<EventReactionStart>(), 3);
     EXPECT_EQ(Raised<EventReactionEnd>(), 3);
 }
 
@@ -222,15 +242,20 @@ TEST_F(EffectsTest, AReflectionEndsTheDebuffAndSpendsTheReaction) {
     Play(RIVAL, mirror);
     Play(ME, slow);
     std::vector<EventReactionActionLogEvent> reactions;
+    std::vector<EventVFXRemoved> shown;
     int slowsEnded = 0;
     for (int i = 0; i < 10; ++i) {
         Step();
         for (const auto& line : frame->Events().OfType<EventReactionActionLogEvent>()) reactions.push_back(line);
+        for (const auto& vfx : frame->Events().OfType<EventVFXRemoved>()) shown.push_back(vfx);
         for (const auto& end : frame->Events().OfType<EventCardEffectEnded>())
             slowsEnded += end.CardInfo.CardId == slow;
     }
     EXPECT_EQ(slowsEnded, 1);
-    EXPECT_EQ(Raised<EventVFXRemoved>(), 1);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].cardId, mirror);
+    EXPECT_EQ(shown[0].cardEffectId, QString64(trigger.Id));
+    EXPECT_FALSE(shown[0].isGameplayInput);
     EXPECT_EQ(Raised<EventActionLogEvent>(), 0);
     ASSERT_EQ(reactions.size(), 1);
     EXPECT_EQ(reactions[0].actionPlayer, RIVAL);
@@ -240,6 +265,11 @@ TEST_F(EffectsTest, AReflectionEndsTheDebuffAndSpendsTheReaction) {
     Play(ME, slow);
     Step(10);
     EXPECT_EQ(Raised<EventActionLogEvent>(), 1);
+
+    // A reaction that runs out takes its effect with it too.
+    Play(RIVAL, mirror);
+    Step(600);
+    EXPECT_EQ(Raised<EventVFXRemoved>(), 2);
 }
 
 TEST_F(EffectsTest, ArmingAReactionAgainOnlyRestartsItsTimer) {
