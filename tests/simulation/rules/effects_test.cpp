@@ -150,9 +150,11 @@ TEST_F(EffectsTest, ContactAndAreaCardsHitOnlyWithinTheirReach) {
         int myLane = 0;
     };
 
-    const Case cases[] = {{ram, 2, 0, true},   {ram, 3, 0, false},   {ram, -2, 0, false}, {ray, 30, 0, true},
-                          {ray, 31, 0, false}, {ray, 10, 1, false},  {cone, 15, 1, true}, {cone, 15, 1, true, 2},
-                          {cone, 22, 0, true}, {cone, 23, 0, false}, {cone, 5, 1, false}, {cone, 15, 2, false}};
+    const Case cases[] = {{ram, 2, 0, true},   {ram, 3, 0, false},   {ram, -2, 0, false},  {ray, 30, 0, true},
+                          {ray, 31, 0, false}, {ray, -10, 0, true},  {ray, -11, 0, false}, {ray, 10, 1, false},
+                          {cone, 12, 1, true}, {cone, 15, 1, true},  {cone, 22, 1, true},  {cone, 15, 1, true, 2},
+                          {cone, 22, 0, true}, {cone, 23, 0, false}, {cone, 11, 1, false}, {cone, 23, 1, false},
+                          {cone, 15, 2, false}};
     for (const Case& each : cases) {
         Start();
         Place(ME, 100, each.myLane);
