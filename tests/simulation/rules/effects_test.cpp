@@ -1,3 +1,5 @@
+#include <map>
+
 #include "tests/simulation/rules/race_fixture.h"
 
 namespace tandor::sim::test {
@@ -133,6 +135,45 @@ TEST_F(EffectsTest, ReactionsFireOnceAndExpire) {
     EXPECT_TRUE(Racer(RIVAL).IsDead);
     EXPECT_EQ(Raised<EventReactionStart>(), 3);
     EXPECT_EQ(Raised<EventReactionEnd>(), 3);
+}
+
+TEST_F(EffectsTest, AReactionRunsOutAfterItsLifetime) {
+    const int kill = AddCard({Effect(Type::Damage, 500)});
+    std::map<int, int> lastStand;
+    for (const int ticks : {0, 1, 100}) {
+        lastStand[ticks] = AddCard({Effect(Type::OnGoingToDie, 30, SELF, 0, Application::Reaction)},
+                                   EBehaviourType::Reaction, {.LifetimeDuration = ticks});
+    }
+    const int both =
+        AddCard({Effect(Type::OnBotOvertake, 0, SELF), Effect(Type::OnGoingToDie, 30, SELF, 0, Application::Reaction)},
+                EBehaviourType::Reaction, {.LifetimeDuration = 5});
+    for (const int ticks : {0, 1}) {
+        SCOPED_TRACE(ticks);
+        Start();
+        Play(RIVAL, lastStand[ticks]);
+        Step();
+        EXPECT_EQ(Raised<EventReactionStart>(), 1);
+        EXPECT_EQ(Raised<EventReactionEnd>(), ticks == 0 ? 1 : 0);
+        Step();
+        EXPECT_EQ(Raised<EventReactionEnd>(), 1);
+    }
+
+    // A card of no lifetime leaves the trigger's time as it was.
+    Start();
+    Play(RIVAL, lastStand[100]);
+    Play(RIVAL, lastStand[0]);
+    Step(50);
+    Play(ME, kill);
+    Step();
+    EXPECT_EQ(Health(RIVAL), 30);
+
+    // Triggers that run out together end together.
+    Start();
+    Play(RIVAL, both);
+    Step(5);
+    EXPECT_EQ(Raised<EventReactionEnd>(), 0);
+    Step();
+    EXPECT_EQ(Raised<EventReactionEnd>(), 2);
 }
 
 TEST_F(EffectsTest, ContactAndAreaCardsHitOnlyWithinTheirReach) {
