@@ -176,6 +176,55 @@ TEST_F(EffectsTest, AReactionRunsOutAfterItsLifetime) {
     EXPECT_EQ(Raised<EventReactionEnd>(), 2);
 }
 
+TEST_F(EffectsTest, ACoverIsRaisedOnceAndLoweredAtItsEnd) {
+    const int cover = AddCard({Effect(Type::CoverUI, 0, ENEMY, 30)});
+    Start();
+    Play(ME, cover);
+    std::vector<std::pair<PlayerID, bool>> covers;
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        for (const EventCoverUI& each : frame->Events().OfType<EventCoverUI>())
+            covers.emplace_back(each.targetBot, each.enable);
+    }
+    EXPECT_EQ(covers, (std::vector<std::pair<PlayerID, bool>>{{RIVAL, true}, {RIVAL, false}}));
+}
+
+TEST_F(EffectsTest, AnIntangibleRacerDrivesThroughTheOtherUntilItEnds) {
+    players[1].maxSpeed = 0.25_fx;
+    const int ghost = AddCard({Effect(Type::Intangibility, 0, SELF, 60)});
+    Start();
+    Place(ME, 199, 2);
+    Play(ME, ghost);
+    Step(50);
+    EXPECT_GT(Position(ME), Position(RIVAL));
+    EXPECT_FALSE(Racer(ME).IsTangible);
+    Step(20);
+    EXPECT_TRUE(Racer(ME).IsTangible);
+}
+
+TEST_F(EffectsTest, PulsesAreGainedUpToTheMostButNotWhileIncorporeal) {
+    const int pulse = AddCard({Effect(Type::PulsesUp, 1, SELF, 3)});
+    const int ghost = AddCard({Effect(Type::Incorporeal, 0, SELF, 10)});
+    Start();
+    const Fixed most = Racer(ME).Pulses.MaxValue;
+    ASSERT_GT(most, 5);
+    Racer(ME).Pulses.CurrentValue = most - 5;
+    Play(ME, pulse);
+    Step(5);
+    EXPECT_EQ(Racer(ME).Pulses.CurrentValue, most - 2);
+    EXPECT_EQ(Raised<EventBotPulsesChanged>(), 3);
+
+    Play(ME, pulse);
+    Step(5);
+    EXPECT_EQ(Racer(ME).Pulses.CurrentValue, most);
+
+    Racer(ME).Pulses.CurrentValue = 0;
+    Play(ME, ghost);
+    Play(ME, pulse);
+    Step(5);
+    EXPECT_EQ(Racer(ME).Pulses.CurrentValue, 0);
+}
+
 TEST_F(EffectsTest, ContactAndAreaCardsHitOnlyWithinTheirReach) {
     constants.COLLISION_EFFECT_OFFSET = 2;
     const int ram = AddCard(
