@@ -359,8 +359,11 @@ TEST_F(EffectsTest, AReflectionEndsTheDebuffAndSpendsTheReaction) {
     EXPECT_EQ(Raised<EventActionLogEvent>(), 1);
 
     // A reaction that runs out takes its effect with it too.
+    Step(100);
     Play(RIVAL, mirror);
     Step(600);
+    EXPECT_EQ(Raised<EventVFXRemoved>(), 1);
+    Step();
     EXPECT_EQ(Raised<EventVFXRemoved>(), 2);
 }
 
@@ -385,7 +388,7 @@ TEST_F(EffectsTest, ArmingAReactionAgainOnlyRestartsItsTimer) {
 TEST_F(EffectsTest, ARespawnCancelsWhatHitTheWreckButNotWhatIsStillToCome) {
     const int kill = AddCard({Effect(Type::Damage, 500)});
     const int slow = AddCard({Effect(Type::SlowDown, 0.5_fx, ENEMY, 200)});
-    CardEffectData later = Effect(Type::Damage, 10);
+    CardEffectData later = Effect(Type::Burn, 5, ENEMY, 120);
     later.DelayInFrames = 100;
     const int mine = AddCard({later});
     Start();
@@ -399,7 +402,7 @@ TEST_F(EffectsTest, ARespawnCancelsWhatHitTheWreckButNotWhatIsStillToCome) {
     Step(5);
     EXPECT_EQ(Racer(RIVAL).Velocity.GetTotalSpeed(), 0.5_fx);
     EXPECT_EQ(Health(RIVAL), 100);
-    Step(50);
+    Step(160);
     EXPECT_EQ(Health(RIVAL), 90);
 }
 
@@ -589,16 +592,20 @@ TEST_F(EffectsTest, ABurnBlockPutsOutBurnsForOneOfItsCharges) {
 }
 
 TEST_F(EffectsTest, AnAbsorbedDebuffTakesTheShieldThatStoppedIt) {
-    const int shield = AddCard({Effect(Type::DebuffShield, 1, SELF, 600)});
+    constants.MAX_DEBUFFSHIELD_VALUE = 3;
+    const int shield = AddCard({Effect(Type::DebuffShield, 3, SELF, 600)});
     const int slow = AddCard({Effect(Type::SlowDown, 0.5_fx, ENEMY, 10)});
     Start();
     Play(ME, shield);
     Play(RIVAL, shield);
     Step();
-    Play(ME, slow);
-    Step(20);
-    EXPECT_EQ(Racer(RIVAL).DebuffShield.CurrentValue, 0);
-    EXPECT_EQ(Racer(ME).DebuffShield.CurrentValue, 1);
+    // The shield still fills up once more as it is cancelled.
+    for (const int left : {2, 1, 0}) {
+        Play(ME, slow);
+        Step(20);
+        EXPECT_EQ(Racer(RIVAL).DebuffShield.CurrentValue, left);
+    }
+    EXPECT_EQ(Racer(ME).DebuffShield.CurrentValue, 3);
 
     Play(ME, slow);
     Step(20);
