@@ -34,6 +34,8 @@ void CreateBoffPassiveSkillEffects(SimFrame& frame, const Bot& owner, const Bot&
                               (knockOut ? owner : target).PlayerId};
     for (const CardEffectData& definition : card->CardEffects) {
         EffectSpec spec = EffectSpec::Of(definition);
+        // Only these effects take the power's values: written into the card's definition, they would also change
+        // every later play of that card.
         if (&definition == &card->CardEffects.front()) {
             spec.value = knockOut ? powers.boffKOSpeedUp : 1;
             spec.durationTicks = knockOut ? powers.boffKOSpeedUpDuration : powers.boffStunDuration;
