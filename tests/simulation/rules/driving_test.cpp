@@ -8,12 +8,20 @@ namespace {
 
 using DrivingTest = RaceFixture;
 
-TEST_F(DrivingTest, OnlyAPlayersOwnButtonsSteerItsRacer) {
+TEST_F(DrivingTest, OnlyAPlayersOwnButtonsSteerItsRacerAndNoSoonerThanTheLaneTimerAllows) {
+    constants.CHANGE_LANE_DELAY_IN_FRAMES = 10;
     Start();
     Press(ME, {.Right = true});
     Press(RIVAL, {.PlayerRef = ME, .Left = true});
     EXPECT_EQ(Lane(ME), 1);
     EXPECT_EQ(Lane(RIVAL), 2);
+
+    Press(ME, {.Right = true});
+    EXPECT_EQ(Lane(ME), 1);
+    Step(10);
+    EXPECT_EQ(Lane(ME), 1);
+    Press(ME, {.Right = true});
+    EXPECT_EQ(Lane(ME), 2);
 }
 
 TEST_F(DrivingTest, PadsSlipstreamAndBoostAddToTheSpeed) {

@@ -184,6 +184,7 @@ TEST_F(ProjectilesTest, ProjectilesThatMeetDestroyEachOtherAndLeaveAFlame) {
     Place(ME, 100, 2);
     Play(ME, bolt);
     Play(RIVAL, bolt);
+    EXPECT_EQ(Raised<EventProjectileCreated>(), 2);
     Step(100);
     EXPECT_EQ(Raised<EventProjectileExplode>(), 2);
     EXPECT_EQ((*frame->All<Trap>()).CardInfo.CardId, flame);
