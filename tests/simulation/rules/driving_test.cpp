@@ -84,12 +84,18 @@ TEST_F(DrivingTest, SteeringIntoTheOtherHurtsBothSlowsTheFrailerAndPushesBack) {
         Racer(ME).IsIncorporeal = each.incorporeal;
         const bool rightwards = each.rivalLane == 2;
         std::vector<std::pair<PlayerSlot, ECollisionDirection>> sides;
+        int hitAt = -1, backAt = -1;
         for (int tick = 0; tick < 12; ++tick) {
             if (tick == 0) Press(ME, {.Left = !rightwards, .Right = rightwards});
-            for (const auto& hit : frame->Events().OfType<EventBotCollisionMovement>())
+            for (const auto& hit : frame->Events().OfType<EventBotCollisionMovement>()) {
                 sides.emplace_back(hit.Bot.PlayerId, hit.Direction);
+                hitAt = tick;
+            }
+            if (hitAt >= 0 && backAt < 0 && Lane(ME) == 1) backAt = tick;
             Step();
         }
+        // The push back waits two ticks, counted from the tick after the collision.
+        EXPECT_EQ(backAt - hitAt, 3) << at;
         EXPECT_EQ(Lane(ME), 1) << at;
         const int damage = each.incorporeal ? 0 : 5;
         EXPECT_EQ(Health(ME), each.myDurability - damage) << at;
@@ -141,6 +147,14 @@ TEST_F(DrivingTest, ARacerCannotDriveThroughTheOneAheadAndHitsItOnceAMinute) {
     EXPECT_EQ(sides.size(), 4);
     Step();
     EXPECT_EQ(Health(ME), 90);
+
+    // No harm between an incorporeal racer and another, and none left over from before.
+    Racer(ME).IsIncorporeal = true;
+    collect(61);
+    EXPECT_EQ(sides.size(), 6);
+    Step();
+    EXPECT_EQ(Health(ME), 90);
+    EXPECT_EQ(Health(RIVAL), 90);
 }
 
 TEST_F(DrivingTest, ALapEndsOnTheLineAndOnlyTheStepBeyondItCounts) {
