@@ -112,6 +112,13 @@ TEST_F(DrivingTest, SteeringIntoTheOtherHurtsBothSlowsTheFrailerAndPushesBack) {
         std::vector<std::pair<PlayerSlot, Fixed>> expected;
         if (each.slowed) expected.emplace_back(*each.slowed, each.slow);
         EXPECT_EQ(slows, expected) << at;
+
+        // Running into the other's back later pushes nobody aside.
+        Racer(RIVAL).Velocity.MaxBaseSpeed = Racer(RIVAL).Velocity.BaseSpeed = 0;
+        Place(RIVAL, Position(ME) + 0.4_fx, 1);
+        Step(6);
+        EXPECT_EQ(Lane(ME), 1) << at;
+        EXPECT_LT(Position(ME), Position(RIVAL)) << at;
     }
 }
 
