@@ -213,6 +213,7 @@ TEST_F(DrivingTest, TheSlipstreamGrowsWithTheGapToTheLeaderAndIsGreaterInItsLane
         {50, false, false, boost, boost},
         {5, true, false, boost, boost},
         {5, false, false, 0.5_fx, fading},
+        {5, false, false, 0, 0},
         {2, true, false, 0.5_fx, 0},
         {2, false, false, 0.5_fx, 0},
         {60, true, true, 0.3_fx, 0},

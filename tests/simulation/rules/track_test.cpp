@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "simulation/rules/track/pulse_pips.h"
 #include "simulation/rules/track/traps.h"
 #include "tests/simulation/rules/race_fixture.h"
 
@@ -154,6 +155,25 @@ TEST_F(TrackTest, PipsLieInRowsAtTheChosenDistancesExceptOnAPad) {
         EXPECT_EQ(distances, each.distances) << at;
         EXPECT_EQ(frame->Count<PulsePipe>(), each.distances.size() * each.rowWidth) << at;
     }
+}
+
+TEST_F(TrackTest, ARowTakesTheFirstLanesOfTheShuffleAndOnlyAPadOnThoseLanesLeavesItOut) {
+    constants.NUM_PULSE_PIPES = 3;
+    constants.MIN_DISTANCE_BETWEEN_PIPES = 250;
+    constants.MAX_DISTANCE_BETWEEN_PIPES = 100;
+    track.PulsePipCount = 1;
+    pads = {{.lane = 2, .startPoint = 500, .endPoint = 600}, {.lane = 1, .startPoint = 700, .endPoint = 800}};
+    Start();
+
+    // Three distances, then two draws a shuffle: lanes 1 2 0, then 0 1 2, then 1 2 0.
+    frame->ScriptDraws({0, 0, 0, 0, 0, 1, 0, 0, 0, UNDRAWN});
+    CreatePulsePipes(*frame, 1);
+    EXPECT_EQ(frame->Rng().Next(), UNDRAWN);
+    std::vector<std::pair<int, int>> laid;
+    for (const PulsePipData& pip : frame->All<PulsePipData>()) {
+        if (pip.lap == 1) laid.emplace_back(pip.position.AsInt(), pip.lane);
+    }
+    EXPECT_EQ(laid, (std::vector<std::pair<int, int>>{{250, 1}, {500, 0}}));
 }
 
 class PipsTest : public TrackTest {
