@@ -105,6 +105,13 @@ TEST_F(DrivingTest, SteeringIntoTheOtherHurtsBothSlowsTheFrailerAndPushesBack) {
                                                                                   {RIVAL, rightwards ? Left : Right}}))
             << at;
 
+        // Running into the other's back later pushes nobody aside and slows nobody: only the first slow is there.
+        Racer(RIVAL).Velocity.MaxBaseSpeed = Racer(RIVAL).Velocity.BaseSpeed = 0;
+        Place(RIVAL, Position(ME) + 0.4_fx, 1);
+        Step(6);
+        EXPECT_EQ(Lane(ME), 1) << at;
+        EXPECT_LT(Position(ME), Position(RIVAL)) << at;
+
         std::vector<std::pair<PlayerSlot, Fixed>> slows;
         for (const GameplayEffect& effect : frame->All<GameplayEffect>()) {
             if (effect.CardId == CardIDsStatic::COLLISION_SLOW_ID) slows.emplace_back(effect.Target, effect.Value);
@@ -112,13 +119,6 @@ TEST_F(DrivingTest, SteeringIntoTheOtherHurtsBothSlowsTheFrailerAndPushesBack) {
         std::vector<std::pair<PlayerSlot, Fixed>> expected;
         if (each.slowed) expected.emplace_back(*each.slowed, each.slow);
         EXPECT_EQ(slows, expected) << at;
-
-        // Running into the other's back later pushes nobody aside.
-        Racer(RIVAL).Velocity.MaxBaseSpeed = Racer(RIVAL).Velocity.BaseSpeed = 0;
-        Place(RIVAL, Position(ME) + 0.4_fx, 1);
-        Step(6);
-        EXPECT_EQ(Lane(ME), 1) << at;
-        EXPECT_LT(Position(ME), Position(RIVAL)) << at;
     }
 }
 

@@ -214,6 +214,7 @@ TEST_F(ProjectilesTest, AShotIsStoppedByTheFirstThingInItsWayAndLeavesFlamesOnIt
             Step(20);
             Place(ME, Position(ME), 0);
             Play(RIVAL, each.thing == InTheWay::Shot ? bolt : each.thing == InTheWay::Weaver ? weaver : FILLER_CARD);
+            EXPECT_EQ(Raised<EventChangingLaneProjectileCreated>(), each.thing == InTheWay::Weaver) << at;
             if (each.thing == InTheWay::Obstacle) LayObstacle(102, 2);
             if (each.thing == InTheWay::Trap) LayTrap(RIVAL, mine, 102, 2);
             const EntityHandle shot = (*frame->All<Projectile>()).EntityRef;
@@ -276,15 +277,21 @@ TEST_F(ProjectilesTest, FlyingBackOverTheLineTouchesNothingElseOnTheLap) {
     EXPECT_EQ((*frame->All<Trap>()).CardInfo.CardId, mine);
 }
 
-TEST_F(ProjectilesTest, AShotEndsOnTheTickItsLifetimeIsUpAndALifetimeOfNoneIsNoLimit) {
-    for (const int lifetime : {30, 0}) {
+TEST_F(ProjectilesTest, AShotEndsOnTheTickItsLifetimeIsUpUnlessItHitsThenAndALifetimeOfNoneIsNoLimit) {
+    const std::pair<int, bool> cases[] = {{30, false}, {30, true}, {0, false}};
+    StandStill();
+    for (const auto& [lifetime, hitsThen] : cases) {
+        const auto at = testing::Message() << lifetime << (hitsThen ? " hits" : "");
         Start();
         Place(ME, 100, 1);
         const Projectile& shot = Fire<Projectile>(lifetime ? brief : endless);
         Step(29);
-        EXPECT_EQ(Raised<EventProjectileExplode>(), 0) << lifetime;
+        EXPECT_EQ(Raised<EventProjectileExplode>(), 0) << at;
+        if (hitsThen) Place(RIVAL, PlaceOf(shot).Position.CurrentValue, 1);
         Step();
-        EXPECT_EQ(Raised<EventProjectileExplode>(), lifetime ? 1 : 0) << lifetime;
+        EXPECT_EQ(Raised<EventProjectileExplode>(), lifetime && !hitsThen ? 1 : 0) << at;
+        Step(6);
+        EXPECT_EQ(Health(RIVAL), hitsThen ? 90 : 100) << at;
         if (!lifetime) {
             Step(1000);
             EXPECT_EQ(frame->Count<Projectile>(), 1);
