@@ -61,7 +61,8 @@ TEST_F(DrivingTest, ABoostThatLostItsFramesIsLoggedAndSkipped) {
 
 TEST_F(DrivingTest, SteeringIntoTheOtherHurtsBothSlowsTheFrailerAndPushesBack) {
     struct Case {
-        int myDurability, rivalDurability, rivalLane;
+        Fixed myDurability, rivalDurability;
+        int rivalLane;
         bool incorporeal;
         std::optional<PlayerSlot> slowed;
         Fixed slow;
@@ -70,6 +71,7 @@ TEST_F(DrivingTest, SteeringIntoTheOtherHurtsBothSlowsTheFrailerAndPushesBack) {
     const Case cases[] = {
         {100, 100, 2, false, {}, 0},        {100, 100, 0, false, {}, 0},   {90, 100, 2, false, ME, 0.2_fx},
         {100, 89, 2, false, RIVAL, 0.4_fx}, {100, 40, 0, false, RIVAL, 0}, {90, 100, 2, true, {}, 0},
+        {100, 99.5_fx, 2, false, RIVAL, 0},
     };
     constants.DURABILITY_COLLISION_RANGES = {{.min = 1, .max = 10, .value = 20}, {.min = 11, .max = 50, .value = 40}};
     constants.DURABILITY_COLLISION_SLOW_DURATION_FRAMES = 100;
