@@ -1,3 +1,6 @@
+#include <limits>
+#include <type_traits>
+
 #include "simulation/rules/projectiles/projectile_factory.h"
 #include "simulation/rules/track/lane_objects.h"
 #include "simulation/rules/track/traps.h"
@@ -13,12 +16,22 @@ protected:
                        {.TrapCount = trapCount, .LifetimeDuration = 600, .ProjectileMaxSpeed = 1});
     }
 
+    int AddSteadyShot(int lifetime, EBehaviourType behaviour = EBehaviourType::Directional) {
+        return AddCard({Effect(Type::Damage, 10)}, behaviour,
+                       {.LifetimeDuration = lifetime, .ProjectileMaxSpeed = 0.75_fx});
+    }
+
     const int bolt = AddWeapon(EBehaviourType::Directional);
     const int homer = AddWeapon(EBehaviourType::Homing);
     const int weaver = AddWeapon(EBehaviourType::ChangingLaneProjectile);
     const int mine = AddWeapon(EBehaviourType::Deploy, 1);
     const int wall = AddWeapon(EBehaviourType::Deploy, 3);
     const int ambush = AddWeapon(EBehaviourType::DeployAhead, 1);
+    const int dart = AddSteadyShot(600);
+    const int brief = AddSteadyShot(30);
+    const int endless = AddSteadyShot(0);
+    const int steadyHomer = AddSteadyShot(600, EBehaviourType::Homing);
+    const int steadyWeaver = AddSteadyShot(600, EBehaviourType::ChangingLaneProjectile);
     const int flame = AddCard({}, EBehaviourType::Deploy,
                               {.IntId = CardIDsStatic::INTERCEPTION_FLAME_TRAP_ID, .LifetimeDuration = 600});
 
@@ -33,6 +46,30 @@ protected:
     void LayTrap(PlayerSlot owner, int card, Fixed position, int lane) {
         CreateTrapAtPosition(*frame, owner, position, lane, *frame->Cards().GetCardData(card),
                              CardFactory::GenerateCardInfo(*frame, owner, card, false));
+    }
+
+    /// A shot at an even speed, from the shooter's place.
+    template <class Shot>
+    Shot& Fire(int card = -1) {
+        if (card < 0) {
+            card = std::is_same_v<Shot, HomingProjectile>         ? steadyHomer
+                   : std::is_same_v<Shot, ChangingLaneProjectile> ? steadyWeaver
+                                                                  : dart;
+        }
+        const CardData& data = *frame->Cards().GetCardData(card);
+        const CardInfo info = CardFactory::GenerateCardInfo(*frame, ME, card, false);
+        if constexpr (std::is_same_v<Shot, HomingProjectile>) {
+            ProjectileFactory::CreateHomingProjectile(*frame, Racer(ME), Racer(RIVAL), info, data);
+        } else if constexpr (std::is_same_v<Shot, ChangingLaneProjectile>) {
+            ProjectileFactory::CreateChangingLanesProjectile(*frame, Racer(ME), info, data, 0);
+        } else {
+            ProjectileFactory::CreateProjectile(*frame, Racer(ME), info, data, 0);
+        }
+        return *frame->All<Shot>();
+    }
+
+    void StandStill() {
+        for (RuntimePlayer& player : players) player.maxSpeed = 0;
     }
 
     std::vector<Trap> Flames() {
@@ -147,6 +184,7 @@ TEST_F(ProjectilesTest, ProjectilesThatMeetDestroyEachOtherAndLeaveAFlame) {
     Place(ME, 100, 2);
     Play(ME, bolt);
     Play(RIVAL, bolt);
+    EXPECT_EQ(Raised<EventProjectileCreated>(), 2);
     Step(100);
     EXPECT_EQ(Raised<EventProjectileExplode>(), 2);
     EXPECT_EQ((*frame->All<Trap>()).CardInfo.CardId, flame);
@@ -176,6 +214,7 @@ TEST_F(ProjectilesTest, AShotIsStoppedByTheFirstThingInItsWayAndLeavesFlamesOnIt
             Step(20);
             Place(ME, Position(ME), 0);
             Play(RIVAL, each.thing == InTheWay::Shot ? bolt : each.thing == InTheWay::Weaver ? weaver : FILLER_CARD);
+            EXPECT_EQ(Raised<EventChangingLaneProjectileCreated>(), each.thing == InTheWay::Weaver) << at;
             if (each.thing == InTheWay::Obstacle) LayObstacle(102, 2);
             if (each.thing == InTheWay::Trap) LayTrap(RIVAL, mine, 102, 2);
             const EntityHandle shot = (*frame->All<Projectile>()).EntityRef;
@@ -236,6 +275,160 @@ TEST_F(ProjectilesTest, FlyingBackOverTheLineTouchesNothingElseOnTheLap) {
     Step(30);
     EXPECT_EQ(frame->Count<Projectile>(), 1);
     EXPECT_EQ((*frame->All<Trap>()).CardInfo.CardId, mine);
+}
+
+TEST_F(ProjectilesTest, AShotEndsOnTheTickItsLifetimeIsUpUnlessItHitsThenAndALifetimeOfNoneIsNoLimit) {
+    const std::pair<int, bool> cases[] = {{30, false}, {30, true}, {0, false}};
+    StandStill();
+    for (const auto& [lifetime, hitsThen] : cases) {
+        const auto at = testing::Message() << lifetime << (hitsThen ? " hits" : "");
+        Start();
+        Place(ME, 100, 1);
+        const Projectile& shot = Fire<Projectile>(lifetime ? brief : endless);
+        Step(29);
+        EXPECT_EQ(Raised<EventProjectileExplode>(), 0) << at;
+        if (hitsThen) Place(RIVAL, PlaceOf(shot).Position.CurrentValue, 1);
+        Step();
+        EXPECT_EQ(Raised<EventProjectileExplode>(), lifetime && !hitsThen ? 1 : 0) << at;
+        Step(6);
+        EXPECT_EQ(Health(RIVAL), hitsThen ? 90 : 100) << at;
+        if (!lifetime) {
+            Step(1000);
+            EXPECT_EQ(frame->Count<Projectile>(), 1);
+            EXPECT_EQ(shot.EndFrame, std::numeric_limits<int>::max());
+        }
+    }
+}
+
+TEST_F(ProjectilesTest, AShotBackOverTheLineReentersAtTheLapsEndAndLeavesTheTrackBelowTheStart) {
+    struct Case {
+        Fixed from;
+        int lap;
+        Fixed to;
+        bool explodes;
+    };
+
+    const Case cases[] = {
+        {0.25_fx, 1, 999.875_fx, false},
+        {0.375_fx, 1, 0, false},
+        {0.375_fx, 0, 0, false},
+        {0.25_fx, 0, 999.875_fx, true},
+    };
+    StandStill();
+    for (const Case& each : cases) {
+        const auto at = testing::Message() << &each - cases;
+        Start();
+        Place(RIVAL, 500, 0);
+        Projectile& shot = Fire<Projectile>();
+        shot.Direction = ProjectileDirection::BACKWARD;
+        QTransform& place = PlaceOf(shot);
+        place.Position.CurrentValue = each.from;
+        place.TotalPosition.CurrentValue = each.from + each.lap * 1000;
+        const EntityHandle entity = shot.EntityRef;
+        Step();
+        EXPECT_EQ(Raised<EventProjectileExplode>(), each.explodes ? 1 : 0) << at;
+        ASSERT_EQ(frame->Events().OfType<EventProjectilePositionChanged>().size(), 1) << at;
+        const EventProjectilePositionChanged moved = frame->Events().OfType<EventProjectilePositionChanged>()[0];
+        EXPECT_EQ(moved.EntityRef, entity) << at;
+        EXPECT_EQ(moved.Transform.Position.CurrentValue, each.to) << at;
+        EXPECT_EQ(moved.Transform.TotalPosition.CurrentValue, each.from + each.lap * 1000 - 0.375_fx) << at;
+    }
+}
+
+TEST_F(ProjectilesTest, AHomingShotClosesInOverTheLineAndExplodesBelowTheStart) {
+    struct Case {
+        Fixed from, total, targetAt;
+        int targetLap;
+        Fixed to, distance;
+        bool explodes;
+    };
+
+    // Level counts as ahead. Forward, the place is wrapped only past the lap's length.
+    const Case cases[] = {
+        {999.25_fx, 999.25_fx, 10, 1, 1000, -990, false},
+        {999.5_fx, 999.5_fx, 10, 1, 0.25_fx, 9.75_fx, false},
+        {500, 500, 500, 0, 500.75_fx, -0.75_fx, false},
+        {0.75_fx, 1000.75_fx, 500, 0, 0, 500, false},
+        {0.5_fx, 1000.5_fx, 500, 0, 999.75_fx, 499.75_fx, false},
+        {0.75_fx, 0.75_fx, 0.25_fx, 0, 0, 999.75_fx, false},
+        {500.75_fx, 500.75_fx, 500, 0, 500, 0, false},
+        {0.5_fx, 0.5_fx, 0.25_fx, 0, 999.75_fx, 999.5_fx, true},
+    };
+    StandStill();
+    for (const Case& each : cases) {
+        const auto at = testing::Message() << &each - cases;
+        Start();
+        Place(ME, 300, 0);
+        Racer(RIVAL).Lap.Set(each.targetLap);
+        Place(RIVAL, each.targetAt, 2);
+        HomingProjectile& homing = Fire<HomingProjectile>();
+        homing.Projectile.Direction = ProjectileDirection::HOMING_FORWARD;
+        homing.Projectile.StartFrame -= 10;
+        QTransform& place = PlaceOf(homing.Projectile);
+        place.Position.CurrentValue = each.from;
+        place.TotalPosition.CurrentValue = each.total;
+        Step();
+        EXPECT_EQ(Raised<EventProjectileExplode>(), each.explodes ? 1 : 0) << at;
+        ASSERT_EQ(frame->Events().OfType<EventProjectilePositionChanged>().size(), 1) << at;
+        const EventProjectilePositionChanged moved = frame->Events().OfType<EventProjectilePositionChanged>()[0];
+        EXPECT_EQ(moved.Transform.Position.CurrentValue, each.to) << at;
+        EXPECT_EQ(moved.Transform.Lane.CurrentValue, 2) << at;
+        EXPECT_EQ(moved.DistanceToTarget, each.distance) << at;
+    }
+}
+
+TEST_F(ProjectilesTest, AWeavingShotStepsTowardsARacerNoCloserThanTwoEvery120Ticks) {
+    const std::pair<Fixed, bool> cases[] = {{2, true}, {1.75_fx, false}, {-1.75_fx, false}, {-2, true}};
+    StandStill();
+    for (const auto& [gap, steps] : cases) {
+        Start();
+        Place(ME, 100, 0);
+        Place(RIVAL, 900, 1);
+        ChangingLaneProjectile& weaving = Fire<ChangingLaneProjectile>();
+        QTransform& place = PlaceOf(weaving.Projectile);
+        Step(119);
+        EXPECT_EQ(place.Lane.CurrentValue, 0) << gap.AsFloat();
+        place.Position.CurrentValue = 900 - gap;
+        Step();
+        EXPECT_EQ(place.Lane.CurrentValue, steps ? 1 : 0) << gap.AsFloat();
+    }
+
+    // The next step comes a whole period after the last look.
+    Place(RIVAL, 900, 2);
+    PlaceOf((*frame->All<ChangingLaneProjectile>()).Projectile).Position.CurrentValue = 500;
+    Step(119);
+    EXPECT_EQ(PlaceOf((*frame->All<ChangingLaneProjectile>()).Projectile).Lane.CurrentValue, 1);
+    Step();
+    EXPECT_EQ(PlaceOf((*frame->All<ChangingLaneProjectile>()).Projectile).Lane.CurrentValue, 2);
+}
+
+TEST_F(ProjectilesTest, AShotHitsARacerThatItPassedWithinItsLastStepOnly) {
+    StandStill();
+    for (const Fixed behind : {Fixed(), 0.01_fx}) {
+        Start();
+        Place(ME, 100, 2);
+        Place(RIVAL, 500, 0);
+        Projectile& shot = Fire<Projectile>();
+        Step(10);
+        Place(RIVAL, PlaceOf(shot).Position.CurrentValue - behind, 2);
+        Step();
+        EXPECT_EQ(shot.TargetHit, behind == 0) << behind.AsFloat();
+    }
+}
+
+TEST_F(ProjectilesTest, AShotPassesWhatLiesOnOtherLanesAndATrapRightAtItsLaunch) {
+    Start();
+    Place(ME, 100, 2);
+    Place(RIVAL, 500, 0);
+    Fire<Projectile>();
+    Place(ME, 100, 0);
+    LayObstacle(102, 1);
+    LayTrap(RIVAL, mine, 104, 1);
+    LayTrap(RIVAL, mine, 100, 2);
+    Step(30);
+    EXPECT_EQ(frame->Count<Projectile>(), 1);
+    EXPECT_EQ(frame->Count<Obstacle>(), 1);
+    EXPECT_EQ(frame->Count<Trap>(), 2);
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <map>
+#include <set>
+
+#include "simulation/rules/track/pulse_pips.h"
 #include "simulation/rules/track/traps.h"
 #include "tests/simulation/rules/race_fixture.h"
 
@@ -106,6 +110,142 @@ TEST_F(TrackTest, AnObstacleFallsOnTheLeadersLaneAndPerhapsTheNextOne) {
         EXPECT_EQ(last.CardInfo.CardId, obstacle) << at;
         EXPECT_NE(race.nextObstaclePosition, next) << at;
     }
+}
+
+TEST_F(TrackTest, PipsLieInRowsAtTheChosenDistancesExceptOnAPad) {
+    struct Case {
+        int pips, spacing, rowWidth;
+        std::vector<int> distances;
+    };
+
+    // The draws between pips are all 0. A pad of no length lies across the track at 500.
+    const Case cases[] = {
+        {5, 250, 2, {250, 750, 1000}},
+        {2, 250, 3, {250}},
+        {5, 300, 1, {300, 600, 900}},
+        {5, 250, 0, {}},
+    };
+    constants.MAX_DISTANCE_BETWEEN_PIPES = 0;
+    for (const int lane : {0, 1, 2})
+        pads.push_back({.lane = static_cast<std::uint8_t>(lane), .startPoint = 500, .endPoint = 500});
+    for (const Case& each : cases) {
+        const auto at = testing::Message() << &each - cases;
+        constants.NUM_PULSE_PIPES = each.pips;
+        constants.MIN_DISTANCE_BETWEEN_PIPES = each.spacing;
+        track.PulsePipCount = each.rowWidth;
+        Start();
+        const auto views = frame->Resolve(frame->Singleton<GameplayState>().pulsePipsData);
+        std::map<int, std::set<int>> rows;
+        for (auto [entity, pip] : frame->Each<PulsePipData>()) {
+            EXPECT_TRUE(rows[pip.position.AsInt()].insert(pip.lane).second) << at;
+            EXPECT_LT(pip.lane, 3) << at;
+            EXPECT_EQ(pip.lap, 0) << at;
+            EXPECT_TRUE(pip.isActive) << at;
+            EXPECT_EQ(pip.normalizedPosition, Fixed(pip.position) / 1000) << at;
+            ASSERT_NE(frame->Find<PulsePipe>(pip.PipEntityRef), nullptr) << at;
+            EXPECT_EQ(frame->Get<PulsePipe>(pip.PipEntityRef).EntityRef, pip.PipEntityRef) << at;
+            ASSERT_NE(views.Find(pip.PipEntityRef), nullptr) << at;
+            EXPECT_EQ(*views.Find(pip.PipEntityRef), entity) << at;
+        }
+        std::vector<int> distances;
+        for (const auto& [distance, lanes] : rows) {
+            distances.push_back(distance);
+            EXPECT_EQ(lanes.size(), each.rowWidth) << at << " at " << distance;
+        }
+        EXPECT_EQ(distances, each.distances) << at;
+        EXPECT_EQ(frame->Count<PulsePipe>(), each.distances.size() * each.rowWidth) << at;
+    }
+}
+
+TEST_F(TrackTest, ARowTakesTheFirstLanesOfTheShuffleAndOnlyAPadOnThoseLanesLeavesItOut) {
+    constants.NUM_PULSE_PIPES = 3;
+    constants.MIN_DISTANCE_BETWEEN_PIPES = 250;
+    constants.MAX_DISTANCE_BETWEEN_PIPES = 100;
+    track.PulsePipCount = 1;
+    pads = {{.lane = 2, .startPoint = 500, .endPoint = 600}, {.lane = 1, .startPoint = 700, .endPoint = 800}};
+    Start();
+
+    // Three distances, then two draws a shuffle: lanes 1 2 0, then 0 1 2, then 1 2 0.
+    frame->ScriptDraws({0, 0, 0, 0, 0, 1, 0, 0, 0, UNDRAWN});
+    CreatePulsePipes(*frame, 1);
+    EXPECT_EQ(frame->Rng().Next(), UNDRAWN);
+    std::vector<std::pair<int, int>> laid;
+    for (const PulsePipData& pip : frame->All<PulsePipData>()) {
+        if (pip.lap == 1) laid.emplace_back(pip.position.AsInt(), pip.lane);
+    }
+    EXPECT_EQ(laid, (std::vector<std::pair<int, int>>{{250, 1}, {500, 0}}));
+}
+
+class PipsTest : public TrackTest {
+protected:
+    /// Pips on every lane at 1, 2 and 3 and, for `spacing` 250, at 250, 500, 750 and 1000; the racers stand still.
+    void Lay(int count, int spacing) {
+        constants.NUM_PULSE_PIPES = count;
+        constants.MIN_DISTANCE_BETWEEN_PIPES = spacing;
+        constants.MAX_DISTANCE_BETWEEN_PIPES = 0;
+        constants.PULSE_PIPS_RESET_TIME_IN_SECONDS = 50;
+        track.PulsePipCount = 3;
+        for (RuntimePlayer& player : players) player.maxSpeed = 0;
+        Start();
+
+        // Out of reach of all until what they took at the start is back and they may take again.
+        Place(ME, 400, 0);
+        Place(RIVAL, 600, 2);
+        Step(16);
+        for (PulsePipData& pip : frame->All<PulsePipData>()) pip.isActive = true;
+    }
+
+    int Missing() {
+        int count = 0;
+        for (const PulsePipData& pip : frame->All<PulsePipData>()) count += !pip.isActive;
+        return count;
+    }
+
+    void Take(int position) {
+        for (PulsePipData& pip : frame->All<PulsePipData>()) {
+            if (pip.position == position) pip.isActive = false;
+        }
+    }
+};
+
+TEST_F(PipsTest, ARacerCollectsOnePipAtATimeAndThenWaitsFifteenTicks) {
+    Lay(3, 1);
+    Place(ME, 2, 0);
+    Racer(ME).IsIncorporeal = true;
+    Step(3);
+    EXPECT_EQ(Missing(), 0);
+
+    Racer(ME).IsIncorporeal = false;
+    const Fixed pulses = Racer(ME).Pulses.CurrentValue;
+    Step();
+    EXPECT_EQ(Missing(), 1);
+    Step(15);
+    EXPECT_EQ(Missing(), 1);
+    EXPECT_EQ(Racer(ME).Pulses.CurrentValue, pulses + 1);
+    Step();
+    EXPECT_EQ(Missing(), 2);
+    Step();
+    EXPECT_EQ(Racer(ME).Pulses.CurrentValue, pulses + 2);
+    for (const PulsePipData& pip : frame->All<PulsePipData>()) EXPECT_TRUE(pip.isActive || pip.lane == 0);
+}
+
+TEST_F(PipsTest, TakenPipsComeBackOnTheTimerWhenNoRacerIsWithin120) {
+    Lay(5, 250);
+    Place(ME, 130, 0);
+    Place(RIVAL, 629.5_fx, 2);
+    for (const int position : {250, 500, 750, 1000}) Take(position);
+    int ticks = 1;
+    for (Step(); Missing() == 12 && ticks <= 50; ++ticks) Step();
+    EXPECT_GT(ticks, 1);
+    for (const PulsePipData& pip : frame->All<PulsePipData>())
+        EXPECT_EQ(pip.isActive, pip.position != 250) << pip.position.AsInt();
+
+    // Then again a whole period later.
+    Take(1000);
+    Step(49);
+    EXPECT_EQ(Missing(), 6);
+    Step();
+    EXPECT_EQ(Missing(), 3);
 }
 
 }  // namespace
