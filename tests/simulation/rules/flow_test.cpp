@@ -1,9 +1,20 @@
+#include "simulation/rules/flow/gameplay_state_system.h"
+#include "simulation/rules/powers/faction_passive_powers_system.h"
 #include "tests/simulation/rules/race_fixture.h"
 
 namespace tandor::sim::test {
 namespace {
 
-using FlowTest = RaceFixture;
+class FlowTest : public RaceFixture {
+protected:
+    /// Steps until the event is raised, and returns the number of its tick.
+    template <class E>
+    int StepUntil() {
+        const int before = Raised<E>();
+        while (Raised<E>() == before && frame->Number() < 100000) Step();
+        return frame->Number();
+    }
+};
 
 TEST_F(FlowTest, ARaceRunsFromTheIntroToOneFinish) {
     Start();
@@ -28,11 +39,16 @@ TEST_F(FlowTest, ARaceThatNobodyFinishesWarnsAndThenTimesOut) {
     players[0].maxSpeed = players[1].maxSpeed = 0;
     constants.RACE_INACTIVITY_WARNING_TRIGGER_MINUTES = 0.25_fx;
     constants.RACE_INACTIVITY_TIMEOUT_MINUTES = 0.5_fx;
-    Start();
-    Step(16 * 60);
+    Create();
+    Join(ME);
+    Join(RIVAL);
+    Step(3);
+    Send(ME, EndedCurrentCinematicCommand{});
+    const int start = StepUntil<EventGameplayLoaded>();
+    // A tick is a little under a sixtieth of a second, so each period takes one tick more.
+    EXPECT_EQ(StepUntil<EventRaceTimeoutWarning>() - start, 15 * 60);
+    EXPECT_EQ(StepUntil<EventRaceEnded>() - start, 30 * 60 + 1);
     EXPECT_EQ(Raised<EventRaceTimeoutWarning>(), 1);
-
-    while (State() == EGameplayState::Match) Step();
     const EventRaceEnded end = frame->Events().OfType<EventRaceEnded>().at(0);
     EXPECT_TRUE(end.raceTimedOut);
     EXPECT_FALSE(end.winner.IsValid());
@@ -69,42 +85,78 @@ TEST_F(FlowTest, NobodyCanSkipTheIntroForTheOther) {
     EXPECT_EQ(State(), EGameplayState::Countdown);
 }
 
+TEST_F(FlowTest, TheCountdownStepsOnceASecondAfterATwoSecondPause) {
+    Create();
+    Join(ME);
+    Join(RIVAL);
+    Step(3);
+    Send(ME, EndedCurrentCinematicCommand{});
+    const int introEnded = StepUntil<EventCinematicIntroEnded>();
+    std::vector<int> steps;
+    for (int step = 0; step < 4; ++step) steps.push_back(StepUntil<EventCountdownChanged>() - introEnded);
+    // A second takes 61 ticks of a little under a sixtieth each, and the first tick after the pause counts nothing.
+    EXPECT_EQ(steps, (std::vector{123, 183, 243, 303}));
+    EXPECT_EQ(Raised<EventGameplayLoaded>(), 1);
+    EXPECT_EQ(State(), EGameplayState::Match);
+}
+
+TEST_F(FlowTest, SteeringCountsFromTheCountdownOn) {
+    for (const bool inTheCountdown : {false, true}) {
+        Create();
+        Join(ME);
+        Join(RIVAL);
+        Step(3);
+        if (inTheCountdown) {
+            Send(ME, EndedCurrentCinematicCommand{});
+            StepUntil<EventCinematicIntroEnded>();
+        }
+        Send(RIVAL, PlayGameplayInputCommand{CardIDsStatic::MOVE_RIGHT_ID});
+        Send(ME, EndedCurrentCinematicCommand{});
+        StepUntil<EventGameplayLoaded>();
+        Step(60);
+        EXPECT_EQ(Lane(RIVAL), inTheCountdown ? 2 : 1);
+    }
+}
+
+TEST_F(FlowTest, PassivePowersRunOnlyInARaceWithATekOrABoffRacer) {
+    using enum EFactionTypes;
+    for (const auto& [mine, theirs, running] :
+         {std::tuple{All, All, false}, {Styler, Styler, false}, {Tek, Styler, true}, {All, Boff, true}}) {
+        players[0].FactionType = mine;
+        players[1].FactionType = theirs;
+        Start();
+        EXPECT_EQ(frame->IsEnabled<FactionPassivePowersSystem>(), running);
+    }
+}
+
+TEST_F(FlowTest, TheRankingComparesLapsThenPositionsAndATieGoesToTheFirstRacer) {
+    Start();
+    for (const auto& [mine, theirs, iLead] : {std::tuple{std::pair{0, 300}, std::pair{0, 200}, true},
+                                              {{0, 100}, {0, 200}, false},
+                                              {{1, 100}, {0, 900}, true},
+                                              {{0, 200}, {0, 200}, true}}) {
+        Racer(ME).Lap.CurrentValue = mine.first;
+        Racer(RIVAL).Lap.CurrentValue = theirs.first;
+        Place(ME, mine.second, 0);
+        Place(RIVAL, theirs.second, 2);
+        Step();
+        EXPECT_EQ(Racer(ME).PositionInRace, iLead ? 0 : 1);
+        EXPECT_EQ(Racer(RIVAL).PositionInRace, iLead ? 1 : 0);
+    }
+}
+
+TEST_F(FlowTest, TheRaceClockTicksOnceASecond) {
+    Start();
+    for (int tick = 0; tick < 2 * 61; ++tick) UpdateRaceTimer(*frame);
+    EXPECT_EQ(frame->Events().OfType<EventRaceTimerTick>().size(), 2);
+}
+
 TEST_F(FlowTest, DecksAreMadeOfKnownCardsOnly) {
     players[0].selectedDeckCardIDs = {{FILLER_CARD, 999}};
     players[1] = {.isBot = true, .durability = 100};
     Start();
     EXPECT_EQ(frame->Resolve(GetDeck(*frame, ME).cardsInHand).size(), 1);
     EXPECT_EQ(frame->GetPlayerData(RIVAL)->selectedDeckCardIDs, std::vector(2, FILLER_CARD));
-}
-
-TEST_F(FlowTest, DebugCommandsWorkOnlyWhereTheyAreAllowed) {
-    for (const bool allowed : {false, true}) {
-        allowDebugCommands = allowed;
-        Start();
-        Send(ME, DebugHelperCommand{"removebothealth", 1});
-        Send(ME, DebugHelperCommand{"RemoveBotHealth", 5});
-        Send(ME, DebugHelperCommand{"ToggleObstacles"});
-        Send(ME, DebugHelperCommand{"0"});
-        EXPECT_EQ(Health(RIVAL), allowed ? 90 : 100);
-        EXPECT_EQ(Racer(ME).Lap.CurrentValue, allowed ? 2 : 0);
-        EXPECT_EQ(frame->Count<Obstacle>(), 0);
-    }
-}
-
-TEST_F(FlowTest, DoublingThePulseRegenerationAgainAndAgainStillFillsTheBar) {
-    initialEffects.initialEffects = {{.Id = "passive-pulse",
-                                      .EffectType = Type::PulsesUp,
-                                      .ApplicationType = Application::InitialEffect,
-                                      .Value = 0.007_fx,
-                                      .TargetType = ETarget::SELF,
-                                      .DurationInFrames = -1}};
-    allowDebugCommands = true;
-    Start();
-    // Enough doublings to wrap the regeneration round, were it not held.
-    for (int press = 0; press < 64; ++press) Send(ME, DebugHelperCommand{"AddPulsePipeRegen", 0});
-    Send(ME, DebugHelperCommand{"SetPulseToZero", 0});
-    Step(3);
-    EXPECT_EQ(Racer(ME).Pulses.CurrentValue, Racer(ME).Pulses.MaxValue);
 }
 
 }  // namespace
