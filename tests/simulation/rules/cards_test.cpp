@@ -182,23 +182,28 @@ TEST_F(CardsTest, ADeckIsShuffledIntoItsHandAndItsPile) {
 }
 
 TEST_F(CardsTest, TheDealGoesToTheFirstCardThatWinsItsRoll) {
-    // Every card that counts at all is sure to win its roll.
-    constants.USEFULNESS_LOWEST_CHANCE = constants.USEFULNESS_HIGHEST_CHANCE = 100;
+    constants.USEFULNESS_LOWEST_CHANCE = 0;
+    constants.USEFULNESS_HIGHEST_CHANCE = 100;
     const int never = AddCard({});
     const int forTheLeader = AddCard({}, EBehaviourType::Self, {.UsefulnessWinning = 1});
     const int forTheChaser = AddCard({}, EBehaviourType::Self, {.UsefulnessLosing = 1});
     const int trap = AddCard({}, EBehaviourType::Deploy, {.UsefulnessLosing = 1, .UsefulnessWinning = 1});
     const int sure = AddCard({}, EBehaviourType::Self, {.UsefulnessLosing = 8, .UsefulnessWinning = 8});
     const int alsoSure = AddCard({}, EBehaviourType::Self, {.UsefulnessLosing = 1, .UsefulnessWinning = 1});
+    // With no highest usefulness every card that counts at all is sure to win its roll; with 1, a card of usefulness 1
+    // has no chance.
     struct Row {
         bool leading;
         std::vector<int> pile;
         int dealt;
+        int highestUsefulness = 0;
     };
-    for (const auto& [leading, pile, dealt] :
+    for (const auto& [leading, pile, dealt, highestUsefulness] :
          {Row{true, {never, forTheChaser, forTheLeader}, forTheLeader},
           Row{false, {never, forTheLeader, forTheChaser}, forTheChaser}, Row{true, {never, trap, sure}, sure},
-          Row{false, {sure, alsoSure}, sure}, Row{false, {never, forTheLeader}, never}}) {
+          Row{false, {sure, alsoSure}, sure}, Row{false, {never, forTheLeader}, never},
+          Row{false, {never, alsoSure}, never, 1}}) {
+        constants.USEFULNESS_HIGHEST_VALUE = highestUsefulness;
         Start();
         if (leading) Place(ME, 300, 0);
         Step();

@@ -1,3 +1,4 @@
+#include "platform/sim/frame/entity_prototype.h"
 #include "simulation/rules/flow/gameplay_state_system.h"
 #include "simulation/rules/powers/faction_passive_powers_system.h"
 #include "tests/simulation/rules/race_fixture.h"
@@ -13,6 +14,13 @@ protected:
         const int before = Raised<E>();
         while (Raised<E>() == before && frame->Number() < 100000) Step();
         return frame->Number();
+    }
+
+    /// The view of the first entity that has the component.
+    template <class T>
+    std::string ViewOf() {
+        for (auto [entity, component] : frame->Each<T>()) return frame->Assets().Find(frame->PrototypeOf(entity))->View;
+        return "";
     }
 };
 
@@ -149,6 +157,51 @@ TEST_F(FlowTest, TheRaceClockTicksOnceASecond) {
     Start();
     for (int tick = 0; tick < 2 * 61; ++tick) UpdateRaceTimer(*frame);
     EXPECT_EQ(frame->Events().OfType<EventRaceTimerTick>().size(), 2);
+}
+
+TEST_F(FlowTest, TheIntroWaitsForEveryPresentHumanOrThirtyFiveSeconds) {
+    struct Row {
+        bool rivalIsABot;
+        std::optional<bool> mine, theirs;  // skipped or watched to the end, or no report
+        int endsAfter;
+        int skips = 0;
+    };
+    // The closing wait takes two ticks, and a tick more when one has watched the intro to its end and another has yet
+    // to report. The longest wait is 35 seconds of ticks a little under a sixtieth long, and a lone skip is told every
+    // tick of it.
+    for (const auto& [rivalIsABot, mine, theirs, endsAfter, skips] :
+         {Row{false, {}, {}, 35 * 60 + 3}, Row{false, false, {}, 3}, Row{false, true, {}, 35 * 60 + 3, 35 * 60 + 1},
+          Row{false, true, true, 2, 2}, Row{true, true, {}, 2, 1}}) {
+        players[1].isBot = rivalIsABot;
+        Create();
+        Join(ME);
+        Join(RIVAL);
+        Step(2);
+        if (mine) Send(ME, EndedCurrentCinematicCommand{.PlayerId = 0, .Skipped = *mine});
+        if (theirs) Send(RIVAL, EndedCurrentCinematicCommand{.PlayerId = 1, .Skipped = *theirs});
+        if (!mine && !theirs) Step();
+        const int reported = frame->Number();
+        const int ended = StepUntil<EventCinematicIntroEnded>();
+        EXPECT_EQ(ended - reported, endsAfter);
+        EXPECT_EQ(Raised<EventCinematicIntroSkipped>(), skips);
+    }
+}
+
+TEST_F(FlowTest, EachEntityComesWithTheViewOfItsKind) {
+    constants.NUM_PULSE_PIPES = 1;
+    track.PulsePipCount = 1;
+    const int mine = AddCard({}, EBehaviourType::Deploy, {.Id = "mine", .TrapCount = 1, .LifetimeDuration = 600});
+    const int dart = AddCard({Effect(Type::Damage, 10)}, EBehaviourType::Directional,
+                             {.Id = "dart", .LifetimeDuration = 600, .ProjectileMaxSpeed = 1});
+    players[1].isBot = true;
+    Start();
+    Play(ME, mine);
+    Play(ME, dart);
+    EXPECT_EQ(ViewOf<PlayerID>(), "MultiplayerPlayerView");
+    EXPECT_EQ(ViewOf<PulsePipe>(), "PulsePipeView");
+    EXPECT_EQ(ViewOf<Trap>(), "Trap-mine");
+    EXPECT_EQ(ViewOf<Projectile>(), "dart-projectile");
+    EXPECT_EQ(frame->Assets().Find(frame->PrototypeOf(Racer(RIVAL).EntityRef))->View, "MultiplayerBotView");
 }
 
 TEST_F(FlowTest, DecksAreMadeOfKnownCardsOnly) {
