@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "simulation/rules/cards/steal_card_system.h"
+#include "simulation/rules/projectiles/projectile_factory.h"
 #include "tests/simulation/rules/race_fixture.h"
 #include "tests/support/main/log_capture.h"
 
@@ -123,7 +124,9 @@ TEST_F(CardsTest, AFactionPowerWaitsOutItsCooldown) {
         Start();
         Send(ME, PlayFactionPowerCommand{power});
         EXPECT_EQ(PowerToggles(), std::vector{false});
-        Step(88);
+        Step();
+        EXPECT_FALSE(frame->Events().OfType<EventCardEffectStarted>().at(0).CardInfo.GeneratedBySimulation);
+        Step(87);
         Send(ME, PlayFactionPowerCommand{power});
         EXPECT_EQ(Racer(ME).Pulses.CurrentValue, 4);
 
@@ -145,7 +148,23 @@ TEST_F(CardsTest, ARefusedCommandPutsOffTheDueDealByATick) {
         {nullptr, false},
         {[this] { return PlayCardCommand{FirstHeld(ME)}; }, false},
         {[] { return PlayGameplayInputCommand{CardIDsStatic::MOVE_LEFT_ID}; }, false},
+        {[this, power] {
+             Racer(ME).Pulses.CurrentValue = 1;
+             return PlayFactionPowerCommand{power};
+         },
+         false},
         {[] { return PlayCardCommand{0}; }, true},
+        {[this] {
+             Racer(ME).IsStunned = true;
+             return PlayCardCommand{FirstHeld(ME)};
+         },
+         true},
+        {[this, power] {
+             Racer(ME).Pulses.CurrentValue = 1;
+             Racer(ME).IsStunned = true;
+             return PlayFactionPowerCommand{power};
+         },
+         true},
         {[power] { return PlayFactionPowerCommand{power}; }, true},
         {[blast] { return PlayFactionPowerCommand{blast}; }, true},
         {[] { return PlayGameplayInputCommand{CardIDsStatic::PULSE_PICKUP_ID}; }, true}};
@@ -182,13 +201,13 @@ TEST_F(CardsTest, ADeckIsShuffledIntoItsHandAndItsPile) {
 }
 
 TEST_F(CardsTest, TheDealGoesToTheFirstCardThatWinsItsRoll) {
-    constants.USEFULNESS_LOWEST_CHANCE = 0;
+    constants.USEFULNESS_LOWEST_CHANCE = -100;
     constants.USEFULNESS_HIGHEST_CHANCE = 100;
     const int never = AddCard({});
     const int forTheLeader = AddCard({}, EBehaviourType::Self, {.UsefulnessWinning = 1});
     const int forTheChaser = AddCard({}, EBehaviourType::Self, {.UsefulnessLosing = 1});
     const int trap = AddCard({}, EBehaviourType::Deploy, {.UsefulnessLosing = 1, .UsefulnessWinning = 1});
-    const int sure = AddCard({}, EBehaviourType::Self, {.UsefulnessLosing = 8, .UsefulnessWinning = 8});
+    const int sure = AddCard({}, EBehaviourType::Self, {.UsefulnessLosing = 100, .UsefulnessWinning = 100});
     const int alsoSure = AddCard({}, EBehaviourType::Self, {.UsefulnessLosing = 1, .UsefulnessWinning = 1});
     // With no highest usefulness every card that counts at all is sure to win its roll; with 1, a card of usefulness 1
     // has no chance.
@@ -226,6 +245,70 @@ TEST_F(CardsTest, AThiefTakesFromTheGraveyardOnceThePileIsEmpty) {
     PlayFromHand(*frame, theirs, played.UniqueId);
     EXPECT_EQ(Steal(ME, RIVAL, 60).UniqueId, played.UniqueId);
     EXPECT_EQ(frame->Resolve(theirs.cardsInGraveyard).size(), 0);
+}
+
+TEST_F(CardsTest, AnEmptyPileIsRefilledFromTheGraveyardAndShuffled) {
+    Start();
+    const Deck& mine = GetDeck(*frame, ME);
+    const auto pile = frame->Resolve(mine.cardsInDeck);
+    const auto graveyard = frame->Resolve(mine.cardsInGraveyard);
+    std::vector<int> buried;
+    for (const bool lastCardLeft : {false, true}) {
+        pile.Clear();
+        if (lastCardLeft) pile.Add(CardFactory::GenerateCardInfo(*frame, ME, FILLER_CARD, false));
+        buried.clear();
+        for (int count = 0; count < 8; ++count) {
+            const CardInfo card = CardFactory::GenerateCardInfo(*frame, ME, FILLER_CARD, false);
+            graveyard.Add(card);
+            buried.push_back(card.UniqueId);
+        }
+        RemoveFromHand(*frame, mine, Hand(ME)[0].UniqueId, false);
+        Deal(*frame, mine, 0);
+
+        std::vector<int> refilled;
+        for (const CardInfo& card : pile) refilled.push_back(card.UniqueId);
+        if (!lastCardLeft) refilled.insert(refilled.begin(), Hand(ME)[0].UniqueId);
+        EXPECT_EQ(graveyard.size(), 0);
+        EXPECT_TRUE(std::ranges::is_permutation(refilled, buried));
+        EXPECT_NE(refilled, buried);
+    }
+}
+
+TEST_F(CardsTest, AShotFliesTowardsTheRivalAndLevelIsBehind) {
+    const int dart = AddCard({Effect(Type::Damage, 10)}, EBehaviourType::Directional,
+                             {.LifetimeDuration = 600, .ProjectileMaxSpeed = 1});
+    for (const auto& [rivalAt, direction] : {std::pair{300, ProjectileDirection::FORWARD},
+                                             {100, ProjectileDirection::BACKWARD},
+                                             {50, ProjectileDirection::BACKWARD}}) {
+        Start();
+        Place(RIVAL, rivalAt, 2);
+        Play(ME, dart);
+        EXPECT_EQ((*frame->All<Projectile>()).Direction, direction);
+    }
+}
+
+TEST_F(CardsTest, PlayingAStolenCardEndsTheStealAndSendsTheCardHome) {
+    Start();
+    frame->Resolve(GetDeck(*frame, ME).cardsInDeck).Clear();
+    const CardInfo stolen = Steal(ME, RIVAL, 600);
+    RemoveFromHand(*frame, GetDeck(*frame, ME), Hand(ME)[0].UniqueId, false);
+    Deal(*frame, GetDeck(*frame, ME), 0);
+    ASSERT_EQ(Hand(ME)[0].UniqueId, stolen.UniqueId);
+
+    Send(ME, PlayCardCommand{stolen.UniqueId});
+    EXPECT_EQ(frame->Count<StealingSystemData>(), 0);
+    const auto theirGraveyard = frame->Resolve(GetDeck(*frame, RIVAL).cardsInGraveyard);
+    ASSERT_EQ(theirGraveyard.size(), 1);
+    EXPECT_EQ(theirGraveyard[0].UniqueId, stolen.UniqueId);
+    EXPECT_FALSE(theirGraveyard[0].Stolen);
+}
+
+TEST_F(CardsTest, AMissingDeckIsLogged) {
+    Start();
+    const tandor::test::LogCapture log;
+    EXPECT_EQ(FindDeck(*frame, RIVAL), &GetDeck(*frame, RIVAL));
+    EXPECT_EQ(FindDeck(*frame, PlayerSlot::FromIndex(2)), nullptr);
+    EXPECT_EQ(log.Count("[Deck]::GetDeck()::Missing deck from player Id:"), 1);
 }
 
 TEST_F(CardsTest, StealingNeitherLosesNorCopiesACard) {
@@ -281,8 +364,10 @@ TEST_F(CardsTest, ATestersCardComesBackToItsSlotUntilAnotherTakesItsPlace) {
     const int blast = AddCard({Effect(Type::Damage, 10)});
     const int heal = AddCard({Effect(Type::Heal, 10)});
     Start();
+    EXPECT_EQ(Hand(ME).size(), 3);
     for (const int slot : {-1, 3, 0, 1}) Send(ME, AddTestCardCommand{blast, slot});
     EXPECT_EQ(HandCount(ME), 2);
+    EXPECT_EQ(Raised<EventCardDealt>(), 2);
     EXPECT_FALSE(Hand(ME)[1].GeneratedBySimulation);
 
     Send(ME, PlayCardCommand{Hand(ME)[1].UniqueId});
@@ -296,9 +381,17 @@ TEST_F(CardsTest, ATestersCardComesBackToItsSlotUntilAnotherTakesItsPlace) {
     EXPECT_EQ(log.Count(Format("Card Id: {0} already selected for slot 2.", blast)), 1);
     EXPECT_EQ(Hand(ME)[1].UniqueId, held);
 
+    const int buried = frame->Resolve(GetDeck(*frame, ME).cardsInGraveyard).size();
     Send(ME, AddTestCardCommand{heal, 1});
     EXPECT_EQ(Raised<EventCardRemoved>(), 1);
     EXPECT_TRUE(IsEmptySlot(Hand(ME)[1]));
+    Step(30);
+    EXPECT_EQ(Hand(ME)[1].CardId, heal);
+    EXPECT_EQ(frame->Resolve(GetDeck(*frame, ME).cardsInGraveyard).size(), buried);
+
+    // A card changed twice before its deal comes shows the second at once, and the first deal finds nothing to do.
+    Send(ME, AddTestCardCommand{blast, 1});
+    Send(ME, AddTestCardCommand{heal, 1});
     Step(30);
     EXPECT_EQ(Hand(ME)[1].CardId, heal);
 }

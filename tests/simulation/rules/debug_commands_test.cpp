@@ -1,4 +1,5 @@
 #include "simulation/model/databases/card_ids_static.h"
+#include "simulation/rules/track/obstacles.h"
 #include "tests/simulation/rules/race_fixture.h"
 #include "tests/support/main/log_capture.h"
 
@@ -41,6 +42,7 @@ TEST_F(DebugCommandsTest, WorkOnlyWhereTheyAreAllowed) {
         EXPECT_EQ(Health(RIVAL), allowed ? 90 : 100);
         EXPECT_EQ(Racer(ME).Lap.CurrentValue, allowed ? 2 : 0);
         EXPECT_EQ(frame->Count<Obstacle>(), 0);
+        EXPECT_EQ(frame->IsEnabled<ObstacleSystem>(), allowed);
         EXPECT_EQ(log.Count("Invalid Debug Command: MakeMeWin"), allowed ? 1 : 0);
     }
 }
@@ -73,6 +75,8 @@ TEST_F(DebugCommandsTest, LapsChangeForEveryRacerButNeverBelowOne) {
     EXPECT_EQ(Racer(RIVAL).Lap.MaxValue, 4);
     EXPECT_EQ(frame->Events().OfType<EventBotPositionChanged>().size(), RACER_COUNT + RACER_COUNT);
 
+    Order("DecreaseLaps");
+    EXPECT_EQ(Racer(ME).Lap.MaxValue, 3);
     for (int press = 0; press < 5; ++press) Order("DecreaseLaps");
     EXPECT_EQ(Racer(ME).Lap.MaxValue, 1);
     EXPECT_EQ(Racer(RIVAL).Lap.MaxValue, 1);

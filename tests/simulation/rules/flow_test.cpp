@@ -1,5 +1,7 @@
 #include "platform/sim/frame/entity_prototype.h"
+#include "simulation/rules/effects/gameplay_effect_system.h"
 #include "simulation/rules/flow/gameplay_state_system.h"
+#include "simulation/rules/movement/driving_systems.h"
 #include "simulation/rules/powers/faction_passive_powers_system.h"
 #include "tests/simulation/rules/race_fixture.h"
 
@@ -26,6 +28,7 @@ protected:
 
 TEST_F(FlowTest, ARaceRunsFromTheIntroToOneFinish) {
     Start();
+    EXPECT_EQ(Raised<EventCinematicIntroStarted>(), 1);
     EXPECT_EQ(Raised<EventCinematicIntroEnded>(), 1);
     EXPECT_EQ(Raised<EventPlayersLoaded>(), 1);
     EXPECT_EQ(Raised<EventCountdownChanged>(), 4);
@@ -82,6 +85,12 @@ TEST_F(FlowTest, NobodyCanSkipTheIntroForTheOther) {
     for (const int slot : {0, 1, 2}) Join(PlayerSlot::FromIndex(slot));
     Step(3);
     EXPECT_EQ(frame->Count<Bot>(), 2);
+    for (const PlayerSlot player : {ME, RIVAL}) {
+        EXPECT_EQ(frame->Get<PlayerID>(Racer(player).EntityRef), player);
+        EXPECT_EQ(Position(player), 0);
+        EXPECT_EQ(Racer(player).GetTransform(*frame).TotalPosition.CurrentValue, 0);
+        EXPECT_EQ(Lane(player), player.Index());
+    }
 
     Send(ME, EndedCurrentCinematicCommand{.PlayerId = 0, .Skipped = true});
     Send(ME, EndedCurrentCinematicCommand{.PlayerId = 1, .Skipped = true});
@@ -134,6 +143,14 @@ TEST_F(FlowTest, PassivePowersRunOnlyInARaceWithATekOrABoffRacer) {
         players[1].FactionType = theirs;
         Start();
         EXPECT_EQ(frame->IsEnabled<FactionPassivePowersSystem>(), running);
+
+        // The end of the race stops them, and the driving and the effects too.
+        Racer(ME).Lap.CurrentValue = Racer(ME).Lap.MaxValue;
+        Step();
+        EXPECT_EQ(State(), EGameplayState::MatchEnd);
+        EXPECT_FALSE(frame->IsEnabled<FactionPassivePowersSystem>());
+        EXPECT_FALSE(frame->IsEnabled<MovementSystem>());
+        EXPECT_FALSE(frame->IsEnabled<GameplayEffectSystem>());
     }
 }
 
@@ -142,15 +159,33 @@ TEST_F(FlowTest, TheRankingComparesLapsThenPositionsAndATieGoesToTheFirstRacer) 
     for (const auto& [mine, theirs, iLead] : {std::tuple{std::pair{0, 300}, std::pair{0, 200}, true},
                                               {{0, 100}, {0, 200}, false},
                                               {{1, 100}, {0, 900}, true},
-                                              {{0, 200}, {0, 200}, true}}) {
+                                              {{0, 200}, {0, 200}, true},
+                                              {{0, 1000}, {1, 0}, true}}) {
         Racer(ME).Lap.CurrentValue = mine.first;
         Racer(RIVAL).Lap.CurrentValue = theirs.first;
         Place(ME, mine.second, 0);
         Place(RIVAL, theirs.second, 2);
+        Racer(ME).IsStunned = Racer(RIVAL).IsStunned = true;
         Step();
         EXPECT_EQ(Racer(ME).PositionInRace, iLead ? 0 : 1);
         EXPECT_EQ(Racer(RIVAL).PositionInRace, iLead ? 1 : 0);
     }
+}
+
+TEST_F(FlowTest, TakenPipsComeBackAtTheNextCheckOfTheMatch) {
+    constants.NUM_PULSE_PIPES = 1;
+    constants.PULSE_PIPS_RESET_TIME_IN_SECONDS = 40;
+    track.PulsePipCount = 1;
+    Start();
+    const int matchStart = frame->Number() - 1;
+    for (PulsePipData& pip : frame->All<PulsePipData>()) {
+        pip.isActive = false;
+        pip.position = 900;
+    }
+    const auto taken = [&] { return (*frame->All<PulsePipData>()).isActive == false; };
+    while (taken() && frame->Number() < 1000) Step();
+    // The check runs every 40 ticks, not seconds.
+    EXPECT_EQ(frame->Number() - matchStart, 40);
 }
 
 TEST_F(FlowTest, TheRaceClockTicksOnceASecond) {
@@ -193,8 +228,13 @@ TEST_F(FlowTest, EachEntityComesWithTheViewOfItsKind) {
     const int mine = AddCard({}, EBehaviourType::Deploy, {.Id = "mine", .TrapCount = 1, .LifetimeDuration = 600});
     const int dart = AddCard({Effect(Type::Damage, 10)}, EBehaviourType::Directional,
                              {.Id = "dart", .LifetimeDuration = 600, .ProjectileMaxSpeed = 1});
+    AddCard({}, EBehaviourType::Self, {.Id = "flame", .IntId = CardIDsStatic::INTERCEPTION_FLAME_TRAP_ID});
     players[1].isBot = true;
     Start();
+    EXPECT_NE(frame->Assets().Find<EntityPrototype>("Resources/DB/EntityPrototypes/Traps/Trap-flame|EntityPrototype"),
+              nullptr);
+    EXPECT_EQ(frame->Assets().Find<EntityPrototype>("Resources/DB/EntityPrototypes/Traps/Trap-card-0|EntityPrototype"),
+              nullptr);
     Play(ME, mine);
     Play(ME, dart);
     EXPECT_EQ(ViewOf<PlayerID>(), "MultiplayerPlayerView");
