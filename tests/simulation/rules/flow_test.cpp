@@ -244,12 +244,17 @@ TEST_F(FlowTest, EachEntityComesWithTheViewOfItsKind) {
     EXPECT_EQ(frame->Assets().Find(frame->PrototypeOf(Racer(RIVAL).EntityRef))->View, "MultiplayerBotView");
 }
 
-TEST_F(FlowTest, DecksAreMadeOfKnownCardsOnly) {
-    players[0].selectedDeckCardIDs = {{FILLER_CARD, 999}};
-    players[1] = {.isBot = true, .durability = 100};
-    Start();
-    EXPECT_EQ(frame->Resolve(GetDeck(*frame, ME).cardsInHand).size(), 1);
-    EXPECT_EQ(frame->GetPlayerData(RIVAL)->selectedDeckCardIDs, std::vector(2, FILLER_CARD));
+TEST_F(FlowTest, DecksAreMadeOfKnownCardsOnlyAndABotWithoutOneTakesOneOfTheDatabase) {
+    const int other = AddCard({});
+    for (const bool hasADeck : {false, true}) {
+        players[0].selectedDeckCardIDs = {{FILLER_CARD, 999}};
+        players[1] = {.isBot = true, .durability = 100};
+        if (hasADeck) players[1].selectedDeckCardIDs = {{other}};
+        Start();
+        EXPECT_EQ(frame->Resolve(GetDeck(*frame, ME).cardsInHand).size(), 1);
+        EXPECT_EQ(frame->GetPlayerData(RIVAL)->selectedDeckCardIDs,
+                  hasADeck ? std::vector{other} : std::vector(2, FILLER_CARD));
+    }
 }
 
 }  // namespace
