@@ -142,11 +142,13 @@ void InitializeDeck(SimFrame& frame, Deck& deck) {
 void Deal(SimFrame& frame, const Deck& deck, int playedUniqueId) {
     if (IsTesterDeck(frame, deck)) return DealTestDeck(frame, deck, playedUniqueId);
 
+    // A full hand takes nothing, and the card stays in the pile rather than being lost.
     CardInfo* slot = frame.Resolve(deck.cardsInHand).FindIf(IsEmptySlot);
     if (!slot) return;
 
     RefreshDeckIfEmpty(frame, deck);
     if (frame.Resolve(deck.cardsInDeck).empty()) return;
+    // The rolled card itself leaves the pile, not the first of its kind, so that no copy of it stays behind.
     *slot = TakeFromPile(frame, deck, RollForCard(frame, deck));
     frame.Raise<EventCardDealt>(deck.playerID, deck, *slot);
 }

@@ -82,6 +82,7 @@ bool PlayFactionPower(SimFrame& frame, Bot& bot, const PlayFactionPowerCommand& 
     if (!FindOpponent(frame, bot.PlayerId) || !CheckBotBasicStats(bot)) return false;
 
     EndElapsedCooldown(frame, bot);
+    // Only the racer's own faction's power, whatever card a forged command names.
     const CardData* card = frame.Cards().GetCardData(bot.FactionType, ELogicCardTypes::FactionPower);
     if (!CanUseFactionPower(frame, bot.PlayerId) || !CanAfford(bot, card) || card->IntId != command.CardIntId)
         return false;
