@@ -76,6 +76,7 @@ TEST_F(Decks, ThePlayerPreviewsAndPicksABuiltInDeck) {
 
     Use("Tek", "Preview");
     driver.WaitForText("Tek DECK");
+    EXPECT_TRUE(driver.Shows("10 CARDS"));
     Shot("DeckContentsPopup");
     EXPECT_TRUE(driver.Shows("Forget fire and brimstone"));
     for (const auto& [filter, count] : {std::pair{"DEFENSIVE", 2u}, {"SPECIAL", 0u}, {"ALL", 10u}, {"REMIX", 3u}}) {
