@@ -50,10 +50,7 @@ TEST_F(FlowTest, ARaceThatNobodyFinishesWarnsAndThenTimesOut) {
     players[0].maxSpeed = players[1].maxSpeed = 0;
     constants.RACE_INACTIVITY_WARNING_TRIGGER_MINUTES = 0.25_fx;
     constants.RACE_INACTIVITY_TIMEOUT_MINUTES = 0.5_fx;
-    Create();
-    Join(ME);
-    Join(RIVAL);
-    Step(3);
+    CreateWithBoth();
     Send(ME, EndedCurrentCinematicCommand{});
     const int start = StepUntil<EventGameplayLoaded>();
     // A tick is a little under a sixtieth of a second, so each period takes one tick more.
@@ -67,12 +64,9 @@ TEST_F(FlowTest, ARaceThatNobodyFinishesWarnsAndThenTimesOut) {
 
 TEST_F(FlowTest, TheTimeOutCountsTheTickInWhichTheMatchStarts) {
     constants.RACE_INACTIVITY_WARNING_TRIGGER_MINUTES = constants.RACE_INACTIVITY_TIMEOUT_MINUTES = 0;
-    Create();
-    Join(ME);
-    Join(RIVAL);
-    Step(3);
+    CreateWithBoth();
     Send(ME, EndedCurrentCinematicCommand{});
-    while (Raised<EventGameplayLoaded>() == 0 && frame->Number() < 1000) Step();
+    StepUntil<EventGameplayLoaded>();
     EXPECT_EQ(Raised<EventRaceTimeoutWarning>(), 1);
     EXPECT_EQ(Raised<EventRaceEnded>(), 0);
 
@@ -103,10 +97,7 @@ TEST_F(FlowTest, NobodyCanSkipTheIntroForTheOther) {
 }
 
 TEST_F(FlowTest, TheCountdownStepsOnceASecondAfterATwoSecondPause) {
-    Create();
-    Join(ME);
-    Join(RIVAL);
-    Step(3);
+    CreateWithBoth();
     Send(ME, EndedCurrentCinematicCommand{});
     const int introEnded = StepUntil<EventCinematicIntroEnded>();
     std::vector<int> steps;
@@ -119,10 +110,7 @@ TEST_F(FlowTest, TheCountdownStepsOnceASecondAfterATwoSecondPause) {
 
 TEST_F(FlowTest, SteeringCountsFromTheCountdownOn) {
     for (const bool inTheCountdown : {false, true}) {
-        Create();
-        Join(ME);
-        Join(RIVAL);
-        Step(3);
+        CreateWithBoth();
         if (inTheCountdown) {
             Send(ME, EndedCurrentCinematicCommand{});
             StepUntil<EventCinematicIntroEnded>();

@@ -70,11 +70,15 @@ void RaceFixture::Join(PlayerSlot player) {
     _next[player.Index()].record = players[player.Index()].ToByteArray();
 }
 
-void RaceFixture::Start() {
+void RaceFixture::CreateWithBoth() {
     Create();
     Join(ME);
     Join(RIVAL);
     Step(3);
+}
+
+void RaceFixture::Start() {
+    CreateWithBoth();
     Send(ME, EndedCurrentCinematicCommand{});
     while (State() != EGameplayState::Match && frame->Number() < 1000) Step();
     Step();

@@ -44,6 +44,8 @@ protected:
     /// Makes the first frame, which nobody has joined yet.
     void Create();
     void Join(PlayerSlot player);
+    /// Makes the first frame and lets me and my rival join, up to the intro.
+    void CreateWithBoth();
 
     /// Goes on to the match, with me on lane 0 at 100 and my rival on lane 2 at 200, both at full speed.
     void Start();
