@@ -36,6 +36,7 @@ TEST(Hashes, RecordsFoldTheirFieldsInTheOrderOfTheirNames) {
 TEST(Hashes, EventsFoldTheirPayloadInItsOwnOrder) {
     EXPECT_EQ(HashEvent(EventCountdownChanged{}), 151u);
     EXPECT_EQ(HashEvent(EventBotStun{{}, true, SECOND}), (103u * 31 + 1) * 31 + 2);
+    EXPECT_EQ(GetEventType(0), typeid(EventBotCollisionMovement));
     EXPECT_EQ(GetEventType(48), typeid(EventPlayersLoaded));
     EXPECT_THROW(GetEventType(49), std::out_of_range);
     EXPECT_THROW(GetEventType(-1), std::out_of_range);
@@ -114,6 +115,20 @@ TEST(Databases, ADescriptionShowsSpeedsAsPercentagesAndOnlyTheDecimalsItNeeds) {
     EXPECT_EQ(card.Description(), "25% for 3s, 12.5% for 1.5s, 20 and 20, 10%, !4");
 }
 
+TEST(Databases, AnEffectsLineAndItsEndComeFromItsDefinition) {
+    const CardData card{.CardEffects = {{.Description = "slow"}, {}, {.Description = "burn"}}};
+    EXPECT_THAT(card.EffectDescriptions(), testing::ElementsAre("slow", "burn"));
+
+    EXPECT_TRUE(CardEffectData{.DurationInFrames = -1}.IsIndefinite());
+    EXPECT_FALSE(CardEffectData{.DurationInFrames = 0}.IsIndefinite());
+}
+
+TEST(Events, AnEventThatNoGameDeliveredHasNeitherGameNorFrame) {
+    const EventBotStun event;
+    EXPECT_THROW(event.Game(), SimError);
+    EXPECT_THROW(event.Frame(), SimError);
+}
+
 TEST(Databases, LookupsSkipOrFallBackForWhatIsUnknown) {
     const CardDatabase cards{.CardDatas = {{.Id = "a", .IntId = 0}, {.Id = "b", .IntId = 7}}};
     const std::vector expected{cards.CardDatas[1], CardData{}, cards.CardDatas[0]};
@@ -124,6 +139,11 @@ TEST(Databases, LookupsSkipOrFallBackForWhatIsUnknown) {
     const tandor::test::LogCapture log;
     EXPECT_THAT(decks.GetDeckInfo("alpha").CardIds, testing::ElementsAre("3", "17"));
     EXPECT_EQ(log.Count("No deck selected, defaulting to: -1"), 1);
+
+    const DeckDatabase none;
+    RngState rng = RngState::Seeded(1);
+    EXPECT_THROW(none.GetDeckInfo("alpha"), SimError);
+    EXPECT_THROW(none.GetRandomDeckInfo(FrameRng(rng)), SimError);
 }
 
 }  // namespace
