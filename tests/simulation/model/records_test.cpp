@@ -80,6 +80,15 @@ TEST(Records, AnAttributeKeepsOnlyTheBoundThatItMovesTowards) {
     EXPECT_EQ(after(&SimpleAttribute::Remove, 20), 0);
     EXPECT_EQ(after(&SimpleAttribute::Remove, -5), 13);
     EXPECT_EQ(after(&SimpleAttribute::Set, -3), 0);
+
+    HealthAttribute health;
+    health.Initialize(30, 10);
+    EXPECT_EQ(health.Set(HealthTypes::Shield, 10), 10);
+    EXPECT_EQ(health.RemoveHealth(HealthTypes::Shield, 4), 6);
+    EXPECT_EQ(health.RemoveHealth(HealthTypes::Health, 45), 0);
+    EXPECT_EQ(health.AddHealth(HealthTypes::Health, 50), 30);
+    EXPECT_EQ(health.Set(HealthTypes::Armor, 40), 30);
+    EXPECT_EQ(health.GetTotalHealth(), 66);
 }
 
 TEST(Records, ARacerIsSetUpFromItsRecordAndStaysOnTheTrack) {
@@ -101,6 +110,10 @@ TEST(Records, ARacerIsSetUpFromItsRecordAndStaysOnTheTrack) {
     EXPECT_TRUE((ActiveSpeedModifier{.lane = 2, .endPoint = 1, .startPoint = 0.5_fx}.IsInside(frame, bot)));
     EXPECT_FALSE((ActiveSpeedModifier{.lane = 2, .endPoint = 0.5_fx}.IsInside(frame, bot)));
     EXPECT_THROW(frame.GetPlayerInput(6), std::out_of_range);
+
+    bot.IsStunned = true;
+    bot.Dead();
+    EXPECT_TRUE(bot.IsDead && !bot.IsStunned && bot.IsTangible);
 }
 
 TEST(Databases, ADescriptionShowsSpeedsAsPercentagesAndOnlyTheDecimalsItNeeds) {
