@@ -216,12 +216,15 @@ TEST_F(CardsTest, TheDealGoesToTheFirstCardThatWinsItsRoll) {
         std::vector<int> pile;
         int dealt;
         int highestUsefulness = 0;
+        std::optional<Fixed> draw;
     };
-    for (const auto& [leading, pile, dealt, highestUsefulness] :
+    // With a highest usefulness of 8 a card of usefulness 1 has a chance of 75: a draw of 0.75 wins it, 0.755 does not.
+    for (const auto& [leading, pile, dealt, highestUsefulness, draw] :
          {Row{true, {never, forTheChaser, forTheLeader}, forTheLeader},
           Row{false, {never, forTheLeader, forTheChaser}, forTheChaser}, Row{true, {never, trap, sure}, sure},
           Row{false, {sure, alsoSure}, sure}, Row{false, {never, forTheLeader}, never},
-          Row{false, {never, alsoSure}, never, 1}}) {
+          Row{false, {never, alsoSure}, never, 1}, Row{false, {never, alsoSure}, alsoSure, 8, 0.75_fx},
+          Row{false, {never, alsoSure}, never, 8, 0.755_fx}}) {
         constants.USEFULNESS_HIGHEST_VALUE = highestUsefulness;
         Start();
         if (leading) Place(ME, 300, 0);
@@ -231,6 +234,7 @@ TEST_F(CardsTest, TheDealGoesToTheFirstCardThatWinsItsRoll) {
         cards.Clear();
         for (const int card : pile) cards.Add(CardFactory::GenerateCardInfo(*frame, ME, card, false));
         RemoveFromHand(*frame, mine, Hand(ME)[0].UniqueId, false);
+        if (draw) frame->ScriptDraws({*draw});
         Deal(*frame, mine, 0);
         EXPECT_EQ(Hand(ME)[0].CardId, dealt);
         EXPECT_EQ(cards.size(), pile.size() - 1);
