@@ -153,6 +153,11 @@ TEST(Databases, LookupsSkipOrFallBackForWhatIsUnknown) {
     EXPECT_THAT(decks.GetDeckInfo("alpha").CardIds, testing::ElementsAre("3", "17"));
     EXPECT_EQ(log.Count("No deck selected, defaulting to: -1"), 1);
 
+    const TrackDetailDatabase tracks{.TrackDetails = {{.MapId = 4, .Lanes = 3}}};
+    EXPECT_TRUE(tracks.HasMapId(4));
+    EXPECT_FALSE(tracks.HasMapId(5));
+    EXPECT_EQ(tracks.GetTrackDetails(5).Lanes, 0);
+
     const DeckDatabase none;
     RngState rng = RngState::Seeded(1);
     EXPECT_THROW(none.GetDeckInfo("alpha"), SimError);

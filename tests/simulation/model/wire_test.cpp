@@ -162,6 +162,10 @@ TEST(RuntimeConfig, ARaceTakesTheCreatorsCardNumbersOrRefusesToStart) {
 
 TEST(TickInput, ReadsBackAndAQuietTickTakesThreeBytes) {
     EXPECT_EQ((Input{.PlayerRef = SECOND, .Brake = true, .Right = true}.Pack()), 0x5'0000'0002u);
+    using enum InputButtons;
+    EXPECT_TRUE(IsFlagSet(SetFlag(Right, Brake), Brake));
+    EXPECT_FALSE(IsFlagSet(Right, SetFlag(Right, Left)));
+    EXPECT_EQ(ClearFlag(SetFlag(Right, Brake), Right), Brake);
 
     TickInput previous;
     for (int number = 1; number < 30; ++number) {

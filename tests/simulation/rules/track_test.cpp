@@ -27,9 +27,9 @@ TEST_F(TrackTest, ATrapCardCoversItsLanesJustBehindItsPlayer) {
     };
 
     const Case cases[] = {
-        {1, 0, {}, {0}, 0},           {1, 1, {}, {1}, 1},       {1, 2, {}, {2}, 2},
-        {2, 0, {}, {0, 1}, 0},        {2, 2, {}, {1, 2}, 1},    {2, 1, {0.25_fx}, {0, 1}, 0},
-        {2, 1, {0.75_fx}, {1, 2}, 1}, {3, 0, {}, {0, 1, 2}, 1}, {0, 2, {}, {0, 1, 2}, 1},
+        {1, 0, {}, {0}, 0},          {1, 1, {}, {1}, 1},       {1, 2, {}, {2}, 2},
+        {2, 0, {}, {0, 1}, 0},       {2, 2, {}, {1, 2}, 1},    {2, 1, {0.25_fx}, {0, 1}, 0},
+        {2, 1, {0.5_fx}, {1, 2}, 1}, {3, 0, {}, {0, 1, 2}, 1}, {0, 2, {}, {0, 1, 2}, 1},
     };
     for (const Case& each : cases) {
         const auto at = testing::Message() << &each - cases;
@@ -76,10 +76,10 @@ TEST_F(TrackTest, AnObstacleFallsOnTheLeadersLaneAndPerhapsTheNextOne) {
         std::vector<int> lanes;
     };
 
-    // The card instance's id, whether it is wide, and for the middle lane the side.
+    // The card instance's id, whether it is wide, and for the middle lane the side. A draw of one half is not below it.
     const Case cases[] = {
         {0, {7, 0.25_fx}, {0, 1}},          {2, {7, 0.25_fx}, {1, 2}}, {1, {7, 0.25_fx, 0.25_fx}, {0, 1}},
-        {1, {7, 0.25_fx, 0.75_fx}, {1, 2}}, {1, {7, 0.75_fx}, {1}},    {2, {7, 0.75_fx}, {2}},
+        {1, {7, 0.25_fx, 0.75_fx}, {1, 2}}, {1, {7, 0.5_fx}, {1}},     {2, {7, 0.75_fx}, {2}},
     };
     track.ObstaclesEnabled = true;
     const int obstacle = AddCard({Effect(Type::Damage, 7)}, EBehaviourType::Self, {.Id = "poop-obstacle"});
