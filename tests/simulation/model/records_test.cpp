@@ -89,6 +89,10 @@ TEST(Records, AnAttributeKeepsOnlyTheBoundThatItMovesTowards) {
     EXPECT_EQ(health.AddHealth(HealthTypes::Health, 50), 30);
     EXPECT_EQ(health.Set(HealthTypes::Armor, 40), 30);
     EXPECT_EQ(health.GetTotalHealth(), 66);
+    health.Set(HealthTypes::Shield, 0.5_fx);
+    EXPECT_TRUE(health.HasShield());
+    health.Set(HealthTypes::Shield, 0);
+    EXPECT_FALSE(health.HasShield());
 }
 
 TEST(Records, ARacerIsSetUpFromItsRecordAndStaysOnTheTrack) {
