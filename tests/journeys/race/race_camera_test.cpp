@@ -13,13 +13,14 @@ class RaceCamera : public RaceJourney {
 protected:
     static Ref<CameraController> Rig() { return Scenes::Find<CameraController>(); }
 
-    /// In world units to the right of the race line.
-    static float Sideways() {
+    /// How far the point that the camera frames lies from the race line along `axis`, in world units.
+    static float Offset(Vec3 axis) {
         const BezierPath& line = ServiceLocator::Get<RacePath>()->RaceLine();
         const Vec3 followed = Rig()->virtualCamera->follow->transform.Position();
         const Pose nearest = line.PoseAt(line.ClosestDistance(followed));
-        return glm::dot(followed - nearest.position, nearest.rotation * RIGHT);
+        return glm::dot(followed - nearest.position, nearest.rotation * axis);
     }
+    static float Sideways() { return Offset(RIGHT); }
 };
 
 TEST_F(RaceCamera, StartsWithoutAJoltAndGlidesToANewLane) {
@@ -30,6 +31,7 @@ TEST_F(RaceCamera, StartsWithoutAJoltAndGlidesToANewLane) {
     WaitForState(sim::EGameplayState::Match);
     driver.Step(5);
     EXPECT_NEAR(Sideways(), -7, 0.1);
+    EXPECT_NEAR(Offset(UP), -0.2, 0.05) << "the point framed keeps just below the racer's line";
 
     Place(OPPONENT, 500, 2);
     SteerTo(PLAYER, 1);
