@@ -3,10 +3,13 @@
 #include "client/race/race_dispatcher.h"
 #include "client/race_view/hud/counters/pulse_cells_ui.h"
 #include "client/race_view/hud/health/health_bar_canvas_manager.h"
+#include "client/race_view/hud/health/health_bar_ui.h"
+#include "client/race_view/hud/health/selected_as_target.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "client/race_view/hud/log/action_log_ui.h"
 #include "client/race_view/hud/log/log_text_formatter.h"
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
+#include "platform/engine/animation/property.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/rules/cards/deck_rules.h"
 #include "tests/support/race_journey.h"
@@ -50,7 +53,18 @@ TEST_F(Hud, CountsDownAndFollowsTheRace) {
         EXPECT_EQ(Bar(follower)->positionText->Text(), "2");
     }
     EXPECT_EQ(driver.TextOf("Laps"), "1 / 3");
-    EXPECT_NE(driver.TextOf("Speedometer"), "0 km/h");
+    const std::string speed = driver.TextOf("Speedometer");
+    EXPECT_NE(speed, "0 km/h");
+    Publish(sim::EventBotStun{.stunEnabled = true, .playerStunned = OPPONENT});
+    Publish(sim::EventBotStun{.stunEnabled = false, .playerStunned = PLAYER});
+    Publish(sim::EventBotDead{.bot = Racer(OPPONENT)});
+    EXPECT_EQ(driver.TextOf("Speedometer"), speed) << "only the player's own stop shows";
+    Publish(sim::EventBotStun{.stunEnabled = true, .playerStunned = PLAYER});
+    EXPECT_EQ(driver.TextOf("Speedometer"), "0 km/h");
+    FastForward(0.2);
+    ASSERT_NE(driver.TextOf("Speedometer"), "0 km/h");
+    Publish(sim::EventBotDead{.bot = Racer(PLAYER)});
+    EXPECT_EQ(driver.TextOf("Speedometer"), "0 km/h");
 
     Racer(PLAYER).Lap.CurrentValue = 1;
     FastForward(1.5);
@@ -194,6 +208,9 @@ TEST_F(Hud, AFourthAttackWaitsForAFreeIcon) {
     for (int id = 1; id <= 4; ++id) panel.AddNewIncomingAttack(id, ui::Sprite::FromIcon(icons[id - 1]), 4);
     FastForward(0.5);
     EXPECT_EQ(driver.TextOf("Bombardment"), "4");
+    for (const auto& [icon, alpha] : {std::pair{0, 1.0f}, {1, 0.75f}, {2, 0.25f}}) {
+        EXPECT_FLOAT_EQ(AlphaOf(panel.icons[icon]).get(), alpha) << "icon " << icon;
+    }
     driver.Screenshot("RaceManyAttacks");
 
     panel.RemoveIncomingAttack(1, true);
@@ -209,9 +226,18 @@ TEST_F(Hud, ControlsTakeTapsWithoutSteering) {
     StartRace();
     FastForward(0.5);
     const int lane = LaneOf(PLAYER);
+    const SelectedAsTarget& aim = *Bar(OPPONENT)->selectedAsTarget;
+    const Color resting = aim.healthBarBG->color;
+    driver.Hover("HealthBar/Target");
+    EXPECT_EQ(aim.healthBarBG->color, aim.backgroundActiveColor);
+    driver.MoveTo({960, 540});
+    EXPECT_EQ(aim.healthBarBG->color, resting);
     for (const sim::PlayerSlot target : {OPPONENT, sim::PlayerSlot()}) {
         driver.Tap("HealthBar/Target");
         EXPECT_EQ(ServiceLocator::Get<GamePlayService>()->SelectedTargetPlayer(), target);
+        driver.MoveTo({960, 540});
+        EXPECT_EQ(aim.healthBarBG->color, target.IsValid() ? aim.backgroundActiveColor : resting)
+            << "after the pointer left";
     }
 
     driver.Tap("Options");
