@@ -2,6 +2,7 @@
 #include "client/race/participants/players_data_manager.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race_view/hud/counters/pulse_cells_ui.h"
+#include "client/race_view/hud/health/health_bar_animation_controller.h"
 #include "client/race_view/hud/health/health_bar_canvas_manager.h"
 #include "client/race_view/hud/health/health_bar_ui.h"
 #include "client/race_view/hud/health/selected_as_target.h"
@@ -146,9 +147,13 @@ TEST_F(Hud, ABarShowsProtectionsArmourAndLowHealth) {
     PlayCard(PLAYER, "reflect");
     Debug(Order::AddBotShield);
     Debug(Order::AddBotArmor);
+    Publish(sim::EventBotHealthChanged{.bot = Racer(OPPONENT)});
     Racer(OPPONENT).HealthAttribute.currentHealth = 10;
     Publish(sim::EventBotHealthChanged{.bot = Racer(OPPONENT)});
-    FastForward(1);
+    FastForward(0.5);
+    const HealthBarAnimationController& flash = *Bar(OPPONENT)->animatorController;
+    EXPECT_EQ(flash.healthBarBG->color, flash.hitHealthBarBGColor) << "a hit flashes the bar";
+    FastForward(0.5);
 
     for (const std::string part : {"Protection", "Reaction", "Shield", "Armor"}) {
         EXPECT_TRUE(driver.Find("OwnHealthBar/" + part)) << part;
