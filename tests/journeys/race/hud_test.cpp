@@ -1,6 +1,8 @@
 #include "client/race/game_play_service.h"
 #include "client/race/participants/players_data_manager.h"
 #include "client/race/race_dispatcher.h"
+#include "client/race/relay/photon_connection_service.h"
+#include "client/race/start_simulation_service.h"
 #include "client/race_view/hud/counters/pulse_cells_ui.h"
 #include "client/race_view/hud/health/health_bar_animation_controller.h"
 #include "client/race_view/hud/health/health_bar_canvas_manager.h"
@@ -252,6 +254,17 @@ TEST_F(Hud, ControlsTakeTapsWithoutSteering) {
     driver.PressKey(Key::Escape);
     EXPECT_FALSE(driver.Find("OptionsScreen"));
     EXPECT_EQ(LaneOf(PLAYER), lane);
+}
+
+TEST_F(Hud, ALostConnectionIsShownUntilTheGameStartsAgain) {
+    StartRace();
+    const auto relay = ServiceLocator::Get<PhotonConnectionService>();
+    relay->EventClientDisconnected.Raise(relay::DisconnectCause::DisconnectByClientLogic);
+    EXPECT_FALSE(driver.Find("Reconnecting")) << "leaving on purpose";
+    relay->EventClientDisconnected.Raise(relay::DisconnectCause::ClientTimeout);
+    EXPECT_TRUE(driver.Find("Reconnecting"));
+    ServiceLocator::Get<StartSimulationService>()->OnGameStartFromReconnection.Raise();
+    EXPECT_FALSE(driver.Find("Reconnecting"));
 }
 
 TEST_F(Hud, TheInactivityBannerCountsDownAndStopsAtZero) {
