@@ -295,6 +295,14 @@ TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
                        R"(<sprite="UI_TEX_Effects_Colored" name="DebuffShield"></uppercase>)"},
         {Cosmetic, "A hit B with Mix"}};
     for (const auto& [effect, sentence] : cases) EXPECT_EQ(formatter.GetLogText("A", "B", card, effect), sentence);
+    const std::pair<sim::EEffectTypeBehavior, const char*> verbs[] = {
+        {ArmorDamage, "A hit B!"},        {AOERayEffect, "A hit B!"}, {AOEConeEffect, "A hit B!"},
+        {CollisionEffect, "A rammed B!"}, {Burn, "A burned B!"},      {PulsesDown, "A drained B!"},
+        {Steal, "A robbed B!"},           {CoverUI, "A blinded B!"},  {Shield, "B deflected"},
+        {Armor, "B deflected"},           {BurnBlock, "B deflected"}, {StunCleanse, "B deflected"}};
+    for (const auto& [effect, words] : verbs) {
+        EXPECT_THAT(formatter.GetLogText("A", "B", card, effect), HasSubstr(words)) << ToText(effect);
+    }
 
     EXPECT_THAT(formatter.GetReactionLogText("A", "B", card, Damage), HasSubstr("! <sprite name=Reaction> <sprite"));
     EXPECT_THAT(formatter.CreateEndLapText("A"), HasSubstr("<color=#FFC53DFF>final lap"));
