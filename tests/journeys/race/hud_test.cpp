@@ -12,6 +12,7 @@
 #include "client/race_view/hud/log/action_log_ui.h"
 #include "client/race_view/hud/log/log_text_formatter.h"
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
+#include "client/race_view/hud/warnings/race_timeout_warning_ui.h"
 #include "platform/engine/animation/property.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/rules/cards/deck_rules.h"
@@ -43,6 +44,7 @@ TEST_F(Hud, CountsDownAndFollowsTheRace) {
     EXPECT_THAT(Root()->imageCountDown->sprite.Name(), EndsWith("3.svg"));
     driver.Screenshot("RaceCountdown");
     FastForwardUntil([] { return Root()->imageCountDown->sprite == Root()->countDownSprites.back(); }, "the go");
+    EXPECT_GT(Root()->imageCountDown->GetTransform().localScale.x, 0.5f) << "each step shrinks from its full size";
     driver.Screenshot("RaceGo");
     WaitForState(sim::EGameplayState::Match);
 
@@ -277,6 +279,13 @@ TEST_F(Hud, TheInactivityBannerCountsDownAndStopsAtZero) {
     Publish(sim::EventRaceTimeoutWarning());
     FastForward(1);
     EXPECT_EQ(driver.TextOf("TimeoutWarning"), "The match will timeout in 0:00 due to inactivity.");
+
+    const RaceTimeoutWarningUI& banner = *Scenes::Find<RaceTimeoutWarningUI>();
+    Publish(sim::EventRaceTimeoutWarning());
+    Publish(sim::EventRaceEnded{.raceTimedOut = true});
+    EXPECT_TRUE(banner.backgroundImage->GetObject().IsActiveSelf()) << "the race ended for want of play";
+    Publish(sim::EventRaceEnded{.raceTimedOut = false});
+    EXPECT_FALSE(banner.backgroundImage->GetObject().IsActiveSelf());
 }
 
 TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
