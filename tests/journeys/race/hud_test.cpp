@@ -151,12 +151,14 @@ TEST_F(Hud, ABarShowsProtectionsArmourAndLowHealth) {
     PlayCard(PLAYER, "reflect");
     Debug(Order::AddBotShield);
     Debug(Order::AddBotArmor);
+    const HealthBarAnimationController& flash = *Bar(OPPONENT)->animatorController;
+    const std::pair resting{flash.healthBarBG->color, flash.healthBarBG->border.color};
     Publish(sim::EventBotHealthChanged{.bot = Racer(OPPONENT)});
     Racer(OPPONENT).HealthAttribute.currentHealth = 10;
     Publish(sim::EventBotHealthChanged{.bot = Racer(OPPONENT)});
     FastForward(0.5);
-    const HealthBarAnimationController& flash = *Bar(OPPONENT)->animatorController;
     EXPECT_EQ(flash.healthBarBG->color, flash.hitHealthBarBGColor) << "a hit flashes the bar";
+    EXPECT_EQ(flash.healthBarBG->border.color, flash.hitHealthBarBorderColor);
     FastForward(0.5);
 
     for (const std::string part : {"Protection", "Reaction", "Shield", "Armor"}) {
@@ -167,6 +169,7 @@ TEST_F(Hud, ABarShowsProtectionsArmourAndLowHealth) {
     driver.Screenshot("RaceProtections");
 
     FastForwardUntil([&] { return !driver.Find("OwnHealthBar/Reaction"); }, "the reaction to lapse", 60);
+    EXPECT_EQ(std::pair(flash.healthBarBG->color, flash.healthBarBG->border.color), resting) << "after the flash";
 }
 
 TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
