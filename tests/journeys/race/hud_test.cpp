@@ -230,8 +230,13 @@ TEST_F(Hud, AFourthAttackWaitsForAFreeIcon) {
     EXPECT_EQ(driver.TextOf("Bombardment"), "3");
     EXPECT_EQ(panel.icons.back()->icon->sprite.Name(), "rocket");
 
-    for (int id = 1; id <= 4; ++id) panel.RemoveIncomingAttack(id, false);
-    driver.WaitUntilGone("Bombardment", 1);
+    for (int id = 1; id <= 3; ++id) panel.RemoveIncomingAttack(id, false);
+    FastForward(0.5);
+    EXPECT_FALSE(panel.quantityText->GetObject().IsActiveSelf()) << "a lone attack has no count";
+    EXPECT_TRUE(panel.IsActiveAndEnabled());
+    panel.RemoveIncomingAttack(4, false);
+    FastForward(1);
+    EXPECT_FALSE(panel.IsActiveAndEnabled());
 }
 
 TEST_F(Hud, ControlsTakeTapsWithoutSteering) {
