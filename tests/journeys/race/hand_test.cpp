@@ -60,6 +60,21 @@ TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
     EXPECT_EQ(LaneOf(PLAYER), lane) << "A tap on a card must not steer.";
 }
 
+TEST_F(Hand, AStolenCardGoesBackWhenItsTimeIsUp) {
+    StartRace({.playerDeck = {"trojan", "shield", "star-shot", "antivirus", "safe-mode"}, .opponentDeck = cheapCards});
+    const auto stolen = [] {
+        const auto hand = Frame().Resolve(sim::GetDeck(Frame(), PLAYER).cardsInHand);
+        return std::ranges::any_of(hand, [](const sim::CardInfo& card) { return card.UniqueId > 0 && card.Stolen; });
+    };
+    PlayCard(PLAYER, "trojan");
+    FastForwardUntil(stolen, "the theft", 5);
+    FastForward(0.5);
+    EXPECT_EQ(Shown(), Held());
+    FastForwardUntil([&] { return !stolen(); }, "the card to go back", 30);
+    FastForward(0.5);
+    EXPECT_EQ(Shown(), Held());
+}
+
 TEST_F(Hand, ALongPressShowsTheTooltipAndPlaysNothing) {
     StartRace({.playerDeck = {"homer", "firewall", "repair-kit", "warp-speed", "trojan"}});
     GameplayCardUI& card = *TheHand().ActiveCards()[0];
