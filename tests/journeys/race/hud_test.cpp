@@ -3,6 +3,7 @@
 #include "client/race/race_dispatcher.h"
 #include "client/race/relay/photon_connection_service.h"
 #include "client/race/start_simulation_service.h"
+#include "client/race_view/hand/cover_ui_graffiti.h"
 #include "client/race_view/hud/counters/pulse_cells_ui.h"
 #include "client/race_view/hud/health/health_bar_animation_controller.h"
 #include "client/race_view/hud/health/health_bar_canvas_manager.h"
@@ -58,6 +59,7 @@ TEST_F(Hud, CountsDownAndFollowsTheRace) {
         EXPECT_EQ(Bar(follower)->positionText->Text(), "2");
     }
     EXPECT_EQ(driver.TextOf("Laps"), "1 / 3");
+    EXPECT_FALSE(Scenes::Find<CoverUIGraffiti>()->coverUI->IsActiveSelf()) << "Nothing covers the view yet.";
     const std::string speed = driver.TextOf("Speedometer");
     EXPECT_NE(speed, "0 km/h");
     Publish(sim::EventBotStun{.stunEnabled = true, .playerStunned = OPPONENT});
