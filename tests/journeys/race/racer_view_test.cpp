@@ -278,6 +278,14 @@ TEST_F(RacerView, MarkersAndTheStalledEngineFollowTheirOwnRacer) {
     };
     EXPECT_TRUE(row(OPPONENT).front().border->IsEnabled());
     EXPECT_FALSE(row(PLAYER).front().border->IsEnabled());
+    Announce(sim::EventBoffPassiveTimerEnded{.targetRef = OPPONENT, .ownerRef = PLAYER});
+    EXPECT_FALSE(row(OPPONENT).front().border->IsEnabled()) << "The hits lapse.";
+    hit.hits = 3;
+    hit.targetIsStunned = true;
+    Announce(hit);
+    EXPECT_TRUE(row(OPPONENT).front().border->IsEnabled());
+    FastForward(0.6);
+    EXPECT_FALSE(row(OPPONENT).front().border->IsEnabled()) << "The stun empties the row.";
 
     const SoundLog sounds;
     Tell<sim::EventTryBoostWithoutHealth>([](auto& event) { event.bot.PlayerId = OPPONENT; });
