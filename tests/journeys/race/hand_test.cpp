@@ -47,6 +47,7 @@ TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
     WaitUntilPlayable(*TheHand().ActiveCards()[3]);
 
     const int lane = LaneOf(PLAYER);
+    const std::vector<Ref<GameplayCardUI>> widgets = TheHand().ActiveCards();
     driver.PressKey(Key::Digit4);
     driver.Tap(*TheHand().ActiveCards()[1]);
     for (int frame = 0; frame < 600; ++frame) {
@@ -55,6 +56,8 @@ TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
     }
     for (int place = 0; place < 5; ++place) {
         EXPECT_EQ(Shown()[place] != before[place], place == 1 || place == 3) << place;
+        EXPECT_EQ(std::ranges::count(TheHand().ActiveCards(), widgets[place]), place == 1 || place == 3 ? 0 : 1)
+            << "A spare takes the place of a card played, which dissolves where it was; " << place;
         EXPECT_NE(Shown()[place], 0);
     }
     EXPECT_EQ(LaneOf(PLAYER), lane) << "A tap on a card must not steer.";
