@@ -314,8 +314,10 @@ TEST_F(RacerView, AKnockedOutRacerFallsAndComesBack) {
     StartRace({.opponentDeck = {"homer"}});
     FastForward(1);
     Racer(PLAYER).HealthAttribute.currentHealth = 1;
+    View(PLAYER).ShowVFX("debuff-shield");
     PlayCard(OPPONENT, "homer");
     FastForwardUntil([] { return View(PLAYER).animator->CurrentState() == "Dead"; }, "the fall", 5);
+    EXPECT_FALSE(Shows(PLAYER, "debuff-shield")) << "A fall clears the racer's effects.";
     FastForwardUntil([] { return View(PLAYER).animator->CurrentState() == "Recover"; }, "the recovery", 5);
     driver.Screenshot("RacerRevived");
     EXPECT_TRUE(Shows(PLAYER, "revive"));
