@@ -19,6 +19,7 @@
 #include "client/race_view/racers/player_bot_view.h"
 #include "client/race_view/racers/skin_damage_controller.h"
 #include "client/race_view/track/race_path.h"
+#include "platform/engine/animation/particles/particle_system.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/model/databases/effect_databases.h"
 #include "tests/support/race_journey.h"
@@ -414,6 +415,10 @@ TEST_F(RacerView, ABasicBodyTakesTheLightOfItsTrack) {
     EXPECT_EQ(light(), 2);
     EXPECT_NE(plain.GetFloat("_KeyLightIntensity"), 2);
     EXPECT_EQ(View(OPPONENT).Shadow()->style.color, WHITE);
+    driver.Step();
+    const std::vector<Particle>& shadows = View(OPPONENT).Shadow()->Particles();
+    ASSERT_EQ(shadows.size(), 1u) << "The shadow is cast anew in its new colour.";
+    EXPECT_EQ(shadows.front().startColor, WHITE);
 }
 
 }  // namespace
