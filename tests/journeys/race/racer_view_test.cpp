@@ -124,6 +124,8 @@ TEST_F(RacerView, CardsShowOnTheRacerThatTheyConcern) {
     FastForward(1);
 
     PlayCard(OPPONENT, "homer");
+    EXPECT_TRUE(View(OPPONENT).GetObject().Find("generic-windup")) << "The one who plays a card winds up.";
+    EXPECT_FALSE(View(PLAYER).GetObject().Find("generic-windup"));
     driver.WaitUntil([] { return View(PLAYER).animator->CurrentState() == "TakeDamage"; }, "the hit");
     driver.Step(5);
     driver.Screenshot("RacerHit");
