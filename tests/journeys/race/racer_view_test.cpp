@@ -375,6 +375,16 @@ TEST_F(RacerView, AnOwnedRacerIsAssembledFromItsParts) {
     EXPECT_EQ(log.Count("does not exist"), 0);
 }
 
+TEST_F(RacerView, AnOwnedRacerStaysInTheGarageWhileRacersAreNotOffered) {
+    sandbox.SetSeed("/configs/general_settings/DrivonsEnabled", "false");
+    StartAs(player);
+    ServiceLocator::Get<PlayersDataManager>()->ForceAddCheatedDrivon(DownloadedRacer({"KNG", "Gold"}, {"SLUG", "OG"}));
+    StartRace();
+    FastForward(1);
+    EXPECT_TRUE(View(PLAYER).GetObject().Find("pim")->IsActiveSelf());
+    EXPECT_EQ(View(PLAYER).BotBody().size(), 1u);
+}
+
 TEST_F(RacerView, EveryTraitBuildsAndAStrangeOneIsLeftOut) {
     StartRace();
     const auto partsOf = [](const Ref<Object>& model) {
