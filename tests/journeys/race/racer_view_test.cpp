@@ -373,6 +373,12 @@ TEST_F(RacerView, AnOwnedRacerIsAssembledFromItsParts) {
     EXPECT_EQ(gfx::Camera::Main(), View(PLAYER).CameraController()->camera);
     EXPECT_EQ(log.Count("Unable to map bone"), 0);
     EXPECT_EQ(log.Count("does not exist"), 0);
+
+    Racer(PLAYER).HealthAttribute.currentHealth = 1;
+    Announce(sim::EventBotHealthChanged{.bot = Racer(PLAYER)});
+    driver.Step(3);
+    EXPECT_FALSE(View(PLAYER).GetObject().Find("Damage")->GetInChildren<ParticleSystem>()->Particles().empty())
+        << "A racer that is nearly broken smokes.";
 }
 
 TEST_F(RacerView, AnOwnedRacerStaysInTheGarageWhileRacersAreNotOffered) {
