@@ -83,6 +83,7 @@ TEST_F(RacerView, RacersStartSteerAndFinish) {
     EXPECT_FALSE(View(OPPONENT).CameraController());
     EXPECT_NEAR(Sideways(PLAYER), -8, 0.1);
     EXPECT_NEAR(Sideways(OPPONENT), 0, 0.1);
+    EXPECT_TRUE(View(PLAYER).audioSource->IsPlaying() && View(OPPONENT).audioSource->IsPlaying()) << "Both hover";
 
     const auto rearCamera = View(PLAYER).GetObject().Get<PlayerBotView>()->rearCamera;
     const auto& lookBack = ServiceLocator::Get<InputManager>()->RearViewStateUpdated;
