@@ -33,6 +33,7 @@ TEST_F(RaceResults, AWinAndThenALossAreEachSubmittedOnce) {
         EXPECT_EQ(driver.Shows("VICTORY!"), wins);
         EXPECT_EQ(driver.TextOf("Finishers").starts_with("1 C-Bot"), !wins);
         EXPECT_FALSE(driver.Shows("REWARDS"));
+        EXPECT_FALSE(driver.Find("Pod")) << "A race against the computer wins no pod.";
         EXPECT_EQ(sandbox.Races(player.id).back().result, wins ? "won" : "lost");
         Continue();
     }
