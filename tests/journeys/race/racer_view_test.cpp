@@ -259,9 +259,13 @@ TEST_F(RacerView, OverlappingEffectsAreCountedAndSurviveAKnockOut) {
     View(PLAYER).ShowVFX("debuff-shield");
     View(PLAYER).ShowVFX("debuff-shield");
     driver.Step();
-    for (const int stacks : {1, 0}) {
+    const Ref<Object> reaction = View(PLAYER).GetObject().Find("debuff-shield")->Find("Reaction");
+    // A stack that is used bursts; a count that stays the same does not.
+    for (const auto& [stacks, bursts] : {std::pair{2, false}, {1, true}, {0, true}}) {
+        reaction->SetActive(false);
         Tell<sim::EventBotDebuffShieldChanged>([=](auto& event) { event.bot.DebuffShield.CurrentValue = stacks; });
         EXPECT_EQ(Shows(PLAYER, "debuff-shield"), stacks > 0);
+        EXPECT_EQ(reaction->IsActiveSelf(), bursts) << stacks;
     }
 }
 
