@@ -1,5 +1,6 @@
 #include <set>
 
+#include "client/app/audio/audio_manager.h"
 #include "client/content/avatars/custom_drivon_data_container.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
 #include "client/content/balancing_manager.h"
@@ -255,6 +256,10 @@ TEST_F(RacerView, OverlappingEffectsAreCountedAndSurviveAKnockOut) {
     EXPECT_TRUE(marker->IsActiveSelf());
     EXPECT_FALSE(damage->fireAndSmokeEffectSystem->IsPlaying());
     EXPECT_EQ(View(PLAYER).animator->CurrentState(), "Run");
+
+    const SoundLog sounds;
+    View(PLAYER).ShowVFX("state-slow");
+    EXPECT_EQ(std::ranges::count(sounds.names, AudioManager::SFX_BotHoverSlowId), 1) << "A slowed racer hovers slowly.";
 
     View(PLAYER).ShowVFX("debuff-shield");
     View(PLAYER).ShowVFX("debuff-shield");
