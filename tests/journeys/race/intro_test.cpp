@@ -1,5 +1,6 @@
 #include "client/race_view/camera/camera_controller.h"
 #include "client/race_view/intro/cinematic_state_view.h"
+#include "platform/engine/render/scene/fog.h"
 #include "tests/support/race_journey.h"
 
 namespace tandor::test {
@@ -25,6 +26,7 @@ TEST_F(Intro, PlaysToItsEndAndHandsOverToTheRaceCamera) {
     FastForward(7.5);
     EXPECT_EQ(State(), IntroCinematics);
     EXPECT_FALSE(RaceCameraShows());
+    EXPECT_EQ(gfx::Fog::Running().size(), 1u) << "The track's own fog covers the intro.";
     EXPECT_GT(glm::distance(start, gfx::Camera::Main()->GetTransform().Position()), 100);
 
     FastForward(1);
