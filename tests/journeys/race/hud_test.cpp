@@ -14,6 +14,7 @@
 #include "client/race_view/hud/log/log_text_formatter.h"
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
 #include "client/race_view/hud/warnings/race_timeout_warning_ui.h"
+#include "client/race_view/scene_effects/dragon_vfx.h"
 #include "platform/engine/animation/property.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/rules/cards/deck_rules.h"
@@ -76,6 +77,12 @@ TEST_F(Hud, CountsDownAndFollowsTheRace) {
     Racer(PLAYER).Lap.CurrentValue = 1;
     FastForward(1.5);
     EXPECT_EQ(driver.TextOf("Laps"), "2 / 3");
+
+    const ParticleSystem& fireworks = *Scenes::Find<DragonVFX>()->GetObject().Get<ParticleSystem>();
+    Publish(sim::EventBotLapChanged{.bot = Racer(OPPONENT)});
+    EXPECT_FALSE(fireworks.IsPlaying());
+    Publish(sim::EventBotLapChanged{.bot = Racer(PLAYER)});
+    EXPECT_TRUE(fireworks.IsPlaying()) << "The player's lap ends in fireworks.";
 }
 
 TEST_F(Hud, TheEnergyBarEndsAtTheLatestValue) {
