@@ -2,6 +2,7 @@
 #include "client/race_view/camera/camera_shake_controller.h"
 #include "client/race_view/camera/field_of_view_controller.h"
 #include "client/race_view/camera/speed_lines_controller.h"
+#include "client/race_view/scene_effects/base_speed_lines_controller.h"
 #include "client/race_view/track/race_path.h"
 #include "platform/engine/objects/scenes.h"
 #include "tests/support/race_journey.h"
@@ -76,10 +77,12 @@ TEST_F(RaceCamera, SpeedLinesShowTheSpeedAndSurviveEffectsThatAKnockOutCutShort)
     const auto lines = ServiceLocator::Get<SpeedLinesController>();
     const gfx::Material material = lines->meshRenderer->SharedMaterial();
     EXPECT_EQ(material.GetFloat(SpeedLinesController::POWER), 0);
+    const BaseSpeedLinesController& dust = *Scenes::Find<BaseSpeedLinesController>();
     Place(PLAYER, 20, 0);
     Racer(PLAYER).Velocity.BaseSpeed = Racer(PLAYER).Velocity.MaxBaseSpeed;
     driver.Step(3);
     EXPECT_NEAR(material.GetFloat(SpeedLinesController::POWER), 0.4, 0.01);
+    EXPECT_GT(dust.targetParticleSystem->style.speed.low, 0) << "The dust streams past as fast as the racer goes.";
 
     lines->AddAntiLinesEffect();
     lines->ResetAntiLinesEffect();
