@@ -95,7 +95,7 @@ TEST_F(RaceResults, AWinInALiveEventShowsTheShareOfTheBetsOnceTheRoundIsRead) {
     sandbox.Fail("getRaceEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{"status":"finished",
         "rewardPackage":{"receiptId":"r1","supplyPodRarity":"rare"}}})")
                                         .Always());
-    sandbox.Fail("getBettingRound", Fault::Status(500));
+    sandbox.Fail("getBettingRound", Fault::ErrorCode(5));
     sandbox.Fail("getBettingRound", Fault::Reply(200, R"({"errorCode":0,"data":{"id":"round",
         "bettingRoundState":"executed","rewardBreakdown":{")" +
                                                           player.id + R"(":{"raceWinner":"12.5"}}}})"));
