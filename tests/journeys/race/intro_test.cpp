@@ -41,11 +41,21 @@ TEST_F(Intro, AnyKeySkipsItExceptInALiveEvent) {
     FastForward(1);
     EXPECT_EQ(State(), IntroCinematics);
 
+    EXPECT_EQ(log.Count("intro-cinematic:send-command-skipped"), 0);
+
     Backend()->LiveEventData = nullptr;
     driver.PressKey(Key::X);
     FastForward(0.5);
     EXPECT_EQ(State(), Countdown);
     EXPECT_TRUE(RaceCameraShows());
+    EXPECT_FALSE(ServiceLocator::Get<CinematicStateView>()->CinematicDirector->GetObject().IsActiveSelf());
+
+    driver.PressKey(Key::X);
+    FastForward(0.5);
+    EXPECT_EQ(log.Count("intro-cinematic:send-command-skipped:True"), 1) << "The intro is skipped once.";
+    EXPECT_EQ(log.Count("intro-cinematic:skipped:all-players-skipped"), 1);
+    EXPECT_EQ(log.Count("intro-cinematic:skipped"), 2) << "The skip, and that all have skipped.";
+    EXPECT_EQ(log.Count("intro-cinematic:stopped"), 0) << "What was skipped is not stopped again.";
 }
 
 TEST_F(Intro, OneWhoSkippedAloneWatchesOnUntilTheOtherEndsIt) {
@@ -70,6 +80,9 @@ TEST_F(Intro, ATestTrackHasNone) {
     FastForwardUntil([] { return State() >= Countdown; }, "the countdown", 5);
     driver.Step();
     EXPECT_TRUE(RaceCameraShows());
+    driver.PressKey(Key::X);
+    FastForward(0.5);
+    EXPECT_EQ(log.Count("intro-cinematic:send-command-skipped:True"), 0) << "No intro is left to skip.";
 }
 
 }  // namespace
