@@ -234,10 +234,12 @@ TEST_F(Hud, AFourthAttackWaitsForAFreeIcon) {
     }
     driver.Screenshot("RaceManyAttacks");
 
-    panel.RemoveIncomingAttack(1, true);
+    panel.RemoveIncomingAttack(2, true);
     FastForward(1);
     EXPECT_EQ(driver.TextOf("Bombardment"), "3");
-    EXPECT_EQ(panel.icons.back()->icon->sprite.Name(), "rocket");
+    for (const auto& [icon, sprite] : {std::pair{0, "sword"}, {1, "flash"}, {2, "rocket"}}) {
+        EXPECT_EQ(panel.icons[icon]->icon->sprite.Name(), sprite) << "The queued attack takes the place let go.";
+    }
 
     for (int id = 1; id <= 3; ++id) panel.RemoveIncomingAttack(id, false);
     FastForward(0.5);

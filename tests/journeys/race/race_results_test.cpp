@@ -80,6 +80,7 @@ TEST_F(RaceResults, AWinOverAPlayerShowsItsPodAndTheStanding) {
     WaitForResults();
     Shot("RaceResultPopupUI_Rewards");
     EXPECT_EQ(sandbox.CountRequests("submitRaceResult"), 0);
+    EXPECT_EQ(sandbox.CountRequests("getRaceEndPoint"), 3) << "A finished race is read no more than it needs.";
     EXPECT_EQ(log.Count("didWinRace=True currentWins=3 currentLosses=2"), 1);
     EXPECT_TRUE(driver.Find("Standing"));
     EXPECT_TRUE(driver.Shows("REWARDS"));
