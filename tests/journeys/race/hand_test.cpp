@@ -2,6 +2,7 @@
 #include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/race_view/hand/tooltip/card_tooltip_ui.h"
+#include "client/race_view/hand/tooltip/ui_tooltip_effect.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/rules/cards/deck_rules.h"
@@ -109,6 +110,17 @@ TEST_F(Hand, TheTooltipsOfTheOuterCardsKeepTheirScaledWidthInsideTheirEdges) {
         const float x = place == 1 ? tooltip.leftSidePoint + inset : place == 5 ? tooltip.rightSidePoint - inset : 0;
         EXPECT_FLOAT_EQ(tooltip.GetBox().position.x, x) << place;
     }
+
+    // Rows that a shorter card put away come back for a longer one.
+    const auto rows = [&] { return tooltip.effectsAnchor->GetAllInChildren<UITooltipEffect>().size(); };
+    const sim::CardData& twoEffects = *Frame().Cards().GetCardData("trojan");
+    tooltip.SetTooltip(twoEffects, *sprites, 3);
+    const std::size_t shown = rows();
+    EXPECT_EQ(shown, 2u);
+    tooltip.SetTooltip(*Frame().Cards().GetCardData("shield"), *sprites, 3);
+    EXPECT_LT(rows(), shown);
+    tooltip.SetTooltip(twoEffects, *sprites, 3);
+    EXPECT_EQ(rows(), shown);
 }
 
 TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {
