@@ -111,6 +111,14 @@ TEST_F(RacerView, RacersStartSteerAndFinish) {
     lookBack.Raise(false);
     EXPECT_EQ(gfx::Camera::Main(), View(PLAYER).CameraController()->camera);
 
+    // The finish puts out the smoke of a nearly broken racer and the sign of a rigged reaction.
+    Racer(OPPONENT).HealthAttribute.currentHealth = 1;
+    Announce(sim::EventBotHealthChanged{.bot = Racer(OPPONENT)});
+    Tell<sim::EventReactionStart>();
+    const SkinDamageController& smoke = *View(OPPONENT).GetObject().GetInChildren<SkinDamageController>();
+    ASSERT_TRUE(smoke.fireAndSmokeEffectSystem->IsPlaying());
+    ASSERT_TRUE(View(PLAYER).botHeadIconsUI->reactionIcon->IsActiveSelf());
+
     FinishRace(PLAYER);
     lookBack.Raise(false);
     FastForward(0.6);
@@ -119,6 +127,8 @@ TEST_F(RacerView, RacersStartSteerAndFinish) {
     EXPECT_EQ(View(OPPONENT).animator->CurrentState(), "Lose");
     EXPECT_EQ(gfx::Camera::Main(), rearCamera->Get<gfx::Camera>());
     EXPECT_FALSE(View(PLAYER).audioSource->IsPlaying());
+    EXPECT_FALSE(smoke.fireAndSmokeEffectSystem->IsPlaying());
+    EXPECT_FALSE(View(PLAYER).botHeadIconsUI->reactionIcon->IsActiveSelf());
 }
 
 TEST_F(RacerView, CardsShowOnTheRacerThatTheyConcern) {
