@@ -98,7 +98,7 @@ TEST_F(RaceResults, AWinInALiveEventShowsTheShareOfTheBetsOnceTheRoundIsRead) {
                                         .Always());
     sandbox.Fail("getBettingRound", Fault::ErrorCode(5));
     sandbox.Fail("getBettingRound", Fault::Reply(200, R"({"errorCode":0,"data":{"id":"round",
-        "bettingRoundState":"executed","rewardBreakdown":{")" +
+        "bettingRoundState":"accepted","rewardBreakdown":{")" +
                                                           player.id + R"(":{"raceWinner":"12.5"}}}})"));
 
     FinishRace(PLAYER);
