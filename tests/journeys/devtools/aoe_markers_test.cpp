@@ -90,12 +90,22 @@ TEST_F(AOEMarkers, AConeFansOutOneLaneToEachSideEvenFromAnOuterLane) {
     const Fixed fan = start + Fixed::FromRaw(Fixed::RAW_ONE * 3 / 4) * middle;
     const int lane = LaneDirection();
     EXPECT_EQ(lane, 1);
-    ExpectAt(Lane(1).back, Expected(start, lane), "middle back");
-    ExpectAt(Lane(1).front, Expected(start + middle, lane), "middle front");
-    ExpectAt(Lane(0).back, Expected(fan, lane - 1), "left back");
-    ExpectAt(Lane(2).front, Expected(fan + middle / 4, lane + 1), "right front, off the track");
-    EXPECT_TRUE(Lane(0).front->IsActiveSelf());
-    EXPECT_TRUE(Lane(2).back->IsActiveSelf());
+    const std::tuple<Ref<Object>, Vec3, const char*> markers[] = {
+        {Lane(1).back, Expected(start, lane), "middle back"},
+        {Lane(1).front, Expected(start + middle, lane), "middle front"},
+        {Lane(0).back, Expected(fan, lane - 1), "left back"},
+        {Lane(0).front, Expected(fan + middle / 4, lane - 1), "left front"},
+        {Lane(2).back, Expected(fan, lane + 1), "right back, off the track"},
+        {Lane(2).front, Expected(fan + middle / 4, lane + 1), "right front, off the track"}};
+    for (const auto& [marker, expected, which] : markers) {
+        ExpectAt(marker, expected, which);
+        EXPECT_TRUE(marker->IsActiveSelf()) << which;
+    }
+
+    // Switched off, they stay hidden however the racer moves.
+    ServiceLocator::Get<DebugMenu>()->EnableAOEVisuals();
+    FastForward(0.5);
+    for (const auto& [marker, expected, which] : markers) EXPECT_FALSE(marker->IsActiveSelf()) << which;
 }
 
 TEST_F(AOEMarkers, AnUnknownCardFreezesThemAndSwitchingOffHidesThem) {

@@ -20,6 +20,26 @@ protected:
                 1 + glm::dot(transform.Position() - road.position, road.rotation * RIGHT) / RacePath::LANE_WIDTH};
     }
 
+    /// 1 when the object looks down the road.
+    static float Heading(const Transform& transform) {
+        const BezierPath& line = ServiceLocator::Get<RacePath>()->RaceLine();
+        return glm::dot(transform.Forward(),
+                        line.PoseAt(line.ClosestDistance(transform.Position())).rotation * FORWARD);
+    }
+
+    /// In track units, where the road turns most within `reach` of it.
+    static float Bend(float reach) {
+        const BezierPath& line = ServiceLocator::Get<RacePath>()->RaceLine();
+        const auto turn = [&](float from) {
+            return glm::dot(line.PoseAt(from).rotation * FORWARD, line.PoseAt(from + reach).rotation * FORWARD);
+        };
+        float bend = 0;
+        for (float from = 0; from + reach < line.Length(); from += 5) {
+            if (turn(from) < turn(bend)) bend = from;
+        }
+        return bend / line.Length() * RacePath::LAP_UNITS;
+    }
+
     static void ExpectAt(const Transform& transform, sim::Fixed position, int lane, float slack = 0.6f) {
         EXPECT_NEAR(OnTrack(transform).x, position.AsFloat(), slack);
         EXPECT_NEAR(OnTrack(transform).y, lane, 0.1);
@@ -44,14 +64,17 @@ INSTANTIATE_TEST_SUITE_P(OfEachKind, Projectiles, testing::Values("rocket-can", 
 
 TEST_P(Projectiles, FlyWhereTheSimulationHasThemAndLeaveNothingBehind) {
     StartRace({.playerDeck = {GetParam()}});
-    Place(PLAYER, 20, 2);
-    Place(OPPONENT, 150, 2);
+    // Through a bend, so that a view that kept its first heading would be seen to.
+    const float bend = Bend(60);
+    Place(PLAYER, sim::Fixed::FromFloat(bend), 2);
+    Place(OPPONENT, sim::Fixed::FromFloat(bend + 130), 2);
     PlayCard(PLAYER, GetParam());
     driver.WaitUntil([] { return static_cast<bool>(Scenes::Find<AProjectile>()); }, "the projectile", 2);
     driver.Wait(0.8);
 
     const auto view = Scenes::Find<AProjectile>();
     ExpectAt(view->GetTransform(), Frame().Get<sim::QTransform>(EntityOf(*view)).Position.CurrentValue, 2);
+    EXPECT_GT(Heading(view->GetTransform()), 0.99f);
 
     const std::string model = std::string("projectiles/") + GetParam();
     EXPECT_NEAR(OnTrack(Scenes::Root().Find(model)->transform).x, OnTrack(view->GetTransform()).x, 3);

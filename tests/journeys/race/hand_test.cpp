@@ -2,6 +2,7 @@
 #include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/race_view/hand/tooltip/card_tooltip_ui.h"
+#include "client/race_view/hand/tooltip/ui_tooltip_effect.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/rules/cards/deck_rules.h"
@@ -47,6 +48,7 @@ TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
     WaitUntilPlayable(*TheHand().ActiveCards()[3]);
 
     const int lane = LaneOf(PLAYER);
+    const std::vector<Ref<GameplayCardUI>> widgets = TheHand().ActiveCards();
     driver.PressKey(Key::Digit4);
     driver.Tap(*TheHand().ActiveCards()[1]);
     for (int frame = 0; frame < 600; ++frame) {
@@ -55,9 +57,26 @@ TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
     }
     for (int place = 0; place < 5; ++place) {
         EXPECT_EQ(Shown()[place] != before[place], place == 1 || place == 3) << place;
+        EXPECT_EQ(std::ranges::count(TheHand().ActiveCards(), widgets[place]), place == 1 || place == 3 ? 0 : 1)
+            << "A spare takes the place of a card played, which dissolves where it was; " << place;
         EXPECT_NE(Shown()[place], 0);
     }
     EXPECT_EQ(LaneOf(PLAYER), lane) << "A tap on a card must not steer.";
+}
+
+TEST_F(Hand, AStolenCardGoesBackWhenItsTimeIsUp) {
+    StartRace({.playerDeck = {"trojan", "shield", "star-shot", "antivirus", "safe-mode"}, .opponentDeck = cheapCards});
+    const auto stolen = [] {
+        const auto hand = Frame().Resolve(sim::GetDeck(Frame(), PLAYER).cardsInHand);
+        return std::ranges::any_of(hand, [](const sim::CardInfo& card) { return card.UniqueId > 0 && card.Stolen; });
+    };
+    PlayCard(PLAYER, "trojan");
+    FastForwardUntil(stolen, "the theft", 5);
+    FastForward(0.5);
+    EXPECT_EQ(Shown(), Held());
+    FastForwardUntil([&] { return !stolen(); }, "the card to go back", 30);
+    FastForward(0.5);
+    EXPECT_EQ(Shown(), Held());
 }
 
 TEST_F(Hand, ALongPressShowsTheTooltipAndPlaysNothing) {
@@ -91,6 +110,17 @@ TEST_F(Hand, TheTooltipsOfTheOuterCardsKeepTheirScaledWidthInsideTheirEdges) {
         const float x = place == 1 ? tooltip.leftSidePoint + inset : place == 5 ? tooltip.rightSidePoint - inset : 0;
         EXPECT_FLOAT_EQ(tooltip.GetBox().position.x, x) << place;
     }
+
+    // Rows that a shorter card put away come back for a longer one.
+    const auto rows = [&] { return tooltip.effectsAnchor->GetAllInChildren<UITooltipEffect>().size(); };
+    const sim::CardData& twoEffects = *Frame().Cards().GetCardData("trojan");
+    tooltip.SetTooltip(twoEffects, *sprites, 3);
+    const std::size_t shown = rows();
+    EXPECT_EQ(shown, 2u);
+    tooltip.SetTooltip(*Frame().Cards().GetCardData("shield"), *sprites, 3);
+    EXPECT_LT(rows(), shown);
+    tooltip.SetTooltip(twoEffects, *sprites, 3);
+    EXPECT_EQ(rows(), shown);
 }
 
 TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {

@@ -1,12 +1,21 @@
 #include "client/race/game_play_service.h"
 #include "client/race/participants/players_data_manager.h"
 #include "client/race/race_dispatcher.h"
+#include "client/race/relay/photon_connection_service.h"
+#include "client/race/start_simulation_service.h"
+#include "client/race_view/hand/cover_ui_graffiti.h"
 #include "client/race_view/hud/counters/pulse_cells_ui.h"
+#include "client/race_view/hud/health/health_bar_animation_controller.h"
 #include "client/race_view/hud/health/health_bar_canvas_manager.h"
+#include "client/race_view/hud/health/health_bar_ui.h"
+#include "client/race_view/hud/health/selected_as_target.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "client/race_view/hud/log/action_log_ui.h"
 #include "client/race_view/hud/log/log_text_formatter.h"
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
+#include "client/race_view/hud/warnings/race_timeout_warning_ui.h"
+#include "client/race_view/scene_effects/dragon_vfx.h"
+#include "platform/engine/animation/property.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/rules/cards/deck_rules.h"
 #include "tests/support/race_journey.h"
@@ -37,6 +46,7 @@ TEST_F(Hud, CountsDownAndFollowsTheRace) {
     EXPECT_THAT(Root()->imageCountDown->sprite.Name(), EndsWith("3.svg"));
     driver.Screenshot("RaceCountdown");
     FastForwardUntil([] { return Root()->imageCountDown->sprite == Root()->countDownSprites.back(); }, "the go");
+    EXPECT_GT(Root()->imageCountDown->GetTransform().localScale.x, 0.5f) << "each step shrinks from its full size";
     driver.Screenshot("RaceGo");
     WaitForState(sim::EGameplayState::Match);
 
@@ -50,11 +60,29 @@ TEST_F(Hud, CountsDownAndFollowsTheRace) {
         EXPECT_EQ(Bar(follower)->positionText->Text(), "2");
     }
     EXPECT_EQ(driver.TextOf("Laps"), "1 / 3");
-    EXPECT_NE(driver.TextOf("Speedometer"), "0 km/h");
+    EXPECT_FALSE(Scenes::Find<CoverUIGraffiti>()->coverUI->IsActiveSelf()) << "Nothing covers the view yet.";
+    const std::string speed = driver.TextOf("Speedometer");
+    EXPECT_NE(speed, "0 km/h");
+    Publish(sim::EventBotStun{.stunEnabled = true, .playerStunned = OPPONENT});
+    Publish(sim::EventBotStun{.stunEnabled = false, .playerStunned = PLAYER});
+    Publish(sim::EventBotDead{.bot = Racer(OPPONENT)});
+    EXPECT_EQ(driver.TextOf("Speedometer"), speed) << "only the player's own stop shows";
+    Publish(sim::EventBotStun{.stunEnabled = true, .playerStunned = PLAYER});
+    EXPECT_EQ(driver.TextOf("Speedometer"), "0 km/h");
+    FastForward(0.2);
+    ASSERT_NE(driver.TextOf("Speedometer"), "0 km/h");
+    Publish(sim::EventBotDead{.bot = Racer(PLAYER)});
+    EXPECT_EQ(driver.TextOf("Speedometer"), "0 km/h");
 
     Racer(PLAYER).Lap.CurrentValue = 1;
     FastForward(1.5);
     EXPECT_EQ(driver.TextOf("Laps"), "2 / 3");
+
+    const ParticleSystem& fireworks = *Scenes::Find<DragonVFX>()->GetObject().Get<ParticleSystem>();
+    Publish(sim::EventBotLapChanged{.bot = Racer(OPPONENT)});
+    EXPECT_FALSE(fireworks.IsPlaying());
+    Publish(sim::EventBotLapChanged{.bot = Racer(PLAYER)});
+    EXPECT_TRUE(fireworks.IsPlaying()) << "The player's lap ends in fireworks.";
 }
 
 TEST_F(Hud, TheEnergyBarEndsAtTheLatestValue) {
@@ -132,9 +160,15 @@ TEST_F(Hud, ABarShowsProtectionsArmourAndLowHealth) {
     PlayCard(PLAYER, "reflect");
     Debug(Order::AddBotShield);
     Debug(Order::AddBotArmor);
+    const HealthBarAnimationController& flash = *Bar(OPPONENT)->animatorController;
+    const std::pair resting{flash.healthBarBG->color, flash.healthBarBG->border.color};
+    Publish(sim::EventBotHealthChanged{.bot = Racer(OPPONENT)});
     Racer(OPPONENT).HealthAttribute.currentHealth = 10;
     Publish(sim::EventBotHealthChanged{.bot = Racer(OPPONENT)});
-    FastForward(1);
+    FastForward(0.5);
+    EXPECT_EQ(flash.healthBarBG->color, flash.hitHealthBarBGColor) << "a hit flashes the bar";
+    EXPECT_EQ(flash.healthBarBG->border.color, flash.hitHealthBarBorderColor);
+    FastForward(0.5);
 
     for (const std::string part : {"Protection", "Reaction", "Shield", "Armor"}) {
         EXPECT_TRUE(driver.Find("OwnHealthBar/" + part)) << part;
@@ -144,6 +178,7 @@ TEST_F(Hud, ABarShowsProtectionsArmourAndLowHealth) {
     driver.Screenshot("RaceProtections");
 
     FastForwardUntil([&] { return !driver.Find("OwnHealthBar/Reaction"); }, "the reaction to lapse", 60);
+    EXPECT_EQ(std::pair(flash.healthBarBG->color, flash.healthBarBG->border.color), resting) << "after the flash";
 }
 
 TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
@@ -194,24 +229,43 @@ TEST_F(Hud, AFourthAttackWaitsForAFreeIcon) {
     for (int id = 1; id <= 4; ++id) panel.AddNewIncomingAttack(id, ui::Sprite::FromIcon(icons[id - 1]), 4);
     FastForward(0.5);
     EXPECT_EQ(driver.TextOf("Bombardment"), "4");
+    for (const auto& [icon, alpha] : {std::pair{0, 1.0f}, {1, 0.75f}, {2, 0.25f}}) {
+        EXPECT_FLOAT_EQ(AlphaOf(panel.icons[icon]).get(), alpha) << "icon " << icon;
+    }
     driver.Screenshot("RaceManyAttacks");
 
-    panel.RemoveIncomingAttack(1, true);
+    panel.RemoveIncomingAttack(2, true);
     FastForward(1);
     EXPECT_EQ(driver.TextOf("Bombardment"), "3");
-    EXPECT_EQ(panel.icons.back()->icon->sprite.Name(), "rocket");
+    for (const auto& [icon, sprite] : {std::pair{0, "sword"}, {1, "flash"}, {2, "rocket"}}) {
+        EXPECT_EQ(panel.icons[icon]->icon->sprite.Name(), sprite) << "The queued attack takes the place let go.";
+    }
 
-    for (int id = 1; id <= 4; ++id) panel.RemoveIncomingAttack(id, false);
-    driver.WaitUntilGone("Bombardment", 1);
+    for (int id = 1; id <= 3; ++id) panel.RemoveIncomingAttack(id, false);
+    FastForward(0.5);
+    EXPECT_FALSE(panel.quantityText->GetObject().IsActiveSelf()) << "a lone attack has no count";
+    EXPECT_TRUE(panel.IsActiveAndEnabled());
+    panel.RemoveIncomingAttack(4, false);
+    FastForward(1);
+    EXPECT_FALSE(panel.IsActiveAndEnabled());
 }
 
 TEST_F(Hud, ControlsTakeTapsWithoutSteering) {
     StartRace();
     FastForward(0.5);
     const int lane = LaneOf(PLAYER);
+    const SelectedAsTarget& aim = *Bar(OPPONENT)->selectedAsTarget;
+    const Color resting = aim.healthBarBG->color;
+    driver.Hover("HealthBar/Target");
+    EXPECT_EQ(aim.healthBarBG->color, aim.backgroundActiveColor);
+    driver.MoveTo({960, 540});
+    EXPECT_EQ(aim.healthBarBG->color, resting);
     for (const sim::PlayerSlot target : {OPPONENT, sim::PlayerSlot()}) {
         driver.Tap("HealthBar/Target");
         EXPECT_EQ(ServiceLocator::Get<GamePlayService>()->SelectedTargetPlayer(), target);
+        driver.MoveTo({960, 540});
+        EXPECT_EQ(aim.healthBarBG->color, target.IsValid() ? aim.backgroundActiveColor : resting)
+            << "after the pointer left";
     }
 
     driver.Tap("Options");
@@ -221,6 +275,17 @@ TEST_F(Hud, ControlsTakeTapsWithoutSteering) {
     driver.PressKey(Key::Escape);
     EXPECT_FALSE(driver.Find("OptionsScreen"));
     EXPECT_EQ(LaneOf(PLAYER), lane);
+}
+
+TEST_F(Hud, ALostConnectionIsShownUntilTheGameStartsAgain) {
+    StartRace();
+    const auto relay = ServiceLocator::Get<PhotonConnectionService>();
+    relay->EventClientDisconnected.Raise(relay::DisconnectCause::DisconnectByClientLogic);
+    EXPECT_FALSE(driver.Find("Reconnecting")) << "leaving on purpose";
+    relay->EventClientDisconnected.Raise(relay::DisconnectCause::ClientTimeout);
+    EXPECT_TRUE(driver.Find("Reconnecting"));
+    ServiceLocator::Get<StartSimulationService>()->OnGameStartFromReconnection.Raise();
+    EXPECT_FALSE(driver.Find("Reconnecting"));
 }
 
 TEST_F(Hud, TheInactivityBannerCountsDownAndStopsAtZero) {
@@ -233,6 +298,13 @@ TEST_F(Hud, TheInactivityBannerCountsDownAndStopsAtZero) {
     Publish(sim::EventRaceTimeoutWarning());
     FastForward(1);
     EXPECT_EQ(driver.TextOf("TimeoutWarning"), "The match will timeout in 0:00 due to inactivity.");
+
+    const RaceTimeoutWarningUI& banner = *Scenes::Find<RaceTimeoutWarningUI>();
+    Publish(sim::EventRaceTimeoutWarning());
+    Publish(sim::EventRaceEnded{.raceTimedOut = true});
+    EXPECT_TRUE(banner.backgroundImage->GetObject().IsActiveSelf()) << "the race ended for want of play";
+    Publish(sim::EventRaceEnded{.raceTimedOut = false});
+    EXPECT_FALSE(banner.backgroundImage->GetObject().IsActiveSelf());
 }
 
 TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
@@ -251,6 +323,14 @@ TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
                        R"(<sprite="UI_TEX_Effects_Colored" name="DebuffShield"></uppercase>)"},
         {Cosmetic, "A hit B with Mix"}};
     for (const auto& [effect, sentence] : cases) EXPECT_EQ(formatter.GetLogText("A", "B", card, effect), sentence);
+    const std::pair<sim::EEffectTypeBehavior, const char*> verbs[] = {
+        {ArmorDamage, "A hit B!"},        {AOERayEffect, "A hit B!"}, {AOEConeEffect, "A hit B!"},
+        {CollisionEffect, "A rammed B!"}, {Burn, "A burned B!"},      {PulsesDown, "A drained B!"},
+        {Steal, "A robbed B!"},           {CoverUI, "A blinded B!"},  {Shield, "B deflected"},
+        {Armor, "B deflected"},           {BurnBlock, "B deflected"}, {StunCleanse, "B deflected"}};
+    for (const auto& [effect, words] : verbs) {
+        EXPECT_THAT(formatter.GetLogText("A", "B", card, effect), HasSubstr(words)) << ToText(effect);
+    }
 
     EXPECT_THAT(formatter.GetReactionLogText("A", "B", card, Damage), HasSubstr("! <sprite name=Reaction> <sprite"));
     EXPECT_THAT(formatter.CreateEndLapText("A"), HasSubstr("<color=#FFC53DFF>final lap"));

@@ -1,5 +1,6 @@
 #include "client/race_view/camera/camera_controller.h"
 #include "client/race_view/intro/cinematic_state_view.h"
+#include "platform/engine/render/scene/fog.h"
 #include "tests/support/race_journey.h"
 
 namespace tandor::test {
@@ -25,6 +26,7 @@ TEST_F(Intro, PlaysToItsEndAndHandsOverToTheRaceCamera) {
     FastForward(7.5);
     EXPECT_EQ(State(), IntroCinematics);
     EXPECT_FALSE(RaceCameraShows());
+    EXPECT_EQ(gfx::Fog::Running().size(), 1u) << "The track's own fog covers the intro.";
     EXPECT_GT(glm::distance(start, gfx::Camera::Main()->GetTransform().Position()), 100);
 
     FastForward(1);
@@ -39,11 +41,21 @@ TEST_F(Intro, AnyKeySkipsItExceptInALiveEvent) {
     FastForward(1);
     EXPECT_EQ(State(), IntroCinematics);
 
+    EXPECT_EQ(log.Count("intro-cinematic:send-command-skipped"), 0);
+
     Backend()->LiveEventData = nullptr;
     driver.PressKey(Key::X);
     FastForward(0.5);
     EXPECT_EQ(State(), Countdown);
     EXPECT_TRUE(RaceCameraShows());
+    EXPECT_FALSE(ServiceLocator::Get<CinematicStateView>()->CinematicDirector->GetObject().IsActiveSelf());
+
+    driver.PressKey(Key::X);
+    FastForward(0.5);
+    EXPECT_EQ(log.Count("intro-cinematic:send-command-skipped:True"), 1) << "The intro is skipped once.";
+    EXPECT_EQ(log.Count("intro-cinematic:skipped:all-players-skipped"), 1);
+    EXPECT_EQ(log.Count("intro-cinematic:skipped"), 2) << "The skip, and that all have skipped.";
+    EXPECT_EQ(log.Count("intro-cinematic:stopped"), 0) << "What was skipped is not stopped again.";
 }
 
 TEST_F(Intro, OneWhoSkippedAloneWatchesOnUntilTheOtherEndsIt) {
@@ -68,6 +80,9 @@ TEST_F(Intro, ATestTrackHasNone) {
     FastForwardUntil([] { return State() >= Countdown; }, "the countdown", 5);
     driver.Step();
     EXPECT_TRUE(RaceCameraShows());
+    driver.PressKey(Key::X);
+    FastForward(0.5);
+    EXPECT_EQ(log.Count("intro-cinematic:send-command-skipped:True"), 0) << "No intro is left to skip.";
 }
 
 }  // namespace

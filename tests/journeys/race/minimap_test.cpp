@@ -11,6 +11,7 @@ TEST_F(RaceJourney, TheMinimapCarriesOneMarkerForEachRacerWithTheLeaderOnTop) {
     const auto minimap = Scenes::Find<Minimap>(Search::All);
     auto markers = minimap->GetObject().GetAllInChildren<MinimapAvatar>(Search::All);
     ASSERT_EQ(markers.size(), 2u);
+    EXPECT_TRUE(minimap->GetObject().Find("Background")) << "The track's own map lies under the markers.";
     const auto own = minimap->userAvatar, rival = markers[markers[0] == own ? 1 : 0];
     const auto layerOf = [](Ref<MinimapAvatar> marker) { return marker->GetObject().GetInParents<MinimapAnimator>(); };
 
@@ -22,6 +23,9 @@ TEST_F(RaceJourney, TheMinimapCarriesOneMarkerForEachRacerWithTheLeaderOnTop) {
         EXPECT_GT(layerOf(leader)->GetObject().SiblingIndex(), layerOf(second)->GetObject().SiblingIndex());
         EXPECT_TRUE(leader->firstPlaceImage->IsActiveSelf());
         EXPECT_FALSE(second->firstPlaceImage->IsActiveSelf());
+        EXPECT_FALSE(leader->secondPlaceText->GetObject().IsActiveSelf());
+        EXPECT_TRUE(second->secondPlaceText->GetObject().IsActiveSelf());
+        EXPECT_EQ(second->secondPlaceText->Text(), "2");
     }
 
     const Vec2 shown = ui::Box::Of(*own).Bounds().Center() - ui::Box::Of(*minimap).Bounds().Center();

@@ -2,6 +2,7 @@
 #include "client/race_view/camera/camera_shake_controller.h"
 #include "client/race_view/camera/field_of_view_controller.h"
 #include "client/race_view/camera/speed_lines_controller.h"
+#include "client/race_view/scene_effects/base_speed_lines_controller.h"
 #include "client/race_view/track/race_path.h"
 #include "platform/engine/objects/scenes.h"
 #include "tests/support/race_journey.h"
@@ -13,13 +14,14 @@ class RaceCamera : public RaceJourney {
 protected:
     static Ref<CameraController> Rig() { return Scenes::Find<CameraController>(); }
 
-    /// In world units to the right of the race line.
-    static float Sideways() {
+    /// How far the point that the camera frames lies from the race line along `axis`, in world units.
+    static float Offset(Vec3 axis) {
         const BezierPath& line = ServiceLocator::Get<RacePath>()->RaceLine();
         const Vec3 followed = Rig()->virtualCamera->follow->transform.Position();
         const Pose nearest = line.PoseAt(line.ClosestDistance(followed));
-        return glm::dot(followed - nearest.position, nearest.rotation * RIGHT);
+        return glm::dot(followed - nearest.position, nearest.rotation * axis);
     }
+    static float Sideways() { return Offset(RIGHT); }
 };
 
 TEST_F(RaceCamera, StartsWithoutAJoltAndGlidesToANewLane) {
@@ -30,6 +32,7 @@ TEST_F(RaceCamera, StartsWithoutAJoltAndGlidesToANewLane) {
     WaitForState(sim::EGameplayState::Match);
     driver.Step(5);
     EXPECT_NEAR(Sideways(), -7, 0.1);
+    EXPECT_NEAR(Offset(UP), -0.2, 0.05) << "the point framed keeps just below the racer's line";
 
     Place(OPPONENT, 500, 2);
     SteerTo(PLAYER, 1);
@@ -74,10 +77,12 @@ TEST_F(RaceCamera, SpeedLinesShowTheSpeedAndSurviveEffectsThatAKnockOutCutShort)
     const auto lines = ServiceLocator::Get<SpeedLinesController>();
     const gfx::Material material = lines->meshRenderer->SharedMaterial();
     EXPECT_EQ(material.GetFloat(SpeedLinesController::POWER), 0);
+    const BaseSpeedLinesController& dust = *Scenes::Find<BaseSpeedLinesController>();
     Place(PLAYER, 20, 0);
     Racer(PLAYER).Velocity.BaseSpeed = Racer(PLAYER).Velocity.MaxBaseSpeed;
     driver.Step(3);
     EXPECT_NEAR(material.GetFloat(SpeedLinesController::POWER), 0.4, 0.01);
+    EXPECT_GT(dust.targetParticleSystem->style.speed.low, 0) << "The dust streams past as fast as the racer goes.";
 
     lines->AddAntiLinesEffect();
     lines->ResetAntiLinesEffect();

@@ -1,4 +1,6 @@
+#include "client/backend/be_services_manager.h"
 #include "client/race/game_manager.h"
+#include "client/race/participants/players_data_manager.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "platform/engine/objects/scenes.h"
 #include "tests/support/race_journey.h"
@@ -6,6 +8,7 @@
 namespace tandor::test {
 namespace {
 
+using testing::HasSubstr;
 using testing::StartsWith;
 
 class RaceResults : public RaceJourney {
@@ -33,6 +36,10 @@ TEST_F(RaceResults, AWinAndThenALossAreEachSubmittedOnce) {
         EXPECT_EQ(driver.Shows("VICTORY!"), wins);
         EXPECT_EQ(driver.TextOf("Finishers").starts_with("1 C-Bot"), !wins);
         EXPECT_FALSE(driver.Shows("REWARDS"));
+        EXPECT_FALSE(driver.Find("Pod")) << "A race against the computer wins no pod.";
+        EXPECT_FALSE(driver.Find("LoadingResults"));
+        EXPECT_THAT(driver.TextOf("Finishers"),
+                    HasSubstr(ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer()->playerHandle));
         EXPECT_EQ(sandbox.Races(player.id).back().result, wins ? "won" : "lost");
         Continue();
     }
@@ -73,10 +80,33 @@ TEST_F(RaceResults, AWinOverAPlayerShowsItsPodAndTheStanding) {
     WaitForResults();
     Shot("RaceResultPopupUI_Rewards");
     EXPECT_EQ(sandbox.CountRequests("submitRaceResult"), 0);
+    EXPECT_EQ(sandbox.CountRequests("getRaceEndPoint"), 3) << "A finished race is read no more than it needs.";
     EXPECT_EQ(log.Count("didWinRace=True currentWins=3 currentLosses=2"), 1);
     EXPECT_TRUE(driver.Find("Standing"));
     EXPECT_TRUE(driver.Shows("REWARDS"));
     EXPECT_THAT(ToLower(driver.TextOf("Pod")), StartsWith("epic"));
+    EXPECT_FALSE(driver.Find("WatchAndBet")) << "Only a live event has bets.";
+}
+
+TEST_F(RaceResults, AWinInALiveEventShowsTheShareOfTheBetsOnceTheRoundIsRead) {
+    StartRace();
+    FastForward(3);
+    GameManager::Instance()->SetMultiplayer(true);
+    Backend()->LiveEventData = std::make_shared<LiveEventData>(LiveEventData{.id = "event"});
+    sandbox.Fail("getRaceEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{"status":"finished",
+        "rewardPackage":{"receiptId":"r1","supplyPodRarity":"rare"}}})")
+                                        .Always());
+    sandbox.Fail("getBettingRound", Fault::ErrorCode(5));
+    sandbox.Fail("getBettingRound", Fault::Reply(200, R"({"errorCode":0,"data":{"id":"round",
+        "bettingRoundState":"accepted","rewardBreakdown":{")" +
+                                                          player.id + R"(":{"raceWinner":"12.5"}}}})"));
+
+    FinishRace(PLAYER);
+    WaitForResults();
+    Shot("RaceResultPopupUI_Bets");
+    EXPECT_EQ(sandbox.CountRequests("getBettingRound"), 2);
+    EXPECT_THAT(driver.TextOf("WatchAndBet"), HasSubstr("12.5"));
+    EXPECT_EQ(Backend()->LiveEventData->bettingRoundAmountWon, "12.5");
 }
 
 }  // namespace

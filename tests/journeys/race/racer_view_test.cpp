@@ -1,5 +1,6 @@
 #include <set>
 
+#include "client/app/audio/audio_manager.h"
 #include "client/content/avatars/custom_drivon_data_container.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
 #include "client/content/balancing_manager.h"
@@ -19,6 +20,7 @@
 #include "client/race_view/racers/player_bot_view.h"
 #include "client/race_view/racers/skin_damage_controller.h"
 #include "client/race_view/track/race_path.h"
+#include "platform/engine/animation/particles/particle_system.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/model/databases/effect_databases.h"
 #include "tests/support/race_journey.h"
@@ -82,6 +84,7 @@ TEST_F(RacerView, RacersStartSteerAndFinish) {
     EXPECT_FALSE(View(OPPONENT).CameraController());
     EXPECT_NEAR(Sideways(PLAYER), -8, 0.1);
     EXPECT_NEAR(Sideways(OPPONENT), 0, 0.1);
+    EXPECT_TRUE(View(PLAYER).audioSource->IsPlaying() && View(OPPONENT).audioSource->IsPlaying()) << "Both hover";
 
     const auto rearCamera = View(PLAYER).GetObject().Get<PlayerBotView>()->rearCamera;
     const auto& lookBack = ServiceLocator::Get<InputManager>()->RearViewStateUpdated;
@@ -108,6 +111,14 @@ TEST_F(RacerView, RacersStartSteerAndFinish) {
     lookBack.Raise(false);
     EXPECT_EQ(gfx::Camera::Main(), View(PLAYER).CameraController()->camera);
 
+    // The finish puts out the smoke of a nearly broken racer and the sign of a rigged reaction.
+    Racer(OPPONENT).HealthAttribute.currentHealth = 1;
+    Announce(sim::EventBotHealthChanged{.bot = Racer(OPPONENT)});
+    Tell<sim::EventReactionStart>();
+    const SkinDamageController& smoke = *View(OPPONENT).GetObject().GetInChildren<SkinDamageController>();
+    ASSERT_TRUE(smoke.fireAndSmokeEffectSystem->IsPlaying());
+    ASSERT_TRUE(View(PLAYER).botHeadIconsUI->reactionIcon->IsActiveSelf());
+
     FinishRace(PLAYER);
     lookBack.Raise(false);
     FastForward(0.6);
@@ -116,6 +127,8 @@ TEST_F(RacerView, RacersStartSteerAndFinish) {
     EXPECT_EQ(View(OPPONENT).animator->CurrentState(), "Lose");
     EXPECT_EQ(gfx::Camera::Main(), rearCamera->Get<gfx::Camera>());
     EXPECT_FALSE(View(PLAYER).audioSource->IsPlaying());
+    EXPECT_FALSE(smoke.fireAndSmokeEffectSystem->IsPlaying());
+    EXPECT_FALSE(View(PLAYER).botHeadIconsUI->reactionIcon->IsActiveSelf());
 }
 
 TEST_F(RacerView, CardsShowOnTheRacerThatTheyConcern) {
@@ -123,6 +136,8 @@ TEST_F(RacerView, CardsShowOnTheRacerThatTheyConcern) {
     FastForward(1);
 
     PlayCard(OPPONENT, "homer");
+    EXPECT_TRUE(View(OPPONENT).GetObject().Find("generic-windup")) << "The one who plays a card winds up.";
+    EXPECT_FALSE(View(PLAYER).GetObject().Find("generic-windup"));
     driver.WaitUntil([] { return View(PLAYER).animator->CurrentState() == "TakeDamage"; }, "the hit");
     driver.Step(5);
     driver.Screenshot("RacerHit");
@@ -252,12 +267,20 @@ TEST_F(RacerView, OverlappingEffectsAreCountedAndSurviveAKnockOut) {
     EXPECT_FALSE(damage->fireAndSmokeEffectSystem->IsPlaying());
     EXPECT_EQ(View(PLAYER).animator->CurrentState(), "Run");
 
+    const SoundLog sounds;
+    View(PLAYER).ShowVFX("state-slow");
+    EXPECT_EQ(std::ranges::count(sounds.names, AudioManager::SFX_BotHoverSlowId), 1) << "A slowed racer hovers slowly.";
+
     View(PLAYER).ShowVFX("debuff-shield");
     View(PLAYER).ShowVFX("debuff-shield");
     driver.Step();
-    for (const int stacks : {1, 0}) {
+    const Ref<Object> reaction = View(PLAYER).GetObject().Find("debuff-shield")->Find("Reaction");
+    // A stack that is used bursts; a count that stays the same does not.
+    for (const auto& [stacks, bursts] : {std::pair{2, false}, {1, true}, {0, true}}) {
+        reaction->SetActive(false);
         Tell<sim::EventBotDebuffShieldChanged>([=](auto& event) { event.bot.DebuffShield.CurrentValue = stacks; });
         EXPECT_EQ(Shows(PLAYER, "debuff-shield"), stacks > 0);
+        EXPECT_EQ(reaction->IsActiveSelf(), bursts) << stacks;
     }
 }
 
@@ -278,6 +301,14 @@ TEST_F(RacerView, MarkersAndTheStalledEngineFollowTheirOwnRacer) {
     };
     EXPECT_TRUE(row(OPPONENT).front().border->IsEnabled());
     EXPECT_FALSE(row(PLAYER).front().border->IsEnabled());
+    Announce(sim::EventBoffPassiveTimerEnded{.targetRef = OPPONENT, .ownerRef = PLAYER});
+    EXPECT_FALSE(row(OPPONENT).front().border->IsEnabled()) << "The hits lapse.";
+    hit.hits = 3;
+    hit.targetIsStunned = true;
+    Announce(hit);
+    EXPECT_TRUE(row(OPPONENT).front().border->IsEnabled());
+    FastForward(0.6);
+    EXPECT_FALSE(row(OPPONENT).front().border->IsEnabled()) << "The stun empties the row.";
 
     const SoundLog sounds;
     Tell<sim::EventTryBoostWithoutHealth>([](auto& event) { event.bot.PlayerId = OPPONENT; });
@@ -306,8 +337,10 @@ TEST_F(RacerView, AKnockedOutRacerFallsAndComesBack) {
     StartRace({.opponentDeck = {"homer"}});
     FastForward(1);
     Racer(PLAYER).HealthAttribute.currentHealth = 1;
+    View(PLAYER).ShowVFX("debuff-shield");
     PlayCard(OPPONENT, "homer");
     FastForwardUntil([] { return View(PLAYER).animator->CurrentState() == "Dead"; }, "the fall", 5);
+    EXPECT_FALSE(Shows(PLAYER, "debuff-shield")) << "A fall clears the racer's effects.";
     FastForwardUntil([] { return View(PLAYER).animator->CurrentState() == "Recover"; }, "the recovery", 5);
     driver.Screenshot("RacerRevived");
     EXPECT_TRUE(Shows(PLAYER, "revive"));
@@ -360,6 +393,22 @@ TEST_F(RacerView, AnOwnedRacerIsAssembledFromItsParts) {
     EXPECT_EQ(gfx::Camera::Main(), View(PLAYER).CameraController()->camera);
     EXPECT_EQ(log.Count("Unable to map bone"), 0);
     EXPECT_EQ(log.Count("does not exist"), 0);
+
+    Racer(PLAYER).HealthAttribute.currentHealth = 1;
+    Announce(sim::EventBotHealthChanged{.bot = Racer(PLAYER)});
+    driver.Step(3);
+    EXPECT_FALSE(View(PLAYER).GetObject().Find("Damage")->GetInChildren<ParticleSystem>()->Particles().empty())
+        << "A racer that is nearly broken smokes.";
+}
+
+TEST_F(RacerView, AnOwnedRacerStaysInTheGarageWhileRacersAreNotOffered) {
+    sandbox.SetSeed("/configs/general_settings/DrivonsEnabled", "false");
+    StartAs(player);
+    ServiceLocator::Get<PlayersDataManager>()->ForceAddCheatedDrivon(DownloadedRacer({"KNG", "Gold"}, {"SLUG", "OG"}));
+    StartRace();
+    FastForward(1);
+    EXPECT_TRUE(View(PLAYER).GetObject().Find("pim")->IsActiveSelf());
+    EXPECT_EQ(View(PLAYER).BotBody().size(), 1u);
 }
 
 TEST_F(RacerView, EveryTraitBuildsAndAStrangeOneIsLeftOut) {
@@ -404,6 +453,10 @@ TEST_F(RacerView, ABasicBodyTakesTheLightOfItsTrack) {
     EXPECT_EQ(light(), 2);
     EXPECT_NE(plain.GetFloat("_KeyLightIntensity"), 2);
     EXPECT_EQ(View(OPPONENT).Shadow()->style.color, WHITE);
+    driver.Step();
+    const std::vector<Particle>& shadows = View(OPPONENT).Shadow()->Particles();
+    ASSERT_EQ(shadows.size(), 1u) << "The shadow is cast anew in its new colour.";
+    EXPECT_EQ(shadows.front().startColor, WHITE);
 }
 
 }  // namespace

@@ -118,5 +118,17 @@ TEST(TrackDescription, AMistakeIsReportedWithItsLine) {
     }
 }
 
+TEST(TrackDescription, ARowStandsAPropAtEachStepAndAMirrorOneAcrossTheRoad) {
+    const TrackDescription track = TrackDescription::Parse(
+        "anchor 0 0 0\nanchor 100 0 0\nanchor 0 0 100\nrow City/Arch from 0 to 10 every 5 offset 20 0 0 mirror\n");
+    ASSERT_EQ(track.props.size(), 6u);
+    for (std::size_t prop = 0; prop < track.props.size(); prop += 2) {
+        const Vec3 left = track.props[prop].pose.position, right = track.props[prop + 1].pose.position;
+        EXPECT_NEAR(glm::distance(left, right), 40, 0.01) << prop;
+        const Vec3 middle = (left + right) / 2.f;
+        EXPECT_NEAR(glm::distance(middle, track.path.PointAt(track.path.ClosestDistance(middle))), 0, 0.01) << prop;
+    }
+}
+
 }  // namespace
 }  // namespace tandor::test
