@@ -63,6 +63,11 @@ TEST_F(Alerts, AnEarlierToastsTimerHidesALaterOne) {
     EXPECT_TRUE(driver.Shows("Two"));
     driver.Wait(1);
     EXPECT_FALSE(driver.Shows("Two"));
+
+    GlobalAlertController::Instance()->ShowInstant("Three");
+    EXPECT_TRUE(driver.Shows("Three"));
+    GlobalAlertController::Instance()->HideInstant();
+    EXPECT_FALSE(driver.Shows("Three"));
 }
 
 TEST_F(Alerts, LoadingFeedbackCanBeClosedAfterAWhileAndOnlyThatCallsBack) {
