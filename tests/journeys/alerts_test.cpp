@@ -56,6 +56,7 @@ TEST_F(Alerts, ALaterPopupReplacesAnEarlierOneAndItsTimer) {
 }
 
 TEST_F(Alerts, AnEarlierToastsTimerHidesALaterOne) {
+    EXPECT_FALSE(driver.Find("Alert"));
     GlobalAlertController::Instance()->Show("One");
     driver.Wait(4);
     GlobalAlertController::Instance()->Show("Two");

@@ -149,6 +149,7 @@ TEST_F(ScreenManagerTest, AScreenThatFailsToShowGivesWayToTheOneBelow) {
     Open(FAULTY, true);
     EXPECT_EQ(Settle(), "+L-L+L");
     EXPECT_EQ(Stack(), "L");
+    EXPECT_EQ(Instances().size(), 1u);
     EXPECT_EQ(failure, "faulty screen");
 }
 
