@@ -49,6 +49,12 @@ TEST_F(DeveloperTools, EachStartsInPlaceOfTheMenuAndRuns) {
     }
 }
 
+TEST_F(DeveloperTools, ABenchmarkReadsOutEachFrameTimeOnRequest) {
+    StartScene("PolycountBenchmark");
+    for (const char* button : {"FPS", "CPU", "GPU"}) driver.Tap(button);
+    EXPECT_THAT(driver.Texts(), testing::Not(testing::Contains(HasSubstr(": -"))));
+}
+
 TEST_F(DeveloperTools, TheLoaderPutsEachStageInPlaceOfTheLast) {
     StartScene("Loader");
     driver.WaitUntil([] { return Scenes::IsLoaded("Title"); }, "the title stage");
