@@ -267,6 +267,16 @@ TEST_F(Console, AUserSeesTheBugReportAndADeveloperTheLogList) {
     EXPECT_FALSE(driver.Find("SubView"));
 }
 
+TEST_F(Console, TheWindowTakesItsShareOfTheScreenAtItsPlace) {
+    const DebugSystemSetting before = DebugSystemSetting::Get();
+    AppSettingCommand command;
+    const std::pair<int, const char*> changes[] = {{0, "0.5"}, {1, "0.5"}, {2, "1"}, {3, "0.5"}};
+    for (const auto& [index, value] : changes) EXPECT_TRUE(command.Change(index, value));
+    EXPECT_EQ(console->window->anchorMin, Vec2(0.5f, 0.25f));
+    EXPECT_EQ(console->window->anchorMax, Vec2(1, 0.75f));
+    DebugSystemSetting::Get() = before;
+}
+
 TEST_F(Console, TheDemoPanelChangesTheRoleAndWritesChannelledEntries) {
     const auto label = kit::Text(canvas, "");
     const auto demo = canvas.With<DebugSystemDemoTests>();
