@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "client/app/startup/client.h"
@@ -10,6 +12,7 @@
 #include "client/devtools/console/safe_area_fitter.h"
 #include "client/devtools/scenes/tool_scenes.h"
 #include "client/kit/kit.h"
+#include "platform/base/files.h"
 #include "platform/base/time.h"
 #include "platform/engine/storage/preferences.h"
 #include "tests/support/client_test.h"
@@ -275,6 +278,21 @@ TEST_F(Console, TheWindowTakesItsShareOfTheScreenAtItsPlace) {
     EXPECT_EQ(console->window->anchorMin, Vec2(0.5f, 0.25f));
     EXPECT_EQ(console->window->anchorMax, Vec2(1, 0.75f));
     DebugSystemSetting::Get() = before;
+}
+
+TEST_F(Console, SharesTheLogFilesOrSaysThatThereAreNone) {
+    std::vector<std::string> files;
+    DebugConsole::TheHooks().shareFiles.push_back([&](const std::vector<std::string>& paths) { files = paths; });
+    const std::string folder = testing::TempDir() + "console-logs";
+    std::filesystem::create_directories(folder);
+    DebugConsole::TheHooks().logFolder = folder;
+    console->ShareLogFiles();
+    EXPECT_TRUE(files.empty());
+
+    WriteFileAtomically(folder + "/a.log", "entry");
+    console->ShareLogFiles();
+    std::filesystem::remove_all(folder);
+    EXPECT_THAT(files, testing::ElementsAre(folder + "/a.log"));
 }
 
 TEST_F(Console, TheDemoPanelChangesTheRoleAndWritesChannelledEntries) {
