@@ -280,7 +280,7 @@ TEST_F(Console, TheWindowTakesItsShareOfTheScreenAtItsPlace) {
     DebugSystemSetting::Get() = before;
 }
 
-TEST_F(Console, SharesTheLogFilesOrSaysThatThereAreNone) {
+TEST_F(Console, SharesTheLogFilesOnceThereAreSome) {
     std::vector<std::string> files;
     DebugConsole::TheHooks().shareFiles.push_back([&](const std::vector<std::string>& paths) { files = paths; });
     const std::string folder = testing::TempDir() + "console-logs";
