@@ -56,6 +56,7 @@ TEST_F(Alerts, ALaterPopupReplacesAnEarlierOneAndItsTimer) {
 }
 
 TEST_F(Alerts, AnEarlierToastsTimerHidesALaterOne) {
+    EXPECT_FALSE(driver.Find("Alert"));
     GlobalAlertController::Instance()->Show("One");
     driver.Wait(4);
     GlobalAlertController::Instance()->Show("Two");
@@ -63,6 +64,11 @@ TEST_F(Alerts, AnEarlierToastsTimerHidesALaterOne) {
     EXPECT_TRUE(driver.Shows("Two"));
     driver.Wait(1);
     EXPECT_FALSE(driver.Shows("Two"));
+
+    GlobalAlertController::Instance()->ShowInstant("Three");
+    EXPECT_TRUE(driver.Shows("Three"));
+    GlobalAlertController::Instance()->HideInstant();
+    EXPECT_FALSE(driver.Shows("Three"));
 }
 
 TEST_F(Alerts, LoadingFeedbackCanBeClosedAfterAWhileAndOnlyThatCallsBack) {

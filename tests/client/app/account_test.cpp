@@ -1,8 +1,12 @@
 #include <filesystem>
 
+#include <gmock/gmock.h>
+
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/account/interaction.h"
+#include "client/app/settings/application_settings.h"
 #include "platform/base/files.h"
+#include "platform/engine/http/system_browser.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/storage/preferences.h"
 #include "platform/engine/storage/profile.h"
@@ -40,6 +44,18 @@ TEST_F(Account, ASessionSurvivesARestartForItsOwnProviderUntilSignOut) {
     EXPECT_EQ(StoredToken(LoginService::Fractal), "");
 }
 
+TEST_F(Account, AnUpdateIsFetchedFromTheWebSite) {
+    std::vector<std::string> opened;
+    SystemBrowser::SetLauncher([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    Object::Create("Host")->Add<MobileInteraction>()->UpdateVersion();
+    SystemBrowser::SetLauncher([](const std::string&) { return false; });
+    ASSERT_THAT(opened, testing::ElementsAre(ApplicationSettings::Get().links.webSite));
+    EXPECT_THAT(opened.front(), testing::StartsWith("https://"));
+}
+
 TEST_F(Account, ASessionInThePlainPreferencesIsMovedToTheProtectedStore) {
     Preferences::SetString(CustodialWallet::TND_TOKEN_KEY, TOKEN);
     Preferences::SetString(CustodialWallet::TND_TOKEN_SERVICE_KEY, "Firebase");
@@ -49,6 +65,14 @@ TEST_F(Account, ASessionInThePlainPreferencesIsMovedToTheProtectedStore) {
 
     Restart();
     EXPECT_EQ(StoredToken(LoginService::Firebase), TOKEN);
+
+    // Signing out also forgets a session that is still in the plain preferences.
+    CustodialWallet wallet(LoginService::Firebase);
+    Preferences::SetString(CustodialWallet::TND_TOKEN_KEY, TOKEN);
+    Preferences::SetString(CustodialWallet::TND_TOKEN_SERVICE_KEY, "Firebase");
+    wallet.Logout();
+    Restart();
+    EXPECT_EQ(StoredToken(LoginService::Firebase), "");
 }
 
 }  // namespace

@@ -65,6 +65,11 @@ TEST_F(Images, ReservedIdsComeFromTheFirstSpriteDatabase) {
         EXPECT_TRUE(sprites->GetTextureById(id));
         EXPECT_EQ(Load(id).Texture(), sprites->GetTextureById(id));
     }
+
+    const SpriteDatabase shipped = SpriteDatabase::FromAssets();
+    EXPECT_TRUE(shipped.GetSpriteInCollection("Phantom", "Login"));
+    EXPECT_TRUE(shipped.GetSpriteInCollection("Damage", "Effects"));
+    EXPECT_EQ(log.Count("There no item in SpriteDatabase"), 0);
 }
 
 TEST_F(Images, ASpriteLookupPrefersItsCollectionAndThenTheFirst) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "client/app/startup/client.h"
@@ -10,6 +12,7 @@
 #include "client/devtools/console/safe_area_fitter.h"
 #include "client/devtools/scenes/tool_scenes.h"
 #include "client/kit/kit.h"
+#include "platform/base/files.h"
 #include "platform/base/time.h"
 #include "platform/engine/storage/preferences.h"
 #include "tests/support/client_test.h"
@@ -265,6 +268,31 @@ TEST_F(Console, AUserSeesTheBugReportAndADeveloperTheLogList) {
     driver.Tap("SubViewBack");
     EXPECT_TRUE(driver.Find("LogView"));
     EXPECT_FALSE(driver.Find("SubView"));
+}
+
+TEST_F(Console, TheWindowTakesItsShareOfTheScreenAtItsPlace) {
+    const DebugSystemSetting before = DebugSystemSetting::Get();
+    AppSettingCommand command;
+    const std::pair<int, const char*> changes[] = {{0, "0.5"}, {1, "0.5"}, {2, "1"}, {3, "0.5"}};
+    for (const auto& [index, value] : changes) EXPECT_TRUE(command.Change(index, value));
+    EXPECT_EQ(console->window->anchorMin, Vec2(0.5f, 0.25f));
+    EXPECT_EQ(console->window->anchorMax, Vec2(1, 0.75f));
+    DebugSystemSetting::Get() = before;
+}
+
+TEST_F(Console, SharesTheLogFilesOnceThereAreSome) {
+    std::vector<std::string> files;
+    DebugConsole::TheHooks().shareFiles.push_back([&](const std::vector<std::string>& paths) { files = paths; });
+    const std::string folder = testing::TempDir() + "console-logs";
+    std::filesystem::create_directories(folder);
+    DebugConsole::TheHooks().logFolder = folder;
+    console->ShareLogFiles();
+    EXPECT_TRUE(files.empty());
+
+    WriteFileAtomically(folder + "/a.log", "entry");
+    console->ShareLogFiles();
+    std::filesystem::remove_all(folder);
+    EXPECT_THAT(files, testing::ElementsAre(folder + "/a.log"));
 }
 
 TEST_F(Console, TheDemoPanelChangesTheRoleAndWritesChannelledEntries) {

@@ -128,6 +128,7 @@ TEST_F(AutoConnect, TheMasterWaitsForAFullRoomUnlessToldAndThenBothRaceTheRoomsM
     EXPECT_EQ(Ann().Verified().Config().Map, TEST_TRACK.Map());
     EXPECT_EQ(bob->game->Verified().Config().Map, TEST_TRACK.Map());
     EXPECT_NE(Ann().LocalPlayers(), bob->game->LocalPlayers());
+    EXPECT_THAT(Ann().LocalPlayers(), testing::ElementsAre(PlayersRefContainer::MainPlayerRef()));
     EXPECT_TRUE(SameVerifiedFrame());
 }
 

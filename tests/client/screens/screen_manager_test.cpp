@@ -4,6 +4,7 @@
 
 #include "client/screens/appearing/appearing_behaviours.h"
 #include "client/screens/events/screen_events.h"
+#include "client/screens/framework/screen_manager_debug_data.h"
 #include "client/screens/ui_screen.h"
 #include "platform/engine/objects/scenes.h"
 #include "tests/support/engine_test.h"
@@ -148,6 +149,7 @@ TEST_F(ScreenManagerTest, AScreenThatFailsToShowGivesWayToTheOneBelow) {
     Open(FAULTY, true);
     EXPECT_EQ(Settle(), "+L-L+L");
     EXPECT_EQ(Stack(), "L");
+    EXPECT_EQ(Instances().size(), 1u);
     EXPECT_EQ(failure, "faulty screen");
 }
 
@@ -196,11 +198,33 @@ TEST_F(ScreenManagerTest, QueuedScreensOpenByPriorityWhileTheirParentIsOnTop) {
     Open(LOBBY);
     EXPECT_EQ(Settle(), "+L");
     EXPECT_FALSE(manager.Queue().IsPlanned(FAULTY));
+    ScreenManagerDebugData debug;
+    manager.GatherDebugData(debug);
+    EXPECT_EQ(debug.ScreenQueue.at(LOBBY).size(), 2u);
+    EXPECT_EQ(debug.ScreenStack.size(), 1u);
+    EXPECT_TRUE(debug.ScreensCache.contains(LOBBY));
+    EXPECT_FALSE(debug.IsAppearingProcessorWorking);
 
     ready = true;
     EXPECT_EQ(Settle(), "+S");
     manager.Back();
     EXPECT_EQ(Settle(), "-S+P");
+}
+
+TEST_F(ScreenManagerTest, AQueueIsForgottenWhenItsParentUnloads) {
+    bool ready = false;
+    const auto whenReady = std::make_shared<DelegateScreenCondition>([&] { return ready; });
+    Open(LOBBY);
+    Open(SHOP);
+    manager.Queue().Enqueue({.ScreenData = {POPUP, {}, false}, .ShowConditions = whenReady}, SHOP);
+    EXPECT_EQ(Settle(), "+L+S");
+
+    manager.Back();
+    EXPECT_EQ(Settle(), "-S");
+    EXPECT_FALSE(manager.Queue().IsPlanned(POPUP));
+    ready = true;
+    Open(SHOP);
+    EXPECT_EQ(Settle(), "+S");
 }
 
 TEST_F(ScreenManagerTest, TheBusDeliversToThoseWhoWereSubscribedWhenItBegan) {

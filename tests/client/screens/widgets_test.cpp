@@ -38,6 +38,8 @@ TEST_F(Widgets, ALobbyButtonRestsWhileLoadingAndComesBackWithItsFee) {
     driver.Hover("Go");
     EXPECT_TRUE(cursor->ShowsHover());
     EXPECT_EQ(driver.TextOf("Go"), "50");
+    driver.MoveTo({10, 10});
+    EXPECT_FALSE(cursor->ShowsHover());
 }
 
 TEST_F(Widgets, ADelayedButtonStartsItsWaitAnewEachTimeItAppears) {

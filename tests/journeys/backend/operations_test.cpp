@@ -160,6 +160,15 @@ TEST_F(BackendOperation, SomeErrorCodesHaveAMeaningOfTheirOwn) {
               R"([{"itemId":"b","access":"available"}])");
 }
 
+TEST_F(BackendOperation, AnArenaWithoutAnIdOfItsOwnIsLeftOutOfTheCatalogue) {
+    Script("getArenaConfigEndPoint", R"([{"itemId":"a","displayName":"First"},{"itemId":"a","displayName":"Second"},)"
+                                     R"({"displayName":"Nameless"}])");
+    const auto catalogue = Await(Api().GetArenaConfig("key", "p"));
+    ASSERT_TRUE(catalogue.Success);
+    EXPECT_THAT(catalogue.Data, testing::ElementsAre(testing::Key("a")));
+    EXPECT_EQ(catalogue.Data.at("a")->ArenaName(), "First");
+}
+
 class BackendSignIn : public BackendJourney {
 protected:
     static void ForgetSession() {
@@ -268,6 +277,9 @@ TEST_F(BackendSignIn, TheNonceAndTheLoginFailInTheirOwnWordsAndShowNothing) {
         EXPECT_EQ(Await(Api().PlayerLogin()).Message, message);
         EXPECT_EQ(Account().PlayfabId(), player.id);
     }
+    Script("playerLoginEndPoint", R"({"playerId":"P","walletAddress":"W","entityId":"E"})");
+    ASSERT_TRUE(Await(Api().PlayerLogin()).Success);
+    EXPECT_EQ(Account().PlayfabId() + Account().PrimaryWalletAddress() + Account().EntityId(), "PWE");
     driver.Wait(1);
     EXPECT_FALSE(driver.Find("ErrorPopup"));
 }

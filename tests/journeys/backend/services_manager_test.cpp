@@ -151,6 +151,13 @@ TEST_F(ServicesManager, ARaceAgainstTheAiIsEnteredJoinedAndWonUnderItsKey) {
 
     Await(Backend().SubmitRaceResult(false));
     driver.WaitForText("SubmitRaceResult()-errorCode=97.");
+    sandbox.Fail("submitRaceResult", Fault::Drop());
+    Await(Backend().SubmitRaceResult(true));
+    driver.WaitForText(AlertConstants::DefaultErrorMessage);
+
+    sandbox.Fail("quitRaceEndpoint", Fault::ErrorCode(7));
+    EXPECT_FALSE(Await(Backend().QuitRace(Backend().RaceId())));
+    driver.WaitForText("Sorry, something went wrong. QuitRace() ERROR = ");
 }
 
 TEST_F(ServicesManager, TheLastArenaWithARunningTournamentIsChosenUntilItIsQuit) {

@@ -49,11 +49,25 @@ TEST_F(DeveloperTools, EachStartsInPlaceOfTheMenuAndRuns) {
     }
 }
 
+TEST_F(DeveloperTools, ABenchmarkReadsOutEachFrameTimeOnRequest) {
+    StartScene("PolycountBenchmark");
+    for (const char* button : {"FPS", "CPU", "GPU"}) driver.Tap(button);
+    EXPECT_THAT(driver.Texts(), testing::Not(testing::Contains(HasSubstr(": -"))));
+}
+
 TEST_F(DeveloperTools, TheLoaderPutsEachStageInPlaceOfTheLast) {
     StartScene("Loader");
     driver.WaitUntil([] { return Scenes::IsLoaded("Title"); }, "the title stage");
+    // The stages are already at hand, so no download is shown on the way.
+    bool downloadShown = false;
     driver.Tap("Stage1");
-    driver.WaitUntil([] { return Scenes::IsLoaded("Stage1") && !Scenes::IsLoaded("Title"); }, "the first stage alone");
+    driver.WaitUntil(
+        [&] {
+            downloadShown = downloadShown || driver.Find("LoaderCanvas");
+            return Scenes::IsLoaded("Stage1") && !Scenes::IsLoaded("Title");
+        },
+        "the first stage alone");
+    EXPECT_FALSE(downloadShown);
     driver.Tap("Stage2");
     driver.WaitUntil([] { return Scenes::IsLoaded("Stage2") && !Scenes::IsLoaded("Stage1"); },
                      "the second stage alone");
