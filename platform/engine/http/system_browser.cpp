@@ -1,5 +1,6 @@
 #include "platform/engine/http/system_browser.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <spawn.h>
@@ -39,10 +40,23 @@ struct Browser {
 
 RunLocal<Browser> browser;
 
+/// A mail link only fills in the mail program's form. Its fields come percent-escaped, so a space, a control
+/// character or a quote means that something unescaped slipped in.
+bool IsMailForm(const std::string& url) {
+    return url.starts_with("mailto:") && std::ranges::none_of(url, [](const unsigned char c) {
+               return c <= ' ' || c == 0x7F || c == '"' || c == '\'' || c == '<' || c == '>' || c == '\\';
+           });
+}
+
 }  // namespace
 
 // The log leaves the address out, because a sign-in page carries secrets in it.
 bool SystemBrowser::Open(const std::string& url) {
+    if (IsMailForm(url)) {
+        if (browser->launch(url)) return true;
+        Log::Warning("A link was not opened: no mail program could be started");
+        return false;
+    }
     const auto address = WebAddress::Parse(url);
     if (address && browser->launch(address->url)) return true;
     Log::Warning("A link was not opened: {0}", address ? "no browser could be started" : "it is not a web address");

@@ -11,7 +11,8 @@ public:
     /// Gets a checked address and says whether it could be shown.
     using Launcher = std::function<bool(const std::string& url)>;
 
-    /// Takes http and https addresses only. Logs a warning and returns false when nothing was opened.
+    /// Takes http and https addresses, and mail links whose fields are escaped. Logs a warning and returns false
+    /// when nothing was opened.
     static bool Open(const std::string& url);
 
     /// Replaces the desktop's browser for the rest of the run.

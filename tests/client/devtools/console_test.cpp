@@ -14,6 +14,7 @@
 #include "client/kit/kit.h"
 #include "platform/base/files.h"
 #include "platform/base/time.h"
+#include "platform/engine/http/system_browser.h"
 #include "platform/engine/storage/preferences.h"
 #include "tests/support/client_test.h"
 #include "tests/support/engine_test.h"
@@ -109,9 +110,19 @@ TEST_F(ConsoleEntries, FormatsTimesAndNamesTheLogFile) {
               "P_1.2.0(45)_March-03_14-05-09-37.log");
 }
 
-TEST_F(ConsoleEntries, EscapesMailLinksWithPercentCodes) {
+TEST_F(ConsoleEntries, MailsTheLogThroughAnEscapedLink) {
     EXPECT_EQ(DebugSystemInitializedOnLoad::EscapeUrl("a b+c&d"), "a%20b%2Bc%26d");
     EXPECT_EQ(DebugSystemInitializedOnLoad::EscapeUrl("line\nnext"), "line%0Anext");
+
+    std::vector<std::string> opened;
+    SystemBrowser::SetLauncher([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    DebugSystemInitializedOnLoad::ShareLogToEmailClient("it broke\n& \"then\"");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_THAT(opened[0], testing::StartsWith("mailto:?to="));
+    EXPECT_THAT(opened[0], testing::EndsWith("&body=it%20broke%0A%26%20%22then%22"));
 }
 
 TEST_F(ConsoleEntries, ColoursTheFrameRateAndThePing) {

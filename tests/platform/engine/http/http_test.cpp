@@ -96,16 +96,18 @@ TEST_F(HttpTest, ARequestEndsWithItsTokenOrWithTheRun) {
     engine.reset();
 }
 
-TEST(SystemBrowser, OpensWebAddressesOnly) {
+TEST(SystemBrowser, OpensWebAddressesAndEscapedMailFormsOnly) {
     std::vector<std::string> opened;
     SystemBrowser::SetLauncher([&](const std::string& url) {
         opened.push_back(url);
         return true;
     });
-    for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)", "", "https://a.test/?q=b c"}) {
+    for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)", "", "https://a.test/?q=b c",
+                            "mailto:?to=a%40b.test&body=x%20y", "mailto:?body=x y", "mailto:?body=x%0A\n",
+                            "mailto:?body=\"x\"", " mailto:?body=x"}) {
         SystemBrowser::Open(url);
     }
-    EXPECT_THAT(opened, testing::ElementsAre("https://a.test/?q=b%20c"));
+    EXPECT_THAT(opened, testing::ElementsAre("https://a.test/?q=b%20c", "mailto:?to=a%40b.test&body=x%20y"));
 }
 
 }  // namespace
