@@ -1,6 +1,7 @@
 #include "client/lobby/tournament/end_tournament_confirmation_popup.h"
 #include "client/lobby/tournament/tournament_results_screen.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "tests/support/run_dots.h"
 #include "tests/support/signed_in_journey.h"
 
 namespace tandor::test {
@@ -35,15 +36,17 @@ TEST_F(TournamentScreens, AWonRunAsksForItsPodOnceASecondUntilItHasIt) {
     sandbox.ClearFaults();
     driver.WaitForText("VEXEL POD");
     EXPECT_EQ(driver.TextOf("Position"), "1ST");
+    EXPECT_EQ(LitDots(driver, "TournamentResultsScreen/WinsAndLosses"), (RunDots{.wins = 3, .losses = 1}));
     Shot("TournamentResultsScreen");
     driver.TapWhenReady("COLLECT");
     WaitForLobby();
 }
 
 TEST_F(TournamentScreens, ALostRunHasNoReward) {
-    StartWithRun({RaceResult::Won, RaceResult::Lost, RaceResult::Lost, RaceResult::Lost});
+    StartWithRun({RaceResult::Won, RaceResult::Lost, RaceResult::NotFinished});
     TandorScreenManager::Open<TournamentResultsScreen>();
     driver.WaitForText("2ND");
+    EXPECT_EQ(LitDots(driver, "TournamentResultsScreen/WinsAndLosses"), (RunDots{.wins = 1, .losses = 2}));
     Shot("TournamentResultsScreen.Lost");
     EXPECT_FALSE(driver.Shows("pod"));
     EXPECT_TRUE(driver.CanTap("GO BACK"));

@@ -11,6 +11,7 @@
 #include "tests/support/fake_relay.h"
 #include "tests/support/journey.h"
 #include "tests/support/matchmaking_rival.h"
+#include "tests/support/run_dots.h"
 
 namespace tandor::test {
 namespace {
@@ -195,10 +196,11 @@ TEST_F(ArenaLobby, ARunningTournamentIsResumedWithoutAFeeEvenIfItCouldNotBeReadA
 
 TEST_F(ArenaLobby, ARunningTournamentCanBeQuit) {
     sandbox.AddRace(player.id, PAID_ARENA, RaceResult::Won);
-    sandbox.AddRace(player.id, PAID_ARENA, RaceResult::Lost);
+    sandbox.AddRace(player.id, PAID_ARENA, RaceResult::NotFinished);
     ChooseMode("MULTIPLAYER");
     WaitForButtons();
     Shot("ArenaLobbyScreen-running");
+    EXPECT_EQ(LitDots(driver, "ArenaLobbyScreen/WinsAndLosses"), (RunDots{.wins = 1, .losses = 1}));
     EXPECT_FALSE(driver.Find("CHANGE ARENA"));
 
     driver.Tap("QUIT TOURNAMENT");
