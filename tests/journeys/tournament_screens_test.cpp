@@ -55,9 +55,15 @@ TEST_F(TournamentScreens, ALostRunHasNoReward) {
 TEST_F(TournamentScreens, QuittingCanBeTriedAgainAfterARefusal) {
     StartWithRun({RaceResult::Won});
     sandbox.Fail("quitTournamentEndPoint", Fault::ErrorCode(7));
+    sandbox.Fail("getActiveRaceEndPoint", Fault::Hold());
     TandorScreenManager::Open<EndTournamentConfirmationPopup>();
     Shot("EndTournamentConfirmationPopup");
     driver.TapWhenReady("END RUN");
+    driver.Step(5);
+    EXPECT_FALSE(driver.CanTap("END RUN"));
+    EXPECT_FALSE(driver.CanTap("KEEP RACING"));
+    sandbox.ClearFaults();
+    sandbox.Fail("quitTournamentEndPoint", Fault::ErrorCode(7));
     driver.WaitForText("QUIT TOURNAMENT  Code = 7");
     EXPECT_FALSE(IsRunFinished());
 

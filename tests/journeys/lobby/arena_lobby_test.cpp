@@ -5,6 +5,7 @@
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/loading/load_race_helper.h"
+#include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/animation/animator.h"
@@ -86,6 +87,14 @@ TEST_F(ArenaLobby, ANewcomerReachesEveryArenaByPointerAlone) {
         EXPECT_EQ(Backend()->CurrentSelectedArena, arena);
         driver.Tap("CHANGE ARENA");
     }
+
+    driver.TapWhenReady("SelectArenaScreen/Back");
+    WaitForButtons();
+    driver.Tap("ArenaLobbyScreen/Back");
+    driver.TapWhenReady("PLAY NOW");
+    driver.TapWhenReady("SINGLE PLAYER");
+    WaitForButtons();
+    EXPECT_FALSE(ServiceLocator::Get<GameManager>()->IsMultiplayer());
 }
 
 TEST_F(ArenaLobby, SinglePlayerLeadsIntoARace) {

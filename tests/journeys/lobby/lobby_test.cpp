@@ -61,6 +61,8 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     }
     driver.TapWhenReady("PLAY NOW");
     Shot("ChooseGameScreen-modes");
+    driver.TapWhenReady("MY DECKS");
+    driver.TapWhenReady("SelectDeckScreen/Back");
 
     TandorScreenManager::Open<FTUEScreen>();
     driver.WaitForText("WELCOME TO TANDOR");
@@ -89,6 +91,7 @@ TEST_F(Lobby, CountsDownToTheEarliestLiveEventThatHasNotEnded) {
     driver.TapWhenReady("SPECTATE");
     EXPECT_EQ(openedLinks.size(), 1u);
     EXPECT_FALSE(driver.Shows("OPENS IN"));
+    EXPECT_EQ(std::ranges::count(driver.Texts(), "SPECTATE"), 1);
 }
 
 TEST_F(Lobby, WordsTheLiveEventsStatusToFitTheSchedule) {
