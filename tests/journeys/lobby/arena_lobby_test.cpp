@@ -155,6 +155,7 @@ TEST_F(ArenaLobby, ShowsTheArenaThatWasSelectedMeanwhileAndEntersAFreeOneUnasked
 TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
     Enter(PAID_ARENA);
     Shot("ArenaLobbyScreen");
+    EXPECT_EQ(driver.TextOf("ArenaLobbyScreen/Deck"), "YOUR DECK Tek");
     EXPECT_THAT(driver.TextOf(PLAY), HasSubstr("50"));
     EXPECT_THAT(driver.TextOf("ArenaLobbyScreen/RaceWinReward"), HasSubstr("EACH RACE WON +20 "));
 

@@ -69,6 +69,8 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     Shot("FTUEScreen");
     driver.Tap("LET'S RACE");
     driver.TapWhenReady("GameModes/BACK");
+    driver.WaitUntil([this] { return driver.CanTap("PLAY NOW"); }, "the lobby's buttons");
+    EXPECT_FALSE(driver.Find("GameModes"));
 }
 
 TEST_F(Lobby, KeepsMultiplayerOffWhileItsWindowIsClosed) {
