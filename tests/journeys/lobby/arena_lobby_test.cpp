@@ -58,6 +58,15 @@ protected:
                          "the buttons");
     }
 
+    /// The rules open on their arenas' page, and close again.
+    void OpenTheArenasRules(const std::string& help) {
+        driver.Tap(help);
+        driver.WaitForText("WIN 3 RACES = BONUS");
+        EXPECT_FALSE(driver.Shows("CHANGE LANES"));
+        driver.TapWhenReady("HowToPlayScreen/Back");
+        driver.WaitUntilGone("HowToPlayScreen");
+    }
+
     void WaitForMatchmaking() { driver.WaitUntil(TandorScreenManager::IsOpened<MatchmakingOverlay>, "matchmaking"); }
 
     SandboxPlayer player = sandbox.AddPlayer();
@@ -82,9 +91,12 @@ TEST_F(ArenaLobby, ANewcomerReachesEveryArenaByPointerAlone) {
     driver.WaitUntil([this] { return driver.CanTap("PLAY NOW") || driver.CanTap("MULTIPLAYER"); }, "the lobby");
     if (driver.CanTap("PLAY NOW")) driver.Tap("PLAY NOW");
     driver.TapWhenReady("MULTIPLAYER");
-    for (const char* arena : {FREE_ARENA, PAID_ARENA}) {
+    const std::pair<const char*, const char*> arenas[] = {{FREE_ARENA, "RaceMultiplayer"},
+                                                          {PAID_ARENA, "RaceMultiplayerTrack2"}};
+    for (const auto& [arena, scene] : arenas) {
         PickArena(arena);
         EXPECT_EQ(Backend()->CurrentSelectedArena, arena);
+        EXPECT_EQ(ServiceLocator::Get<GameManager>()->SelectedScene(), scene);
         driver.Tap("CHANGE ARENA");
     }
 
@@ -138,11 +150,13 @@ TEST_F(ArenaLobby, ShowsTheArenaThatWasSelectedMeanwhileAndEntersAFreeOneUnasked
     driver.Tap("CHANGE ARENA");
     driver.WaitForText("Freeplay");
     Shot("SelectArenaScreen");
+    OpenTheArenasRules("SelectArenaScreen/Help");
     driver.TapWhenReady(FREE_ARENA);
     driver.TapWhenReady("SelectDeckScreen/Back");
     driver.TapWhenReady("SelectArenaScreen/Back");
     WaitForButtons();
     EXPECT_EQ(ToUpper(driver.TextOf("ArenaLobbyScreen/Title")), "NEON CIRCUIT");
+    OpenTheArenasRules("ArenaLobbyScreen/Help");
 
     driver.Tap("CHANGE ARENA");
     PickArena(FREE_ARENA);
@@ -176,6 +190,7 @@ TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
     driver.TapWhenReady("PAY");
     driver.WaitForText("Success!");
     WaitForMatchmaking();
+    EXPECT_THAT(driver.TextOf(PLAY), testing::Not(HasSubstr("50")));
     EXPECT_EQ(sandbox.Balance(player.id), startBalance - 50);
     EXPECT_EQ(sandbox.Tournaments(player.id).size(), 1u);
 }
