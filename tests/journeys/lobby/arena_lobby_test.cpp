@@ -38,11 +38,15 @@ protected:
 
     void PickArena(const std::string& arenaId) {
         driver.TapWhenReady(arenaId);
+        SelectTheDeck();
+        WaitForButtons();
+    }
+
+    void SelectTheDeck() {
         driver.WaitUntil([&] { return driver.CanTap("SelectDeckScreen/Tek"); });
         driver.Hover("SelectDeckScreen/Tek");
         driver.TapWhenReady("Tek/SELECT");
         driver.WaitUntilGone("SelectDeckScreen");
-        WaitForButtons();
     }
 
     void Enter(const std::string& arenaId) {
@@ -146,7 +150,14 @@ TEST_F(ArenaLobby, TheListHoldsTheModesArenasAndIgnoresALockedOne) {
 }
 
 TEST_F(ArenaLobby, ShowsTheArenaThatWasSelectedMeanwhileAndEntersAFreeOneUnasked) {
-    Enter(PAID_ARENA);
+    ChooseMode("MULTIPLAYER");
+    // Until the run is known, nothing offers to quit it.
+    sandbox.Fail("getActiveTournamentEndPoint", Fault::Hold());
+    driver.TapWhenReady(PAID_ARENA);
+    SelectTheDeck();
+    EXPECT_FALSE(driver.Find("QUIT TOURNAMENT"));
+    sandbox.ClearFaults();
+    WaitForButtons();
     driver.Tap("CHANGE ARENA");
     driver.WaitForText("Freeplay");
     Shot("SelectArenaScreen");
