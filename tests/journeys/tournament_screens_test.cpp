@@ -31,7 +31,8 @@ TEST_F(TournamentScreens, AWonRunAsksForItsPodOnceASecondUntilItHasIt) {
     TandorScreenManager::Open<TournamentResultsScreen>();
     driver.WaitForText("Preparing your pod");
     driver.Wait(3.5);
-    EXPECT_LE(sandbox.CountRequests("getTournamentEndPoint"), 4);
+    EXPECT_THAT(sandbox.CountRequests("getTournamentEndPoint"), testing::AllOf(testing::Ge(3), testing::Le(4)));
+    EXPECT_TRUE(driver.Shows("Preparing your pod"));
 
     sandbox.ClearFaults();
     driver.WaitForText("VEXEL POD");

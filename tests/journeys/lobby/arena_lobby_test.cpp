@@ -117,6 +117,7 @@ TEST_F(ArenaLobby, SinglePlayerLeadsIntoARace) {
     ChooseMode("SINGLE PLAYER");
     WaitForButtons();
     Shot("ArenaLobbyScreen-free");
+    EXPECT_TRUE(driver.Shows("Learn the lanes and try out your decks against the AI."));
     EXPECT_FALSE(driver.Find("ArenaLobbyScreen/Bonus"));
     EXPECT_THAT(driver.TextOf("ArenaLobbyScreen/RaceWinReward"), HasSubstr("EACH RACE WON +5 "));
 

@@ -42,6 +42,7 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
 
     WaitForTextOf("Balance", ToText(sandbox.Balance(player.id)));
     WaitForTextOf("PodCount", "1");
+    EXPECT_TRUE(driver.CanTap("ViewPods"));
     WaitForTextOf("Tasks", "1/10");
     EXPECT_TRUE(driver.Shows("WELCOME, <b>Comet"));
     driver.Wait(1);
@@ -61,7 +62,13 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     }
     driver.TapWhenReady("PLAY NOW");
     Shot("ChooseGameScreen-modes");
+    // Choosing a deck from here leads into no arena.
     driver.TapWhenReady("MY DECKS");
+    driver.WaitUntil([&] { return driver.CanTap("SelectDeckScreen/Tek"); }, "the decks");
+    driver.Hover("SelectDeckScreen/Tek");
+    driver.TapWhenReady("Tek/SELECT");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Find("ArenaLobbyScreen"));
     driver.TapWhenReady("SelectDeckScreen/Back");
 
     TandorScreenManager::Open<FTUEScreen>();
@@ -110,6 +117,11 @@ TEST_F(Lobby, WordsTheLiveEventsStatusToFitTheSchedule) {
     expectAfterReopening("OPENS IN 01h : 00m");
     sandbox.Fail("getLiveEventWindows", Fault::Reply(200, R"({"errorCode":0,"data":{"liveEventWindows":[7]}})"));
     expectAfterReopening("EVENT INFO ON DISCORD!");
+
+    ScheduleLiveEvents({{-100, 600}});
+    Quit();
+    Start();
+    driver.WaitUntil([this] { return driver.CanTap("SPECTATE"); }, "the live event that is on");
 }
 
 TEST_F(Lobby, AnOutdatedVersionIsToldToUpdateAndCannotGoOn) {
@@ -168,9 +180,13 @@ TEST_F(Lobby, TheSideMenuCopiesTheAddressOpensPagesAndLogsOut) {
 }
 
 TEST_F(Lobby, TheNavigationBarOpensTheSideMenuWhereNoTopBarDoes) {
+    sandbox.Fail("getReceipts", Fault::Reply(200, R"({"errorCode":0,"data":[]})").Always());
     SignIn();
     driver.WaitForText("0/10");
     EXPECT_FALSE(driver.Find("ChooseGameScreen/NavigationBar/MENU"));
+    // A player without pods has none to view.
+    EXPECT_EQ(driver.TextOf("PodCount"), "0");
+    EXPECT_FALSE(driver.CanTap("ViewPods"));
 
     driver.TapWhenReady("NavigationBar/MASKS");
     driver.TapWhenReady("SelectAvatarMaskScreen/NavigationBar/MENU");
