@@ -92,11 +92,16 @@ TEST_F(Lobby, KeepsMultiplayerOffWhileItsWindowIsClosed) {
 }
 
 TEST_F(Lobby, CountsDownToTheEarliestLiveEventThatHasNotEnded) {
+    const int64_t start = sandbox.Now() + 25;
     ScheduleLiveEvents({{90'000, 91'000}, {-500, -100}, {25, 600}});
     SignIn();
     driver.WaitForText("OPENS IN 00m : ");
     EXPECT_FALSE(driver.CanTap("SPECTATE"));
 
+    // The count looks twice a second.
+    driver.WaitUntil([&] { return sandbox.Now() >= start; }, "the start");
+    driver.Wait(0.6);
+    EXPECT_TRUE(driver.CanTap("SPECTATE"));
     driver.TapWhenReady("SPECTATE");
     EXPECT_EQ(openedLinks.size(), 1u);
     EXPECT_FALSE(driver.Shows("OPENS IN"));
