@@ -1,5 +1,6 @@
 #include "client/lobby/tournament/end_tournament_confirmation_popup.h"
 #include "client/lobby/tournament/tournament_results_screen.h"
+#include "client/race/game_manager.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "tests/support/run_dots.h"
 #include "tests/support/signed_in_journey.h"
@@ -51,6 +52,24 @@ TEST_F(TournamentScreens, ALostRunHasNoReward) {
     Shot("TournamentResultsScreen.Lost");
     EXPECT_FALSE(driver.Shows("pod"));
     EXPECT_TRUE(driver.CanTap("GO BACK"));
+}
+
+TEST_F(TournamentScreens, OnlyALiveEventsRunOffersTheShareOfTheBets) {
+    StartWithRun({RaceResult::Won, RaceResult::Lost, RaceResult::NotFinished});
+    const struct {
+        bool multiplayer, liveEvent, offered;
+    } cases[] = {{true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& [multiplayer, liveEvent, offered] : cases) {
+        SCOPED_TRACE(testing::Message() << "multiplayer " << multiplayer << ", live event " << liveEvent);
+        GameManager::Instance()->SetMultiplayer(multiplayer);
+        Backend()->LiveEventData = liveEvent ? std::make_shared<LiveEventData>(LiveEventData{.id = "event"}) : nullptr;
+        TandorScreenManager::Open<TournamentResultsScreen>();
+        driver.WaitForText("2ND");
+        driver.Step(2);
+        EXPECT_EQ(driver.Shows("YOUR SHARE OF THE BETS"), offered);
+        TandorScreenManager::Close<TournamentResultsScreen>();
+        driver.WaitUntilGone("TournamentResultsScreen");
+    }
 }
 
 TEST_F(TournamentScreens, QuittingCanBeTriedAgainAfterARefusal) {
