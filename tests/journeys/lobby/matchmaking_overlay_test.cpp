@@ -133,7 +133,8 @@ TEST_F(MatchmakingScreen, ACancelThatComesTooLateLeadsToTheMatch) {
     EXPECT_TRUE(driver.Shows("Matchmaking cancellation is not possible. You've already been matched."));
     EXPECT_TRUE(driver.Shows("match found!"));
     EXPECT_TRUE(IsShown("PrepareYourself"));
-    EXPECT_FALSE(IsShown("Cancelling") || IsShown("FindingOpponent"));
+    // The live event was checked before the room was joined.
+    EXPECT_FALSE(IsShown("Cancelling") || IsShown("FindingOpponent") || IsShown("CheckingLiveEvent"));
     EXPECT_FALSE(driver.CanTap(CANCEL));
     Shot("MatchmakingOverlay-found");
     EXPECT_EQ(closed, 0);
