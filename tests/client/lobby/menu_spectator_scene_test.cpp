@@ -1,6 +1,9 @@
 #include "client/lobby/spectator/menu_spectator_scene.h"
 
 #include "client/app/content/addressable_manager.h"
+#include "client/lobby/options/post_processing_manager.h"
+#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/lobby/sprites/ui_material_database_manager.h"
 #include "tests/support/client_test.h"
 
 namespace tandor::test {
@@ -32,6 +35,10 @@ protected:
 
 TEST_F(MenuSpectatorScene, TheDatabasesWaitOnlyForInitialContentThatIsStillOnItsWay) {
     EXPECT_TRUE(DatabasesActive());
+    // The watched race takes its pictures, materials and effects from them.
+    EXPECT_TRUE(databases->GetInChildren<SpriteDatabaseManager>(Search::All));
+    EXPECT_TRUE(databases->GetInChildren<UIMaterialDatabaseManager>(Search::All));
+    EXPECT_TRUE(databases->GetInChildren<PostProcessingManager>(Search::All));
 
     const Ref<InitialContent> content = Object::Create("Content")->Add<InitialContent>();
     EXPECT_FALSE(DatabasesActive());
