@@ -129,7 +129,15 @@ TEST_F(MatchmakingScreen, ACancelThatComesTooLateLeadsToTheMatch) {
     driver.Wait(1);
     driver.Tap(CANCEL);
     relay->room->players = 1;
-    MatchNow();
+    // Between the ticket's match and the match's details, the cancel is over and cannot be tried again.
+    sandbox.Fail("getMatch", Fault::Hold());
+    rivals.emplace_back(sandbox, "Rival");
+    rivals.back().Queue();
+    driver.WaitForText("Matchmaking cancellation is not possible. You've already been matched.");
+    EXPECT_FALSE(IsShown("Cancelling"));
+    EXPECT_FALSE(driver.CanTap(CANCEL));
+    sandbox.ClearFaults();
+    driver.WaitUntil([this] { return !relay->room->joins.empty(); }, "the room");
     EXPECT_TRUE(driver.Shows("Matchmaking cancellation is not possible. You've already been matched."));
     EXPECT_TRUE(driver.Shows("match found!"));
     EXPECT_TRUE(IsShown("PrepareYourself"));
