@@ -328,7 +328,15 @@ TEST_F(MatchmakingScreen, AMemberWhoNeverArrivesRestartsTheSearch) {
 TEST_F(MatchmakingScreen, AMemberWhoArrivesInTimeStartsTheLoadOnce) {
     relay->room->players = 1;
     Open();
-    Match();
+    WaitUntilQueued();
+    // A matched ticket can no longer be cancelled, even before the match's details arrive.
+    sandbox.Fail("getMatch", Fault::Hold());
+    MatchmakingRival early{sandbox, "Early"};
+    early.Queue();
+    driver.WaitUntil([this] { return sandbox.CountRequests("getMatch") > 0; }, "the match");
+    EXPECT_FALSE(driver.CanTap(CANCEL));
+    sandbox.ClearFaults();
+    driver.WaitUntil([this] { return !relay->room->joins.empty(); }, "the room");
     driver.Wait(5);
     EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
     relay->room->players = 2;
