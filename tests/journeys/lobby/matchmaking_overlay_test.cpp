@@ -329,6 +329,8 @@ TEST_F(MatchmakingScreen, AMemberWhoArrivesInTimeStartsTheLoadOnce) {
     relay->room->players = 1;
     Open();
     WaitUntilQueued();
+    driver.Wait(RemoteConfigs::Get<GameTimersConfig>().FindingOpponentsTimeout + 1);
+    EXPECT_TRUE(IsShown("JustALittleLonger"));
     // A matched ticket can no longer be cancelled, even before the match's details arrive.
     sandbox.Fail("getMatch", Fault::Hold());
     MatchmakingRival early{sandbox, "Early"};
@@ -337,6 +339,7 @@ TEST_F(MatchmakingScreen, AMemberWhoArrivesInTimeStartsTheLoadOnce) {
     EXPECT_FALSE(driver.CanTap(CANCEL));
     sandbox.ClearFaults();
     driver.WaitUntil([this] { return !relay->room->joins.empty(); }, "the room");
+    EXPECT_FALSE(IsShown("JustALittleLonger"));
     driver.Wait(5);
     EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
     relay->room->players = 2;
