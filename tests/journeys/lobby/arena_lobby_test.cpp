@@ -201,6 +201,7 @@ TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
     driver.Tap(PLAY);
     driver.TapWhenReady("PAY");
     driver.WaitForText("Success!");
+    EXPECT_FALSE(driver.Find("LoadingFeedbackScreen/Spinner"));
     WaitForMatchmaking();
     EXPECT_THAT(driver.TextOf(PLAY), testing::Not(HasSubstr("50")));
     EXPECT_EQ(sandbox.Balance(player.id), startBalance - 50);
