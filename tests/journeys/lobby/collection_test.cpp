@@ -175,6 +175,8 @@ TEST_F(Collection, TheDetailsPageThroughTheRacersWithTheirRecords) {
     driver.Tap("Slots/Longshot");
     driver.Tap("DETAILS");
     driver.WaitForText("Longshot - Genesis");
+    driver.WaitUntilGone("Dialog/PictureLoading");
+    EXPECT_FALSE(driver.Find("Dialog/PictureError"));
     Shot("DrivonTraitsPopup");
     EXPECT_EQ(driver.TextOf("Dialog/Page"), "2 of 3");
     EXPECT_EQ(driver.TextOf("Performance"), "3 RACES 2 WINS 0 KNOCK-OUTS 67% WIN RATE");
