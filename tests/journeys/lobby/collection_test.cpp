@@ -75,6 +75,8 @@ TEST_F(Collection, AMaskChosenOnPageTwoShowsInTheLobbyAndComesFirstAfterwards) {
     driver.Tap("Back");
     driver.WaitUntilGone("SelectAvatarMaskScreen");
     EXPECT_THAT(driver.TextOf("MaskButton"), HasSubstr("Jade Oni"));
+    WaitForPictures();
+    EXPECT_FALSE(driver.Find("MaskButton/PictureError"));
     Open("MaskButton", "SelectAvatarMaskScreen");
     EXPECT_THAT(driver.TextOf("Slots"), testing::StartsWith("Jade Oni WEARING Night Oni"));
 }
@@ -94,6 +96,8 @@ TEST_F(Collection, APictureThatArrivesLateDoesNotChooseAMask) {
 TEST_F(Collection, ADeadPictureHostLosesOnlyThePictures) {
     sandbox.Fail("/pictures/", Fault::Status(404).Always());
     SignIn();
+    WaitForPictures();
+    EXPECT_TRUE(driver.Find("MaskButton/PictureError"));
     Open("MaskButton", "SelectAvatarMaskScreen");
     EXPECT_TRUE(driver.Find("Slots/PictureError"));
     Shot("SelectAvatarMaskScreen-failed");
