@@ -185,7 +185,9 @@ TEST_F(Collection, TheDetailsPageThroughTheRacersWithTheirRecords) {
     EXPECT_EQ(driver.TextOf("Dialog/Page"), "2 of 3");
     EXPECT_EQ(driver.TextOf("Performance"), "3 RACES 2 WINS 0 KNOCK-OUTS 67% WIN RATE");
     EXPECT_THAT(driver.TextOf("FactionPower"), testing::MatchesRegex("TEK POWER [0-9]+"));
-    EXPECT_THAT(driver.TextOf("Traits"), testing::EndsWith("ARMS HUNTR common LEGS WZRD common"));
+    EXPECT_EQ(driver.TextOf("Traits"),
+              "FACE HUNTR rare TOP BODY HUNTR rare BOTTOM BODY HUNTR common "
+              "SHOULDERS HUNTR rare ARMS HUNTR common LEGS WZRD common");
 
     driver.Tap("Dialog/Previous");
     EXPECT_THAT(driver.TextOf("Performance"), HasSubstr("- WIN RATE"));

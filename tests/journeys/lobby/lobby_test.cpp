@@ -213,6 +213,10 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
     driver.Tap("Previous");
     driver.PressKey(Key::LeftArrow);
     EXPECT_EQ(slides->CurrentSlide(), slides->numberOfSlides - 1);
+    // The current slide's dot leads nowhere; the others do.
+    const auto dotWorks = [&](int slide) { return slides->dots[slide]->GetObject().Get<ui::Button>()->Interactable(); };
+    EXPECT_FALSE(dotWorks(slides->numberOfSlides - 1));
+    EXPECT_TRUE(dotWorks(0));
     driver.Wait(1);
     driver.PressKey(Key::D);
     EXPECT_EQ(slides->CurrentSlide(), 0);
