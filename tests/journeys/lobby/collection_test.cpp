@@ -88,6 +88,8 @@ TEST_F(Collection, APictureThatArrivesLateDoesNotChooseAMask) {
 
     // The first tile is still fetching for page two when it is given the chosen mask, and then another one again.
     for (const char* turn : {"Next", "Previous", "Next"}) driver.Tap(turn);
+    driver.Step(2);
+    EXPECT_TRUE(driver.Find("Slots/PictureLoading"));
     sandbox.ClearFaults();
     WaitForPictures();
     EXPECT_EQ(ChosenMask(), "Ion Fox");
