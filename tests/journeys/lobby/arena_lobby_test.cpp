@@ -111,6 +111,7 @@ TEST_F(ArenaLobby, ANewcomerReachesEveryArenaByPointerAlone) {
     driver.TapWhenReady("SINGLE PLAYER");
     WaitForButtons();
     EXPECT_FALSE(ServiceLocator::Get<GameManager>()->IsMultiplayer());
+    EXPECT_TRUE(ServiceLocator::Get<GameManager>()->BotDeck());
 }
 
 TEST_F(ArenaLobby, SinglePlayerLeadsIntoARace) {

@@ -1,5 +1,6 @@
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
+#include "client/app/settings/environment_settings_provider.h"
 #include "client/lobby/how_to_play/ftue_screen.h"
 #include "client/lobby/how_to_play/how_to_play_slides.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"
@@ -47,6 +48,8 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     EXPECT_TRUE(driver.Shows("WELCOME, <b>Comet"));
     driver.Wait(1);
     Shot("ChooseGameScreen");
+    driver.Tap("INVITE A FRIEND");
+    EXPECT_THAT(openedLinks, testing::ElementsAre(ServiceLocator::Get<EnvironmentSettingsProvider>()->GetInviteUrl()));
 
     sandbox.SetBalance(player.id, 7);
     driver.Hover("Balance");
