@@ -2,6 +2,7 @@
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/backend/alert_constants.h"
 #include "client/backend/be_services_manager.h"
+#include "client/decks_competition/decks/decks_service.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/game_manager.h"
@@ -111,7 +112,8 @@ TEST_F(ArenaLobby, ANewcomerReachesEveryArenaByPointerAlone) {
     driver.TapWhenReady("SINGLE PLAYER");
     WaitForButtons();
     EXPECT_FALSE(ServiceLocator::Get<GameManager>()->IsMultiplayer());
-    EXPECT_TRUE(ServiceLocator::Get<GameManager>()->BotDeck());
+    // The rival races with one of the shipped decks.
+    EXPECT_THAT(DecksService::LocalDBDecks(), testing::Contains(ServiceLocator::Get<GameManager>()->BotDeck()));
 }
 
 TEST_F(ArenaLobby, SinglePlayerLeadsIntoARace) {
