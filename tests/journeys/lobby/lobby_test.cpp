@@ -4,8 +4,10 @@
 #include "client/lobby/how_to_play/ftue_screen.h"
 #include "client/lobby/how_to_play/how_to_play_slides.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"
+#include "client/lobby/navigation/mute_sounds_behaviour.h"
 #include "client/lobby/navigation/nav_menu.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "platform/engine/objects/scenes.h"
 #include "platform/engine/window/window.h"
 #include "tests/support/journey.h"
 
@@ -56,8 +58,11 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     driver.Tap("Balance/refresh");
     WaitForTextOf("Balance", "7");
 
+    const auto mute = Scenes::Find<MuteSoundsBehaviour>();
+    EXPECT_EQ(mute->muteButton->icon->sprite, mute->unmuteImage);
     driver.Tap("Mute");
     EXPECT_TRUE(ServiceLocator::Get<AudioManager>()->Muted());
+    EXPECT_EQ(mute->muteButton->icon->sprite, mute->muteImage);
 
     for (const char* tab : {"RACERS", "MASKS", "DECKS", "ARENAS"}) {
         driver.TapWhenReady(std::string("NavigationBar/") + tab);
