@@ -51,7 +51,9 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     driver.Wait(1);
     Shot("ChooseGameScreen");
     driver.Tap("INVITE A FRIEND");
-    EXPECT_THAT(openedLinks, testing::ElementsAre(ServiceLocator::Get<EnvironmentSettingsProvider>()->GetInviteUrl()));
+    driver.Tap("COMMUNITY");
+    EXPECT_THAT(openedLinks, testing::ElementsAre(ServiceLocator::Get<EnvironmentSettingsProvider>()->GetInviteUrl(),
+                                                  testing::EndsWith("/community")));
 
     sandbox.SetBalance(player.id, 7);
     driver.Hover("Balance");
