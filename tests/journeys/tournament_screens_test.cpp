@@ -1,6 +1,8 @@
 #include "client/lobby/tournament/end_tournament_confirmation_popup.h"
 #include "client/lobby/tournament/tournament_results_screen.h"
+#include "client/race/game_manager.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "tests/support/run_dots.h"
 #include "tests/support/signed_in_journey.h"
 
 namespace tandor::test {
@@ -30,31 +32,58 @@ TEST_F(TournamentScreens, AWonRunAsksForItsPodOnceASecondUntilItHasIt) {
     TandorScreenManager::Open<TournamentResultsScreen>();
     driver.WaitForText("Preparing your pod");
     driver.Wait(3.5);
-    EXPECT_LE(sandbox.CountRequests("getTournamentEndPoint"), 4);
+    EXPECT_THAT(sandbox.CountRequests("getTournamentEndPoint"), testing::AllOf(testing::Ge(3), testing::Le(4)));
+    EXPECT_TRUE(driver.Shows("Preparing your pod"));
 
     sandbox.ClearFaults();
     driver.WaitForText("VEXEL POD");
     EXPECT_EQ(driver.TextOf("Position"), "1ST");
+    EXPECT_EQ(LitDots(driver, "TournamentResultsScreen/WinsAndLosses"), (RunDots{.wins = 3, .losses = 1}));
     Shot("TournamentResultsScreen");
     driver.TapWhenReady("COLLECT");
     WaitForLobby();
 }
 
 TEST_F(TournamentScreens, ALostRunHasNoReward) {
-    StartWithRun({RaceResult::Won, RaceResult::Lost, RaceResult::Lost, RaceResult::Lost});
+    StartWithRun({RaceResult::Won, RaceResult::Lost, RaceResult::NotFinished});
     TandorScreenManager::Open<TournamentResultsScreen>();
     driver.WaitForText("2ND");
+    EXPECT_EQ(LitDots(driver, "TournamentResultsScreen/WinsAndLosses"), (RunDots{.wins = 1, .losses = 2}));
     Shot("TournamentResultsScreen.Lost");
     EXPECT_FALSE(driver.Shows("pod"));
     EXPECT_TRUE(driver.CanTap("GO BACK"));
 }
 
+TEST_F(TournamentScreens, OnlyALiveEventsRunOffersTheShareOfTheBets) {
+    StartWithRun({RaceResult::Won, RaceResult::Lost, RaceResult::NotFinished});
+    const struct {
+        bool multiplayer, liveEvent, offered;
+    } cases[] = {{true, false, false}, {false, true, false}, {true, true, true}};
+    for (const auto& [multiplayer, liveEvent, offered] : cases) {
+        SCOPED_TRACE(testing::Message() << "multiplayer " << multiplayer << ", live event " << liveEvent);
+        GameManager::Instance()->SetMultiplayer(multiplayer);
+        Backend()->LiveEventData = liveEvent ? std::make_shared<LiveEventData>(LiveEventData{.id = "event"}) : nullptr;
+        TandorScreenManager::Open<TournamentResultsScreen>();
+        driver.WaitForText("2ND");
+        driver.Step(2);
+        EXPECT_EQ(driver.Shows("YOUR SHARE OF THE BETS"), offered);
+        TandorScreenManager::Close<TournamentResultsScreen>();
+        driver.WaitUntilGone("TournamentResultsScreen");
+    }
+}
+
 TEST_F(TournamentScreens, QuittingCanBeTriedAgainAfterARefusal) {
     StartWithRun({RaceResult::Won});
     sandbox.Fail("quitTournamentEndPoint", Fault::ErrorCode(7));
+    sandbox.Fail("getActiveRaceEndPoint", Fault::Hold());
     TandorScreenManager::Open<EndTournamentConfirmationPopup>();
     Shot("EndTournamentConfirmationPopup");
     driver.TapWhenReady("END RUN");
+    driver.Step(5);
+    EXPECT_FALSE(driver.CanTap("END RUN"));
+    EXPECT_FALSE(driver.CanTap("KEEP RACING"));
+    sandbox.ClearFaults();
+    sandbox.Fail("quitTournamentEndPoint", Fault::ErrorCode(7));
     driver.WaitForText("QUIT TOURNAMENT  Code = 7");
     EXPECT_FALSE(IsRunFinished());
 

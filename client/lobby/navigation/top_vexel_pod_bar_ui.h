@@ -18,8 +18,7 @@ public:
     void Show();
     void Hide();
 
-    /// Enabling loads the pods, and the button comes on if there are any.
-    void ToggleViewButton(bool enable);
+    /// The button comes on once the pods are counted, if there are any.
     void LoadVexelPodsFromServer();
     void SetPodsAmount(int amount);
     void EnableViewButton() { SetViewButtonLook(true); }

@@ -42,12 +42,26 @@ TEST_F(SigningIn, ANewcomerMakesAnAccountTakesTheSecondHandleAndReachesTheLobby)
 
     driver.WaitUntil([this] { return driver.Find("Handle") && driver.CanTap("ANOTHER"); });
     const std::string first = driver.TextOf("Handle");
+    // Only the proposal on show can be accepted, so the buttons wait for the next one, and for an acceptance.
+    sandbox.Fail("generatePlayerHandle", Fault::Hold());
     driver.Tap("ANOTHER");
+    driver.Step(5);
+    EXPECT_FALSE(driver.Find("Handle"));
+    EXPECT_TRUE(driver.Find("SelectPlayerHandleScreen/Spinner"));
+    EXPECT_FALSE(driver.CanTap("ACCEPT"));
+    sandbox.ClearFaults();
     driver.WaitUntil([&] { return driver.Find("Handle") && driver.TextOf("Handle") != first; }, "another handle");
+    EXPECT_FALSE(driver.Find("SelectPlayerHandleScreen/Spinner"));
     const std::string second = driver.TextOf("Handle");
     Shot("SelectPlayerHandleScreen");
+    sandbox.Fail("acceptHandleEndPoint", Fault::Hold());
     driver.Tap("ACCEPT");
+    driver.Step(5);
+    EXPECT_FALSE(driver.CanTap("ACCEPT"));
+    EXPECT_FALSE(driver.CanTap("ANOTHER"));
+    sandbox.ClearFaults();
     WaitForLobby();
+    EXPECT_FALSE(driver.Shows("An error occurred"));
 
     const SandboxPlayer player = sandbox.Players().at(0);
     EXPECT_EQ(player.handle, second);

@@ -2,8 +2,10 @@
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/backend/alert_constants.h"
 #include "client/backend/be_services_manager.h"
+#include "client/decks_competition/decks/decks_service.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
+#include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/screens/tandor_screen_manager.h"
@@ -11,6 +13,7 @@
 #include "tests/support/fake_relay.h"
 #include "tests/support/journey.h"
 #include "tests/support/matchmaking_rival.h"
+#include "tests/support/run_dots.h"
 
 namespace tandor::test {
 namespace {
@@ -36,11 +39,15 @@ protected:
 
     void PickArena(const std::string& arenaId) {
         driver.TapWhenReady(arenaId);
+        SelectTheDeck();
+        WaitForButtons();
+    }
+
+    void SelectTheDeck() {
         driver.WaitUntil([&] { return driver.CanTap("SelectDeckScreen/Tek"); });
         driver.Hover("SelectDeckScreen/Tek");
         driver.TapWhenReady("Tek/SELECT");
         driver.WaitUntilGone("SelectDeckScreen");
-        WaitForButtons();
     }
 
     void Enter(const std::string& arenaId) {
@@ -54,6 +61,15 @@ protected:
         if (!driver.CanTap(PLAY)) driver.Tap("ErrorPopup/Continue");
         driver.WaitUntil([this] { return driver.CanTap(PLAY) && driver.CanTap("ArenaLobbyScreen/Help"); },
                          "the buttons");
+    }
+
+    /// The rules open on their arenas' page, and close again.
+    void OpenTheArenasRules(const std::string& help) {
+        driver.Tap(help);
+        driver.WaitForText("WIN 3 RACES = BONUS");
+        EXPECT_FALSE(driver.Shows("CHANGE LANES"));
+        driver.TapWhenReady("HowToPlayScreen/Back");
+        driver.WaitUntilGone("HowToPlayScreen");
     }
 
     void WaitForMatchmaking() { driver.WaitUntil(TandorScreenManager::IsOpened<MatchmakingOverlay>, "matchmaking"); }
@@ -80,17 +96,31 @@ TEST_F(ArenaLobby, ANewcomerReachesEveryArenaByPointerAlone) {
     driver.WaitUntil([this] { return driver.CanTap("PLAY NOW") || driver.CanTap("MULTIPLAYER"); }, "the lobby");
     if (driver.CanTap("PLAY NOW")) driver.Tap("PLAY NOW");
     driver.TapWhenReady("MULTIPLAYER");
-    for (const char* arena : {FREE_ARENA, PAID_ARENA}) {
+    const std::pair<const char*, const char*> arenas[] = {{FREE_ARENA, "RaceMultiplayer"},
+                                                          {PAID_ARENA, "RaceMultiplayerTrack2"}};
+    for (const auto& [arena, scene] : arenas) {
         PickArena(arena);
         EXPECT_EQ(Backend()->CurrentSelectedArena, arena);
+        EXPECT_EQ(ServiceLocator::Get<GameManager>()->SelectedScene(), scene);
         driver.Tap("CHANGE ARENA");
     }
+
+    driver.TapWhenReady("SelectArenaScreen/Back");
+    WaitForButtons();
+    driver.Tap("ArenaLobbyScreen/Back");
+    driver.TapWhenReady("PLAY NOW");
+    driver.TapWhenReady("SINGLE PLAYER");
+    WaitForButtons();
+    EXPECT_FALSE(ServiceLocator::Get<GameManager>()->IsMultiplayer());
+    // The rival races with one of the shipped decks.
+    EXPECT_THAT(DecksService::LocalDBDecks(), testing::Contains(ServiceLocator::Get<GameManager>()->BotDeck()));
 }
 
 TEST_F(ArenaLobby, SinglePlayerLeadsIntoARace) {
     ChooseMode("SINGLE PLAYER");
     WaitForButtons();
     Shot("ArenaLobbyScreen-free");
+    EXPECT_TRUE(driver.Shows("Learn the lanes and try out your decks against the AI."));
     EXPECT_FALSE(driver.Find("ArenaLobbyScreen/Bonus"));
     EXPECT_THAT(driver.TextOf("ArenaLobbyScreen/RaceWinReward"), HasSubstr("EACH RACE WON +5 "));
 
@@ -124,15 +154,24 @@ TEST_F(ArenaLobby, TheListHoldsTheModesArenasAndIgnoresALockedOne) {
 }
 
 TEST_F(ArenaLobby, ShowsTheArenaThatWasSelectedMeanwhileAndEntersAFreeOneUnasked) {
-    Enter(PAID_ARENA);
+    ChooseMode("MULTIPLAYER");
+    // Until the run is known, nothing offers to quit it.
+    sandbox.Fail("getActiveTournamentEndPoint", Fault::Hold());
+    driver.TapWhenReady(PAID_ARENA);
+    SelectTheDeck();
+    EXPECT_FALSE(driver.Find("QUIT TOURNAMENT"));
+    sandbox.ClearFaults();
+    WaitForButtons();
     driver.Tap("CHANGE ARENA");
     driver.WaitForText("Freeplay");
     Shot("SelectArenaScreen");
+    OpenTheArenasRules("SelectArenaScreen/Help");
     driver.TapWhenReady(FREE_ARENA);
     driver.TapWhenReady("SelectDeckScreen/Back");
     driver.TapWhenReady("SelectArenaScreen/Back");
     WaitForButtons();
     EXPECT_EQ(ToUpper(driver.TextOf("ArenaLobbyScreen/Title")), "NEON CIRCUIT");
+    OpenTheArenasRules("ArenaLobbyScreen/Help");
 
     driver.Tap("CHANGE ARENA");
     PickArena(FREE_ARENA);
@@ -145,6 +184,7 @@ TEST_F(ArenaLobby, ShowsTheArenaThatWasSelectedMeanwhileAndEntersAFreeOneUnasked
 TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
     Enter(PAID_ARENA);
     Shot("ArenaLobbyScreen");
+    EXPECT_EQ(driver.TextOf("ArenaLobbyScreen/Deck"), "YOUR DECK Tek");
     EXPECT_THAT(driver.TextOf(PLAY), HasSubstr("50"));
     EXPECT_THAT(driver.TextOf("ArenaLobbyScreen/RaceWinReward"), HasSubstr("EACH RACE WON +20 "));
 
@@ -164,7 +204,9 @@ TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
     driver.Tap(PLAY);
     driver.TapWhenReady("PAY");
     driver.WaitForText("Success!");
+    EXPECT_FALSE(driver.Find("LoadingFeedbackScreen/Spinner"));
     WaitForMatchmaking();
+    EXPECT_THAT(driver.TextOf(PLAY), testing::Not(HasSubstr("50")));
     EXPECT_EQ(sandbox.Balance(player.id), startBalance - 50);
     EXPECT_EQ(sandbox.Tournaments(player.id).size(), 1u);
 }
@@ -195,10 +237,11 @@ TEST_F(ArenaLobby, ARunningTournamentIsResumedWithoutAFeeEvenIfItCouldNotBeReadA
 
 TEST_F(ArenaLobby, ARunningTournamentCanBeQuit) {
     sandbox.AddRace(player.id, PAID_ARENA, RaceResult::Won);
-    sandbox.AddRace(player.id, PAID_ARENA, RaceResult::Lost);
+    sandbox.AddRace(player.id, PAID_ARENA, RaceResult::NotFinished);
     ChooseMode("MULTIPLAYER");
     WaitForButtons();
     Shot("ArenaLobbyScreen-running");
+    EXPECT_EQ(LitDots(driver, "ArenaLobbyScreen/WinsAndLosses"), (RunDots{.wins = 1, .losses = 1}));
     EXPECT_FALSE(driver.Find("CHANGE ARENA"));
 
     driver.Tap("QUIT TOURNAMENT");

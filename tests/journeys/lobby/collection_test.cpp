@@ -75,6 +75,8 @@ TEST_F(Collection, AMaskChosenOnPageTwoShowsInTheLobbyAndComesFirstAfterwards) {
     driver.Tap("Back");
     driver.WaitUntilGone("SelectAvatarMaskScreen");
     EXPECT_THAT(driver.TextOf("MaskButton"), HasSubstr("Jade Oni"));
+    WaitForPictures();
+    EXPECT_FALSE(driver.Find("MaskButton/PictureError"));
     Open("MaskButton", "SelectAvatarMaskScreen");
     EXPECT_THAT(driver.TextOf("Slots"), testing::StartsWith("Jade Oni WEARING Night Oni"));
 }
@@ -86,6 +88,8 @@ TEST_F(Collection, APictureThatArrivesLateDoesNotChooseAMask) {
 
     // The first tile is still fetching for page two when it is given the chosen mask, and then another one again.
     for (const char* turn : {"Next", "Previous", "Next"}) driver.Tap(turn);
+    driver.Step(2);
+    EXPECT_TRUE(driver.Find("Slots/PictureLoading"));
     sandbox.ClearFaults();
     WaitForPictures();
     EXPECT_EQ(ChosenMask(), "Ion Fox");
@@ -94,6 +98,8 @@ TEST_F(Collection, APictureThatArrivesLateDoesNotChooseAMask) {
 TEST_F(Collection, ADeadPictureHostLosesOnlyThePictures) {
     sandbox.Fail("/pictures/", Fault::Status(404).Always());
     SignIn();
+    WaitForPictures();
+    EXPECT_TRUE(driver.Find("MaskButton/PictureError"));
     Open("MaskButton", "SelectAvatarMaskScreen");
     EXPECT_TRUE(driver.Find("Slots/PictureError"));
     Shot("SelectAvatarMaskScreen-failed");
@@ -175,11 +181,15 @@ TEST_F(Collection, TheDetailsPageThroughTheRacersWithTheirRecords) {
     driver.Tap("Slots/Longshot");
     driver.Tap("DETAILS");
     driver.WaitForText("Longshot - Genesis");
+    driver.WaitUntilGone("Dialog/PictureLoading");
+    EXPECT_FALSE(driver.Find("Dialog/PictureError"));
     Shot("DrivonTraitsPopup");
     EXPECT_EQ(driver.TextOf("Dialog/Page"), "2 of 3");
     EXPECT_EQ(driver.TextOf("Performance"), "3 RACES 2 WINS 0 KNOCK-OUTS 67% WIN RATE");
     EXPECT_THAT(driver.TextOf("FactionPower"), testing::MatchesRegex("TEK POWER [0-9]+"));
-    EXPECT_THAT(driver.TextOf("Traits"), testing::EndsWith("ARMS HUNTR common LEGS WZRD common"));
+    EXPECT_EQ(driver.TextOf("Traits"),
+              "FACE HUNTR rare TOP BODY HUNTR rare BOTTOM BODY HUNTR common "
+              "SHOULDERS HUNTR rare ARMS HUNTR common LEGS WZRD common");
 
     driver.Tap("Dialog/Previous");
     EXPECT_THAT(driver.TextOf("Performance"), HasSubstr("- WIN RATE"));

@@ -1,10 +1,13 @@
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
+#include "client/app/settings/environment_settings_provider.h"
 #include "client/lobby/how_to_play/ftue_screen.h"
 #include "client/lobby/how_to_play/how_to_play_slides.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"
+#include "client/lobby/navigation/mute_sounds_behaviour.h"
 #include "client/lobby/navigation/nav_menu.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "platform/engine/objects/scenes.h"
 #include "platform/engine/window/window.h"
 #include "tests/support/journey.h"
 
@@ -42,18 +45,26 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
 
     WaitForTextOf("Balance", ToText(sandbox.Balance(player.id)));
     WaitForTextOf("PodCount", "1");
+    EXPECT_TRUE(driver.CanTap("ViewPods"));
     WaitForTextOf("Tasks", "1/10");
     EXPECT_TRUE(driver.Shows("WELCOME, <b>Comet"));
     driver.Wait(1);
     Shot("ChooseGameScreen");
+    driver.Tap("INVITE A FRIEND");
+    driver.Tap("COMMUNITY");
+    EXPECT_THAT(openedLinks, testing::ElementsAre(ServiceLocator::Get<EnvironmentSettingsProvider>()->GetInviteUrl(),
+                                                  testing::EndsWith("/community")));
 
     sandbox.SetBalance(player.id, 7);
     driver.Hover("Balance");
     driver.Tap("Balance/refresh");
     WaitForTextOf("Balance", "7");
 
+    const auto mute = Scenes::Find<MuteSoundsBehaviour>();
+    EXPECT_EQ(mute->muteButton->icon->sprite, mute->unmuteImage);
     driver.Tap("Mute");
     EXPECT_TRUE(ServiceLocator::Get<AudioManager>()->Muted());
+    EXPECT_EQ(mute->muteButton->icon->sprite, mute->muteImage);
 
     for (const char* tab : {"RACERS", "MASKS", "DECKS", "ARENAS"}) {
         driver.TapWhenReady(std::string("NavigationBar/") + tab);
@@ -61,12 +72,22 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     }
     driver.TapWhenReady("PLAY NOW");
     Shot("ChooseGameScreen-modes");
+    // Choosing a deck from here leads into no arena.
+    driver.TapWhenReady("MY DECKS");
+    driver.WaitUntil([&] { return driver.CanTap("SelectDeckScreen/Tek"); }, "the decks");
+    driver.Hover("SelectDeckScreen/Tek");
+    driver.TapWhenReady("Tek/SELECT");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Find("ArenaLobbyScreen"));
+    driver.TapWhenReady("SelectDeckScreen/Back");
 
     TandorScreenManager::Open<FTUEScreen>();
     driver.WaitForText("WELCOME TO TANDOR");
     Shot("FTUEScreen");
     driver.Tap("LET'S RACE");
     driver.TapWhenReady("GameModes/BACK");
+    driver.WaitUntil([this] { return driver.CanTap("PLAY NOW"); }, "the lobby's buttons");
+    EXPECT_FALSE(driver.Find("GameModes"));
 }
 
 TEST_F(Lobby, KeepsMultiplayerOffWhileItsWindowIsClosed) {
@@ -81,14 +102,20 @@ TEST_F(Lobby, KeepsMultiplayerOffWhileItsWindowIsClosed) {
 }
 
 TEST_F(Lobby, CountsDownToTheEarliestLiveEventThatHasNotEnded) {
+    const int64_t start = sandbox.Now() + 25;
     ScheduleLiveEvents({{90'000, 91'000}, {-500, -100}, {25, 600}});
     SignIn();
     driver.WaitForText("OPENS IN 00m : ");
     EXPECT_FALSE(driver.CanTap("SPECTATE"));
 
+    // The count looks twice a second.
+    driver.WaitUntil([&] { return sandbox.Now() >= start; }, "the start");
+    driver.Wait(0.6);
+    EXPECT_TRUE(driver.CanTap("SPECTATE"));
     driver.TapWhenReady("SPECTATE");
     EXPECT_EQ(openedLinks.size(), 1u);
     EXPECT_FALSE(driver.Shows("OPENS IN"));
+    EXPECT_EQ(std::ranges::count(driver.Texts(), "SPECTATE"), 1);
 }
 
 TEST_F(Lobby, WordsTheLiveEventsStatusToFitTheSchedule) {
@@ -105,6 +132,11 @@ TEST_F(Lobby, WordsTheLiveEventsStatusToFitTheSchedule) {
     expectAfterReopening("OPENS IN 01h : 00m");
     sandbox.Fail("getLiveEventWindows", Fault::Reply(200, R"({"errorCode":0,"data":{"liveEventWindows":[7]}})"));
     expectAfterReopening("EVENT INFO ON DISCORD!");
+
+    ScheduleLiveEvents({{-100, 600}});
+    Quit();
+    Start();
+    driver.WaitUntil([this] { return driver.CanTap("SPECTATE"); }, "the live event that is on");
 }
 
 TEST_F(Lobby, AnOutdatedVersionIsToldToUpdateAndCannotGoOn) {
@@ -163,9 +195,13 @@ TEST_F(Lobby, TheSideMenuCopiesTheAddressOpensPagesAndLogsOut) {
 }
 
 TEST_F(Lobby, TheNavigationBarOpensTheSideMenuWhereNoTopBarDoes) {
+    sandbox.Fail("getReceipts", Fault::Reply(200, R"({"errorCode":0,"data":[]})").Always());
     SignIn();
     driver.WaitForText("0/10");
     EXPECT_FALSE(driver.Find("ChooseGameScreen/NavigationBar/MENU"));
+    // A player without pods has none to view.
+    EXPECT_EQ(driver.TextOf("PodCount"), "0");
+    EXPECT_FALSE(driver.CanTap("ViewPods"));
 
     driver.TapWhenReady("NavigationBar/MASKS");
     driver.TapWhenReady("SelectAvatarMaskScreen/NavigationBar/MENU");
@@ -187,6 +223,10 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
     driver.Tap("Previous");
     driver.PressKey(Key::LeftArrow);
     EXPECT_EQ(slides->CurrentSlide(), slides->numberOfSlides - 1);
+    // The current slide's dot leads nowhere; the others do.
+    const auto dotWorks = [&](int slide) { return slides->dots[slide]->GetObject().Get<ui::Button>()->Interactable(); };
+    EXPECT_FALSE(dotWorks(slides->numberOfSlides - 1));
+    EXPECT_TRUE(dotWorks(0));
     driver.Wait(1);
     driver.PressKey(Key::D);
     EXPECT_EQ(slides->CurrentSlide(), 0);

@@ -129,11 +129,20 @@ TEST_F(MatchmakingScreen, ACancelThatComesTooLateLeadsToTheMatch) {
     driver.Wait(1);
     driver.Tap(CANCEL);
     relay->room->players = 1;
-    MatchNow();
+    // Between the ticket's match and the match's details, the cancel is over and cannot be tried again.
+    sandbox.Fail("getMatch", Fault::Hold());
+    rivals.emplace_back(sandbox, "Rival");
+    rivals.back().Queue();
+    driver.WaitForText("Matchmaking cancellation is not possible. You've already been matched.");
+    EXPECT_FALSE(IsShown("Cancelling"));
+    EXPECT_FALSE(driver.CanTap(CANCEL));
+    sandbox.ClearFaults();
+    driver.WaitUntil([this] { return !relay->room->joins.empty(); }, "the room");
     EXPECT_TRUE(driver.Shows("Matchmaking cancellation is not possible. You've already been matched."));
     EXPECT_TRUE(driver.Shows("match found!"));
     EXPECT_TRUE(IsShown("PrepareYourself"));
-    EXPECT_FALSE(IsShown("Cancelling") || IsShown("FindingOpponent"));
+    // The live event was checked before the room was joined.
+    EXPECT_FALSE(IsShown("Cancelling") || IsShown("FindingOpponent") || IsShown("CheckingLiveEvent"));
     EXPECT_FALSE(driver.CanTap(CANCEL));
     Shot("MatchmakingOverlay-found");
     EXPECT_EQ(closed, 0);
@@ -319,7 +328,18 @@ TEST_F(MatchmakingScreen, AMemberWhoNeverArrivesRestartsTheSearch) {
 TEST_F(MatchmakingScreen, AMemberWhoArrivesInTimeStartsTheLoadOnce) {
     relay->room->players = 1;
     Open();
-    Match();
+    WaitUntilQueued();
+    driver.Wait(RemoteConfigs::Get<GameTimersConfig>().FindingOpponentsTimeout + 1);
+    EXPECT_TRUE(IsShown("JustALittleLonger"));
+    // A matched ticket can no longer be cancelled, even before the match's details arrive.
+    sandbox.Fail("getMatch", Fault::Hold());
+    MatchmakingRival early{sandbox, "Early"};
+    early.Queue();
+    driver.WaitUntil([this] { return sandbox.CountRequests("getMatch") > 0; }, "the match");
+    EXPECT_FALSE(driver.CanTap(CANCEL));
+    sandbox.ClearFaults();
+    driver.WaitUntil([this] { return !relay->room->joins.empty(); }, "the room");
+    EXPECT_FALSE(IsShown("JustALittleLonger"));
     driver.Wait(5);
     EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
     relay->room->players = 2;

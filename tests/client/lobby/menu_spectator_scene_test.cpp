@@ -1,0 +1,51 @@
+#include "client/lobby/spectator/menu_spectator_scene.h"
+
+#include "client/app/content/addressable_manager.h"
+#include "client/lobby/options/post_processing_manager.h"
+#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/lobby/sprites/ui_material_database_manager.h"
+#include "tests/support/client_test.h"
+
+namespace tandor::test {
+namespace {
+
+/// Content whose initial download has ended, or not yet.
+class InitialContent : public AddressableManager {
+public:
+    void Finish() {
+        _initialAssetsDownloaded = true;
+        OnInitialAssetsDownloadCompleted.Raise();
+    }
+};
+
+class MenuSpectatorScene : public ClientTest {
+protected:
+    bool DatabasesActive() {
+        // Asleep, so that its views ask for no services.
+        const Ref<Object> holder = Object::Create("Holder");
+        holder->SetActive(false);
+        Object& scene = *holder->AddChild("MenuSpectator");
+        BuildMenuSpectatorScene(scene);
+        databases = scene.Find("Databases");
+        return databases->IsActiveSelf();
+    }
+
+    Ref<Object> databases;
+};
+
+TEST_F(MenuSpectatorScene, TheDatabasesWaitOnlyForInitialContentThatIsStillOnItsWay) {
+    EXPECT_TRUE(DatabasesActive());
+    // The watched race takes its pictures, materials and effects from them.
+    EXPECT_TRUE(databases->GetInChildren<SpriteDatabaseManager>(Search::All));
+    EXPECT_TRUE(databases->GetInChildren<UIMaterialDatabaseManager>(Search::All));
+    EXPECT_TRUE(databases->GetInChildren<PostProcessingManager>(Search::All));
+
+    const Ref<InitialContent> content = Object::Create("Content")->Add<InitialContent>();
+    EXPECT_FALSE(DatabasesActive());
+    content->Finish();
+    EXPECT_TRUE(databases->IsActiveSelf());
+    EXPECT_TRUE(DatabasesActive());
+}
+
+}  // namespace
+}  // namespace tandor::test
