@@ -28,6 +28,7 @@ public:
 
     void OpenMenuTriggered();
     void GameModeTriggered();
+    void ToggleTandorButton(bool enable);
     void SetNavigationColor(NavigationColor color);
     void OnHoverEnter() { burgerMenuImage->color = openMenuHoverColor; }
     void OnHoverExit() { burgerMenuImage->color = openMenuNormalColor; }

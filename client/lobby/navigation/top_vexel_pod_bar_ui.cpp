@@ -33,6 +33,10 @@ void TopVexelPodBarUI::Hide() {
     Backend()->OnRewardReceiptsUpdated.Unsubscribe(*this);
 }
 
+void TopVexelPodBarUI::ToggleViewButton(bool enable) {
+    enable ? LoadVexelPodsFromServer() : DisableViewButton();
+}
+
 void TopVexelPodBarUI::LoadVexelPodsFromServer() {
     Backend()->UpdateRewardReceipts({*this, [this](bool success, const std::string&, const auto& receipts) {
                                          if (success) SetPodsAmount(static_cast<int>(receipts.size()));

@@ -18,7 +18,8 @@ public:
     void Show();
     void Hide();
 
-    /// The button comes on once the pods are counted, if there are any.
+    /// Enabling loads the pods, and the button comes on if there are any.
+    void ToggleViewButton(bool enable);
     void LoadVexelPodsFromServer();
     void SetPodsAmount(int amount);
     void EnableViewButton() { SetViewButtonLook(true); }
