@@ -51,6 +51,7 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
     driver.WaitUntil([&] { return std::ranges::none_of(ranking->GetAllInChildren<LeaderboardItem>(), isLoading); },
                      "the masks");
     EXPECT_TRUE(Contains(driver.TextOf("Your row"), player.handle));
+    EXPECT_FALSE(driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->loaderImage->IsActiveSelf());
     Shot("LeaderboardPopup");
 
     // An arena's ranking that arrives after the player has gone back to the campaign is not shown.
@@ -68,6 +69,10 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
     driver.Tap(*popup->arenaTogglesParent->Children().at(1));
     driver.WaitUntil([&] { return sandbox.CountRequests("getLeaderboardCycleByIdEndPoint") > asked; }, "the request");
     ASSERT_FALSE(LeaderboardsService::Find(List(), "arena_01")->RankingDownloaded());
+    // While the arena's ranking loads, the campaign's rows are gone and the loader shows in their place.
+    EXPECT_THAT(shownNames(), testing::IsEmpty());
+    EXPECT_TRUE(popup->loaderImage->IsActiveSelf());
+    EXPECT_FALSE(popup->dataListParent->IsActiveSelf());
     driver.Tap(*popup->arenaTogglesParent->Children().front());
     sandbox.ClearFaults();
     driver.WaitUntil([&] { return LeaderboardsService::Find(List(), "arena_01")->RankingDownloaded(); }, "the answer");

@@ -22,7 +22,6 @@ Color BackgroundColorOf(sim::ECardTypes type) {
 void DeckBuilderCard::SetEmptyCard() {
     CardData = {};
     _isEmpty = true;
-    SetActive(true);
     ShowState();
 }
 

@@ -2,6 +2,7 @@
 #include "client/content/balancing_manager.h"
 #include "client/decks_competition/card_views/card_content_new.h"
 #include "client/decks_competition/deck_builder/card_pulses_item.h"
+#include "client/decks_competition/deck_builder/choose_deck_icon_screen.h"
 #include "client/decks_competition/deck_builder/deck_builder_card.h"
 #include "client/decks_competition/deck_builder/deck_builder_screen.h"
 #include "client/decks_competition/deck_selection/deck_view_button.h"
@@ -165,6 +166,17 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     EXPECT_NE(builder->statistics->values, emptyRadar);
     const std::vector<float> radarOfThree = builder->statistics->values;
 
+    // A card of the deck offers to take it out, one of the collection to add it; only the card under the pointer
+    // glows.
+    const DeckBuilderCard& firstSlot = *builder->cardsInDeck.at(0);
+    EXPECT_TRUE(firstSlot.removeButton->GetObject().IsActiveSelf());
+    EXPECT_FALSE(firstSlot.addButton->GetObject().IsActiveSelf());
+    EXPECT_FALSE(driver.Find("shield/Remove"));
+    const auto glows = [](const DeckBuilderCard& card) { return card.frame->glow.width > 0; };
+    driver.Hover("shield/Add");
+    EXPECT_TRUE(glows(*driver.Find("shield")->Get<DeckBuilderCard>()));
+    EXPECT_FALSE(glows(*driver.Find("digidrake")->Get<DeckBuilderCard>()));
+
     // Each kind of rule, in the words it refuses with; a refused card offers no way to add it.
     Add({"slo-mo", "chrono-blast", "mega-bug"});
     for (const auto& [card, reason] : {std::pair{"homer", "Selected"},
@@ -181,9 +193,13 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     driver.Fill("Deck name", "Night Shift");
     driver.Tap("Deck icon");
     Shot("ChooseDeckIconScreen");
+    driver.WaitUntil([&] { return driver.CanTap("custom3"); });
+    const auto icons = driver.Find("ChooseDeckIconScreen")->GetAllInChildren<BasicDeckIconButton>();
+    EXPECT_EQ(std::ranges::count_if(icons, [](const auto& icon) { return icon->face->selected; }), 1);
     driver.TapWhenReady("custom3");
     driver.TapWhenReady("antivirus/Info");
     driver.Tap("CardInfo/Close");
+    EXPECT_FALSE(glows(*driver.Find("antivirus")->Get<DeckBuilderCard>()));
     Shot("DeckBuilderScreen");
     driver.Tap("RULES");
     Shot("DeckRules");
