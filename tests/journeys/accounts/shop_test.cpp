@@ -370,6 +370,21 @@ TEST_F(Shop, WithoutACatalogueTheShopStaysClosed) {
     EXPECT_FALSE(TandorScreenManager::IsOpened<ShopScreen>());
 }
 
+TEST_F(Shop, AStoreWithNothingToSellIsReportedToTheAnalytics) {
+    sandbox.SetSeed("/shop", "[]");
+    SignInTo(StoreStyle::GooglePlay);
+    const auto reports = [&] {
+        std::vector<Json> found;
+        for (const std::string& text : sandbox.AnalyticsEvents()) {
+            const Json event = Json::Parse(text);
+            if (event["event_id"] == Json("iap-store:initialization:failed")) found.push_back(event);
+        }
+        return found;
+    };
+    driver.WaitUntil([&] { return !reports().empty(); }, "the report", 70);
+    EXPECT_EQ(reports().at(0)["error"], Json("NoProductsAvailable, More details: "));
+}
+
 BOOST_DEFINE_ENUM_CLASS(Mishap, ReplyLost, ClientKilled, SandboxRestarted)
 
 class InterruptedPurchase : public Shop, public testing::WithParamInterface<std::tuple<StoreStyle, Mishap>> {
