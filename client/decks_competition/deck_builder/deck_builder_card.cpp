@@ -22,6 +22,7 @@ Color BackgroundColorOf(sim::ECardTypes type) {
 void DeckBuilderCard::SetEmptyCard() {
     CardData = {};
     _isEmpty = true;
+    SetActive(true);
     ShowState();
 }
 
