@@ -205,6 +205,7 @@ TEST_F(SigningIn, WithoutABackendSessionThePlatformOneIsRenewedAndARefusedRenewa
     sandbox.Fail("platformRefresh", Fault::Status(401));
     Restart();
     ExpectLoginScreenToStay("session is not valid");
+    EXPECT_FALSE(AuthAndPaymentService::SelectedService()) << "A session that failed its check signs nobody in.";
 
     Restart();
     WaitForLobby();
@@ -222,6 +223,7 @@ TEST_F(SigningIn, WithoutABackendSessionThePlatformOneIsRenewedAndARefusedRenewa
     sandbox.Fail("platformWalletInfo", Fault::Status(401));
     Restart();
     ExpectLoginScreenToStay("Fractal session is not valid");
+    EXPECT_FALSE(AuthAndPaymentService::SelectedService());
     EXPECT_EQ(saved().bearerToken, "renewed");
     EXPECT_EQ(saved().refreshToken, before.refreshToken);
     EXPECT_EQ(saved().userId, before.userId);
