@@ -232,6 +232,7 @@ TEST_F(SigningIn, WithoutABackendSessionThePlatformOneIsRenewedAndARefusedRenewa
 TEST_F(SigningIn, AProviderThatCannotLogOutDoesNotKeepThePlayerSignedIn) {
     struct Stubborn : FirebaseServicesManager {
         void Logout() override { throw std::runtime_error("stuck"); }
+        Task<bool> Login(SessionCallback, StatusUpdate) override { throw std::runtime_error("broken"); }
     } stubborn;
 
     SignIn();
@@ -240,6 +241,12 @@ TEST_F(SigningIn, AProviderThatCannotLogOutDoesNotKeepThePlayerSignedIn) {
     EXPECT_EQ(log.Count("failed to Logout with error stuck"), 1);
     Restart();
     ExpectLoginScreenToStay();
+
+    // Nor does one whose sign-in breaks off stay chosen.
+    const Task<bool> login = AuthAndPaymentService::Login(stubborn, {}, {});
+    driver.WaitUntil([&] { return login.IsDone(); }, "the sign-in");
+    EXPECT_FALSE(login.Result());
+    EXPECT_FALSE(AuthAndPaymentService::SelectedService());
 }
 
 TEST_F(SigningIn, OnlyAPauseAsLongAsTheLimitLeadsBackThroughTheLoginScreen) {
