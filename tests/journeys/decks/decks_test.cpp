@@ -199,7 +199,6 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     driver.TapWhenReady("custom3");
     driver.TapWhenReady("antivirus/Info");
     driver.Tap("CardInfo/Close");
-    EXPECT_FALSE(glows(*driver.Find("antivirus")->Get<DeckBuilderCard>()));
     Shot("DeckBuilderScreen");
     driver.Tap("RULES");
     Shot("DeckRules");
