@@ -100,6 +100,7 @@ TEST_F(Leaderboards, EveryBoardHasATileAndSixFitOnAPage) {
     TandorScreenManager::Open<SelectLeaderboardsScreen>();
     driver.WaitForText("1 OF 2");
     driver.WaitUntil([&] { return driver.CanTap("Stormfray"); });
+    EXPECT_FALSE(driver.Find("SelectLeaderboardsScreen/Loading"));
     Shot("SelectLeaderboardsScreen");
     EXPECT_FALSE(driver.Shows("Track arena_06"));
 

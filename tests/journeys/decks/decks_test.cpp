@@ -96,11 +96,15 @@ TEST_F(Decks, AFingersTapLeavesTheActionsOfATileInReach) {
     OpenDecks();
     const auto tile = driver.Find("SelectDeckScreen/Tek")->GetInParents<DeckViewButton>();
     const ui::PointerEvent finger{.id = 1};
+    // The tap is still the button's click, which its sound and the analytics hear.
+    int clicks = 0;
+    tile->Clicked.Subscribe(*tile, [&clicks] { ++clicks; });
     tile->OnPointerEnter(finger);
     driver.Wait(0.1);
     tile->OnPointerClick(finger);
     tile->OnPointerExit(finger);
     EXPECT_TRUE(driver.Find("Tek/SELECT"));
+    EXPECT_EQ(clicks, 1);
 
     driver.Wait(0.05);
     tile->OnPointerExit(finger);
