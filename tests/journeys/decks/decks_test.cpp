@@ -163,6 +163,9 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     };
     const std::vector<float> emptyRadar = builder->statistics->values;
     EXPECT_THAT(costBars(), testing::Each(0.f));
+    // The collection holds the cards that a deck may take, and none that only powers and rules deal.
+    EXPECT_TRUE(driver.Find("homer"));
+    EXPECT_FALSE(driver.Find("tek-power") || driver.Find("stun-basic"));
 
     Add({"homer", "digidrake", "lane-wipe"});
     EXPECT_EQ(driver.TextOf("Average"), "3");
