@@ -162,12 +162,20 @@ TEST_F(Analytics, AMultiplayerRaceIsToldToTheServiceAndToTheBackend) {
     EXPECT_EQ(Events("arena_02:race:card_used").at(0)["lap"], Json(2));
     EXPECT_EQ(Events("arena_02:race:finished").at(0)["session_num"], Json(2));
 
-    ASSERT_EQ(Entries("matchmaking-complete").size(), 2u);
-    EXPECT_EQ(Entries("matchmaking-complete").at(0)["success"], Json("False"));
-    EXPECT_EQ(Entries("matchmaking-complete").at(1)["opponents"], Json(R"(["{\"playerId\":\"rival\"}"])"));
-    const std::vector<Json> starts = Entries("player-race-start");
-    ASSERT_EQ(starts.size(), 2u);
-    EXPECT_EQ(std::tuple(starts[1]["raceId"], starts[1]["arenaId"]), std::tuple(Json("match-2"), Json("arena_02")));
+    // The backend's entries travel apart, so they may arrive in any order.
+    std::vector<Json> pairings;
+    for (const Json& pairing : Entries("matchmaking-complete")) {
+        pairings.push_back(pairing["success"]);
+        if (pairing["success"] == Json("True"))
+            EXPECT_EQ(pairing["opponents"], Json(R"(["{\"playerId\":\"rival\"}"])"));
+    }
+    EXPECT_THAT(pairings, testing::UnorderedElementsAre(Json("False"), Json("True")));
+    std::vector<Json> starts;
+    for (const Json& start : Entries("player-race-start")) {
+        starts.push_back(start["raceId"]);
+        EXPECT_EQ(start["arenaId"], Json("arena_02"));
+    }
+    EXPECT_THAT(starts, testing::UnorderedElementsAre(Json("abandoned"), Json("match-2")));
     EXPECT_EQ(Entries("player-race-end").at(0)["opponents"], Json(R"(["{\"playerId\":\"rival\",\"rank\":2}"])"));
     ASSERT_EQ(Entries("player-reconnection").size(), 1u);
     EXPECT_EQ(Entries("player-reconnection").at(0)["disconnectedTime"], Json(ToText(disconnected)));
