@@ -10,6 +10,7 @@
 #include "client/race/relay/photon_connection_service.h"
 #include "client/race/start_simulation_service.h"
 #include "client/screens/buttons/basic_button.h"
+#include "platform/base/time.h"
 #include "platform/engine/ui/widgets/toggle.h"
 #include "simulation/model/events.h"
 #include "tests/support/signed_in_journey.h"
@@ -127,10 +128,17 @@ TEST_F(Analytics, AMultiplayerRaceIsToldToTheServiceAndToTheBackend) {
         {{.Entity = {"entity"}, .Attributes = {R"({"pi":"rival"})"}}});
 
     Manager()->SendMatchmakingStartedEvent();
+    Manager()->SendMatchmakingCanceledEvent();
+    Manager()->SendMatchmakingStartedEvent();
     driver.Wait(2);
     Manager()->SendMatchmakingFinishedEvent(true, "match-2");
     Manager()->SendRaceStartedEvent("abandoned");
     Manager()->SendRaceStartedEvent("match-2");
+    // The first of two drops before the player is back is the one reported.
+    connection->EventClientDisconnected.Raise(DisconnectCause::None);
+    const std::int64_t disconnected = Time::Utc().UnixSeconds();
+    driver.Wait(2);
+    connection->EventClientDisconnected.Raise(DisconnectCause::None);
     starter->OnGameStartFromReconnection.Raise();
 
     sim::EventBotPositionChanged moved;
@@ -146,16 +154,31 @@ TEST_F(Analytics, AMultiplayerRaceIsToldToTheServiceAndToTheBackend) {
     WaitForNextBatch();
 
     EXPECT_THAT(Ids("arena_02:"),
-                ElementsAre("matchmaking:started", "matchmaking:done", "race:started", "race:started",
-                            "race:lap_finished", "race:card_used:nitro", "race:finished", "race:finished::average_ping",
-                            "race:finished::ping_percentile_90", "race:finished::ping_percentile_95"));
+                ElementsAre("matchmaking:started", "matchmaking:canceled", "matchmaking:started", "matchmaking:done",
+                            "race:started", "race:started", "race:lap_finished", "race:card_used:nitro",
+                            "race:finished", "race:finished::average_ping", "race:finished::ping_percentile_90",
+                            "race:finished::ping_percentile_95"));
     EXPECT_NEAR(Events("arena_02:matchmaking:done").at(0)["value"].As<double>(), 2, 0.1);
     EXPECT_EQ(Events("arena_02:race:card_used").at(0)["lap"], Json(2));
     EXPECT_EQ(Events("arena_02:race:finished").at(0)["session_num"], Json(2));
 
-    EXPECT_EQ(Entries("matchmaking-complete").at(0)["opponents"], Json(R"(["{\"playerId\":\"rival\"}"])"));
+    // The backend's entries travel apart, so they may arrive in any order.
+    std::vector<Json> pairings;
+    for (const Json& pairing : Entries("matchmaking-complete")) {
+        pairings.push_back(pairing["success"]);
+        if (pairing["success"] == Json("True"))
+            EXPECT_EQ(pairing["opponents"], Json(R"(["{\"playerId\":\"rival\"}"])"));
+    }
+    EXPECT_THAT(pairings, testing::UnorderedElementsAre(Json("False"), Json("True")));
+    std::vector<Json> starts;
+    for (const Json& start : Entries("player-race-start")) {
+        starts.push_back(start["raceId"]);
+        EXPECT_EQ(start["arenaId"], Json("arena_02"));
+    }
+    EXPECT_THAT(starts, testing::UnorderedElementsAre(Json("abandoned"), Json("match-2")));
     EXPECT_EQ(Entries("player-race-end").at(0)["opponents"], Json(R"(["{\"playerId\":\"rival\",\"rank\":2}"])"));
-    EXPECT_EQ(Entries("player-reconnection").size(), 1u);
+    ASSERT_EQ(Entries("player-reconnection").size(), 1u);
+    EXPECT_EQ(Entries("player-reconnection").at(0)["disconnectedTime"], Json(ToText(disconnected)));
     EXPECT_FALSE(connection->EventClientDisconnected.HasListeners());
 }
 

@@ -51,6 +51,7 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
     driver.WaitUntil([&] { return std::ranges::none_of(ranking->GetAllInChildren<LeaderboardItem>(), isLoading); },
                      "the masks");
     EXPECT_TRUE(Contains(driver.TextOf("Your row"), player.handle));
+    EXPECT_FALSE(driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->loaderImage->IsActiveSelf());
     Shot("LeaderboardPopup");
 
     // An arena's ranking that arrives after the player has gone back to the campaign is not shown.
@@ -68,6 +69,10 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
     driver.Tap(*popup->arenaTogglesParent->Children().at(1));
     driver.WaitUntil([&] { return sandbox.CountRequests("getLeaderboardCycleByIdEndPoint") > asked; }, "the request");
     ASSERT_FALSE(LeaderboardsService::Find(List(), "arena_01")->RankingDownloaded());
+    // While the arena's ranking loads, the campaign's rows are gone and the loader shows in their place.
+    EXPECT_THAT(shownNames(), testing::IsEmpty());
+    EXPECT_TRUE(popup->loaderImage->IsActiveSelf());
+    EXPECT_FALSE(popup->dataListParent->IsActiveSelf());
     driver.Tap(*popup->arenaTogglesParent->Children().front());
     sandbox.ClearFaults();
     driver.WaitUntil([&] { return LeaderboardsService::Find(List(), "arena_01")->RankingDownloaded(); }, "the answer");
@@ -82,12 +87,32 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
     driver.WaitUntil([] { return !TandorScreenManager::IsOpened<LeaderboardPopup>(); });
 }
 
-TEST_F(Leaderboards, EveryBoardHasATile) {
+TEST_F(Leaderboards, EveryBoardHasATileAndSixFitOnAPage) {
+    for (const std::string id : {"arena_04", "arena_05", "arena_06"}) {
+        sandbox.SetSeed("/arenas/-", R"({"id": ")" + id + R"(", "title": "Track )" + id +
+                                         R"(", "description": "", "colour": "#9A6BFF", "mode": "PvP", )"
+                                         R"("track": "track_01", "scene": "RaceMultiplayer", "access": "available", )"
+                                         R"("fee": 0, "raceWinGlims": 10, "tournamentWinGlims": 0, "wins": 5, )"
+                                         R"("losses": 3, "ghostAfterSeconds": 7, "raceWinPods": {}, )"
+                                         R"("tournamentWinPods": {}})");
+    }
     StartAs(player);
     TandorScreenManager::Open<SelectLeaderboardsScreen>();
-    driver.WaitForText("1 OF 1");
+    driver.WaitForText("1 OF 2");
     driver.WaitUntil([&] { return driver.CanTap("Stormfray"); });
+    EXPECT_FALSE(driver.Find("SelectLeaderboardsScreen/Loading"));
     Shot("SelectLeaderboardsScreen");
+    EXPECT_FALSE(driver.Shows("Track arena_06"));
+
+    const Ref<SelectLeaderboardsScreen> screen =
+        driver.Find("SelectLeaderboardsScreen")->Get<SelectLeaderboardsScreen>();
+    driver.Tap(*screen->paginationNext);
+    driver.WaitForText("2 OF 2");
+    EXPECT_TRUE(driver.Shows("Track arena_06"));
+    EXPECT_FALSE(driver.Shows("Stormfray"));
+    driver.Tap(*screen->paginationPrevious);
+    driver.WaitForText("1 OF 2");
+    EXPECT_TRUE(driver.Shows("Stormfray"));
 }
 
 /// The campaign's board on the player's road: from the lobby's menu, through a race won, and back.

@@ -45,6 +45,16 @@ TEST_F(TournamentCheck, WithoutATournamentTheBalanceDecides) {
     EXPECT_EQ(sandbox.CountRequests("getActiveRaceEndPoint"), 0);
 }
 
+TEST_F(TournamentCheck, ATrackThatIsNotListedForDownloadStillLetsTheCheckAnswer) {
+    Enter(AI_ARENA);
+    Backend()->TryGetArenaCatalog(AI_ARENA)->scene_name = "no-such-track";
+    EXPECT_EQ(Check(), (Verdict{.needsToPayFee = true}));
+
+    Backend()->TryGetArenaCatalog(AI_ARENA)->scene_name = "";
+    EXPECT_EQ(Check(), (Verdict{.needsToPayFee = true}));
+    driver.WaitForText("SceneKey for track:");
+}
+
 TEST_F(TournamentCheck, AStaleRaceAgainstTheAIIsClosed) {
     sandbox.AddRace(player.id, AI_ARENA, std::nullopt);
     Enter(AI_ARENA);

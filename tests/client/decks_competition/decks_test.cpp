@@ -52,6 +52,11 @@ TEST_F(Decks, ACloneIsEditedApartFromItsOriginal) {
     clone->AddCard(Card("nitro"));
     EXPECT_THAT(clone->CardIntIds, ElementsAre(9, 16, 16));
     EXPECT_NE(*clone, *original);
+
+    clone->RemoveAllCards();
+    clone->AddCard(Card("homer"));
+    EXPECT_THAT(clone->CardIntIds, ElementsAre(Card("homer").IntId));
+    EXPECT_THAT(clone->CardIds, ElementsAre("homer"));
 }
 
 TEST_F(Decks, EachRuleRefusesAtItsLimitAndReportsADeckBeyondIt) {

@@ -84,6 +84,20 @@ protected:
         EXPECT_THAT(sandbox.Audit(), IsEmpty());
     }
 
+    /// The design events that the analytics service has received with this id.
+    std::vector<Json> Reported(std::string_view eventId) {
+        std::vector<Json> found;
+        for (const std::string& text : sandbox.AnalyticsEvents()) {
+            const Json event = Json::Parse(text);
+            if (event["event_id"] == Json(eventId)) found.push_back(event);
+        }
+        return found;
+    }
+
+    void WaitForReport(std::string_view eventId) {
+        driver.WaitUntil([&] { return !Reported(eventId).empty(); }, std::string(eventId), 70);
+    }
+
     SandboxPlayer player;
     bool signedUp = false;
     /// Those of every new account.
@@ -360,6 +374,8 @@ TEST_F(Shop, TheOddsListEveryProductInTheShopsOrder) {
     EXPECT_EQ(rows[1]->glimValue->Text(), "550 GLIM$");
     EXPECT_EQ(rows[2]->price->Text(), "$9.99");
     EXPECT_FALSE(rows[3]->GetObject().IsActiveSelf());
+    WaitForReport("shop:opened:BundleOdds");
+    EXPECT_EQ(Reported("shop:opened:Shop").size(), 1u);
 }
 
 TEST_F(Shop, WithoutACatalogueTheShopStaysClosed) {
@@ -368,6 +384,14 @@ TEST_F(Shop, WithoutACatalogueTheShopStaysClosed) {
     ShopScreenUtils::Open(ShopTabs::Shop);
     driver.WaitForText("Oops, the marketplace is disabled");
     EXPECT_FALSE(TandorScreenManager::IsOpened<ShopScreen>());
+    WaitForReport("shop:failed_to_open");
+}
+
+TEST_F(Shop, AStoreWithNothingToSellIsReportedToTheAnalytics) {
+    sandbox.SetSeed("/shop", "[]");
+    SignInTo(StoreStyle::GooglePlay);
+    WaitForReport("iap-store:initialization:failed");
+    EXPECT_EQ(Reported("iap-store:initialization:failed").at(0)["error"], Json("NoProductsAvailable, More details: "));
 }
 
 BOOST_DEFINE_ENUM_CLASS(Mishap, ReplyLost, ClientKilled, SandboxRestarted)

@@ -219,6 +219,7 @@ TEST_F(SigningIn, WithoutABackendSessionThePlatformOneIsRenewedAndARefusedRenewa
     sandbox.Fail("platformRefresh", Fault::Status(401));
     Restart();
     ExpectLoginScreenToStay("session is not valid");
+    EXPECT_FALSE(AuthAndPaymentService::SelectedService()) << "A session that failed its check signs nobody in.";
 
     Restart();
     WaitForLobby();
@@ -236,6 +237,7 @@ TEST_F(SigningIn, WithoutABackendSessionThePlatformOneIsRenewedAndARefusedRenewa
     sandbox.Fail("platformWalletInfo", Fault::Status(401));
     Restart();
     ExpectLoginScreenToStay("Fractal session is not valid");
+    EXPECT_FALSE(AuthAndPaymentService::SelectedService());
     EXPECT_EQ(saved().bearerToken, "renewed");
     EXPECT_EQ(saved().refreshToken, before.refreshToken);
     EXPECT_EQ(saved().userId, before.userId);
@@ -244,6 +246,7 @@ TEST_F(SigningIn, WithoutABackendSessionThePlatformOneIsRenewedAndARefusedRenewa
 TEST_F(SigningIn, AProviderThatCannotLogOutDoesNotKeepThePlayerSignedIn) {
     struct Stubborn : FirebaseServicesManager {
         void Logout() override { throw std::runtime_error("stuck"); }
+        Task<bool> Login(SessionCallback, StatusUpdate) override { throw std::runtime_error("broken"); }
     } stubborn;
 
     SignIn();
@@ -252,6 +255,12 @@ TEST_F(SigningIn, AProviderThatCannotLogOutDoesNotKeepThePlayerSignedIn) {
     EXPECT_EQ(log.Count("failed to Logout with error stuck"), 1);
     Restart();
     ExpectLoginScreenToStay();
+
+    // Nor does one whose sign-in breaks off stay chosen.
+    const Task<bool> login = AuthAndPaymentService::Login(stubborn, {}, {});
+    driver.WaitUntil([&] { return login.IsDone(); }, "the sign-in");
+    EXPECT_FALSE(login.Result());
+    EXPECT_FALSE(AuthAndPaymentService::SelectedService());
 }
 
 TEST_F(SigningIn, OnlyAPauseAsLongAsTheLimitLeadsBackThroughTheLoginScreen) {

@@ -2,6 +2,7 @@
 #include "client/content/balancing_manager.h"
 #include "client/decks_competition/card_views/card_content_new.h"
 #include "client/decks_competition/deck_builder/card_pulses_item.h"
+#include "client/decks_competition/deck_builder/choose_deck_icon_screen.h"
 #include "client/decks_competition/deck_builder/deck_builder_card.h"
 #include "client/decks_competition/deck_builder/deck_builder_screen.h"
 #include "client/decks_competition/deck_selection/deck_view_button.h"
@@ -95,11 +96,15 @@ TEST_F(Decks, AFingersTapLeavesTheActionsOfATileInReach) {
     OpenDecks();
     const auto tile = driver.Find("SelectDeckScreen/Tek")->GetInParents<DeckViewButton>();
     const ui::PointerEvent finger{.id = 1};
+    // The tap is still the button's click, which its sound and the analytics hear.
+    int clicks = 0;
+    tile->Clicked.Subscribe(*tile, [&clicks] { ++clicks; });
     tile->OnPointerEnter(finger);
     driver.Wait(0.1);
     tile->OnPointerClick(finger);
     tile->OnPointerExit(finger);
     EXPECT_TRUE(driver.Find("Tek/SELECT"));
+    EXPECT_EQ(clicks, 1);
 
     driver.Wait(0.05);
     tile->OnPointerExit(finger);
@@ -158,12 +163,26 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     };
     const std::vector<float> emptyRadar = builder->statistics->values;
     EXPECT_THAT(costBars(), testing::Each(0.f));
+    // The collection holds the cards that a deck may take, and none that only powers and rules deal.
+    EXPECT_TRUE(driver.Find("homer"));
+    EXPECT_FALSE(driver.Find("tek-power") || driver.Find("stun-basic"));
 
     Add({"homer", "digidrake", "lane-wipe"});
     EXPECT_EQ(driver.TextOf("Average"), "3");
     EXPECT_THAT(costBars(), testing::ElementsAre(0.f, 0.1f, 0.1f, 0.1f, 0.f, 0.f));
     EXPECT_NE(builder->statistics->values, emptyRadar);
     const std::vector<float> radarOfThree = builder->statistics->values;
+
+    // A card of the deck offers to take it out, one of the collection to add it; only the card under the pointer
+    // glows.
+    const DeckBuilderCard& firstSlot = *builder->cardsInDeck.at(0);
+    EXPECT_TRUE(firstSlot.removeButton->GetObject().IsActiveSelf());
+    EXPECT_FALSE(firstSlot.addButton->GetObject().IsActiveSelf());
+    EXPECT_FALSE(driver.Find("shield/Remove"));
+    const auto glows = [](const DeckBuilderCard& card) { return card.frame->glow.width > 0; };
+    driver.Hover("shield/Add");
+    EXPECT_TRUE(glows(*driver.Find("shield")->Get<DeckBuilderCard>()));
+    EXPECT_FALSE(glows(*driver.Find("digidrake")->Get<DeckBuilderCard>()));
 
     // Each kind of rule, in the words it refuses with; a refused card offers no way to add it.
     Add({"slo-mo", "chrono-blast", "mega-bug"});
@@ -181,6 +200,9 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     driver.Fill("Deck name", "Night Shift");
     driver.Tap("Deck icon");
     Shot("ChooseDeckIconScreen");
+    driver.WaitUntil([&] { return driver.CanTap("custom3"); });
+    const auto icons = driver.Find("ChooseDeckIconScreen")->GetAllInChildren<BasicDeckIconButton>();
+    EXPECT_EQ(std::ranges::count_if(icons, [](const auto& icon) { return icon->face->selected; }), 1);
     driver.TapWhenReady("custom3");
     driver.TapWhenReady("antivirus/Info");
     driver.Tap("CardInfo/Close");
