@@ -163,6 +163,24 @@ TEST_F(Matchmaking, ATimedOutTicketIsQueuedAgainAtOnce) {
     driver.WaitUntil([this] { return !found.empty(); }, "the match");
 }
 
+TEST_F(Matchmaking, ATicketTheBackendCancelsForAnotherReasonEndsTheSearch) {
+    service->StartMatchmaking();
+    WaitUntilQueued();
+    // The same account queues from somewhere else, and the backend cancels this ticket as replaced.
+    MatchmakingRival elsewhere{sandbox, "Elsewhere"};
+    elsewhere.account = player;
+    elsewhere.Queue();
+    driver.WaitUntil([this] { return cancelled > 0; }, "the cancellation", 10);
+    const size_t polls = Sent("getTicket").size();
+
+    driver.Wait(15);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(queued, 1);
+    EXPECT_EQ(Sent("getTicket").size(), polls);
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(sandbox.GhostOrders(), IsEmpty());
+}
+
 TEST_F(Matchmaking, AFailedPollEndsThePollingAndTheGhostWait) {
     sandbox.Fail("getTicket", Fault::ErrorCode(7, "Broken"));
     service->StartMatchmaking();

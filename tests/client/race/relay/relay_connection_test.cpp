@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -159,6 +160,13 @@ TEST_F(RegionPings, EveryRegionIsPingedInTheListsOrderAndOneThatDoesNotAnswerIsN
     EXPECT_EQ(list[1].region, "us");
     for (const RegionLatency& each : list) EXPECT_LT(each.latency, relay::RegionPing::UNREACHED_MS);
     EXPECT_TRUE(regions->IsAnyRegionAvailable());
+    // A region exactly at the limit is still within it.
+    const int nearest = std::min(list[0].latency, list[1].latency);
+    regions->maximumLatencyAllowed = nearest;
+    EXPECT_TRUE(regions->IsAnyRegionAvailable());
+    regions->maximumLatencyAllowed = nearest - 1;
+    EXPECT_FALSE(regions->IsAnyRegionAvailable());
+    regions->maximumLatencyAllowed = PhotonRegionsHandler::DEFAULT_MAXIMUM_LATENCY_ALLOWED;
 
     // Two asks within a second make one new ping, which no region answers.
     network.Cut("ann", 600);
