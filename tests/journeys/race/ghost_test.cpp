@@ -67,6 +67,8 @@ TEST_F(Ghost, QueuesInItsArenaAndTakesItsMatchToTheRoomWithoutAScreen) {
     EXPECT_EQ(connection.userId, sandbox.Players().back().id);
     EXPECT_EQ(connection.region, "eu");
     EXPECT_EQ(connection.appId, sandbox.Setting("PhotonAppId"));
+    // It measures the regions itself once signed in.
+    EXPECT_EQ(relay->regions->starts, 1);
     EXPECT_FALSE(connection.checkHandler);
     EXPECT_TRUE(GameManager::Instance()->IsGhostAI());
     EXPECT_TRUE(GameManager::Instance()->IsMultiplayer());
