@@ -90,6 +90,16 @@ TEST_F(Ghost, OnlyItsOwnDisconnectionLeavesItRunningAndTheRaceEndQuitsItCleanly)
     EXPECT_EQ(QuitStatus(), EXIT_SUCCESS);
 }
 
+TEST_F(Ghost, QueuesAsSoonAsTheSecondPingFindsARegionInReach) {
+    StartToRegions([this] { relay->regions->available = false; });
+    driver.WaitUntil([this] { return relay->regions->pings == 1; }, "the second ping");
+    relay->regions->available = true;
+    relay->regions->EventRegionsReceived.Raise();
+    driver.WaitUntil([this] { return sandbox.CountRequests("createTicket") == 1; }, "the ticket",
+                     GameManagerGhostAI::REGIONS_TIME_LIMIT_SECONDS / 2);
+    EXPECT_EQ(QuitStatus(), std::nullopt);
+}
+
 TEST_F(Ghost, EveryWayOutOfTheMatchQuitsWithAFailure) {
     const struct {
         std::string name;
@@ -115,6 +125,13 @@ TEST_F(Ghost, EveryWayOutOfTheMatchQuitsWithAFailure) {
         {"no region in reach", [this] { relay->regions->available = false; },
          [this] { EXPECT_EQ(relay->regions->pings, 1); }, "No region is within reach."},
         {"no region list", [] { PhotonRegionsHandler::Regions().reset(); }, [] {}, "No region list came in"},
+        {"a queue that the backend cancels",
+         [this] {
+             sandbox.Fail("getTicket",
+                          Fault::Reply(200, R"({"errorCode":0,"data":{"code":200,"status":"OK","data":)"
+                                            R"({"TicketId":"t","Status":"Canceled","CancellationReasonString":"Requested"}}})"));
+         },
+         [] {}, "OnMatchmakingQueueCancelled()> Check previous logs."},
     };
     for (const auto& [name, prepare, cause, logged] : cases) {
         const int before = log.Count(logged);
