@@ -110,6 +110,19 @@ TEST_F(RaceLoading, TheWaitForPlayersWhoNeverCountThemselvesInEndsOnAWholeSecond
     EXPECT_TRUE(started());
 }
 
+TEST_F(RaceLoading, AClientThatBecomesTheMasterBeforeAnyoneCountedCountsItselfIn) {
+    FakeRelay relay;
+    relay.room->master = false;
+    GameManager::Instance()->SetMultiplayer(true);
+    Loader()->LoadRaceScene(true, 2, {listener, [this] { ++failures; }});
+    driver.WaitUntil([&] { return relay.room->EventOnMasterPlayerSwitched.HasListeners(); }, "the wait for the others");
+    EXPECT_FALSE(relay.room->properties.contains(LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE));
+
+    relay.room->master = true;
+    relay.room->EventOnMasterPlayerSwitched.Raise(RoomPlayer{.IsLocal = true});
+    EXPECT_EQ(relay.room->properties[LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE], 1);
+}
+
 TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {
     const auto players = ServiceLocator::Get<PlayersDataManager>();
     PlayersDataManager::Players both = players->PlayersData();
