@@ -4,6 +4,7 @@
 
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/photon_regions_mock.h"
+#include "client/race/spectator/game_manager_spectator.h"
 #include "tests/client/race/relay/relay_fixture.h"
 
 namespace tandor::test {
@@ -117,6 +118,19 @@ TEST_F(RelayConnection, AJoinWithoutAValidMapIsRefusedToTheCaller) {
     FramesUntil([this] { return Client().State() == relay::ClientState::ConnectedToMaster; });
     ServiceLocator::Get<sim::RuntimeConfig>()->Map = {};
     EXPECT_THROW(room->CreateOrJoinRoom(MATCH), std::runtime_error);
+}
+
+// A spectator's session reports checksums to the room like a racer's, and in production it must not either.
+TEST_F(RelayConnection, ASpectatorReportsNoChecksumsInProduction) {
+    environment->SetEnvironment({.Environment = EnvironmentKind::PROD,
+                                 .ApiUrl = server.Url("/"),
+                                 .CdnUrl = server.Url("/content/"),
+                                 .BaseUrl = server.Url()});
+    const Ref<GameManager> spectator = Object::Create("Spectator")->Add<GameManagerSpectator>();
+    spectator->StartOnceThereIsInternet();
+    EXPECT_TRUE(spectator->IsMultiplayer());
+    EXPECT_TRUE(spectator->GameInitialized());
+    EXPECT_FALSE(spectator->ChecksumsEnabled());
 }
 
 TEST(RelayReconnection, OnlyTheCausesOfAHiccupMayBeRecovered) {
