@@ -127,9 +127,10 @@ TEST_F(Ghost, EveryWayOutOfTheMatchQuitsWithAFailure) {
         {"no region list", [] { PhotonRegionsHandler::Regions().reset(); }, [] {}, "No region list came in"},
         {"a queue that the backend cancels",
          [this] {
-             sandbox.Fail("getTicket",
-                          Fault::Reply(200, R"({"errorCode":0,"data":{"code":200,"status":"OK","data":)"
-                                            R"({"TicketId":"t","Status":"Canceled","CancellationReasonString":"Requested"}}})"));
+             sandbox.Fail(
+                 "getTicket",
+                 Fault::Reply(200, R"({"errorCode":0,"data":{"code":200,"status":"OK","data":)"
+                                   R"({"TicketId":"t","Status":"Canceled","CancellationReasonString":"Requested"}}})"));
          },
          [] {}, "OnMatchmakingQueueCancelled()> Check previous logs."},
     };
