@@ -77,6 +77,8 @@ TEST_F(KitTest, ADropdownOpensOverItsNeighbours) {
     kit::PrimaryButton(page, "BELOW");
     driver.Tap("Dropdown");
     EXPECT_FALSE(driver.CanTap("BELOW"));
+    // A short list shows all its options without a scroll.
+    EXPECT_EQ(driver.Find("Second")->GetInParents<kit::ListView>()->view->MaxOffset(), 0);
     driver.Tap("Second");
     EXPECT_EQ(heard, "1");
     EXPECT_THAT(driver.Texts(), ElementsAre("Second", "BELOW", "PAGE"));
