@@ -77,8 +77,12 @@ TEST_F(KitTest, ADropdownOpensOverItsNeighbours) {
     kit::PrimaryButton(page, "BELOW");
     driver.Tap("Dropdown");
     EXPECT_FALSE(driver.CanTap("BELOW"));
-    // A short list shows all its options without a scroll.
-    EXPECT_EQ(driver.Find("Second")->GetInParents<kit::ListView>()->view->MaxOffset(), 0);
+    // A short list shows all its options without a scroll, and marks the chosen one.
+    const auto list = driver.Find("Second")->GetInParents<kit::ListView>();
+    EXPECT_EQ(list->view->MaxOffset(), 0);
+    std::vector<bool> marked;
+    for (const auto& face : list->Inside().GetAllInChildren<kit::ButtonFace>()) marked.push_back(face->selected);
+    EXPECT_THAT(marked, ElementsAre(true, false));
     driver.Tap("Second");
     EXPECT_EQ(heard, "1");
     EXPECT_THAT(driver.Texts(), ElementsAre("Second", "BELOW", "PAGE"));
