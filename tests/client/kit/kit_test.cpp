@@ -86,6 +86,12 @@ TEST_F(KitTest, ADropdownOpensOverItsNeighbours) {
     driver.Tap("Second");
     EXPECT_EQ(heard, "1");
     EXPECT_THAT(driver.Texts(), ElementsAre("Second", "BELOW", "PAGE"));
+
+    // A value out of range is the nearest option.
+    dropdown->SetValue(5);
+    dropdown->SetValue(-1);
+    EXPECT_EQ(heard, "10");
+    EXPECT_THAT(driver.Texts(), ElementsAre("First", "BELOW", "PAGE"));
 }
 
 TEST_F(KitTest, ALongListKeepsFewRowsAndShowsItsStates) {
