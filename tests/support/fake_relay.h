@@ -24,6 +24,12 @@ public:
     void PingRegions() override { ++pings; }
     bool IsAnyRegionAvailable() const override { return available; }
     bool IsPinging() const override { return pinging; }
+
+    int starts = 0;
+    void StartClient() override {
+        ++starts;
+        PhotonRegionsHandler::StartClient();
+    }
 };
 
 /// What a call of `ConnectToMaster` was given.

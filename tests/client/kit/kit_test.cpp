@@ -77,9 +77,21 @@ TEST_F(KitTest, ADropdownOpensOverItsNeighbours) {
     kit::PrimaryButton(page, "BELOW");
     driver.Tap("Dropdown");
     EXPECT_FALSE(driver.CanTap("BELOW"));
+    // A short list shows all its options without a scroll, and marks the chosen one.
+    const auto list = driver.Find("Second")->GetInParents<kit::ListView>();
+    EXPECT_EQ(list->view->MaxOffset(), 0);
+    std::vector<bool> marked;
+    for (const auto& face : list->Inside().GetAllInChildren<kit::ButtonFace>()) marked.push_back(face->selected);
+    EXPECT_THAT(marked, ElementsAre(true, false));
     driver.Tap("Second");
     EXPECT_EQ(heard, "1");
     EXPECT_THAT(driver.Texts(), ElementsAre("Second", "BELOW", "PAGE"));
+
+    // A value out of range is the nearest option.
+    dropdown->SetValue(5);
+    dropdown->SetValue(-1);
+    EXPECT_EQ(heard, "10");
+    EXPECT_THAT(driver.Texts(), ElementsAre("First", "BELOW", "PAGE"));
 }
 
 TEST_F(KitTest, ALongListKeepsFewRowsAndShowsItsStates) {

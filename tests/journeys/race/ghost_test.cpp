@@ -67,6 +67,8 @@ TEST_F(Ghost, QueuesInItsArenaAndTakesItsMatchToTheRoomWithoutAScreen) {
     EXPECT_EQ(connection.userId, sandbox.Players().back().id);
     EXPECT_EQ(connection.region, "eu");
     EXPECT_EQ(connection.appId, sandbox.Setting("PhotonAppId"));
+    // It measures the regions itself once signed in.
+    EXPECT_EQ(relay->regions->starts, 1);
     EXPECT_FALSE(connection.checkHandler);
     EXPECT_TRUE(GameManager::Instance()->IsGhostAI());
     EXPECT_TRUE(GameManager::Instance()->IsMultiplayer());
@@ -86,6 +88,16 @@ TEST_F(Ghost, OnlyItsOwnDisconnectionLeavesItRunningAndTheRaceEndQuitsItCleanly)
 
     RaceDispatcher().On<sim::EventRaceEnded>().Raise(sim::EventRaceEnded{});
     EXPECT_EQ(QuitStatus(), EXIT_SUCCESS);
+}
+
+TEST_F(Ghost, QueuesAsSoonAsTheSecondPingFindsARegionInReach) {
+    StartToRegions([this] { relay->regions->available = false; });
+    driver.WaitUntil([this] { return relay->regions->pings == 1; }, "the second ping");
+    relay->regions->available = true;
+    relay->regions->EventRegionsReceived.Raise();
+    driver.WaitUntil([this] { return sandbox.CountRequests("createTicket") == 1; }, "the ticket",
+                     GameManagerGhostAI::REGIONS_TIME_LIMIT_SECONDS / 2);
+    EXPECT_EQ(QuitStatus(), std::nullopt);
 }
 
 TEST_F(Ghost, EveryWayOutOfTheMatchQuitsWithAFailure) {
@@ -113,6 +125,14 @@ TEST_F(Ghost, EveryWayOutOfTheMatchQuitsWithAFailure) {
         {"no region in reach", [this] { relay->regions->available = false; },
          [this] { EXPECT_EQ(relay->regions->pings, 1); }, "No region is within reach."},
         {"no region list", [] { PhotonRegionsHandler::Regions().reset(); }, [] {}, "No region list came in"},
+        {"a queue that the backend cancels",
+         [this] {
+             sandbox.Fail(
+                 "getTicket",
+                 Fault::Reply(200, R"({"errorCode":0,"data":{"code":200,"status":"OK","data":)"
+                                   R"({"TicketId":"t","Status":"Canceled","CancellationReasonString":"Requested"}}})"));
+         },
+         [] {}, "OnMatchmakingQueueCancelled()> Check previous logs."},
     };
     for (const auto& [name, prepare, cause, logged] : cases) {
         const int before = log.Count(logged);

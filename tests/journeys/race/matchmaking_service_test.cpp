@@ -163,6 +163,33 @@ TEST_F(Matchmaking, ATimedOutTicketIsQueuedAgainAtOnce) {
     driver.WaitUntil([this] { return !found.empty(); }, "the match");
 }
 
+TEST_F(Matchmaking, ATicketTheBackendCancelsForAnotherReasonEndsTheSearch) {
+    service->StartMatchmaking();
+    WaitUntilQueued();
+    // The same account queues from somewhere else, and the backend cancels this ticket as replaced.
+    MatchmakingRival elsewhere{sandbox, "Elsewhere"};
+    elsewhere.account = player;
+    elsewhere.Queue();
+    driver.WaitUntil([this] { return cancelled > 0; }, "the cancellation", 10);
+    const size_t polls = Sent("getTicket").size();
+
+    driver.Wait(15);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(queued, 1);
+    EXPECT_EQ(Sent("getTicket").size(), polls);
+    EXPECT_THAT(errors, IsEmpty());
+    EXPECT_THAT(sandbox.GhostOrders(), IsEmpty());
+
+    // The analytics service hears why the search ended; how often the ticket was found waiting does not matter.
+    driver.WaitUntil([&] { return log.Count("Events have been sent.") > 0; }, "a batch of events", 70);
+    std::vector<std::string> steps;
+    for (const std::string& text : sandbox.AnalyticsEvents()) {
+        const std::string id = Json::Parse(text)["event_id"].As<std::string>();
+        if (id.starts_with("arena_02:matchmaking:") && !id.ends_with("WaitingForMatch")) steps.push_back(id.substr(21));
+    }
+    EXPECT_THAT(steps, ElementsAre("started", "ticket-status-Canceled", "canceled", "ticket-status:Canceled-Replaced"));
+}
+
 TEST_F(Matchmaking, AFailedPollEndsThePollingAndTheGhostWait) {
     sandbox.Fail("getTicket", Fault::ErrorCode(7, "Broken"));
     service->StartMatchmaking();

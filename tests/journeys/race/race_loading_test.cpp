@@ -42,6 +42,19 @@ TEST_F(RaceLoading, TheVersusScreenStandsUntilTheSceneIsUp) {
     driver.WaitUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
     EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
     EXPECT_FALSE(Loader()->CancelLoadRace());
+
+    // The analytics service hears each step of the load, in order.
+    driver.WaitUntil([&] { return log.Count("Events have been sent.") > 0; }, "a batch of events", 70);
+    std::vector<std::string> steps;
+    for (const std::string& text : sandbox.AnalyticsEvents()) {
+        const std::string id = Json::Parse(text)["event_id"].As<std::string>();
+        if (id.starts_with("arena_01:race-load:"))
+            steps.push_back(id.substr(std::string_view("arena_01:race-load:").size()));
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("vs-screen:show:singleplayer", "download-drivons-start",
+                                            "download-drivons-end:all-downloaded", "loading-addressables-scene",
+                                            "loading-addressables-scene:success", "race-scene:activating",
+                                            "race-scene:activation-complete", "load-completed"));
 }
 
 TEST_F(RaceLoading, AFailedOrCancelledLoadStaysInTheMenu) {
@@ -108,6 +121,19 @@ TEST_F(RaceLoading, TheWaitForPlayersWhoNeverCountThemselvesInEndsOnAWholeSecond
     EXPECT_FALSE(started());
     driver.Wait(0.1);
     EXPECT_TRUE(started());
+}
+
+TEST_F(RaceLoading, AClientThatBecomesTheMasterBeforeAnyoneCountedCountsItselfIn) {
+    FakeRelay relay;
+    relay.room->master = false;
+    GameManager::Instance()->SetMultiplayer(true);
+    Loader()->LoadRaceScene(true, 2, {listener, [this] { ++failures; }});
+    driver.WaitUntil([&] { return relay.room->EventOnMasterPlayerSwitched.HasListeners(); }, "the wait for the others");
+    EXPECT_FALSE(relay.room->properties.contains(LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE));
+
+    relay.room->master = true;
+    relay.room->EventOnMasterPlayerSwitched.Raise(RoomPlayer{.IsLocal = true});
+    EXPECT_EQ(relay.room->properties[LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE], 1);
 }
 
 TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {

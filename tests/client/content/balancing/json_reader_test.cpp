@@ -145,6 +145,15 @@ TEST(JsonReader, ABadConstantStopsTheWritingAndNeverLeavesAnEmptyTrack) {
         EXPECT_EQ(race.Constants().NUM_LAPS * race.Constants().ARENA_SIZE, 3000);
     }
     EXPECT_THROW(RaceAssets().CreateSlipstreamDatabase(Json::Array()), JsonError);
+
+    // The limits themselves are good values.
+    for (const auto [laps, size] : {std::pair{1, 1'000'000}, std::pair{1000, 1}}) {
+        RaceAssets race = ShippedAssets();
+        race.UpdateConstants(Changed(ShippedTexts().constants, R"({"NUM_LAPS": )" + std::to_string(laps) +
+                                                                   R"(, "ARENA_SIZE": )" + std::to_string(size) + "}"));
+        EXPECT_EQ(race.Constants().NUM_LAPS, laps);
+        EXPECT_EQ(race.Constants().ARENA_SIZE, size);
+    }
 }
 
 TEST(JsonReader, PrioritiesClampToTheirLastPhaseAndFailAsAWhole) {

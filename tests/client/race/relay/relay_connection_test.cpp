@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/photon_regions_mock.h"
+#include "client/race/spectator/game_manager_spectator.h"
 #include "tests/client/race/relay/relay_fixture.h"
 
 namespace tandor::test {
@@ -118,6 +120,19 @@ TEST_F(RelayConnection, AJoinWithoutAValidMapIsRefusedToTheCaller) {
     EXPECT_THROW(room->CreateOrJoinRoom(MATCH), std::runtime_error);
 }
 
+// A spectator's session reports checksums to the room like a racer's, and in production it must not either.
+TEST_F(RelayConnection, ASpectatorReportsNoChecksumsInProduction) {
+    environment->SetEnvironment({.Environment = EnvironmentKind::PROD,
+                                 .ApiUrl = server.Url("/"),
+                                 .CdnUrl = server.Url("/content/"),
+                                 .BaseUrl = server.Url()});
+    const Ref<GameManager> spectator = Object::Create("Spectator")->Add<GameManagerSpectator>();
+    spectator->StartOnceThereIsInternet();
+    EXPECT_TRUE(spectator->IsMultiplayer());
+    EXPECT_TRUE(spectator->GameInitialized());
+    EXPECT_FALSE(spectator->ChecksumsEnabled());
+}
+
 TEST(RelayReconnection, OnlyTheCausesOfAHiccupMayBeRecovered) {
     std::vector<int> recoverable;
     for (int cause = 0; cause <= 20; ++cause) {
@@ -159,6 +174,13 @@ TEST_F(RegionPings, EveryRegionIsPingedInTheListsOrderAndOneThatDoesNotAnswerIsN
     EXPECT_EQ(list[1].region, "us");
     for (const RegionLatency& each : list) EXPECT_LT(each.latency, relay::RegionPing::UNREACHED_MS);
     EXPECT_TRUE(regions->IsAnyRegionAvailable());
+    // A region exactly at the limit is still within it.
+    const int nearest = std::min(list[0].latency, list[1].latency);
+    regions->maximumLatencyAllowed = nearest;
+    EXPECT_TRUE(regions->IsAnyRegionAvailable());
+    regions->maximumLatencyAllowed = nearest - 1;
+    EXPECT_FALSE(regions->IsAnyRegionAvailable());
+    regions->maximumLatencyAllowed = PhotonRegionsHandler::DEFAULT_MAXIMUM_LATENCY_ALLOWED;
 
     // Two asks within a second make one new ping, which no region answers.
     network.Cut("ann", 600);
