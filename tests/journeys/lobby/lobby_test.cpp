@@ -1,3 +1,4 @@
+#include "client/accounts/shop/shop_screen.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
@@ -46,6 +47,10 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     WaitForTextOf("Balance", ToText(sandbox.Balance(player.id)));
     WaitForTextOf("PodCount", "1");
     EXPECT_TRUE(driver.CanTap("ViewPods"));
+    driver.Tap("ViewPods");
+    driver.WaitUntil([] { return TandorScreenManager::IsOpened<ShopScreen>(); }, "the shop");
+    EXPECT_TRUE(Scenes::Find<ShopScreen>()->vexelPodsTab->GetObject().IsActiveInHierarchy());
+    TandorScreenManager::Close<ShopScreen>();
     WaitForTextOf("Tasks", "1/10");
     EXPECT_TRUE(driver.Shows("WELCOME, <b>Comet"));
     driver.Wait(1);
