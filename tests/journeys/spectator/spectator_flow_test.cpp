@@ -124,6 +124,9 @@ TEST_F(SpectatorFlow, AnEventInItsPreRaceOrRaceOpensTheWaitingRoomWithItsRacers)
 
 TEST_F(SpectatorFlow, TheCountdownReadsTheServersClockWithAPauseBetweenReadings) {
     sandbox.Fail("getActiveLiveEvent", Fault::Reply(200, EventReply("prerace", sandbox.Now() + 60)).Times(1));
+    // A server whose clock is half a minute ahead of the spectator's and stands still.
+    sandbox.Fail("getCurrentTime",
+                 Fault::Reply(200, Format(R"({"errorCode":0,"data":{"timestamp":{0}}})", sandbox.Now() + 30)).Always());
     driver.Tap("SPECTATE");
     driver.WaitUntil([this] { return Shown(*WaitingRoom()); }, "the waiting room", 3);
     const int before = sandbox.CountRequests("getCurrentTime");
@@ -131,6 +134,7 @@ TEST_F(SpectatorFlow, TheCountdownReadsTheServersClockWithAPauseBetweenReadings)
     const int readings = sandbox.CountRequests("getCurrentTime") - before;
     EXPECT_GE(readings, 8);
     EXPECT_LE(readings, 11);
+    EXPECT_TRUE(driver.Shows("0:30"));
 }
 
 TEST_F(SpectatorFlow, ThePreRaceThatHasEndedShowsTheRacersGettingReadyAndWaitsForTheRoom) {
