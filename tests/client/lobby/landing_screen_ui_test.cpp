@@ -1,5 +1,6 @@
 #include "client/lobby/spectator/landing_screen_ui.h"
 
+#include "client/app/content/addressable_manager.h"
 #include "tests/support/client_test.h"
 
 namespace tandor::test {
@@ -7,16 +8,28 @@ namespace {
 
 constexpr const char* ACTIVE_EVENT = "/get-active-live-event";
 
+/// Content whose initial download ends when the test says so.
+class InitialContent : public AddressableManager {
+public:
+    void Finish() {
+        _initialAssetsDownloaded = true;
+        OnInitialAssetsDownloadCompleted.Raise();
+    }
+};
+
+Ref<LandingScreenUI> CreateLanding() {
+    const Ref<Object> holder = Object::Create("Spectator");
+    holder->SetActive(false);
+    const Ref<LandingScreenUI> landing = holder->AddChild("LandingScreenUI")->Add<LandingScreenUI>();
+    BuildLayout(*landing);
+    holder->SetActive(true);
+    landing->timeToCallAPIAgain = 0.5f;
+    return landing;
+}
+
 class LandingView : public BackendTest {
 protected:
-    LandingView() {
-        const Ref<Object> holder = Object::Create("Spectator");
-        holder->SetActive(false);
-        landing = holder->AddChild("LandingScreenUI")->Add<LandingScreenUI>();
-        BuildLayout(*landing);
-        holder->SetActive(true);
-        landing->timeToCallAPIAgain = 0.5f;
-    }
+    LandingView() : landing(CreateLanding()) {}
 
     bool Searching() const { return landing->SearchForMatchButton->loading; }
     std::string Answer() const { return landing->apiResponseText->Text(); }
@@ -45,6 +58,14 @@ TEST_F(LandingView, TheSearchButtonSpinsUntilAnAnswerEndsTheSearch) {
     server.ReleaseHeldReplies();
     StepUntil([&] { return server.Requests(ACTIVE_EVENT).size() == 4 && !Searching(); });
     EXPECT_EQ(Answer(), "No live event today");
+}
+
+TEST_F(LandingView, TheSearchButtonSpinsUntilTheInitialContentIsIn) {
+    const Ref<InitialContent> content = Object::Create("Content")->Add<InitialContent>();
+    landing = CreateLanding();
+    EXPECT_TRUE(Searching());
+    content->Finish();
+    EXPECT_FALSE(Searching());
 }
 
 }  // namespace

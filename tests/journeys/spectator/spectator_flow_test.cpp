@@ -252,6 +252,8 @@ TEST_F(SpectatorFlow, TheDebugPanelSpectatesAnyRoomBelowProduction) {
     driver.Step();
     driver.Tap("DebugSpectate/WATCH");
     driver.WaitUntil([this] { return Shown(*WaitingRoom()); }, "the waiting room", 3);
+    // Its pre-race lasts ten seconds from now.
+    driver.WaitUntil([this] { return driver.Shows("0:10") || driver.Shows("0:09"); }, "the countdown", 3);
     EXPECT_TRUE(driver.Shows("randomId1"));
     EXPECT_TRUE(driver.Shows("randomId2"));
     EXPECT_EQ(ServiceLocator::Get<SpectateService>()->RoomName, "room-7");
