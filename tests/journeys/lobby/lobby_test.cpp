@@ -7,6 +7,7 @@
 #include "client/lobby/masks/select_avatar_mask_screen.h"
 #include "client/lobby/navigation/mute_sounds_behaviour.h"
 #include "client/lobby/navigation/nav_menu.h"
+#include "client/race/relay/photon_regions_handler.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/engine/window/window.h"
@@ -53,6 +54,8 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     TandorScreenManager::Close<ShopScreen>();
     WaitForTextOf("Tasks", "1/10");
     EXPECT_TRUE(driver.Shows("WELCOME, <b>Comet"));
+    // Signing in starts the pings that matchmaking picks its regions by.
+    driver.WaitUntil([] { return PhotonRegionsHandler::Regions().has_value(); }, "the region pings");
     driver.Wait(1);
     Shot("ChooseGameScreen");
     driver.Tap("INVITE A FRIEND");
