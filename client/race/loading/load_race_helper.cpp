@@ -189,7 +189,9 @@ void LoadRaceHelper::OnMasterPlayerSwitched(const RoomPlayer& newMasterClient) {
     Report("master-client-switched");
     Log::Info("[LoadRaceHelper]::MasterPlayerSwitched(): This player is Master.");
     if (PlayersLoaded()) return;
+    // That counts this client in: the wait that follows must not count it again.
     Room().SetIntProperty(PLAYERS_WITH_LOADED_SCENE, 1);
+    _alreadySetRoomProperty = true;
     Log::Info("[LoadRaceHelper]::MasterPlayerSwitched(): Set PLAYERS_WITH_LOADED_SCENE.");
 }
 

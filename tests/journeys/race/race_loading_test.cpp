@@ -134,6 +134,14 @@ TEST_F(RaceLoading, AClientThatBecomesTheMasterBeforeAnyoneCountedCountsItselfIn
     relay.room->master = true;
     relay.room->EventOnMasterPlayerSwitched.Raise(RoomPlayer{.IsLocal = true});
     EXPECT_EQ(relay.room->properties[LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE], 1);
+
+    // Counted once, it waits for the other, who may still come back and count itself in.
+    const auto started = [&] { return log.Count("StartQuantumGame()") > 0; };
+    driver.Wait(1);
+    EXPECT_EQ(relay.room->properties[LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE], 1);
+    EXPECT_FALSE(started());
+    relay.room->properties[LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE] = 2;
+    driver.WaitUntil(started, "the race's start", 5);
 }
 
 TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {
