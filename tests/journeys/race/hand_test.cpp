@@ -44,6 +44,9 @@ TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
     StartRace({.playerDeck = cheapCards});
     const std::vector<int> before = Held();
     ASSERT_EQ(Shown(), before);
+    ASSERT_EQ(TheHand().pooledCardsParent->ChildCount(), std::ssize(before));
+    for (const Ref<Object>& spare : TheHand().pooledCardsParent->Children())
+        EXPECT_FALSE(spare->IsActiveSelf()) << "A spare waits out of sight.";
     WaitUntilPlayable(*TheHand().ActiveCards()[1]);
     WaitUntilPlayable(*TheHand().ActiveCards()[3]);
 
@@ -62,6 +65,17 @@ TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
         EXPECT_NE(Shown()[place], 0);
     }
     EXPECT_EQ(LaneOf(PLAYER), lane) << "A tap on a card must not steer.";
+
+    // A played widget goes back to the spares, so plays past one for each place still find one.
+    for (int play = 0; play < std::ssize(before); ++play) {
+        const Ref<GameplayCardUI> first = TheHand().ActiveCards()[0];
+        WaitUntilPlayable(*first);
+        driver.PressKey(Key::Digit1);
+        driver.WaitUntil([&] { return TheHand().ActiveCards()[0] && TheHand().ActiveCards()[0] != first; },
+                         "a spare in the first place");
+        driver.Step(60);
+        EXPECT_EQ(Shown(), Held()) << "after play " << play;
+    }
 }
 
 TEST_F(Hand, AStolenCardGoesBackWhenItsTimeIsUp) {

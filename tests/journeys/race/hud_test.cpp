@@ -194,6 +194,34 @@ TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
     SteerTo(PLAYER, 1);
     driver.WaitUntilGone("OwnLane", 1);
     EXPECT_TRUE(driver.Find("RightLane"));
+
+    // The rocket goes by in the next lane: its icon goes without the flash of a hit.
+    const sim::Projectile& rocket = *Frame().All<sim::Projectile>().begin();
+    Place(PLAYER, Frame().Get<sim::QTransform>(rocket.EntityRef).Position.CurrentValue + 4, 1);
+    const auto& panels = Root()->incomingAttackUIManager->incomingAttackUIElements;
+    const IncomingAttackElementUI& right = **std::ranges::find(panels, IncomingAttackElementUI::LanePosition::Right,
+                                                               &IncomingAttackElementUI::lanePosition);
+    bool flashed = false;
+    driver.WaitUntil(
+        [&] {
+            flashed |= std::ranges::any_of(
+                right.icons, [](const auto& icon) { return icon->animator->CurrentState(1) == "ColorActivated"; });
+            return !driver.Find("RightLane");
+        },
+        "the rocket to pass", 5);
+    EXPECT_FALSE(flashed);
+}
+
+TEST_F(Hud, ABombardmentIsNoLongerWarnedOfOnceItsEffectEnds) {
+    StartRace();
+    FastForward(1);
+    // An effect ends without starting when another hit of the same moment knocks the racer out.
+    const sim::CardInfo bomb{.CardId = Frame().Cards().GetCardData("bass-bomb")->IntId, .UniqueId = 9001};
+    Publish(sim::EventCardPlayed{.PlayerId = Racer(OPPONENT).PlayerId, .PlayedCardInfo = bomb});
+    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("IncomingAttacks/Bombardment")); }, "the warning", 2);
+    Publish(sim::EventCardEffectEnded{
+        .Owner = Racer(OPPONENT).PlayerId, .Target = Racer(PLAYER).PlayerId, .CardInfo = bomb});
+    driver.WaitUntilGone("IncomingAttacks/Bombardment", 1);
 }
 
 TEST_F(Hud, NoCardLeavesAWarningBehindOrLacksItsVerb) {

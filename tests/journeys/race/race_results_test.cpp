@@ -102,6 +102,9 @@ TEST_F(RaceResults, AWinInALiveEventShowsTheShareOfTheBetsOnceTheRoundIsRead) {
                                                           player.id + R"(":{"raceWinner":"12.5"}}}})"));
 
     FinishRace(PLAYER);
+    driver.WaitUntil([&] { return sandbox.CountRequests("getBettingRound") == 1; }, "the first read of the bets", 10);
+    driver.Wait(0.8);
+    EXPECT_EQ(sandbox.CountRequests("getBettingRound"), 1) << "A failed read is tried again a second later.";
     WaitForResults();
     Shot("RaceResultPopupUI_Bets");
     EXPECT_EQ(sandbox.CountRequests("getBettingRound"), 2);
