@@ -190,8 +190,13 @@ TEST_F(Shop, ClaimingAllOpensEveryRarityOnce) {
     EXPECT_FALSE(driver.CanTap("ClaimNext"));
     // Each sticker shows the rarity of its own pod.
     std::multiset<std::string> rarities;
-    for (const auto& sticker : driver.Find("VexelPodsRewardsPopup")->GetAllInChildren<RewardItemStickerUI>(Search::All))
+    for (const auto& sticker :
+         driver.Find("VexelPodsRewardsPopup")->GetAllInChildren<RewardItemStickerUI>(Search::All)) {
         rarities.insert(sticker->rarityText->Text());
+        // Its picture has come in and replaced the spinner.
+        EXPECT_TRUE(sticker->icon->IsActiveAndEnabled());
+        EXPECT_FALSE(sticker->waitingIcon->IsActiveAndEnabled());
+    }
     EXPECT_THAT(rarities, testing::UnorderedElementsAreArray(std::vector<std::string>{
                               "common", "common", "rare", "rare", "rare", "rare", "epic", "epic", "epic", "legendary",
                               "legendary", "legendary", "legendary"}));
