@@ -110,6 +110,7 @@ TEST_F(SigningIn, WhicheverStepFailsThePlayerIsToldAndCanTryAgain) {
         {LoginService::Firebase, "getAccountInfoEndPoint", Fault::Drop(), "Failed to get account data"},
         {LoginService::Firebase, "playerLoginEndPoint", Fault::Status(503), "network error"},
         {LoginService::Fractal, "platformWalletInfo", Fault::Garbage(), "Failed to login"},
+        {LoginService::Fractal, "platformWalletInfo", Fault::Status(500), "Failed to login"},
         {LoginService::Fractal, "signInEndPoint", Fault::ErrorCode(7), "BE: signing message error: errorCode=7"},
         {LoginService::Phantom, "signInEndPoint", Fault::Drop(), "Failed to login"},
         {LoginService::Phantom, "playerLoginEndPoint", Fault::ErrorCode(7), "Failed to login"},
