@@ -25,7 +25,6 @@ Task<> VexelPodsOpeningPopup::Initialize(std::shared_ptr<VexelPodsOpeningPopupCo
     Log::Info("VexelPodsOpeningPopup - Show - {0}", EnumName(_context->Rarity));
     animationHandler->PlayEntering();
     Configure(_context->Rarity);
-    animationHandler->OpeningAnimationEnded.Unsubscribe(*this, &VexelPodsOpeningPopup::ShowRewards);
     animationHandler->OpeningAnimationEnded.Subscribe(*this, &VexelPodsOpeningPopup::ShowRewards);
     backButton->Clicked.Clear();
     backButton->Clicked.Subscribe(*this, &VexelPodsOpeningPopup::OnCloseButtonHit);

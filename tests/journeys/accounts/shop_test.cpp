@@ -125,7 +125,7 @@ TEST_F(Shop, APodIsBoughtOpenedAndClaimedOnce) {
         OpenThePod();
         Shot("VexelPodsRewardsPopup");
         EXPECT_EQ(driver.TextOf("VexelPodsRewardsPopup/Title"), "You unlocked 3 items!");
-        EXPECT_FALSE(driver.Shows("ClaimNext")) << "Right after a purchase, nothing more is offered.";
+        EXPECT_FALSE(driver.CanTap("ClaimNext")) << "Right after a purchase, nothing more is offered.";
         driver.WaitUntil(
             [&] { return PlayersPurchases().size() == bought + 1 && PlayersPurchases().back().state == "closed"; },
             "the store to close the purchase");
@@ -155,6 +155,12 @@ TEST_F(Shop, AnsweringNoCostsNothing) {
     driver.Tap("Close");
     EXPECT_THAT(PlayersPurchases(), IsEmpty());
     EXPECT_EQ(sandbox.Pods(player.id).size(), pods.size());
+
+    const std::string finished = Format("payment:finished:{0}:False", RARE_SKU);
+    WaitForReport(finished);
+    std::vector<Json> errors;
+    for (const Json& event : Reported(finished)) errors.push_back(event["error"]);
+    EXPECT_THAT(errors, testing::ElementsAre(Json("UserCancelled"), Json("PaymentDeclined")));
 }
 
 TEST_F(Shop, ClaimingAllOpensEveryRarityOnce) {
@@ -181,11 +187,16 @@ TEST_F(Shop, ClaimingAllOpensEveryRarityOnce) {
     driver.WaitForText("You unlocked");
     driver.Wait(1);
     EXPECT_EQ(driver.TextOf("VexelPodsRewardsPopup/Title"), "You unlocked 19 items!");
-    EXPECT_FALSE(driver.Shows("ClaimNext"));
+    EXPECT_FALSE(driver.CanTap("ClaimNext"));
     // Each sticker shows the rarity of its own pod.
     std::multiset<std::string> rarities;
-    for (const auto& sticker : driver.Find("VexelPodsRewardsPopup")->GetAllInChildren<RewardItemStickerUI>(Search::All))
+    for (const auto& sticker :
+         driver.Find("VexelPodsRewardsPopup")->GetAllInChildren<RewardItemStickerUI>(Search::All)) {
         rarities.insert(sticker->rarityText->Text());
+        // Its picture has come in and replaced the spinner.
+        EXPECT_TRUE(sticker->icon->IsActiveAndEnabled());
+        EXPECT_FALSE(sticker->waitingIcon->IsActiveAndEnabled());
+    }
     EXPECT_THAT(rarities, testing::UnorderedElementsAreArray(std::vector<std::string>{
                               "common", "common", "rare", "rare", "rare", "rare", "epic", "epic", "epic", "legendary",
                               "legendary", "legendary", "legendary"}));
@@ -212,6 +223,8 @@ TEST_F(Shop, TheNextPodOfARarityIsTheBoughtOneAndThenTheEarnedOne) {
     driver.WaitForText("RARE PLUS - VEXEL POD");
     // The pod shakes, bursts, and its card flies in; only then is it claimed.
     driver.TapWhenReady("VexelPodsOpeningPopup/OPEN NOW");
+    EXPECT_FALSE(driver.CanTap("VexelPodsOpeningPopup/OPEN NOW"));
+    EXPECT_FALSE(driver.CanTap("VexelPodsOpeningPopup/LATER")) << "An opening pod can no longer be put back.";
     driver.Wait(0.8);
     // Opened before its entrance was over, it still shows the pod.
     EXPECT_EQ(driver.Find("VexelPodsOpeningPopup/Opening")->Get<ui::Group>()->alpha, 1);
@@ -234,6 +247,15 @@ TEST_F(Shop, TheNextPodOfARarityIsTheBoughtOneAndThenTheEarnedOne) {
     ASSERT_THAT(kept, SizeIs(3));
     EXPECT_TRUE(kept[2].claimed);
     EXPECT_FALSE(kept[1].claimed);
+
+    // The last pod of its rarity offers no next one.
+    driver.Tap("ClaimNext");
+    driver.TapWhenReady("VexelPodsOpeningPopup/OPEN NOW");
+    driver.WaitUntil([&] { return sandbox.Pods(player.id).at(1).claimed; }, "the claim");
+    driver.WaitUntil([&] { return !driver.Find("VexelPodsOpeningPopup"); }, "the rewards");
+    driver.Wait(1);
+    EXPECT_THAT(driver.TextOf("VexelPodsRewardsPopup/Title"), testing::HasSubstr("You unlocked"));
+    EXPECT_FALSE(driver.CanTap("ClaimNext"));
 }
 
 TEST_F(Shop, AFailedClaimKeepsThePods) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include "client/accounts/auth_and_payment_service.h"
 #include "client/accounts/providers/firebase_services_manager.h"
@@ -109,6 +110,7 @@ TEST_F(SigningIn, WhicheverStepFailsThePlayerIsToldAndCanTryAgain) {
         {LoginService::Firebase, "getAccountInfoEndPoint", Fault::Drop(), "Failed to get account data"},
         {LoginService::Firebase, "playerLoginEndPoint", Fault::Status(503), "network error"},
         {LoginService::Fractal, "platformWalletInfo", Fault::Garbage(), "Failed to login"},
+        {LoginService::Fractal, "platformWalletInfo", Fault::Status(500), "Failed to login"},
         {LoginService::Fractal, "signInEndPoint", Fault::ErrorCode(7), "BE: signing message error: errorCode=7"},
         {LoginService::Phantom, "signInEndPoint", Fault::Drop(), "Failed to login"},
         {LoginService::Phantom, "playerLoginEndPoint", Fault::ErrorCode(7), "Failed to login"},
@@ -145,20 +147,6 @@ TEST_F(SigningIn, AFailedProposalOrAcceptanceIsAnnouncedAndStillLeadsToTheLobby)
     driver.TapWhenReady("ACCEPT");
     WaitForLobby();
     EXPECT_TRUE(driver.Shows("An error occurred: "));
-}
-
-TEST_F(SigningIn, AStuckSignInCanBeClosedAndItsLateAnswerStillCounts) {
-    sandbox.AddPlayer();
-    sandbox.Fail("signInEndPoint", Fault::Hold());
-    Start();
-    Authorize(LoginService::Firebase);
-    driver.WaitForText("Connecting account to our servers");
-    driver.Wait(10);
-    driver.TapWhenReady("LoadingFeedbackScreen/Close");
-    EXPECT_TRUE(driver.Shows("Log-in was terminated by user"));
-
-    sandbox.ClearFaults();
-    WaitForLobby();
 }
 
 TEST_F(SigningIn, QuittingHalfWayThroughKeepsWhatWasStored) {
@@ -308,6 +296,36 @@ TEST_P(EachProvider, RestoresItsSessionWithNoTapUntilThePlayerLogsOut) {
     Authorize(GetParam());
     WaitForLobby();
     EXPECT_EQ(Backend()->PlayfabID(), player.id);
+}
+
+TEST_P(EachProvider, AStuckSignInCanBeClosedAndItsLateAnswerStillCounts) {
+    // The Google account has a player already; the others make a new one.
+    sandbox.AddPlayer();
+    sandbox.Fail("signInEndPoint", Fault::Hold());
+    Start();
+    Authorize(GetParam());
+    const std::map<LoginService, std::string> progress = {{LoginService::Firebase, "Connecting account to our servers"},
+                                                          {LoginService::Fractal, "Login with fractal session"},
+                                                          {LoginService::Phantom, "Sign server data: ["}};
+    driver.WaitUntil(
+        [&] {
+            return driver.Find("LoadingFeedbackScreen") &&
+                   driver.TextOf("LoadingFeedbackScreen").find(progress.at(GetParam())) != std::string::npos;
+        },
+        progress.at(GetParam()));
+    driver.Wait(10);
+    driver.TapWhenReady("LoadingFeedbackScreen/Close");
+    EXPECT_TRUE(driver.Shows("Log-in was terminated by user"));
+    // The closed attempt no longer stands in the way of a new one.
+    if (GetParam() == LoginService::Phantom) {
+        driver.Tap("Phantom Wallet");
+        AnswerWallet("CONNECT WALLET", "REJECT");
+        ExpectLoginScreenToStay("Failed to login");
+    }
+
+    sandbox.ClearFaults();
+    if (GetParam() == LoginService::Firebase) return WaitForLobby();
+    driver.WaitForText("CHOOSE YOUR HANDLE");
 }
 
 INSTANTIATE_TEST_SUITE_P(, EachProvider, testing::ValuesIn(PROVIDERS),

@@ -3,6 +3,7 @@
 #include "client/backend/alert_constants.h"
 #include "client/backend/be_services_manager.h"
 #include "client/decks_competition/decks/decks_service.h"
+#include "client/lobby/arenas/arena_lobby_screen.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/game_manager.h"
@@ -185,6 +186,14 @@ TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
     Enter(PAID_ARENA);
     Shot("ArenaLobbyScreen");
     EXPECT_EQ(driver.TextOf("ArenaLobbyScreen/Deck"), "YOUR DECK Tek");
+    // Changing the deck comes back to the same lobby, not to a second one on top.
+    driver.Tap("CHANGE DECK");
+    SelectTheDeck();
+    WaitForButtons();
+    const ScreenList screens = TandorScreenManager::GetOpenedScreens();
+    EXPECT_EQ(std::ranges::count_if(
+                  screens, [](const ScreenData& s) { return s.Id == ScreenTypeProvider::Get<ArenaLobbyScreen>(); }),
+              1);
     EXPECT_THAT(driver.TextOf(PLAY), HasSubstr("50"));
     EXPECT_THAT(driver.TextOf("ArenaLobbyScreen/RaceWinReward"), HasSubstr("EACH RACE WON +20 "));
 
