@@ -13,6 +13,7 @@
 #include "platform/base/time.h"
 #include "platform/engine/ui/widgets/toggle.h"
 #include "simulation/model/events.h"
+#include "tests/support/analytics_events.h"
 #include "tests/support/signed_in_journey.h"
 
 namespace tandor::test {
@@ -31,22 +32,8 @@ protected:
         return registered ? registered : ServiceLocator::Register(Object::Create("Service")->Add<Service>());
     }
 
-    /// The design events that the service has received, as far as their ids begin like this.
-    std::vector<Json> Events(std::string_view prefix) {
-        std::vector<Json> events;
-        for (const std::string& text : sandbox.AnalyticsEvents()) {
-            const Json event = Json::Parse(text);
-            if (event["event_id"].As<std::string>().starts_with(prefix)) events.push_back(event);
-        }
-        return events;
-    }
-
-    std::vector<std::string> Ids(std::string_view prefix) {
-        std::vector<std::string> ids;
-        for (const Json& event : Events(prefix))
-            ids.push_back(event["event_id"].As<std::string>().substr(prefix.size()));
-        return ids;
-    }
+    std::vector<Json> Events(std::string_view prefix) { return AnalyticsEvents(sandbox, prefix); }
+    std::vector<std::string> Ids(std::string_view prefix) { return AnalyticsIds(sandbox, prefix); }
 
     /// The details of the backend's log entries of one name.
     std::vector<Json> Entries(std::string_view name) {

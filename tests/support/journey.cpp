@@ -71,6 +71,12 @@ void Journey::WaitForLobby() {
     driver.Wait(LONGEST_TRANSITION_SECONDS);
 }
 
+void Journey::SelectDeck(const std::string& deck) {
+    driver.WaitUntil([&] { return driver.CanTap("SelectDeckScreen/" + deck); }, "the decks");
+    driver.Hover("SelectDeckScreen/" + deck);
+    driver.TapWhenReady(deck + "/SELECT");
+}
+
 void Journey::Quit() {
     _client.reset();
 }

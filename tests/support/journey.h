@@ -39,6 +39,9 @@ protected:
     SandboxPlayer SignIn();
     void WaitForLobby();
 
+    /// Picks the deck on the deck selection: its SELECT shows while the pointer is on its tile.
+    void SelectDeck(const std::string& deck);
+
     /// As when the window is closed. The profile and the sandbox stay for the next `Start`.
     void Quit();
 

@@ -11,6 +11,7 @@
 #include "platform/engine/storage/preferences.h"
 #include "platform/engine/storage/profile.h"
 #include "tests/support/client_test.h"
+#include "tests/support/opened_links.h"
 
 namespace tandor::test {
 namespace {
@@ -45,15 +46,10 @@ TEST_F(Account, ASessionSurvivesARestartForItsOwnProviderUntilSignOut) {
 }
 
 TEST_F(Account, AnUpdateIsFetchedFromTheWebSite) {
-    std::vector<std::string> opened;
-    SystemBrowser::SetLauncher([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    const OpenedLinks opened;
     Object::Create("Host")->Add<MobileInteraction>()->UpdateVersion();
-    SystemBrowser::SetLauncher([](const std::string&) { return false; });
-    ASSERT_THAT(opened, testing::ElementsAre(ApplicationSettings::Get().links.webSite));
-    EXPECT_THAT(opened.front(), testing::StartsWith("https://"));
+    ASSERT_THAT(opened.links, testing::ElementsAre(ApplicationSettings::Get().links.webSite));
+    EXPECT_THAT(opened.links.front(), testing::StartsWith("https://"));
 }
 
 TEST_F(Account, ASessionInThePlainPreferencesIsMovedToTheProtectedStore) {

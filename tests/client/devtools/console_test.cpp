@@ -18,6 +18,7 @@
 #include "platform/engine/storage/preferences.h"
 #include "tests/support/client_test.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/opened_links.h"
 #include "tests/support/ui_test.h"
 
 namespace tandor::test {
@@ -114,15 +115,11 @@ TEST_F(ConsoleEntries, MailsTheLogThroughAnEscapedLink) {
     EXPECT_EQ(DebugSystemInitializedOnLoad::EscapeUrl("a b+c&d"), "a%20b%2Bc%26d");
     EXPECT_EQ(DebugSystemInitializedOnLoad::EscapeUrl("line\nnext"), "line%0Anext");
 
-    std::vector<std::string> opened;
-    SystemBrowser::SetLauncher([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    const OpenedLinks opened;
     DebugSystemInitializedOnLoad::ShareLogToEmailClient("it broke\n& \"then\"");
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_THAT(opened[0], testing::StartsWith("mailto:?to="));
-    EXPECT_THAT(opened[0], testing::EndsWith("&body=it%20broke%0A%26%20%22then%22"));
+    ASSERT_EQ(opened.links.size(), 1u);
+    EXPECT_THAT(opened.links[0], testing::StartsWith("mailto:?to="));
+    EXPECT_THAT(opened.links[0], testing::EndsWith("&body=it%20broke%0A%26%20%22then%22"));
 }
 
 TEST_F(ConsoleEntries, ColoursTheFrameRateAndThePing) {

@@ -1,21 +1,12 @@
 #include "client/lobby/spectator/landing_screen_ui.h"
 
-#include "client/app/content/addressable_manager.h"
 #include "tests/support/client_test.h"
+#include "tests/support/initial_content.h"
 
 namespace tandor::test {
 namespace {
 
 constexpr const char* ACTIVE_EVENT = "/get-active-live-event";
-
-/// Content whose initial download ends when the test says so.
-class InitialContent : public AddressableManager {
-public:
-    void Finish() {
-        _initialAssetsDownloaded = true;
-        OnInitialAssetsDownloadCompleted.Raise();
-    }
-};
 
 Ref<LandingScreenUI> CreateLanding() {
     const Ref<Object> holder = Object::Create("Spectator");

@@ -1,22 +1,13 @@
 #include "client/lobby/spectator/menu_spectator_scene.h"
 
-#include "client/app/content/addressable_manager.h"
 #include "client/lobby/options/post_processing_manager.h"
 #include "client/lobby/sprites/sprite_database_manager.h"
 #include "client/lobby/sprites/ui_material_database_manager.h"
 #include "tests/support/client_test.h"
+#include "tests/support/initial_content.h"
 
 namespace tandor::test {
 namespace {
-
-/// Content whose initial download has ended, or not yet.
-class InitialContent : public AddressableManager {
-public:
-    void Finish() {
-        _initialAssetsDownloaded = true;
-        OnInitialAssetsDownloadCompleted.Raise();
-    }
-};
 
 class MenuSpectatorScene : public ClientTest {
 protected:

@@ -7,6 +7,7 @@
 #include "client/accounts/shop/vexel_pods_to_claim.h"
 #include "platform/kits/store/local_store.h"
 #include "tests/journeys/accounts/accounts_journey.h"
+#include "tests/support/analytics_events.h"
 
 namespace tandor::test {
 namespace {
@@ -86,11 +87,8 @@ protected:
 
     /// The design events that the analytics service has received with this id.
     std::vector<Json> Reported(std::string_view eventId) {
-        std::vector<Json> found;
-        for (const std::string& text : sandbox.AnalyticsEvents()) {
-            const Json event = Json::Parse(text);
-            if (event["event_id"] == Json(eventId)) found.push_back(event);
-        }
+        std::vector<Json> found = AnalyticsEvents(sandbox, eventId);
+        std::erase_if(found, [&](const Json& event) { return event["event_id"] != Json(eventId); });
         return found;
     }
 

@@ -45,9 +45,7 @@ protected:
     }
 
     void SelectTheDeck() {
-        driver.WaitUntil([&] { return driver.CanTap("SelectDeckScreen/Tek"); });
-        driver.Hover("SelectDeckScreen/Tek");
-        driver.TapWhenReady("Tek/SELECT");
+        SelectDeck("Tek");
         driver.WaitUntilGone("SelectDeckScreen");
     }
 

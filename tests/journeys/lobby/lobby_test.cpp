@@ -82,9 +82,7 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     Shot("ChooseGameScreen-modes");
     // Choosing a deck from here leads into no arena.
     driver.TapWhenReady("MY DECKS");
-    driver.WaitUntil([&] { return driver.CanTap("SelectDeckScreen/Tek"); }, "the decks");
-    driver.Hover("SelectDeckScreen/Tek");
-    driver.TapWhenReady("Tek/SELECT");
+    SelectDeck("Tek");
     driver.Wait(1);
     EXPECT_FALSE(driver.Find("ArenaLobbyScreen"));
     driver.TapWhenReady("SelectDeckScreen/Back");

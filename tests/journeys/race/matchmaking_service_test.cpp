@@ -4,6 +4,7 @@
 #include "client/race/matchmaking/matchmaking_timeout_checker.h"
 #include "client/race/participants/players_data_manager.h"
 #include "client/race/relay/photon_regions_handler.h"
+#include "tests/support/analytics_events.h"
 #include "tests/support/matchmaking_rival.h"
 #include "tests/support/signed_in_journey.h"
 
@@ -182,11 +183,8 @@ TEST_F(Matchmaking, ATicketTheBackendCancelsForAnotherReasonEndsTheSearch) {
 
     // The analytics service hears why the search ended; how often the ticket was found waiting does not matter.
     driver.WaitUntil([&] { return log.Count("Events have been sent.") > 0; }, "a batch of events", 70);
-    std::vector<std::string> steps;
-    for (const std::string& text : sandbox.AnalyticsEvents()) {
-        const std::string id = Json::Parse(text)["event_id"].As<std::string>();
-        if (id.starts_with("arena_02:matchmaking:") && !id.ends_with("WaitingForMatch")) steps.push_back(id.substr(21));
-    }
+    std::vector<std::string> steps = AnalyticsIds(sandbox, "arena_02:matchmaking:");
+    std::erase_if(steps, [](const std::string& step) { return step.ends_with("WaitingForMatch"); });
     EXPECT_THAT(steps, ElementsAre("started", "ticket-status-Canceled", "canceled", "ticket-status:Canceled-Replaced"));
 }
 

@@ -8,6 +8,7 @@
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
 #include "platform/engine/objects/scenes.h"
+#include "tests/support/analytics_events.h"
 #include "tests/support/fake_relay.h"
 #include "tests/support/race_journey.h"
 
@@ -45,16 +46,11 @@ TEST_F(RaceLoading, TheVersusScreenStandsUntilTheSceneIsUp) {
 
     // The analytics service hears each step of the load, in order.
     driver.WaitUntil([&] { return log.Count("Events have been sent.") > 0; }, "a batch of events", 70);
-    std::vector<std::string> steps;
-    for (const std::string& text : sandbox.AnalyticsEvents()) {
-        const std::string id = Json::Parse(text)["event_id"].As<std::string>();
-        if (id.starts_with("arena_01:race-load:"))
-            steps.push_back(id.substr(std::string_view("arena_01:race-load:").size()));
-    }
-    EXPECT_THAT(steps, testing::ElementsAre("vs-screen:show:singleplayer", "download-drivons-start",
-                                            "download-drivons-end:all-downloaded", "loading-addressables-scene",
-                                            "loading-addressables-scene:success", "race-scene:activating",
-                                            "race-scene:activation-complete", "load-completed"));
+    EXPECT_THAT(AnalyticsIds(sandbox, "arena_01:race-load:"),
+                testing::ElementsAre("vs-screen:show:singleplayer", "download-drivons-start",
+                                     "download-drivons-end:all-downloaded", "loading-addressables-scene",
+                                     "loading-addressables-scene:success", "race-scene:activating",
+                                     "race-scene:activation-complete", "load-completed"));
 }
 
 TEST_F(RaceLoading, AFailedOrCancelledLoadStaysInTheMenu) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/http/system_browser.h"
 #include "tests/support/network_test.h"
+#include "tests/support/opened_links.h"
 
 namespace tandor {
 namespace {
@@ -97,17 +98,13 @@ TEST_F(HttpTest, ARequestEndsWithItsTokenOrWithTheRun) {
 }
 
 TEST(SystemBrowser, OpensWebAddressesAndEscapedMailFormsOnly) {
-    std::vector<std::string> opened;
-    SystemBrowser::SetLauncher([&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    });
+    const test::OpenedLinks opened;
     for (const char* url : {"file:///etc/passwd", "--help", "javascript:alert(1)", "", "https://a.test/?q=b c",
                             "mailto:?to=a%40b.test&body=x%20y", "mailto:?body=x y", "mailto:?body=x%0A\n",
                             "mailto:?body=\"x\"", " mailto:?body=x"}) {
         SystemBrowser::Open(url);
     }
-    EXPECT_THAT(opened, testing::ElementsAre("https://a.test/?q=b%20c", "mailto:?to=a%40b.test&body=x%20y"));
+    EXPECT_THAT(opened.links, testing::ElementsAre("https://a.test/?q=b%20c", "mailto:?to=a%40b.test&body=x%20y"));
 }
 
 }  // namespace
