@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "client/app/startup/client.h"
 #include "client/race/ghost/ghost_command_line.h"
-#include "client/race/ghost/ghost_start_scene.h"
+#include "client/startup/client.h"
+#include "client/startup/ghost/ghost_start_scene.h"
 
 /// The headless opponent: `tandor-ghost -tandorId ID -arenaId ARENA -ghostAPIKey KEY [--environment FILE]`. It races
 /// once and quits, with status 0 only when its race has ended.

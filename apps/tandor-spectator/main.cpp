@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 
-#include "client/app/startup/client.h"
-#include "client/race/spectator/spectator_start_scene.h"
+#include "client/startup/client.h"
+#include "client/startup/spectator/spectator_start_scene.h"
 
 /// The spectator client, which watches the live events' races.
 int main(int argc, char** argv) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/accounts/login_service.h"
-#include "client/accounts/payment/payment_data.h"
+#include "client/backend/payment/payment_data.h"
 #include "client/backend/transport/generic_async_response.h"
 #include "platform/base/task.h"
 

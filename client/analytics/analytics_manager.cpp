@@ -1,5 +1,6 @@
 #include "client/analytics/analytics_manager.h"
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/analytics/events/design_events.h"
 #include "client/analytics/race/race_statistics_provider.h"
 #include "client/analytics/rest/game_analytics_service.h"
@@ -7,9 +8,8 @@
 #include "client/app/remote_config/remote_config_records.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
-#include "client/decks_competition/decks/decks_service.h"
+#include "client/competition/decks_service.h"
 #include "client/race/game_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/spectator/spectate_service.h"

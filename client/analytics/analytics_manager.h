@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/accounts/login_service.h"
-#include "client/accounts/shop/shop_tabs.h"
+#include "client/accounts/store/shop_tabs.h"
 #include "client/screens/events/subscription.h"
 #include "platform/base/ref.h"
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "client/accounts/auth_and_payment_service.h"
+#include "client/accounts/players/players_data_manager.h"
 #include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/account/interaction.h"
 #include "client/app/service_locator.h"
 #include "client/backend/alert_constants.h"
 #include "client/backend/rest_api_services_manager.h"
+#include "client/competition/decks_service.h"
 #include "client/content/balancing_manager.h"
-#include "client/decks_competition/decks/decks_service.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/handle/select_player_handle_screen.h"
-#include "client/lobby/loading_feedback/loading_feedback_screen.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/screens/alerts/global_alert_controller.h"
+#include "client/screens/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 
 namespace tandor {

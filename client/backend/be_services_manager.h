@@ -9,13 +9,13 @@
 #include "client/app/time/time_service.h"
 #include "client/backend/competition/leaderboard_rest_api.h"
 #include "client/backend/host/tandor_object.h"
+#include "client/backend/records/betting_round_data.h"
+#include "client/backend/records/live_event_data.h"
 #include "client/backend/records/player_profile_data.h"
+#include "client/backend/records/race_data.h"
 #include "client/backend/records/reward_records.h"
 #include "client/backend/records/season_data.h"
-#include "client/decks_competition/records/betting_round_data.h"
-#include "client/decks_competition/records/live_event_data.h"
-#include "client/decks_competition/records/race_data.h"
-#include "client/decks_competition/records/tournaments_data.h"
+#include "client/backend/records/tournaments_data.h"
 
 namespace tandor {
 

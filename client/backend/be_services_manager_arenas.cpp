@@ -6,9 +6,9 @@
 #include "client/backend/alert_constants.h"
 #include "client/backend/be_services_manager.h"
 #include "client/backend/rest_api_services_manager.h"
-#include "client/decks_competition/decks/decks_service.h"
-#include "client/lobby/loading_feedback/loading_feedback_screen.h"
+#include "client/competition/decks_service.h"
 #include "client/race/game_manager.h"
+#include "client/screens/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
 

@@ -1,9 +1,9 @@
 #include "client/backend/rest_api_services_manager.h"
 
-#include "client/accounts/payment/payment_rest_api.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/service_locator.h"
-#include "client/decks_competition/decks/deck_view.h"
+#include "client/backend/payment/payment_rest_api.h"
+#include "client/competition/deck_view.h"
 #include "platform/engine/objects/object.h"
 
 namespace tandor {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "client/app/startup/internet_required_service.h"
+#include "client/app/connectivity/internet_required_service.h"
 #include "client/content/balancing/drivon_attributes.h"
 #include "platform/base/json/value.h"
 #include "platform/engine/objects/component.h"

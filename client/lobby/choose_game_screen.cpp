@@ -5,16 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "client/accounts/login/hide_in_ios_store_helper.h"
-#include "client/accounts/shop/shop_offers_controller.h"
+#include "client/accounts/hide_in_ios_store_helper.h"
+#include "client/accounts_view/shop/shop_offers_controller.h"
 #include "client/app/connectivity/version_verifier.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
 #include "client/app/time/tandor_awaiter.h"
 #include "client/app/utilities/ua_events_helper.h"
 #include "client/backend/be_services_manager.h"
-#include "client/decks_competition/deck_selection/select_deck_screen.h"
-#include "client/decks_competition/decks/decks_service.h"
+#include "client/competition/decks_service.h"
+#include "client/competition_view/deck_selection/select_deck_screen.h"
 #include "client/lobby/arenas/arena_lobby_screen.h"
 #include "client/lobby/arenas/select_arena_screen.h"
 #include "client/lobby/promos/promo_popups.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "client/app/startup/internet_required_service.h"
-#include "client/decks_competition/decks/deck_view.h"
+#include "client/app/connectivity/internet_required_service.h"
+#include "client/competition/deck_view.h"
 #include "platform/engine/objects/component.h"
 #include "platform/sim/values/handles.h"
 

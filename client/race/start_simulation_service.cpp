@@ -1,8 +1,9 @@
 #include "client/race/start_simulation_service.h"
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/backend/be_services_manager.h"
-#include "client/decks_competition/decks/decks_service.h"
+#include "client/competition/decks_service.h"
 #include "client/lobby/arenas/arena_lobby_screen.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
@@ -10,7 +11,6 @@
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
 #include "client/race/matchmaking/matchmaking_service.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/participants/runtime_player_helper.h"
 #include "client/race/race_dispatcher.h"

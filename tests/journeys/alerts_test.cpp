@@ -1,7 +1,7 @@
-#include "client/lobby/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/alerts/error_popup.h"
 #include "client/screens/alerts/generic_two_buttons_popup.h"
 #include "client/screens/alerts/global_alert_controller.h"
+#include "client/screens/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "tests/support/journey.h"
 

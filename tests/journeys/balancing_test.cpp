@@ -1,7 +1,7 @@
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
+#include "client/app/settings/quality_settings_manager.h"
 #include "client/content/balancing_manager.h"
-#include "client/lobby/options/quality_settings_manager.h"
 #include "client/race/game_manager.h"
 #include "platform/engine/content/asset_files.h"
 #include "platform/engine/render/renderer.h"

@@ -1,8 +1,8 @@
 #include <set>
 
-#include "client/decks_competition/leaderboards/leaderboard_item.h"
-#include "client/decks_competition/leaderboards/leaderboard_popup.h"
-#include "client/decks_competition/leaderboards/select_leaderboards_screen.h"
+#include "client/competition_view/leaderboards/leaderboard_item.h"
+#include "client/competition_view/leaderboards/leaderboard_popup.h"
+#include "client/competition_view/leaderboards/select_leaderboards_screen.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/season/season_progress_badge.h"
 #include "client/screens/tandor_screen_manager.h"

@@ -1,7 +1,7 @@
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
-#include "client/lobby/menu_assets_loader_manager.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "client/startup/menu_assets_loader_manager.h"
 #include "tests/support/journey.h"
 
 namespace tandor::test {

@@ -1,5 +1,5 @@
 #include "client/app/audio/audio_manager.h"
-#include "client/lobby/options/options_screen.h"
+#include "client/screens/options/options_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/storage/preferences.h"
 #include "tests/support/signed_in_journey.h"

@@ -1,5 +1,5 @@
-#include "client/lobby/media/remote_raw_image.h"
-#include "client/race/participants/players_data_manager.h"
+#include "client/accounts/players/players_data_manager.h"
+#include "client/screens/widgets/remote_raw_image.h"
 #include "tests/support/signed_in_journey.h"
 
 namespace tandor::test {

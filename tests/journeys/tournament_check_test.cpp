@@ -1,4 +1,4 @@
-#include "client/decks_competition/tournaments/be_tournament_manager.h"
+#include "client/competition/be_tournament_manager.h"
 #include "tests/support/signed_in_journey.h"
 
 namespace tandor::test {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "client/lobby/menu_assets_loader_manager.h"
+#include "client/startup/menu_assets_loader_manager.h"
 #include "platform/base/random.h"
 #include "platform/engine/http/system_browser.h"
 #include "platform/engine/objects/scenes.h"

@@ -6,7 +6,7 @@
 
 #include <gmock/gmock.h>
 
-#include "client/app/startup/client.h"
+#include "client/startup/client.h"
 #include "tests/support/driver.h"
 #include "tests/support/main/log_capture.h"
 #include "tests/support/sandbox/test_sandbox.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
 #include "client/content/balancing_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/runtime_player_helper.h"
 #include "platform/relay/enet_network.h"
 #include "simulation/rules/system_setup.h"

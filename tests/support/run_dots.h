@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/decks_competition/tournaments/wins_and_losses_bar.h"
+#include "client/competition_view/tournaments/wins_and_losses_bar.h"
 #include "tests/support/driver.h"
 
 namespace tandor::test {

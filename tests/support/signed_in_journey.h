@@ -3,7 +3,7 @@
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
-#include "client/decks_competition/decks/decks_service.h"
+#include "client/competition/decks_service.h"
 #include "tests/support/journey.h"
 
 namespace tandor::test {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "client/accounts/payment/payment_rest_api.h"
-#include "client/accounts/sheets/local_kits.h"
+#include "client/accounts_view/sheets/local_kits.h"
 #include "client/app/settings/outside_services.h"
+#include "client/backend/payment/payment_rest_api.h"
 #include "client/backend/rest_api_services_manager.h"
 
 namespace tandor {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "client/accounts/payment/payment_rest_api.h"
 #include "client/app/settings/outside_services.h"
 #include "client/app/time/tandor_awaiter.h"
+#include "client/backend/payment/payment_rest_api.h"
 #include "client/backend/rest_api_services_manager.h"
 
 namespace tandor {

@@ -1,13 +1,13 @@
 #include "client/accounts/providers/phantom_services_manager.h"
 
-#include "client/accounts/payment/payment_requests.h"
-#include "client/accounts/payment/payment_rest_api.h"
-#include "client/accounts/sheets/local_kits.h"
+#include "client/accounts_view/sheets/local_kits.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/settings/application_settings.h"
 #include "client/app/settings/outside_services.h"
+#include "client/backend/payment/payment_requests.h"
+#include "client/backend/payment/payment_rest_api.h"
 #include "client/backend/rest_api_services_manager.h"
-#include "client/decks_competition/decks/deck_view.h"
+#include "client/competition/deck_view.h"
 #include "platform/base/crypto.h"
 
 namespace tandor {

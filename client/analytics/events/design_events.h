@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "client/accounts/shop/shop_tabs.h"
 #include "client/accounts/store/purchase.h"
+#include "client/accounts/store/shop_tabs.h"
 #include "client/analytics/events/game_event.h"
 #include "client/analytics/race/race_statistics.h"
 

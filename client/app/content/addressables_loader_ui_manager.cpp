@@ -1,8 +1,8 @@
 #include "client/app/content/addressables_loader_ui_manager.h"
 
 #include "client/app/service_locator.h"
-#include "client/lobby/menu_assets_loader_manager.h"
 #include "client/screens/alerts/global_alert_controller.h"
+#include "client/startup/menu_assets_loader_manager.h"
 
 namespace tandor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "client/app/images/image_cache_service.h"
 #include "client/app/service_locator.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
 #include "platform/base/run_local.h"
 #include "platform/engine/http/http.h"
 

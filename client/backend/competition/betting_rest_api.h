@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "client/backend/records/betting_round_data.h"
 #include "client/backend/transport/base_rest_api.h"
 #include "client/backend/transport/reply_callback.h"
-#include "client/decks_competition/records/betting_round_data.h"
 
 namespace tandor {
 

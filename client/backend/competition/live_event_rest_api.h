@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "client/backend/records/live_event_data.h"
 #include "client/backend/transport/base_rest_api.h"
 #include "client/backend/transport/reply_callback.h"
-#include "client/decks_competition/records/live_event_data.h"
 
 namespace tandor {
 

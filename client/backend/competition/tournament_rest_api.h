@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "client/backend/racing/race_requests.h"
+#include "client/backend/records/tournament_data.h"
 #include "client/backend/transport/base_rest_api.h"
 #include "client/backend/transport/general_session_request.h"
 #include "client/backend/transport/reply_callback.h"
-#include "client/decks_competition/records/tournament_data.h"
 
 namespace tandor {
 

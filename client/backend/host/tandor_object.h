@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "client/backend/records/arena_availability.h"
-#include "client/decks_competition/records/arena_catalog.h"
+#include "client/backend/records/arena_catalog.h"
 
 namespace tandor {
 

@@ -1,6 +1,6 @@
 #include "client/backend/player/deck_rest_api.h"
 
-#include "client/decks_competition/decks/deck_view.h"
+#include "client/competition/deck_view.h"
 
 namespace tandor {
 namespace {

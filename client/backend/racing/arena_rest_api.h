@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "client/backend/records/arena_availability.h"
+#include "client/backend/records/arena_catalog.h"
 #include "client/backend/transport/base_rest_api.h"
 #include "client/backend/transport/general_session_request.h"
-#include "client/decks_competition/records/arena_catalog.h"
 
 namespace tandor {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "client/backend/racing/race_requests.h"
+#include "client/backend/records/race_data.h"
 #include "client/backend/transport/base_rest_api.h"
 #include "client/backend/transport/reply_callback.h"
-#include "client/decks_competition/records/race_data.h"
 
 namespace tandor {
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/content/balancing_manager.h"
 #include "client/devtools/debug_menu/debug_screen.h"
 #include "client/kit/fields.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/running/photon_quantum_helper.h"

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "client/app/settings/environment_settings_provider.h"
-#include "client/app/startup/client.h"
 #include "client/devtools/auto_connect/ui_auto_connect.h"
+#include "client/devtools/scenes/drivons_test_scene.h"
 #include "client/devtools/scenes/tool_scene_layouts.h"
 #include "client/devtools/test_track/test_track_scene.h"
-#include "client/lobby/menu_assets_loader_manager.h"
-#include "client/lobby/racers/drivons_test_scene.h"
+#include "client/startup/client.h"
+#include "client/startup/menu_assets_loader_manager.h"
 
 namespace tandor {
 namespace {

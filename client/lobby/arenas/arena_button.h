@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "client/decks_competition/records/arena_catalog.h"
-#include "client/decks_competition/tournaments/wins_and_losses_bar.h"
+#include "client/backend/records/arena_catalog.h"
+#include "client/competition_view/tournaments/wins_and_losses_bar.h"
 #include "client/screens/buttons/basic_button.h"
 #include "platform/base/event.h"
 #include "platform/engine/ui/widgets/graphic.h"

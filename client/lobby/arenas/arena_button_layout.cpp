@@ -1,7 +1,7 @@
 #include "client/kit/kit.h"
 #include "client/lobby/arenas/arena_button.h"
 #include "client/lobby/arenas/arena_item_tooltip_ui.h"
-#include "client/lobby/sprites/token_text.h"
+#include "client/screens/widgets/token_text.h"
 
 namespace tandor {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "client/decks_competition/decks/collectibles_button.h"
-#include "client/decks_competition/records/arena_catalog.h"
-#include "client/decks_competition/tournaments/be_tournament_manager.h"
-#include "client/decks_competition/tournaments/wins_and_losses_bar.h"
+#include "client/backend/records/arena_catalog.h"
+#include "client/competition/be_tournament_manager.h"
+#include "client/competition_view/collectibles_button.h"
+#include "client/competition_view/tournaments/wins_and_losses_bar.h"
+#include "client/devtools/tools/player_arena_mmr_debug_visualizer.h"
 #include "client/lobby/arenas/winning_rewards_widget.h"
 #include "client/screens/buttons/basic_button.h"
 #include "client/screens/buttons/lobby_button.h"
 #include "client/screens/ui_screen.h"
-#include "client/screens/widgets/player_arena_mmr_debug_visualizer.h"
 #include "platform/engine/ui/widgets/image.h"
 #include "platform/engine/ui/widgets/label.h"
 

@@ -3,8 +3,8 @@
 #include "client/lobby/masks/select_mask_button.h"
 #include "client/lobby/navigation/top_coin_layout_ui.h"
 #include "client/lobby/racers/select_drivon_button.h"
-#include "client/lobby/sprites/token_text.h"
 #include "client/screens/buttons/button_helpers.h"
+#include "client/screens/widgets/token_text.h"
 
 namespace tandor {
 namespace {

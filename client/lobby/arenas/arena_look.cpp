@@ -3,7 +3,7 @@
 #include "client/app/remote_config/remote_config_records.h"
 #include "client/app/remote_config/remote_configs.h"
 #include "client/app/service_locator.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
 #include "platform/engine/text/rich_text.h"
 
 namespace tandor {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "client/decks_competition/records/arena_catalog.h"
+#include "client/backend/records/arena_catalog.h"
 #include "platform/engine/ui/drawing/sprite.h"
 
 namespace tandor {

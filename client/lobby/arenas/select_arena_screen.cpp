@@ -3,7 +3,7 @@
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/backend/records/arena_availability.h"
-#include "client/decks_competition/deck_selection/select_deck_screen.h"
+#include "client/competition_view/deck_selection/select_deck_screen.h"
 #include "client/lobby/arenas/arena_button.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/how_to_play/how_to_play_screen.h"

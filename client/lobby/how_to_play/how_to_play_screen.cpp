@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/accounts/login/hide_in_ios_store_helper.h"
+#include "client/accounts/hide_in_ios_store_helper.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/backend/records/arena_availability.h"

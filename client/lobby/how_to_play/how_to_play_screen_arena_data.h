@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/decks_competition/tournaments/wins_and_losses_bar.h"
+#include "client/competition_view/tournaments/wins_and_losses_bar.h"
 #include "platform/engine/ui/widgets/graphic.h"
 #include "platform/engine/ui/widgets/image.h"
 #include "platform/engine/ui/widgets/label.h"

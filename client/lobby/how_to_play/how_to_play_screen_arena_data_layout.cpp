@@ -1,6 +1,6 @@
 #include "client/kit/kit.h"
 #include "client/lobby/how_to_play/how_to_play_screen_arena_data.h"
-#include "client/lobby/sprites/token_text.h"
+#include "client/screens/widgets/token_text.h"
 
 namespace tandor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "client/race/participants/players_data_manager.h"
+#include "client/accounts/players/players_data_manager.h"
 #include "platform/engine/ui/widgets/label.h"
 
 namespace tandor {

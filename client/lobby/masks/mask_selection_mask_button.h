@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/lobby/media/remote_raw_image.h"
-#include "client/race/participants/player_data.h"
+#include "client/accounts/players/player_data.h"
 #include "client/screens/buttons/basic_button.h"
+#include "client/screens/widgets/remote_raw_image.h"
 
 namespace tandor {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "client/accounts/login/hide_in_ios_store_helper.h"
+#include "client/accounts/hide_in_ios_store_helper.h"
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
-#include "client/race/participants/players_data_manager.h"
 #include "platform/base/text.h"
 #include "platform/engine/http/system_browser.h"
 

@@ -1,10 +1,10 @@
 #include "client/lobby/masks/select_mask_button.h"
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/service_locator.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"
 #include "client/lobby/racers/player_data_provider.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/log.h"
 

@@ -7,7 +7,7 @@
 #include "client/app/settings/application_settings.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/app/time/tandor_awaiter.h"
-#include "client/decks_competition/tournaments/be_tournament_manager.h"
+#include "client/competition/be_tournament_manager.h"
 #include "client/race/connection_flow.h"
 #include "client/race/loading/load_race_helper.h"
 #include "client/race/matchmaking/matchmaking_screen_live_event_callbacks.h"

@@ -1,6 +1,6 @@
 #include "client/lobby/navigation/navigation_bar.h"
 
-#include "client/decks_competition/deck_selection/select_deck_screen.h"
+#include "client/competition_view/deck_selection/select_deck_screen.h"
 #include "client/lobby/arenas/select_arena_screen.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"

@@ -1,7 +1,7 @@
 #include "client/lobby/navigation/top_coin_layout_ui.h"
 
-#include "client/accounts/shop/shop_screen_utils.h"
-#include "client/accounts/shop/shop_tabs.h"
+#include "client/accounts/store/shop_tabs.h"
+#include "client/accounts_view/shop/shop_screen_utils.h"
 #include "client/app/account/custodial_wallet.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/service_locator.h"

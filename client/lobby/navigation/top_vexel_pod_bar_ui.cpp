@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "client/accounts/shop/shop_screen_utils.h"
-#include "client/accounts/shop/shop_tabs.h"
+#include "client/accounts/store/shop_tabs.h"
+#include "client/accounts_view/shop/shop_screen_utils.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "platform/base/text.h"

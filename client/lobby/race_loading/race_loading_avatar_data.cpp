@@ -1,8 +1,8 @@
 #include "client/lobby/race_loading/race_loading_avatar_data.h"
 
 #include "client/app/service_locator.h"
-#include "client/lobby/media/remote_raw_image.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
+#include "client/screens/widgets/remote_raw_image.h"
 
 namespace tandor {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "client/race/participants/player_data.h"
+#include "client/accounts/players/player_data.h"
 #include "platform/engine/ui/ui.h"
 
 namespace tandor {

@@ -1,15 +1,15 @@
 #include "client/lobby/race_loading/race_loading_screen.h"
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
 #include "client/backend/be_services_manager.h"
-#include "client/decks_competition/decks/decks_service.h"
+#include "client/competition/decks_service.h"
 #include "client/lobby/race_loading/race_loading_screen_live_event_layout.h"
 #include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/relay/photon_reconnection_service.h"
 #include "platform/engine/animation/tweens.h"
 

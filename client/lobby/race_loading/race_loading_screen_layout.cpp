@@ -1,7 +1,7 @@
 #include "client/kit/kit.h"
-#include "client/lobby/media/remote_raw_image.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/lobby/race_loading/race_loading_screen_live_event_layout.h"
+#include "client/screens/widgets/remote_raw_image.h"
 
 namespace tandor {
 namespace {

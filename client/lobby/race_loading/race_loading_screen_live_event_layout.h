@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "client/decks_competition/records/betting_round_data.h"
+#include "client/backend/records/betting_round_data.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/ui/widgets/label.h"
 

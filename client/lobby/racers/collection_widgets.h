@@ -1,8 +1,8 @@
 #pragma once
 
 #include "client/kit/kit.h"
-#include "client/lobby/media/remote_raw_image.h"
 #include "client/screens/widgets/base_pagination_screen.h"
+#include "client/screens/widgets/remote_raw_image.h"
 
 // What the layouts of the player's racers and masks have in common.
 namespace tandor {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "client/lobby/media/remote_raw_image.h"
 #include "client/lobby/racers/drivon_card_stats_ui.h"
 #include "client/screens/buttons/basic_button.h"
+#include "client/screens/widgets/remote_raw_image.h"
 
 namespace tandor {
 

@@ -1,8 +1,8 @@
 #include "client/lobby/racers/player_data_provider.h"
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/service_locator.h"
-#include "client/race/participants/players_data_manager.h"
 
 namespace tandor {
 

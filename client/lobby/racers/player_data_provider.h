@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/race/participants/player_data.h"
+#include "client/accounts/players/player_data.h"
 
 namespace tandor {
 

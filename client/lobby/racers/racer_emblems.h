@@ -2,7 +2,7 @@
 
 #include "client/app/service_locator.h"
 #include "client/content/racers/bot_data.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
 #include "platform/base/text.h"
 
 namespace tandor {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "client/accounts/players/player_data.h"
 #include "client/lobby/racers/drivon_card_ui.h"
 #include "client/lobby/racers/drivon_filter_element_button.h"
-#include "client/race/participants/player_data.h"
 #include "client/screens/widgets/base_pagination_screen.h"
 
 namespace tandor {

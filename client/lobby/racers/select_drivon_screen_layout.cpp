@@ -1,6 +1,6 @@
+#include "client/devtools/scenes/drivons_test_scene.h"
 #include "client/lobby/navigation/navigation_bar.h"
 #include "client/lobby/racers/collection_widgets.h"
-#include "client/lobby/racers/drivons_test_scene.h"
 #include "client/lobby/racers/select_drivon_screen.h"
 
 namespace tandor {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "client/app/settings/environment_config.h"
-#include "client/decks_competition/records/live_event_data.h"
+#include "client/backend/records/live_event_data.h"
 #include "platform/engine/http/message.h"
 #include "platform/engine/ui/ui.h"
 

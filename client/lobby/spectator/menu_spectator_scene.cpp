@@ -1,16 +1,16 @@
 #include "client/lobby/spectator/menu_spectator_scene.h"
 
 #include "client/app/content/addressable_manager.h"
+#include "client/app/settings/post_processing_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
+#include "client/content/sprites/ui_material_database_manager.h"
 #include "client/kit/kit.h"
-#include "client/lobby/options/post_processing_manager.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/lobby/spectator/debug_spectate_ui_controller.h"
 #include "client/lobby/spectator/landing_screen_ui.h"
 #include "client/lobby/spectator/post_race_sceen.h"
 #include "client/lobby/spectator/pre_race_waiting_room.h"
 #include "client/lobby/spectator/spectate_ui_controller.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
-#include "client/lobby/sprites/ui_material_database_manager.h"
 
 namespace tandor {
 namespace {

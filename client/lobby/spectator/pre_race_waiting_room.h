@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "client/decks_competition/records/live_event_data.h"
+#include "client/backend/records/live_event_data.h"
 #include "platform/engine/ui/ui.h"
 
 namespace tandor {

@@ -1,6 +1,6 @@
 #include "client/kit/kit.h"
-#include "client/lobby/media/remote_raw_image.h"
 #include "client/lobby/spectator/pre_race_waiting_room.h"
+#include "client/screens/widgets/remote_raw_image.h"
 
 namespace tandor {
 namespace {

@@ -1,5 +1,6 @@
 #include "client/lobby/spectator/spectate_ui_controller.h"
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/backend/transport/server_response_typed.h"
@@ -10,7 +11,6 @@
 #include "client/lobby/spectator/post_race_sceen.h"
 #include "client/lobby/spectator/pre_race_waiting_room.h"
 #include "client/race/game_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/spectator/spectate_service.h"
 #include "client/race/spectator/spectator_api_call_manager.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "client/decks_competition/records/live_event_data.h"
+#include "client/backend/records/live_event_data.h"
 #include "platform/engine/http/message.h"
 #include "platform/engine/objects/component.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/decks_competition/records/tournament_data.h"
+#include "client/backend/records/tournament_data.h"
 #include "client/screens/buttons/basic_button.h"
 #include "client/screens/ui_screen.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/decks_competition/records/tournament_data.h"
-#include "client/decks_competition/tournaments/wins_and_losses_bar.h"
+#include "client/backend/records/tournament_data.h"
+#include "client/competition_view/tournaments/wins_and_losses_bar.h"
 #include "client/race_view/results/race_result_watch_and_bet.h"
 #include "client/screens/ui_screen.h"
 #include "platform/engine/ui/widgets/image.h"

@@ -10,7 +10,7 @@
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/backend/be_services_manager.h"
 #include "client/backend/rest_api_services_manager.h"
-#include "client/decks_competition/decks/decks_service.h"
+#include "client/competition/decks_service.h"
 #include "client/race/loading/load_race_helper.h"
 #include "client/race/matchmaking/matchmaking_screen_live_event_callbacks.h"
 #include "client/race/matchmaking/matchmaking_service.h"

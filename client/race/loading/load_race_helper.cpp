@@ -1,5 +1,6 @@
 #include "client/race/loading/load_race_helper.h"
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/content/addressable_manager.h"
@@ -7,16 +8,15 @@
 #include "client/app/time/tandor_awaiter.h"
 #include "client/backend/be_services_manager.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
-#include "client/lobby/menu_assets_loader_manager.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/relay/photon_room_service.h"
 #include "client/race/running/sim_runner.h"
 #include "client/race/start_simulation_service.h"
 #include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "client/startup/menu_assets_loader_manager.h"
 #include "platform/base/time.h"
 
 namespace tandor {

@@ -1,10 +1,10 @@
 #include "client/race/matchmaking/matchmaking_screen_live_event_callbacks.h"
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/backend/transport/server_response_typed.h"
 #include "client/race/connection_flow.h"
-#include "client/race/participants/players_data_manager.h"
 
 namespace tandor {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/remote_config/remote_configs.h"
@@ -10,11 +11,10 @@
 #include "client/backend/be_services_manager.h"
 #include "client/backend/racing/matchmaking_rest_api.h"
 #include "client/backend/rest_api_services_manager.h"
-#include "client/decks_competition/decks/decks_service.h"
+#include "client/competition/decks_service.h"
 #include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_requests.h"
 #include "client/race/matchmaking/ticket_data_object.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/photon_regions_mock.h"
 #include "client/screens/alerts/global_alert_controller.h"

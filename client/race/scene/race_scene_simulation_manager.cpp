@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/analytics/analytics_manager.h"
 #include "client/analytics/race/race_statistics_provider.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/time/tandor_awaiter.h"
 #include "client/backend/be_services_manager.h"
-#include "client/lobby/menu_assets_loader_manager.h"
 #include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_service.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/running/sim_runner.h"
 #include "client/race/scene/single_player_base_simulation_manager.h"
@@ -20,6 +19,7 @@
 #include "client/race/start_simulation_service.h"
 #include "client/race_view/racers/bot_view.h"
 #include "client/screens/alerts/global_alert_controller.h"
+#include "client/startup/menu_assets_loader_manager.h"
 #include "simulation/model/events.h"
 #include "simulation/rules/racers.h"
 

@@ -1,10 +1,10 @@
 #include "client/race/scene/single_player_base_simulation_manager.h"
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
-#include "client/decks_competition/decks/decks_service.h"
+#include "client/competition/decks_service.h"
 #include "client/race/ai/ai_input.h"
 #include "client/race/game_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/runtime_player_helper.h"
 #include "client/race/running/sim_runner.h"
 #include "client/race/scene/map_data.h"

@@ -1,11 +1,11 @@
 #include "client/race_view/hand/cards_ui_canvas_manager_base.h"
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
 #include "client/content/balancing_manager.h"
 #include "client/content/racers/bot_wrapper.h"
 #include "client/race/input/input_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/running/photon_quantum_helper.h"

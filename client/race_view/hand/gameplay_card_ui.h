@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/decks_competition/card_views/card_look.h"
+#include "client/competition_view/card_views/card_look.h"
 #include "client/race/ai/compound_card_data.h"
 #include "client/race_view/hand/tooltip/card_tooltip_ui.h"
 #include "client/race_view/hand/tooltip/test_card_info_ui_controller.h"

@@ -2,13 +2,13 @@
 #include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
 #include "client/backend/be_services_manager.h"
-#include "client/lobby/menu_assets_loader_manager.h"
 #include "client/race/ai/ai_win_rate_controller.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/spectator/spectate_service.h"
 #include "client/race_view/hud/gameplay_ui_canvas_manager.h"
 #include "client/race_view/results/race_result_popup_ui.h"
+#include "client/startup/menu_assets_loader_manager.h"
 #include "simulation/model/sim_game.h"
 
 namespace tandor {

@@ -1,5 +1,4 @@
 #include "client/kit/kit.h"
-#include "client/lobby/options/options_screen.h"
 #include "client/race/input/ui_core_booster_button_controller.h"
 #include "client/race/spectator/spectate_service.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
@@ -17,6 +16,7 @@
 #include "client/race_view/hud/warnings/race_timeout_warning_ui.h"
 #include "client/race_view/minimap/minimap.h"
 #include "client/race_view/results/race_result_popup_ui.h"
+#include "client/screens/options/options_screen.h"
 
 namespace tandor {
 namespace {

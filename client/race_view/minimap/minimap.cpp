@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
 #include "client/race/game_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/running/photon_quantum_helper.h"
 #include "client/race/spectator/spectate_service.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/remote_config/remote_config_records.h"
 #include "client/app/remote_config/remote_configs.h"
 #include "client/content/avatars/custom_drivon_data_container.h"
@@ -9,7 +10,6 @@
 #include "client/content/racers/drivon_wrapper.h"
 #include "client/kit/theme.h"
 #include "client/race/input/input_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/running/entity_view.h"

@@ -2,14 +2,14 @@
 
 #include <map>
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/utilities/action_extenstion_helpers.h"
 #include "client/app/utilities/ua_events_helper.h"
 #include "client/backend/be_services_manager.h"
-#include "client/decks_competition/tournaments/wins_and_losses_bar.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/competition_view/tournaments/wins_and_losses_bar.h"
+#include "client/content/sprites/sprite_database_manager.h"
 #include "client/race/game_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race_view/hud/log/action_logs_config.h"
 #include "client/race_view/results/race_result_player_item.h"
 #include "client/race_view/results/race_result_watch_and_bet.h"

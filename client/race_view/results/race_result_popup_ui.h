@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "client/decks_competition/records/arena_catalog.h"
+#include "client/backend/records/arena_catalog.h"
 #include "client/race_view/results/finish_player_data.h"
 #include "client/race_view/results/race_result_vexel_pod_ui.h"
 #include "platform/engine/ui/widgets/control.h"

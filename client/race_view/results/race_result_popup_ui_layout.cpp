@@ -1,4 +1,4 @@
-#include "client/decks_competition/tournaments/wins_and_losses_bar.h"
+#include "client/competition_view/tournaments/wins_and_losses_bar.h"
 #include "client/kit/kit.h"
 #include "client/race_view/results/race_result_player_item.h"
 #include "client/race_view/results/race_result_popup_ui.h"

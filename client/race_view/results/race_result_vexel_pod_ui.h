@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/decks_competition/records/race_data.h"
+#include "client/backend/records/race_data.h"
 #include "platform/engine/ui/widgets/image.h"
 #include "platform/engine/ui/widgets/label.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "client/decks_competition/records/betting_round_data.h"
+#include "client/backend/records/betting_round_data.h"
 #include "platform/base/task.h"
 #include "platform/engine/ui/node.h"
 #include "platform/engine/ui/widgets/label.h"

@@ -1,7 +1,7 @@
 #include "client/race_view/results/results_table.h"
 
 #include "client/app/service_locator.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
 #include "platform/base/text.h"
 
 namespace tandor {

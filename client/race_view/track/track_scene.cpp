@@ -1,8 +1,8 @@
 #include "client/race_view/track/track_scene.h"
 
+#include "client/app/settings/post_processing_manager.h"
 #include "client/content/balancing/shipped_tracks.h"
 #include "client/kit/theme.h"
-#include "client/lobby/options/post_processing_manager.h"
 #include "client/race_view/camera/speed_lines_controller.h"
 #include "client/race_view/intro/cinematic_state_view.h"
 #include "client/race_view/scene_effects/dragon_vfx.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "client/app/service_locator.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
 
 namespace tandor {
 namespace {

@@ -1,7 +1,7 @@
 #include "client/screens/widgets/loading_ui_element.h"
 
 #include "client/app/service_locator.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
 #include "platform/engine/animation/tweens.h"
 
 namespace tandor {

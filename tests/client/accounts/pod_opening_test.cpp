@@ -1,4 +1,4 @@
-#include "client/accounts/shop/vexel_pods_opening_popup.h"
+#include "client/accounts_view/shop/vexel_pods_opening_popup.h"
 #include "tests/support/ui_test.h"
 
 namespace tandor::test {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "client/accounts/shop/shop_service.h"
-#include "client/accounts/shop/vexel_pod_type_tools.h"
+#include "client/accounts/store/shop_service.h"
+#include "client/accounts/store/vexel_pod_type_tools.h"
 
 namespace tandor {
 namespace {

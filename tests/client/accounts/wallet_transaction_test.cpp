@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "client/accounts/payment/payment_requests.h"
+#include "client/backend/payment/payment_requests.h"
 
 namespace tandor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "client/backend/host/web_gl_response_receiver.h"
 #include "client/backend/records/player_profile_data.h"
-#include "client/decks_competition/records/tournaments_data.h"
+#include "client/backend/records/tournaments_data.h"
 #include "tests/support/client_test.h"
 
 namespace tandor::test {

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "client/app/startup/client.h"
 #include "client/devtools/console/app_setting_command.h"
 #include "client/devtools/console/console_log.h"
 #include "client/devtools/console/debug_console.h"
@@ -12,6 +11,7 @@
 #include "client/devtools/console/safe_area_fitter.h"
 #include "client/devtools/scenes/tool_scenes.h"
 #include "client/kit/kit.h"
+#include "client/startup/client.h"
 #include "platform/base/files.h"
 #include "platform/base/time.h"
 #include "platform/engine/http/system_browser.h"

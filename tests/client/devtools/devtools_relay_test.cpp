@@ -1,3 +1,4 @@
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/connectivity/internet_checker.h"
 #include "client/backend/be_services_manager.h"
@@ -8,7 +9,6 @@
 #include "client/kit/fields.h"
 #include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_service.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/participants/runtime_player_helper.h"
 #include "client/race/relay/relay_settings.h"

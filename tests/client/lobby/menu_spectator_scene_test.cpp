@@ -1,8 +1,8 @@
 #include "client/lobby/spectator/menu_spectator_scene.h"
 
-#include "client/lobby/options/post_processing_manager.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
-#include "client/lobby/sprites/ui_material_database_manager.h"
+#include "client/app/settings/post_processing_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
+#include "client/content/sprites/ui_material_database_manager.h"
 #include "tests/support/client_test.h"
 #include "tests/support/initial_content.h"
 

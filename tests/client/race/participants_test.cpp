@@ -1,7 +1,7 @@
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/race/matchmaking/matchmaking_member.h"
 #include "client/race/matchmaking/ticket_data_object.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/participants/runtime_player_helper.h"
 #include "tests/support/balancing_test.h"

@@ -1,5 +1,5 @@
+#include "client/content/sprites/sprite_database_manager.h"
 #include "client/kit/kit.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
 #include "client/screens/buttons/button_helpers.h"
 #include "client/screens/buttons/cursor_manager.h"
 #include "client/screens/buttons/lobby_button.h"

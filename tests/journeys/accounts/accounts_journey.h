@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "client/accounts/login/login_screen.h"
+#include "client/accounts_view/login/login_screen.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/screens/tandor_screen_manager.h"

@@ -1,5 +1,5 @@
-#include "client/decks_competition/decks/decks_service.h"
-#include "client/decks_competition/tournaments/be_tournament_manager.h"
+#include "client/competition/be_tournament_manager.h"
+#include "client/competition/decks_service.h"
 #include "tests/journeys/accounts/accounts_journey.h"
 
 namespace tandor::test {

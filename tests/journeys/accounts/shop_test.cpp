@@ -1,10 +1,10 @@
 #include <set>
 
-#include "client/accounts/shop/bundle_odds_screen.h"
-#include "client/accounts/shop/shop_screen.h"
-#include "client/accounts/shop/shop_screen_utils.h"
-#include "client/accounts/shop/vexel_pods_rewards_popup.h"
-#include "client/accounts/shop/vexel_pods_to_claim.h"
+#include "client/accounts_view/shop/bundle_odds_screen.h"
+#include "client/accounts_view/shop/shop_screen.h"
+#include "client/accounts_view/shop/shop_screen_utils.h"
+#include "client/accounts_view/shop/vexel_pods_rewards_popup.h"
+#include "client/accounts_view/shop/vexel_pods_to_claim.h"
 #include "platform/kits/store/local_store.h"
 #include "tests/journeys/accounts/accounts_journey.h"
 #include "tests/support/analytics_events.h"

@@ -1,11 +1,11 @@
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/time/time_service.h"
 #include "client/backend/alert_constants.h"
+#include "client/competition/decks_service.h"
 #include "client/content/balancing_manager.h"
-#include "client/decks_competition/decks/decks_service.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/handle/select_player_handle_screen.h"
 #include "client/race/game_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "tests/support/backend/backend_journey.h"
 

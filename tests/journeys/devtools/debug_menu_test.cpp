@@ -1,5 +1,6 @@
 #include "client/devtools/debug_menu/debug_menu.h"
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/devtools/debug_menu/debug_menu_button.h"
@@ -7,7 +8,6 @@
 #include "client/kit/fields.h"
 #include "client/race/ai/ai_input.h"
 #include "client/race/input/keyboard_input.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/scene/single_player_base_simulation_manager.h"

@@ -2,7 +2,7 @@
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/backend/alert_constants.h"
 #include "client/backend/be_services_manager.h"
-#include "client/decks_competition/decks/decks_service.h"
+#include "client/competition/decks_service.h"
 #include "client/lobby/arenas/arena_lobby_screen.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/lobby/race_loading/race_loading_screen.h"

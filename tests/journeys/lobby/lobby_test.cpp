@@ -1,4 +1,4 @@
-#include "client/accounts/shop/shop_screen.h"
+#include "client/accounts_view/shop/shop_screen.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"

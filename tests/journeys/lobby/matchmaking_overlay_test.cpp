@@ -4,7 +4,7 @@
 
 #include "client/app/remote_config/remote_configs.h"
 #include "client/backend/be_services_manager.h"
-#include "client/decks_competition/tournaments/be_tournament_manager.h"
+#include "client/competition/be_tournament_manager.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"

@@ -1,6 +1,5 @@
 #include <csignal>
 
-#include "client/lobby/media/remote_raw_image.h"
 #include "client/lobby/race_loading/race_loading_avatar_data.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/relay/relay_settings.h"
@@ -9,6 +8,7 @@
 #include "client/race_view/hand/gameplay_card_ui.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
+#include "client/screens/widgets/remote_raw_image.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/relay/enet_network.h"
 #include "platform/relay/udp_link_proxy.h"

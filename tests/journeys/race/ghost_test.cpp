@@ -2,8 +2,8 @@
 
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/ghost/game_manager_ghost_ai.h"
-#include "client/race/ghost/ghost_start_scene.h"
 #include "client/race/race_dispatcher.h"
+#include "client/startup/ghost/ghost_start_scene.h"
 #include "platform/base/files.h"
 #include "platform/engine/engine.h"
 #include "simulation/model/events.h"

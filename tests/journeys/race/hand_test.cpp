@@ -1,4 +1,4 @@
-#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/race_view/hand/tooltip/card_tooltip_ui.h"

@@ -1,5 +1,5 @@
+#include "client/accounts/players/players_data_manager.h"
 #include "client/race/game_play_service.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/relay/photon_connection_service.h"
 #include "client/race/start_simulation_service.h"

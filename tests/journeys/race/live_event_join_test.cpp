@@ -1,5 +1,5 @@
+#include "client/accounts/players/players_data_manager.h"
 #include "client/race/matchmaking/matchmaking_screen_live_event_callbacks.h"
-#include "client/race/participants/players_data_manager.h"
 #include "tests/support/signed_in_journey.h"
 
 namespace tandor::test {

@@ -1,8 +1,8 @@
 #include "client/race/matchmaking/matchmaking_service.h"
 
-#include "client/decks_competition/decks/decks_service.h"
+#include "client/accounts/players/players_data_manager.h"
+#include "client/competition/decks_service.h"
 #include "client/race/matchmaking/matchmaking_timeout_checker.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "tests/support/analytics_events.h"
 #include "tests/support/matchmaking_rival.h"

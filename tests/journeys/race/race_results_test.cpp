@@ -1,6 +1,6 @@
+#include "client/accounts/players/players_data_manager.h"
 #include "client/backend/be_services_manager.h"
 #include "client/race/game_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "platform/engine/objects/scenes.h"
 #include "tests/support/race_journey.h"

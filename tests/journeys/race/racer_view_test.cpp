@@ -1,12 +1,12 @@
 #include <set>
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/content/avatars/custom_drivon_data_container.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
 #include "client/content/balancing_manager.h"
 #include "client/content/racers/drivon_wrapper.h"
 #include "client/race/input/input_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/scene/race_scene_simulation_manager.h"

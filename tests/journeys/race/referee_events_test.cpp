@@ -1,5 +1,5 @@
 #include "client/backend/be_services_manager.h"
-#include "client/decks_competition/records/live_event_data.h"
+#include "client/backend/records/live_event_data.h"
 #include "client/lobby/arenas/arena_lobby_screen.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/game_manager.h"

@@ -1,6 +1,6 @@
+#include "client/accounts/players/players_data_manager.h"
 #include "client/content/balancing_manager.h"
 #include "client/race/game_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/runtime_player_helper.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/scene/map_data.h"

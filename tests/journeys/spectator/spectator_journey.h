@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/race/spectator/spectator_start_scene.h"
+#include "client/startup/spectator/spectator_start_scene.h"
 #include "tests/support/journey.h"
 
 namespace tandor::test {

@@ -1,6 +1,6 @@
 #include "tests/support/backend/operations.h"
 
-#include "client/decks_competition/decks/deck_view.h"
+#include "client/competition/deck_view.h"
 
 namespace tandor::test {
 namespace {

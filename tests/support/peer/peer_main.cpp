@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 
-#include "client/app/startup/client.h"
 #include "client/race/relay/relay_settings.h"
+#include "client/startup/client.h"
 #include "platform/base/files.h"
 #include "platform/base/random.h"
 #include "platform/relay/enet_network.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/lobby/media/remote_raw_image.h"
 #include "client/lobby/racers/details/drivon_traits_statistics_panel.h"
+#include "client/screens/widgets/remote_raw_image.h"
 
 namespace tandor {
 

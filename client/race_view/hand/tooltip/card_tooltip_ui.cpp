@@ -1,6 +1,6 @@
 #include "client/race_view/hand/tooltip/card_tooltip_ui.h"
 
-#include "client/decks_competition/card_views/card_look.h"
+#include "client/competition_view/card_views/card_look.h"
 #include "client/kit/theme.h"
 #include "client/screens/widgets/card_effect_to_ui_system.h"
 #include "platform/base/text.h"

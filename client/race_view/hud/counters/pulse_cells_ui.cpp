@@ -1,7 +1,7 @@
 #include "client/race_view/hud/counters/pulse_cells_ui.h"
 
-#include "client/lobby/sprites/sliced_filled_tween_extension.h"
 #include "client/race/race_dispatcher.h"
+#include "client/screens/widgets/sliced_filled_tween_extension.h"
 #include "platform/base/text.h"
 
 namespace tandor {

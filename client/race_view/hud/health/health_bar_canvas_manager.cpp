@@ -3,7 +3,7 @@
 #include <map>
 
 #include "client/app/service_locator.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
 #include "client/race/game_play_service.h"
 #include "client/race/input/input_manager.h"
 #include "client/race/participants/players_ref_container.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
-#include "client/lobby/media/remote_raw_image.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
 #include "client/race/game_manager.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race_view/hud/log/action_logs_config.h"
+#include "client/screens/widgets/remote_raw_image.h"
 #include "platform/base/log.h"
 
 namespace tandor {

@@ -1,6 +1,6 @@
 #include "client/kit/kit.h"
-#include "client/lobby/media/remote_raw_image.h"
 #include "client/race_view/hud/health/health_bar_ui.h"
+#include "client/screens/widgets/remote_raw_image.h"
 
 namespace tandor {
 namespace {

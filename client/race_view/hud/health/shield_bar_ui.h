@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/lobby/sprites/sliced_filled_tween_extension.h"
+#include "client/screens/widgets/sliced_filled_tween_extension.h"
 
 namespace tandor {
 

@@ -1,7 +1,7 @@
 #include "client/race_view/hud/log/log_text_formatter.h"
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/spectator/spectate_service.h"
 #include "platform/base/log.h"

@@ -4,7 +4,7 @@
 
 #include "client/app/service_locator.h"
 #include "client/content/balancing/json_reader.h"
-#include "client/lobby/sprites/sprite_database_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
 #include "client/race/race_dispatcher.h"
 #include "platform/base/log.h"
 #include "simulation/model/sim_game.h"

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/connectivity/internet_checker.h"
 #include "client/backend/be_services_manager.h"
@@ -14,7 +15,6 @@
 #include "client/content/balancing/shipped_tracks.h"
 #include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_service.h"
-#include "client/race/participants/players_data_manager.h"
 #include "client/race/participants/runtime_player_helper.h"
 #include "client/race/running/sim_runner.h"
 #include "client/race/start_simulation_service.h"

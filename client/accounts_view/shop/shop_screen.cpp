@@ -1,0 +1,44 @@
+#include "client/accounts_view/shop/shop_screen.h"
+
+#include <stdexcept>
+
+#include "client/analytics/analytics_manager.h"
+#include "client/app/service_locator.h"
+#include "client/backend/be_services_manager.h"
+
+namespace tandor {
+
+void ShopScreen::OnCreate() {
+    UIScreen::OnCreate();
+    _analyticsManager = ServiceLocator::Get<AnalyticsManager>();
+    _beServicesManager = ServiceLocator::Get<BEServicesManager>();
+}
+
+Task<> ShopScreen::Initialize(std::shared_ptr<ShopScreenContext> context) {
+    _beServicesManager->OnRewardReceiptsUpdated.Unsubscribe(*this, &ShopScreen::UpdateVexelPodsCount);
+    _beServicesManager->OnRewardReceiptsUpdated.Subscribe(*this, &ShopScreen::UpdateVexelPodsCount);
+    UpdateVexelPodsCount();
+    OpenTab(context ? context->Tab : ShopTabs::Shop);
+    return {};
+}
+
+void ShopScreen::UpdateVexelPodsCount() {
+    unopenedPodsCount->SetLiteralText(std::to_string(_beServicesManager->RewardReceipts.size()));
+}
+
+void ShopScreen::OpenTab(ShopTabs tab) {
+    if (tab != ShopTabs::Shop && tab != ShopTabs::VexelPods) throw std::out_of_range("There is no such shop tab.");
+    _analyticsManager->OnShopOpened(tab);
+    UpdateToggles(tab);
+    const bool pods = tab == ShopTabs::VexelPods;
+    shopTab->GetObject().SetActive(!pods);
+    vexelPodsTab->GetObject().SetActive(pods);
+    if (pods) vexelPodsTab->Initialize();
+}
+
+void ShopScreen::UpdateToggles(ShopTabs tab) {
+    vexelPodsTabToggle->MarkAsSelected(tab == ShopTabs::VexelPods);
+    shopTabToggle->MarkAsSelected(tab == ShopTabs::Shop);
+}
+
+}  // namespace tandor

@@ -1,0 +1,51 @@
+#include "client/accounts_view/shop/vexel_pods_rewards_popup.h"
+
+#include "client/app/service_locator.h"
+#include "client/backend/be_services_manager.h"
+#include "client/lobby/choose_game_screen.h"
+#include "client/screens/alerts/global_alert_controller.h"
+#include "client/screens/tandor_screen_manager.h"
+#include "platform/base/log.h"
+
+namespace tandor {
+
+void VexelPodsRewardsPopup::OnCreate() {
+    UIScreen::OnCreate();
+    _beServicesManager = ServiceLocator::Get<BEServicesManager>();
+}
+
+Task<> VexelPodsRewardsPopup::Initialize(std::shared_ptr<VexelPodsRewardsPopupContext> context) {
+    Log::Info("VexelPodsAllRewardsPopup - Show");
+    const VexelPodsRewardsPopupContext given = context ? *context : VexelPodsRewardsPopupContext{};
+    ShowLoading(true);
+
+    const auto claimed = co_await _beServicesManager->ClaimRewards(given.ReceiptsIdsToClaim);
+    if (!claimed) {
+        if (const auto alerts = GlobalAlertController::Instance()) alerts->Show(CLAIM_FAILED);
+        CloseScreen();
+        co_return;
+    }
+    rewardsCountView->Initialize(*claimed);
+    // The list from before the claim still holds the claimed pods and their rarities.
+    rewardsContainer->ShowRewards(*claimed, _beServicesManager->RewardReceipts, given.Rarity);
+    co_await _beServicesManager->UpdateReceipts();
+    claimNextButton->Initialize(given.Rarity, given.IsPaymentFlow);
+    ShowLoading(false);
+}
+
+void VexelPodsRewardsPopup::ShowLoading(bool isLoading) {
+    waitingIcon->SetActive(isLoading);
+    popUp->SetActive(!isLoading);
+}
+
+void VexelPodsRewardsPopup::OpenUserCollection() {
+    Log::Info("VexelPodsRewardsPopup - View You Collection ");
+    _beServicesManager->GoToOrvanePage();
+}
+
+void VexelPodsRewardsPopup::BackToLobby() {
+    Log::Info("VexelPodsRewardsPopup - Back To Lobby");
+    TandorScreenManager::BackTo<ChooseGameScreen>();
+}
+
+}  // namespace tandor

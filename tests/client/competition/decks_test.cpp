@@ -1,0 +1,114 @@
+#include "client/competition/deck_rules.h"
+#include "client/competition/decks_service.h"
+#include "tests/support/balancing_test.h"
+
+namespace tandor::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Decks : public BalancingTest {
+protected:
+    /// A deck of the first shipped cards that match.
+    template <class Predicate>
+    DeckView DeckOf(std::size_t count, Predicate matches) const {
+        DeckView deck;
+        for (const std::string_view id : DecksService::CardIdToIntId) {
+            if (deck.CardIds.size() < count && matches(Card(id))) deck.AddCard(Card(id));
+        }
+        EXPECT_EQ(deck.CardIds.size(), count);
+        return deck;
+    }
+};
+
+TEST_F(Decks, TheNumbersOfTheCardsAreThoseOfTheShippedSet) {
+    for (int number = 0; const std::string_view id : DecksService::CardIdToIntId)
+        EXPECT_EQ(Card(id).IntId, number++) << id;
+}
+
+TEST_F(Decks, EitherListOfCardsIsRebuiltFromTheOther) {
+    const SharedDeck builtIn =
+        DeckView::Parse(sim::DeckDatabase::DeckData{"tek", "Tek", {"nitro", "no-such-card", "shield-2"}, {7}});
+    EXPECT_THAT(builtIn->CardIntIds, ElementsAre(16, 0, 26));
+    EXPECT_EQ(builtIn->Cards().size(), 2u);
+    EXPECT_EQ(builtIn->Statistics()[2], static_cast<float>(Card("nitro").speed + Card("shield-2").speed) / 60);
+    EXPECT_EQ(builtIn->BGColor(), DeckView{.IconId = "custom2"}.BGColor());
+    EXPECT_FALSE(builtIn->Mutable());
+
+    EXPECT_THAT((DeckView{.CardIntIds = {39, 40, -1}}.ProcessDeck().CardIds), ElementsAre("wormhole", "", ""));
+    EXPECT_EQ(log.Count("!!! Card data is not valid"), 0);
+    DeckView::Parse(DeckDataObject{.cards = {{"a"}, {"b"}}});
+    EXPECT_EQ(log.Count("!!! Card data is not valid [0,0] [a,b]"), 1);
+}
+
+TEST_F(Decks, ACloneIsEditedApartFromItsOriginal) {
+    const SharedDeck original =
+        DeckView::Parse(sim::DeckDatabase::DeckData{"alpha", "Alpha", {"nitro", "homer", "nitro"}});
+    const SharedDeck clone = original->Clone();
+    EXPECT_TRUE(clone->Mutable());
+    EXPECT_EQ(*clone, *original);
+
+    clone->RemoveCard(Card("nitro"));
+    clone->AddCard(Card("nitro"));
+    EXPECT_THAT(clone->CardIntIds, ElementsAre(9, 16, 16));
+    EXPECT_NE(*clone, *original);
+
+    clone->RemoveAllCards();
+    clone->AddCard(Card("homer"));
+    EXPECT_THAT(clone->CardIntIds, ElementsAre(Card("homer").IntId));
+    EXPECT_THAT(clone->CardIds, ElementsAre("homer"));
+}
+
+TEST_F(Decks, EachRuleRefusesAtItsLimitAndReportsADeckBeyondIt) {
+    using sim::CardData;
+    const auto aimed = [](sim::ETargetingType type) {
+        return [=](const CardData& card) { return card.TargetingType == type; };
+    };
+    const auto of = [](sim::EFactionTypes faction) {
+        return [=](const CardData& card) { return card.FactionType == faction; };
+    };
+    const std::tuple<const char*, std::size_t, std::function<bool(const CardData&)>> limits[] = {
+        {"Max 2 Bombardment reached", 2, aimed(sim::ETargetingType::Bombardment)},
+        {"Max 2 Homing reached", 2, aimed(sim::ETargetingType::Homing)},
+        {"Max 3 Boff reached", 3, of(sim::EFactionTypes::Boff)},
+        {"Max 3 Styler reached", 3, of(sim::EFactionTypes::Styler)},
+        {"Max 3 Tek reached", 3, of(sim::EFactionTypes::Tek)},
+    };
+
+    const DeckRules rules = DeckRulesFactory::GetArenaSelectRules();
+    ASSERT_EQ(rules.size(), std::size(limits));
+    for (auto rule = rules.begin(); const auto& [title, limit, matches] : limits) {
+        SCOPED_TRACE(title);
+        const DeckView under = DeckOf(limit - 1, matches), full = DeckOf(limit, matches),
+                       over = DeckOf(limit + 1, matches);
+        const CardData card = over.Cards().back(), other = DeckOf(1, std::not_fn(matches)).Cards().front();
+
+        EXPECT_FALSE((*rule)->FilterCard(card, &under).refused);
+        EXPECT_EQ((*rule)->FilterCard(card, &full).description, title);
+        EXPECT_EQ((*rule)->FilterCard(card, &full).message, DeckBuilderMessageDTO{title});
+        EXPECT_FALSE((*rule)->FilterCard(other, &over).refused);
+        EXPECT_FALSE((*rule)->FilterCardHack(card, &full).refused);
+        EXPECT_TRUE((*rule++)->FilterCardHack(card, &over).refused);
+    }
+}
+
+TEST_F(Decks, AFullDeckRefusesItsOwnCardsQuietlyAndOthersInGreen) {
+    const DeckRules rules = DeckRulesFactory::GetBasicRules();
+    ASSERT_EQ(rules.size(), 7u);
+    const IDeckRule &unique = *rules[0], &size = *rules[1];
+    const auto any = [](const sim::CardData&) { return true; };
+    const DeckView nine = DeckOf(9, any), ten = DeckOf(10, any), eleven = DeckOf(11, any);
+
+    EXPECT_EQ(unique.FilterCard(Card("antivirus"), &ten).description, "Selected");
+    EXPECT_FALSE(unique.FilterCard(Card("antivirus"), &ten).message);
+    EXPECT_FALSE(unique.FilterCard(Card("wormhole"), &ten).refused);
+    EXPECT_FALSE(unique.FilterCard(Card("antivirus"), nullptr).refused);
+
+    EXPECT_EQ(size.RuleTitle(), "Decks Must Have Exactly 10 Cards");
+    EXPECT_FALSE(size.FilterCard(Card("wormhole"), &nine).refused);
+    EXPECT_EQ(size.FilterCard(Card("wormhole"), &ten).message.value().Color, Color::Hex(0x24e286));
+    EXPECT_FALSE(size.FilterCardHack(Card("wormhole"), &eleven).refused);
+}
+
+}  // namespace
+}  // namespace tandor::test
