@@ -7,6 +7,7 @@
 #include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/account/interaction.h"
+#include "client/app/alert_service.h"
 #include "client/app/service_locator.h"
 #include "client/backend/alert_constants.h"
 #include "client/backend/rest_api_services_manager.h"
@@ -14,7 +15,6 @@
 #include "client/content/balancing_manager.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/handle/select_player_handle_screen.h"
-#include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 
@@ -107,7 +107,7 @@ Task<std::int64_t> BEServicesManager::GetCurrentServerTime() {
 }
 
 void BEServicesManager::Alert(std::string message) {
-    if (const auto alerts = GlobalAlertController::Instance()) alerts->Show(std::move(message));
+    if (const auto alerts = ServiceLocator::TryGet<AlertService>()) alerts->Show(std::move(message));
 }
 
 Task<> BEServicesManager::GetBasicUserDataAndContinueToMenu() {

@@ -3,6 +3,7 @@
 #include "client/accounts/players/players_data_manager.h"
 #include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/alert_service.h"
 #include "client/app/content/addressable_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/utilities/action_extenstion_helpers.h"
@@ -10,7 +11,6 @@
 #include "client/backend/payment/payment_rest_api.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
 #include "client/screens/alerts/error_popup.h"
-#include "client/screens/alerts/global_alert_controller.h"
 
 namespace tandor {
 namespace {
@@ -38,7 +38,7 @@ std::string NoSuchArena(const std::string& arenaId) {
 }
 
 void Alert(std::string message) {
-    if (const auto alerts = GlobalAlertController::Instance()) alerts->Show(std::move(message));
+    if (const auto alerts = ServiceLocator::TryGet<AlertService>()) alerts->Show(std::move(message));
 }
 
 std::optional<RaceData> OpenRaceOf(const EnvelopeResponse<RaceData>& reply) {

@@ -7,6 +7,7 @@
 
 #include "client/accounts/hide_in_ios_store_helper.h"
 #include "client/accounts_view/shop/shop_offers_controller.h"
+#include "client/app/alert_service.h"
 #include "client/app/connectivity/version_verifier.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
@@ -20,8 +21,6 @@
 #include "client/lobby/promos/promo_popups.h"
 #include "client/race/game_manager.h"
 #include "client/screens/alerts/error_popup.h"
-#include "client/screens/alerts/global_alert_controller.h"
-#include "client/screens/alerts/icon_states.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -87,7 +86,7 @@ Task<> ChooseGameScreen::Initialize() {
 
     pvpPlayButton->SetInteractable(_isPvpOpen);
     pvePlayButton->SetInteractable(true);
-    if (!_isPvpOpen) GlobalAlertController::Instance()->Show("PVP Windows closed");
+    if (!_isPvpOpen) ServiceLocator::Get<AlertService>()->Show("PVP Windows closed");
 
     TurnOnLobbyButtons();
     Backend()->GetLiveEventWindows({*this, &ChooseGameScreen::GetLiveEventWindowsCallback});
@@ -149,7 +148,7 @@ void ChooseGameScreen::GoBackToLobbyButtons() {
 void ChooseGameScreen::SinglePlayerButtonTriggered() {
     const std::optional<std::string> arenaId = FirstFreeSoloArena();
     if (!arenaId || DecksService::LocalDBDecks().empty())
-        return GlobalAlertController::Instance()->Show("Single player is not available right now.");
+        return ServiceLocator::Get<AlertService>()->Show("Single player is not available right now.");
 
     const auto game = ServiceLocator::Get<GameManager>();
     game->SetMultiplayer(false);

@@ -2,6 +2,8 @@
 
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/alert_service.h"
+#include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/competition/decks_service.h"
 #include "client/lobby/arenas/arena_lobby_screen.h"
@@ -19,7 +21,6 @@
 #include "client/race/running/sim_runner.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/spectator/spectate_service.h"
-#include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
 #include "platform/relay/relay_tick_source.h"
@@ -340,7 +341,7 @@ void StartSimulationService::ReleaseStuckWaitingPlayers() {
     if (ServiceLocator::ContainsInstanceOf<RaceSceneSimulationManager>()) {
         Log::Error("[StartSimulationService]: ReleaseStuckWaitingPlayers() > Inside Race Scene");
         const Callback<> stop = {*this, [this] { StopStuckRace(); }};
-        GlobalAlertController::Instance()->ShowPopupWithAutoHide(STUCK_TITLE, STUCK_TEXT, stop, IconStates::Error);
+        ServiceLocator::Get<AlertService>()->ShowPopupWithAutoHide(STUCK_TITLE, STUCK_TEXT, stop, IconStates::Error);
         return Report("server-plugin-timedout:show-popup");
     }
 
@@ -355,7 +356,7 @@ void StartSimulationService::ReleaseStuckWaitingPlayers() {
     Log::Error("[StartSimulationService]: ReleaseStuckWaitingPlayers() > Inside VS Screen, going to Arena Lobby.");
     Report("server-plugin-timedout:vs-screen:go-to-lobby");
     SimRunner::ShutdownAll();
-    GlobalAlertController::Instance()->ShowPopup(STUCK_TITLE, STUCK_TEXT, {}, IconStates::Error);
+    ServiceLocator::Get<AlertService>()->ShowPopup(STUCK_TITLE, STUCK_TEXT, {}, IconStates::Error);
     TandorScreenManager::Close<RaceLoadingScreen>();
     TandorScreenManager::Close<MatchmakingOverlay>();
     TandorScreenManager::Open<ArenaLobbyScreen>();

@@ -1,10 +1,12 @@
 #include "client/screens/tandor_screen_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "client/app/service_locator.h"
 #include "client/screens/framework/screen_manager.h"
 #include "client/screens/loading/addressable_screen_loader.h"
+#include "client/screens/loading/screen_settings_provider.h"
 
 namespace tandor {
 
@@ -20,6 +22,12 @@ Ref<ScreenSettingsProvider> TandorScreenManager::GetScreenSettingsProvider() con
 
 void TandorScreenManager::GatherDebugData(ScreenManagerDebugData& debugData) const {
     _screenManager->GatherDebugData(debugData);
+}
+
+ScreenTypeId TandorScreenManager::Home() {
+    const auto home = ServiceLocator::Get<TandorScreenManager>()->mobileScreens->Home();
+    if (!home) throw std::logic_error("The catalogue of screens names no home screen.");
+    return *home;
 }
 
 void TandorScreenManager::Close(ScreenTypeId id) {

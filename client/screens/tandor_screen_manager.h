@@ -110,6 +110,13 @@ public:
         BackTo(ScreenTypeProvider::Get<T>());
     }
 
+    /// The screen that the catalogue names as home. Throws when it names none.
+    static ScreenTypeId Home();
+    static void BackToHome() { BackTo(Home()); }
+    static void SwitchToHome(SwitchMode switchMode = SwitchMode::CloseAllPrevious) {
+        SwitchToScreen(Home(), {}, switchMode);
+    }
+
     template <class T>
     static bool IsOpened() {
         return IsOpened(ScreenTypeProvider::Get<T>());

@@ -45,6 +45,7 @@ void OpenScreenAfterRace() {
 
 void MenuAssetsLoaderManager::OnCreate() {
     ServiceLocator::Register<MenuAssetsLoaderManager>(*this);
+    if (!ServiceLocator::ContainsInstanceOf<MenuLoader>()) ServiceLocator::RegisterAs<MenuLoader>(*this);
     GetObject().MakePersistent();
 }
 

@@ -67,6 +67,7 @@ std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
     screens->Add<BundleOddsScreen>();
     screens->Add<ChooseDeckIconScreen>();
     screens->Add<ChooseGameScreen>();
+    screens->SetHome<ChooseGameScreen>();
     screens->Add<DeckBuilderScreen>();
     screens->Add<ClaimYourGlimsPopup>();
     screens->Add<DeckContentsPopup>();

@@ -1,6 +1,7 @@
+#include "client/app/alert_service.h"
+#include "client/app/service_locator.h"
 #include "client/screens/alerts/error_popup.h"
 #include "client/screens/alerts/generic_two_buttons_popup.h"
-#include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "tests/support/journey.h"
@@ -40,7 +41,7 @@ TEST_F(Alerts, AnErrorPopupHasDefaultTextsAndAnswersOnceHoweverFastItIsTapped) {
 }
 
 TEST_F(Alerts, ALaterPopupReplacesAnEarlierOneAndItsTimer) {
-    const auto alerts = GlobalAlertController::Instance();
+    const auto alerts = ServiceLocator::Get<AlertService>();
     alerts->ShowPopupWithAutoHide("FIRST", "", Note("first"), IconStates::Info);
     driver.Wait(6);
     alerts->ShowPopupWithAutoHide("SECOND", "", Note("second"), IconStates::Info);
@@ -57,17 +58,17 @@ TEST_F(Alerts, ALaterPopupReplacesAnEarlierOneAndItsTimer) {
 
 TEST_F(Alerts, AnEarlierToastsTimerHidesALaterOne) {
     EXPECT_FALSE(driver.Find("Alert"));
-    GlobalAlertController::Instance()->Show("One");
+    ServiceLocator::Get<AlertService>()->Show("One");
     driver.Wait(4);
-    GlobalAlertController::Instance()->Show("Two");
+    ServiceLocator::Get<AlertService>()->Show("Two");
     driver.Wait(0.5);
     EXPECT_TRUE(driver.Shows("Two"));
     driver.Wait(1);
     EXPECT_FALSE(driver.Shows("Two"));
 
-    GlobalAlertController::Instance()->ShowInstant("Three");
+    ServiceLocator::Get<AlertService>()->ShowInstant("Three");
     EXPECT_TRUE(driver.Shows("Three"));
-    GlobalAlertController::Instance()->HideInstant();
+    ServiceLocator::Get<AlertService>()->HideInstant();
     EXPECT_FALSE(driver.Shows("Three"));
 }
 

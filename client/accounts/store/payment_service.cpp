@@ -4,12 +4,13 @@
 
 #include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/alert_service.h"
 #include "client/app/connectivity/internet_checker.h"
+#include "client/app/service_locator.h"
 #include "client/app/settings/rest_api_settings.h"
 #include "client/app/time/tandor_awaiter.h"
 #include "client/backend/be_services_manager.h"
 #include "client/backend/transport/base_rest_api.h"
-#include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/log.h"
@@ -189,7 +190,7 @@ Task<> PaymentService::ProcessUncompletedPurchase(StoreProduct product) {
 
     const bool succeeded = purchase->IsSuccessful;
     _beServicesManager->UpdateRewardReceipts({*this, [succeeded](bool, const std::string&, const auto&) {
-                                                  if (const auto alerts = GlobalAlertController::Instance())
+                                                  if (const auto alerts = ServiceLocator::TryGet<AlertService>())
                                                       alerts->Show(succeeded
                                                                        ? "Payment Completed. Open your Vexel Pod now!"
                                                                        : "Something went wrong with your payment. "

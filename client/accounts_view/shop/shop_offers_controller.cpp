@@ -2,7 +2,6 @@
 
 #include "client/accounts_view/shop/first_time_offer_popup.h"
 #include "client/app/remote_config/remote_configs.h"
-#include "client/lobby/choose_game_screen.h"
 #include "client/race/race_dispatcher.h"
 #include "client/screens/events/screen_events.h"
 #include "client/screens/framework/screen_type_id.h"
@@ -32,7 +31,7 @@ void ShopOffersController::TryShow() const {
     if (!RemoteConfigs::IsEnabled<FirstTimeOfferConfig>() || !_wasAnyRaceCompleted ||
         Preferences::GetInt(FIRST_TIME_OFFER_SHOWN_KEY) == 1)
         return;
-    TandorScreenManager::Enqueue<FirstTimeOfferPopup>(ScreenTypeProvider::Get<ChooseGameScreen>());
+    TandorScreenManager::Enqueue<FirstTimeOfferPopup>(TandorScreenManager::Home());
 }
 
 void ShopOffersController::Dispose() {

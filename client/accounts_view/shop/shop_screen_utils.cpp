@@ -5,10 +5,10 @@
 #include "client/accounts_view/shop/shop_screen.h"
 #include "client/accounts_view/shop/vexel_pods_opening_popup.h"
 #include "client/analytics/analytics_manager.h"
+#include "client/app/alert_service.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/screens/alerts/error_popup.h"
-#include "client/screens/alerts/icon_states.h"
 #include "client/screens/tandor_screen_manager.h"
 
 namespace tandor {

@@ -1,9 +1,8 @@
 #include "client/accounts_view/shop/vexel_pods_rewards_popup.h"
 
+#include "client/app/alert_service.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
-#include "client/lobby/choose_game_screen.h"
-#include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/log.h"
 
@@ -21,7 +20,7 @@ Task<> VexelPodsRewardsPopup::Initialize(std::shared_ptr<VexelPodsRewardsPopupCo
 
     const auto claimed = co_await _beServicesManager->ClaimRewards(given.ReceiptsIdsToClaim);
     if (!claimed) {
-        if (const auto alerts = GlobalAlertController::Instance()) alerts->Show(CLAIM_FAILED);
+        if (const auto alerts = ServiceLocator::TryGet<AlertService>()) alerts->Show(CLAIM_FAILED);
         CloseScreen();
         co_return;
     }
@@ -45,7 +44,7 @@ void VexelPodsRewardsPopup::OpenUserCollection() {
 
 void VexelPodsRewardsPopup::BackToLobby() {
     Log::Info("VexelPodsRewardsPopup - Back To Lobby");
-    TandorScreenManager::BackTo<ChooseGameScreen>();
+    TandorScreenManager::BackToHome();
 }
 
 }  // namespace tandor

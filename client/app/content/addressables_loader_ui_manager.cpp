@@ -1,8 +1,8 @@
 #include "client/app/content/addressables_loader_ui_manager.h"
 
+#include "client/app/alert_service.h"
+#include "client/app/content/menu_loader.h"
 #include "client/app/service_locator.h"
-#include "client/screens/alerts/global_alert_controller.h"
-#include "client/startup/menu_assets_loader_manager.h"
 
 namespace tandor {
 namespace {
@@ -30,7 +30,7 @@ void AddressablesLoaderUIManager::OnDownloadCompleted() {
     Log::Info("### AddressablesLoaderUIManager {0} / {1}", _callbacks, CALLBACKS_REQUIRED);
     if (_callbacks != CALLBACKS_REQUIRED) return;
 
-    ServiceLocator::Get<MenuAssetsLoaderManager>()->LoadMenuScene(false);
+    ServiceLocator::Get<MenuLoader>()->LoadMenuScene(false);
     addressableManager->OnInitialAssetsDownloadProgress.Unsubscribe(*this);
     addressableManager->OnInitialAssetsDownloadCompleted.Unsubscribe(*this);
 }
@@ -60,7 +60,7 @@ void AddressablesLoaderUIManager::RestartAlertTimer() {
 
 Routine AddressablesLoaderUIManager::EShowErrorAlert() {
     co_await Delay(SECONDS_UNTIL_ALERT);
-    GlobalAlertController::Instance()->Show(
+    ServiceLocator::Get<AlertService>()->Show(
         "Oops! It looks like there might be an issue with your internet connection.  "
         "Please check your connection and force quit the app.");
 }

@@ -1,7 +1,9 @@
 #include "client/backend/transport/rest_api_utils.h"
 
 #include "client/app/account/custodial_wallet_services_manager.h"
-#include "client/screens/alerts/global_alert_controller.h"
+#include "client/app/alert_service.h"
+#include "client/app/service_locator.h"
+#include "platform/base/log.h"
 #include "platform/engine/http/http.h"
 
 namespace tandor {
@@ -51,7 +53,7 @@ Task<GenericAsyncResponse<std::string>> RestAPIUtils::CallAPIQuietly(std::string
 
 void RestAPIUtils::ShowErrorPopup(const HttpResponse& response) {
     // A client without screens, such as the ghost, has nobody to tell.
-    const Ref<GlobalAlertController> alerts = GlobalAlertController::Instance();
+    const auto alerts = ServiceLocator::TryGet<AlertService>();
     if (!alerts) return;
 
     if (response.outcome == HttpOutcome::ConnectionError) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/competition_view/card_views/card_content_new.h"
-#include "client/lobby/choose_game_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/log.h"
 
@@ -75,7 +74,7 @@ void DeckContentsPopup::SetCards(int cardType) {
 }
 
 void DeckContentsPopup::OnGoHomePressed() {
-    TandorScreenManager::BackTo<ChooseGameScreen>();
+    TandorScreenManager::BackToHome();
 }
 
 }  // namespace tandor

@@ -6,7 +6,6 @@
 #include "client/app/time/time_service.h"
 #include "client/backend/be_services_manager.h"
 #include "client/competition_view/leaderboards/leaderboard_look.h"
-#include "client/lobby/choose_game_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
 
@@ -118,7 +117,7 @@ void LeaderboardPopup::OnDiscordButtonHit() {
 }
 
 void LeaderboardPopup::GoToMainMenu() {
-    TandorScreenManager::BackTo<ChooseGameScreen>();
+    TandorScreenManager::BackToHome();
 }
 
 }  // namespace tandor

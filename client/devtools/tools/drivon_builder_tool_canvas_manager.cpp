@@ -5,7 +5,6 @@
 #include "client/content/avatars/custom_drivon_data_container.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
 #include "client/content/racers/drivon_wrapper.h"
-#include "client/lobby/choose_game_screen.h"
 #include "client/race_view/racers/looks/racer_looks.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "client/startup/menu_assets_loader_manager.h"
@@ -197,7 +196,7 @@ void DrivonBuilderToolCanvasManager::GoToGameMenu() {
         menu->LoadMenuScene(false);
         return;
     }
-    TandorScreenManager::SwitchTo<ChooseGameScreen>(SwitchMode::CloseAllPrevious);
+    TandorScreenManager::SwitchToHome(SwitchMode::CloseAllPrevious);
     Scenes::Unload(SCENE_NAME);
 }
 

@@ -3,6 +3,7 @@
 #include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/alert_service.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
@@ -23,8 +24,6 @@
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/start_simulation_service.h"
 #include "client/screens/alerts/error_popup.h"
-#include "client/screens/alerts/global_alert_controller.h"
-#include "client/screens/alerts/icon_states.h"
 #include "client/screens/buttons/button_helpers.h"
 #include "client/screens/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/loading_feedback/loading_feedback_ui.h"
@@ -60,7 +59,7 @@ void ShowFeedback(std::string message, LoadingFeedbackUI::FeedbackUISprite icon)
 Task<> ArenaLobbyScreen::Initialize() {
     const auto arena = Backend()->TryGetArenaCatalog(Backend()->CurrentSelectedArena);
     if (!arena) {
-        GlobalAlertController::Instance()->Show("there is no arena with id " + Backend()->CurrentSelectedArena);
+        ServiceLocator::Get<AlertService>()->Show("there is no arena with id " + Backend()->CurrentSelectedArena);
         co_await NextFrame();
         SwitchToChooseGameScreen();
         co_return;
@@ -142,7 +141,7 @@ void ArenaLobbyScreen::OnTournamentLoaded() {
 }
 
 void ArenaLobbyScreen::OnRequestFailed() {
-    GlobalAlertController::Instance()->Show(AlertConstants::DefaultErrorMessage);
+    ServiceLocator::Get<AlertService>()->Show(AlertConstants::DefaultErrorMessage);
     UnlockButtons();
 }
 
@@ -242,7 +241,7 @@ void ArenaLobbyScreen::OnPaymentFailed(const std::string& errorMessage) {
                               {*this, [this, errorMessage] {
                                    TurnOnScreenButtons();
                                    TandorScreenManager::Close<LoadingFeedbackScreen>();
-                                   GlobalAlertController::Instance()->Show(errorMessage);
+                                   ServiceLocator::Get<AlertService>()->Show(errorMessage);
                                }});
 }
 
@@ -289,7 +288,7 @@ void ArenaLobbyScreen::ShowHowToPlay() {
 }
 
 void ArenaLobbyScreen::SwitchToChooseGameScreen() {
-    TandorScreenManager::SwitchTo<ChooseGameScreen>(SwitchMode::CloseAllPrevious);
+    TandorScreenManager::SwitchToHome(SwitchMode::CloseAllPrevious);
 }
 
 }  // namespace tandor

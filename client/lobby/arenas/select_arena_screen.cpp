@@ -5,7 +5,6 @@
 #include "client/backend/records/arena_availability.h"
 #include "client/competition_view/deck_selection/select_deck_screen.h"
 #include "client/lobby/arenas/arena_button.h"
-#include "client/lobby/choose_game_screen.h"
 #include "client/lobby/how_to_play/how_to_play_screen.h"
 #include "client/race/game_manager.h"
 #include "client/screens/tandor_screen_manager.h"
@@ -39,7 +38,7 @@ void SelectArenaScreen::ContinueButtonTriggered() {
 }
 
 void SelectArenaScreen::OnGoToHome() {
-    TandorScreenManager::BackTo<ChooseGameScreen>();
+    TandorScreenManager::BackToHome();
 }
 
 void SelectArenaScreen::ShowHowToPlay() {

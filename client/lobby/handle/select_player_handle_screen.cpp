@@ -1,18 +1,17 @@
 #include "client/lobby/handle/select_player_handle_screen.h"
 
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/alert_service.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
-#include "client/lobby/choose_game_screen.h"
 #include "client/lobby/how_to_play/ftue_screen.h"
-#include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/tandor_screen_manager.h"
 
 namespace tandor {
 namespace {
 
 void ShowError(const std::string& message) {
-    GlobalAlertController::Instance()->Show("An error occurred: " + message);
+    ServiceLocator::Get<AlertService>()->Show("An error occurred: " + message);
 }
 
 }  // namespace
@@ -32,7 +31,7 @@ Task<> SelectPlayerHandleScreen::GeneratePlayerHandle() {
     if (response.Success) co_return;
 
     ShowError(response.Message);
-    TandorScreenManager::SwitchTo<ChooseGameScreen>();
+    TandorScreenManager::SwitchToHome();
 }
 
 Task<> SelectPlayerHandleScreen::AcceptPlayerHandleAsync() {
@@ -43,7 +42,7 @@ Task<> SelectPlayerHandleScreen::AcceptPlayerHandleAsync() {
     if (!IsAlive()) co_return;
 
     acceptPlayerHandle->SetInteractable(true);
-    TandorScreenManager::SwitchTo<ChooseGameScreen>();
+    TandorScreenManager::SwitchToHome();
     TandorScreenManager::Open<FTUEScreen>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/alert_service.h"
 #include "client/app/remote_config/remote_configs.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
@@ -16,7 +17,6 @@
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/photon_room_service.h"
 #include "client/screens/alerts/error_popup.h"
-#include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/buttons/basic_button.h"
 #include "client/screens/widgets/ui_timer.h"
 #include "platform/base/time.h"
@@ -36,7 +36,7 @@ GameTimersConfig Timers() {
 }
 
 void Alert(std::string text) {
-    GlobalAlertController::Instance()->Show(std::move(text));
+    ServiceLocator::Get<AlertService>()->Show(std::move(text));
 }
 
 void SendMatchLost() {

@@ -2,7 +2,6 @@
 
 #include "client/app/account/custodial_wallet.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
-#include "client/lobby/choose_game_screen.h"
 #include "client/lobby/navigation/nav_menu.h"
 #include "client/screens/tandor_screen_manager.h"
 
@@ -18,7 +17,7 @@ void MenuTopBar_New::OpenMenuTriggered() {
 }
 
 void MenuTopBar_New::GameModeTriggered() {
-    TandorScreenManager::BackTo<ChooseGameScreen>();
+    TandorScreenManager::BackToHome();
 }
 
 void MenuTopBar_New::ToggleTandorButton(bool enable) {

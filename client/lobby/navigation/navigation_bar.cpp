@@ -2,7 +2,6 @@
 
 #include "client/competition_view/deck_selection/select_deck_screen.h"
 #include "client/lobby/arenas/select_arena_screen.h"
-#include "client/lobby/choose_game_screen.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"
 #include "client/lobby/navigation/nav_menu.h"
 #include "client/lobby/racers/select_drivon_screen.h"
@@ -16,7 +15,7 @@ constexpr OpenOptions REPLACING{.replaceExisting = true};
 }  // namespace
 
 void NavigationBar::OnGoHomePressed() {
-    TandorScreenManager::BackTo<ChooseGameScreen>();
+    TandorScreenManager::BackToHome();
 }
 
 void NavigationBar::OnNavMenuPressed() {

@@ -4,7 +4,6 @@
 
 #include "client/app/remote_config/remote_configs.h"
 #include "client/app/time/time_service.h"
-#include "client/lobby/choose_game_screen.h"
 #include "client/lobby/promos/promo_popups.h"
 #include "client/screens/framework/screen_type_id.h"
 #include "client/screens/tandor_screen_manager.h"
@@ -18,7 +17,7 @@ void PromoPopupController::TryShow() const {
 
     TandorScreenManager::Enqueue<TournamentPromoPopup>(
         TournamentPromoPopupContext{config->Title, config->Description, config->PrizePoolDescription},
-        ScreenTypeProvider::Get<ChooseGameScreen>());
+        TandorScreenManager::Home());
     Preferences::SetInt(PopupShownKey, 1);
     Preferences::Save();
 }

@@ -1,9 +1,9 @@
 #include "client/lobby/tournament/end_tournament_confirmation_popup.h"
 
+#include "client/app/alert_service.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/lobby/choose_game_screen.h"
-#include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/tandor_screen_manager.h"
 
 namespace tandor {
@@ -23,7 +23,7 @@ Task<> EndTournamentConfirmationPopup::EndTournamentTriggeredAsync() {
     if (!self) co_return;
 
     if (reply.Data && reply.Data->data && reply.Data->data->status == RaceData::STATUS_IN_PROGRESS) {
-        GlobalAlertController::Instance()->Show(
+        ServiceLocator::Get<AlertService>()->Show(
             "You have a race in progress. Once it's completed, you can quit the tournament.");
         SetButtonsInteractable(true);
         co_return;
@@ -33,7 +33,7 @@ Task<> EndTournamentConfirmationPopup::EndTournamentTriggeredAsync() {
 }
 
 void EndTournamentConfirmationPopup::ShowChooseGameScreen() {
-    TandorScreenManager::BackTo<ChooseGameScreen>();
+    TandorScreenManager::BackToHome();
 }
 
 void EndTournamentConfirmationPopup::SetButtonsInteractable(bool interactable) {

@@ -3,7 +3,6 @@
 #include "client/app/databases/vexel_pod_database_settings.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
-#include "client/lobby/choose_game_screen.h"
 #include "client/race/game_manager.h"
 #include "client/screens/tandor_screen_manager.h"
 
@@ -42,7 +41,7 @@ Task<> TournamentResultsScreen::Initialize() {
         winsAndLossesBar->Show(run->wins, run->losses + run->dnf, rules);
     } catch (const std::exception& error) {
         Log::Error("##6168## TournamentResultsScreen.ShowUI Exception {0}", error.what());
-        TandorScreenManager::SwitchTo<ChooseGameScreen>();
+        TandorScreenManager::SwitchToHome();
     }
     return {};
 }
@@ -94,7 +93,7 @@ Task<> TournamentResultsScreen::OnStartHide() {
 void TournamentResultsScreen::ContinueButtonPressed() {
     Log::Info("##6168## TournamentResultsScreen.ContinueButtonPressed");
     StopAllRoutines();
-    TandorScreenManager::SwitchTo<ChooseGameScreen>();
+    TandorScreenManager::SwitchToHome();
 }
 
 }  // namespace tandor

@@ -2,9 +2,12 @@
 
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/alert_service.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/content/addressable_manager.h"
+#include "client/app/content/menu_loader.h"
 #include "client/app/remote_config/remote_configs.h"
+#include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
 #include "client/backend/be_services_manager.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
@@ -14,9 +17,7 @@
 #include "client/race/relay/photon_room_service.h"
 #include "client/race/running/sim_runner.h"
 #include "client/race/start_simulation_service.h"
-#include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/tandor_screen_manager.h"
-#include "client/startup/menu_assets_loader_manager.h"
 #include "platform/base/time.h"
 
 namespace tandor {
@@ -146,8 +147,8 @@ Routine LoadRaceHelper::WaitForDrivons(double deadline) {
 
 void LoadRaceHelper::OnLoadFailed(const std::string& error) {
     Report("loading-addressables-scene:failed:" + error);
-    GlobalAlertController::Instance()->Show("Error loading the Race: Please clean cookies and refresh. Error: " +
-                                            error);
+    ServiceLocator::Get<AlertService>()->Show("Error loading the Race: Please clean cookies and refresh. Error: " +
+                                              error);
     TandorScreenManager::Close<RaceLoadingScreen>();
     _playerInRoomTimeoutCallback();
 }
@@ -200,7 +201,7 @@ void LoadRaceHelper::LoadCompletedCallback() {
     _loadCompleted = true;
     ServiceLocator::Get<AudioManager>()->FadeOutMusic();
     Report("load-completed");
-    if (const auto menu = ServiceLocator::TryGet<MenuAssetsLoaderManager>()) menu->UnloadMenuAssets();
+    if (const auto menu = ServiceLocator::TryGet<MenuLoader>()) menu->UnloadMenuAssets();
 }
 
 }  // namespace tandor

@@ -5,6 +5,7 @@
 #include "client/accounts/players/players_data_manager.h"
 #include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/alert_service.h"
 #include "client/app/remote_config/remote_configs.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
@@ -17,7 +18,6 @@
 #include "client/race/matchmaking/ticket_data_object.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/photon_regions_mock.h"
-#include "client/screens/alerts/global_alert_controller.h"
 
 namespace tandor {
 namespace {
@@ -204,7 +204,7 @@ void MatchmakingService::OnGetMatchmakingTicketSuccess(const Json& ticket) {
         CancelMatchmakingAPICall();
     } else if (status == GET_MATCH_RESULT_STATUS_MATCHED) {
         if (_playerWantToCancelMatchmaking) {
-            GlobalAlertController::Instance()->Show(
+            ServiceLocator::Get<AlertService>()->Show(
                 "Matchmaking cancellation is not possible. You've already been matched.");
         }
         StopSearch();

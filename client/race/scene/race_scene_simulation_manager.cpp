@@ -6,7 +6,10 @@
 #include "client/analytics/analytics_manager.h"
 #include "client/analytics/race/race_statistics_provider.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/alert_service.h"
 #include "client/app/audio/audio_manager.h"
+#include "client/app/content/menu_loader.h"
+#include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
 #include "client/backend/be_services_manager.h"
 #include "client/race/connection_flow.h"
@@ -18,8 +21,6 @@
 #include "client/race/spectator/spectate_service.h"
 #include "client/race/start_simulation_service.h"
 #include "client/race_view/racers/bot_view.h"
-#include "client/screens/alerts/global_alert_controller.h"
-#include "client/startup/menu_assets_loader_manager.h"
 #include "simulation/model/events.h"
 #include "simulation/rules/racers.h"
 
@@ -103,7 +104,7 @@ Task<> RaceSceneSimulationManager::CallJoinRace() {
     if (!IsAlive()) co_return;
     if (response.Success) co_return co_await CheckActiveRaceStatus();
 
-    GlobalAlertController::Instance()->Show("Sorry, something went wrong. JOIN RACE  Error = " + response.Message);
+    ServiceLocator::Get<AlertService>()->Show("Sorry, something went wrong. JOIN RACE  Error = " + response.Message);
     SendConnectionFlow("in-game", "join-race:failed");
     ShutDownAllAndReturnToMenu();
 }
@@ -129,9 +130,9 @@ Task<> RaceSceneSimulationManager::CheckActiveRaceStatus() {
                "RaceSceneSimulationManager", retries, RetryCount, race.status);
     SendConnectionFlow("in-game", "join-race:" + race.status);
     if (_alreadyShutdownSimulation || !IsAlive()) co_return;
-    GlobalAlertController::Instance()->ShowPopup("CAUTION!", "Your opponent has disconnected",
-                                                 {*this, &RaceSceneSimulationManager::ShutDownAllAndReturnToMenu},
-                                                 IconStates::Error);
+    ServiceLocator::Get<AlertService>()->ShowPopup("CAUTION!", "Your opponent has disconnected",
+                                                   {*this, &RaceSceneSimulationManager::ShutDownAllAndReturnToMenu},
+                                                   IconStates::Error);
 }
 
 void RaceSceneSimulationManager::RaceEnded(const sim::EventRaceEnded& event) {
@@ -167,7 +168,7 @@ void RaceSceneSimulationManager::ShutDownAllAndReturnToMenu() {
     if (IsSpectatorBuild()) return;
 
     ServiceLocator::Get<AudioManager>()->PlayMenuMusic();
-    ServiceLocator::Get<MenuAssetsLoaderManager>()->LoadMenuScene(/*isLoadFromRace=*/true);
+    ServiceLocator::Get<MenuLoader>()->LoadMenuScene(/*isLoadFromRace=*/true);
 }
 
 void RaceSceneSimulationManager::ShutdownAll() {

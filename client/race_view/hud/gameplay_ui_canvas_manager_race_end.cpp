@@ -1,4 +1,5 @@
 #include "client/app/audio/audio_manager.h"
+#include "client/app/content/menu_loader.h"
 #include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
 #include "client/backend/be_services_manager.h"
@@ -8,7 +9,6 @@
 #include "client/race/spectator/spectate_service.h"
 #include "client/race_view/hud/gameplay_ui_canvas_manager.h"
 #include "client/race_view/results/race_result_popup_ui.h"
-#include "client/startup/menu_assets_loader_manager.h"
 #include "simulation/model/sim_game.h"
 
 namespace tandor {
@@ -100,7 +100,7 @@ Routine GameplayUICanvasManager::WaitForTournament(bool playerWon) {
 
 void GameplayUICanvasManager::RaceResultPopupContinueButtonHandler() {
     ServiceLocator::Get<AudioManager>()->PlayMenuMusic();
-    ServiceLocator::Get<MenuAssetsLoaderManager>()->LoadMenuScene(/*isLoadFromRace=*/true);
+    ServiceLocator::Get<MenuLoader>()->LoadMenuScene(/*isLoadFromRace=*/true);
 }
 
 }  // namespace tandor

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "client/screens/alerts/icon_states.h"
+#include "client/app/alert_service.h"
 #include "client/screens/ui_screen.h"
 #include "platform/engine/ui/ui.h"
 

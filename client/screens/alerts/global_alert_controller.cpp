@@ -1,29 +1,25 @@
 #include "client/screens/alerts/global_alert_controller.h"
 
+#include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
 #include "client/screens/alerts/error_popup.h"
 #include "client/screens/alerts/global_alert.h"
 #include "client/screens/tandor_screen_manager.h"
-#include "platform/base/run_local.h"
 
 namespace tandor {
 namespace {
 
 constexpr const char* CONTINUE = "Continue";
 
-RunLocal<Ref<GlobalAlertController>> instance;
-
 }  // namespace
 
-Ref<GlobalAlertController> GlobalAlertController::Instance() {
-    return *instance;
-}
-
 void GlobalAlertController::OnCreate() {
-    if (*instance) {
+    // The first one serves the whole run; a later one goes quietly.
+    if (ServiceLocator::TryGet<AlertService>()) {
         GetObject().Destroy();
     } else {
-        *instance = *this;
+        ServiceLocator::Unregister(static_cast<AlertService&>(*this));
+        ServiceLocator::RegisterAs<AlertService>(*this);
     }
     HideInstant();
     GetObject().MakePersistent();

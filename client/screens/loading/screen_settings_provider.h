@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,14 @@ public:
         (AddScreen(ScreenTypeProvider::Get<Screens>(), Build<Screens>, {}), ...);
     }
 
+    /// The screen that the player comes home to.
+    template <class Screen>
+    void SetHome() {
+        _home = ScreenTypeProvider::Get<Screen>();
+    }
+
+    std::optional<ScreenTypeId> Home() const { return _home; }
+
     /// Logs an error for a screen that is not listed.
     std::optional<ScreenSettings> Get(ScreenTypeId id) const override;
 
@@ -43,6 +52,7 @@ private:
 
     std::string _bundle;
     Template _finish;
+    std::optional<ScreenTypeId> _home;
     std::vector<AssetReferenceScreen> _screens;
 };
 

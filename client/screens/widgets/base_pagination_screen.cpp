@@ -1,6 +1,5 @@
 #include "client/screens/widgets/base_pagination_screen.h"
 
-#include "client/lobby/choose_game_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 
 namespace tandor {
@@ -22,7 +21,7 @@ Pagination::IndexChunk Pagination::GetIndexChunk() const {
 }
 
 void Pagination::OnGoHomePressed() {
-    TandorScreenManager::BackTo<ChooseGameScreen>();
+    TandorScreenManager::BackToHome();
 }
 
 void Pagination::TurnTo(int page) {
