@@ -1,7 +1,7 @@
 #include "client/lobby/navigation/navigation_bar.h"
 
-#include "client/competition_view/deck_selection/select_deck_screen.h"
 #include "client/lobby/arenas/select_arena_screen.h"
+#include "client/lobby/deck_selection/select_deck_screen.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"
 #include "client/lobby/navigation/nav_menu.h"
 #include "client/lobby/racers/select_drivon_screen.h"

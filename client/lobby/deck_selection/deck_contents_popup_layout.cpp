@@ -1,8 +1,8 @@
 #include "client/competition_view/card_views/card_content_new.h"
 #include "client/competition_view/card_views/card_look.h"
-#include "client/competition_view/deck_selection/deck_contents_popup.h"
-#include "client/competition_view/deck_selection/deck_contents_popup_filter_color_change_system.h"
 #include "client/kit/kit.h"
+#include "client/lobby/deck_selection/deck_contents_popup.h"
+#include "client/lobby/deck_selection/deck_contents_popup_filter_color_change_system.h"
 
 namespace tandor {
 namespace {

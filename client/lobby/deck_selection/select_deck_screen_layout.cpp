@@ -1,6 +1,6 @@
-#include "client/competition_view/deck_selection/deck_view_button.h"
-#include "client/competition_view/deck_selection/select_deck_screen.h"
 #include "client/kit/kit.h"
+#include "client/lobby/deck_selection/deck_view_button.h"
+#include "client/lobby/deck_selection/select_deck_screen.h"
 
 namespace tandor {
 namespace {

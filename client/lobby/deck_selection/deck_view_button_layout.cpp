@@ -1,6 +1,6 @@
 #include "client/competition_view/card_views/card_look.h"
-#include "client/competition_view/deck_selection/deck_view_button.h"
 #include "client/kit/kit.h"
+#include "client/lobby/deck_selection/deck_view_button.h"
 
 namespace tandor {
 namespace {

@@ -1,4 +1,4 @@
-#include "client/competition_view/deck_selection/deck_contents_popup.h"
+#include "client/lobby/deck_selection/deck_contents_popup.h"
 
 #include <algorithm>
 
