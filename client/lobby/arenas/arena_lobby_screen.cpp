@@ -12,7 +12,6 @@
 #include "client/competition/decks_service.h"
 #include "client/lobby/arenas/arena_look.h"
 #include "client/lobby/arenas/select_arena_screen.h"
-#include "client/lobby/choose_game_screen.h"
 #include "client/lobby/deck_selection/deck_contents_popup.h"
 #include "client/lobby/deck_selection/select_deck_screen.h"
 #include "client/lobby/how_to_play/how_to_play_screen.h"

@@ -6,7 +6,7 @@
 #include "client/competition/be_tournament_manager.h"
 #include "client/competition_view/collectibles_button.h"
 #include "client/competition_view/tournaments/wins_and_losses_bar.h"
-#include "client/devtools/tools/player_arena_mmr_debug_visualizer.h"
+#include "client/lobby/arenas/player_arena_mmr_debug_visualizer.h"
 #include "client/lobby/arenas/winning_rewards_widget.h"
 #include "client/screens/buttons/basic_button.h"
 #include "client/screens/buttons/lobby_button.h"

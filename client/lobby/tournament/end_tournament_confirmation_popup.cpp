@@ -3,7 +3,6 @@
 #include "client/app/alert_service.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
-#include "client/lobby/choose_game_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 
 namespace tandor {

@@ -1,4 +1,4 @@
-#include "client/devtools/tools/player_arena_mmr_debug_visualizer.h"
+#include "client/lobby/arenas/player_arena_mmr_debug_visualizer.h"
 
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
