@@ -16,6 +16,7 @@
 #include "client/competition_view/deck_builder/deck_builder_screen.h"
 #include "client/competition_view/leaderboards/leaderboard_popup.h"
 #include "client/competition_view/leaderboards/select_leaderboards_screen.h"
+#include "client/devtools/scenes/drivons_test_scene.h"
 #include "client/lobby/arenas/arena_lobby_screen.h"
 #include "client/lobby/arenas/select_arena_screen.h"
 #include "client/lobby/choose_game_screen.h"
@@ -43,8 +44,14 @@
 namespace tandor {
 namespace {
 
-/// Every button clicks when it is pressed, and is reported.
+/// The developers' tools that a screen has room for.
+void AddTools(Object& screen) {
+    if (const auto racers = screen.Get<SelectDrivonScreen>()) racers->drivonsTestScene = BuildDrivonsTestScene;
+}
+
+/// Adds the tools; every button clicks when it is pressed, and is reported.
 void FinishScreen(Object& screen) {
+    AddTools(screen);
     TrackClicks(screen);
     for (const Ref<ui::Button>& button : screen.GetAllInChildren<ui::Button>(Search::All)) {
         button->Clicked.Subscribe(*button, [] {

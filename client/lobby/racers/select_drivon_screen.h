@@ -25,7 +25,7 @@ public:
     Ref<Object> homeButton, backButton, navigationBar, navigationBarRoom;
     std::vector<Ref<Object>> objectsToHideOnIOSProd;
 
-    /// The developers' racer builder. Its button shows only where there is such a scene.
+    /// The developers' racer builder, which the start-up gives the screen. Its button shows only where there is one.
     Template drivonsTestScene;
     Ref<ui::Button> createDrivonButton;
 

@@ -1,4 +1,3 @@
-#include "client/devtools/scenes/drivons_test_scene.h"
 #include "client/lobby/navigation/navigation_bar.h"
 #include "client/lobby/racers/collection_widgets.h"
 #include "client/lobby/racers/select_drivon_screen.h"
@@ -25,7 +24,6 @@ void BuildHeader(Screen& screen, ui::Parent header) {
 
     screen.createDrivonButton =
         kit::PillButton<BasicButton>(header, "CREATE", "wrench").OnClick(screen, &Screen::LoadCreateDrivonScene);
-    screen.drivonsTestScene = BuildDrivonsTestScene;
     kit::PillButton<BasicButton>(header, "FACTION POWERS", "flash").OnClick(screen, &Screen::OnOpenFactionsPowers);
     kit::IconButton<BasicButton>(header, "help-circle")
         .Named("Help")
