@@ -1,6 +1,5 @@
 #include "client/race_view/race_scene.h"
 
-#include "client/devtools/debug_menu/debug_menu.h"
 #include "client/race/ai/ai_win_rate_controller.h"
 #include "client/race/game_play_service.h"
 #include "client/race/input/input_manager.h"
@@ -54,13 +53,16 @@ void BuildRaceScene(Object& scene, const ShippedTrack& track) {
     AddRacers(scene, views, fog);
 
     AddHud(scene);
-    AddDebugMenu(scene);
 }
 
-void RegisterRaceScenes() {
+void RegisterRaceScenes(const Template& addTools) {
     RegisterDrivonContent();
     for (const ShippedTrack& track : SHIPPED_TRACKS) {
-        Content::Register(std::string(track.scene), [&track](Object& scene) { BuildRaceScene(scene, track); },
+        Content::Register(std::string(track.scene),
+                          [&track, addTools](Object& scene) {
+                              BuildRaceScene(scene, track);
+                              if (addTools) addTools(scene);
+                          },
                           {std::string(track.folder)});
     }
 }

@@ -13,6 +13,7 @@
 #include "client/competition/be_tournament_manager.h"
 #include "client/content/balancing/shipped_tracks.h"
 #include "client/content/balancing_manager.h"
+#include "client/devtools/debug_menu/debug_menu.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
 #include "client/race/matchmaking/matchmaking_service.h"
@@ -108,7 +109,7 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap, const GameServiceVaria
 
     AddService<LoadRaceHelper>(scene, variants.loadRaceHelper);
     AddService<StartSimulationService>(scene);
-    RegisterRaceScenes();
+    RegisterRaceScenes(AddDebugMenu);
 }
 
 void AddLoadingView(Object& scene, Bootstrap& bootstrap) {

@@ -4,6 +4,7 @@
 #include "client/app/service_locator.h"
 #include "client/content/balancing/shipped_tracks.h"
 #include "client/content/balancing_manager.h"
+#include "client/devtools/debug_menu/debug_menu.h"
 #include "client/kit/fields.h"
 #include "client/race/game_manager.h"
 #include "client/race/participants/players_ref_container.h"
@@ -72,6 +73,7 @@ Task<> LoadRaceScene(const ShippedTrack* track) {
         std::string(track->scene),
         [track](Object& scene) {
             BuildRaceScene(scene, *track);
+            AddDebugMenu(scene);
             scene.GetInChildren<RaceSceneSimulationManager>(Search::All)->joinsRaceAtBackend = false;
         },
         SceneMode::Additive);

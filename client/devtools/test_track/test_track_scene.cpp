@@ -1,6 +1,7 @@
 #include "client/devtools/test_track/test_track_scene.h"
 
 #include "client/content/balancing/shipped_tracks.h"
+#include "client/devtools/debug_menu/debug_menu.h"
 #include "client/devtools/test_track/test_track_ui_controller.h"
 #include "client/kit/kit.h"
 #include "client/race/game_manager.h"
@@ -37,6 +38,7 @@ private:
 
 void BuildTestTrackScene(Object& scene) {
     BuildRaceScene(scene, TEST_TRACK);
+    AddDebugMenu(scene);
     scene.GetInChildren<RaceSceneSimulationManager>(Search::All)->joinsRaceAtBackend = false;
     AddTestTrackPanels(scene);
 }

@@ -1,6 +1,7 @@
 #include "client/app/service_locator.h"
 #include "client/content/balancing/shipped_tracks.h"
 #include "client/devtools/auto_connect/ui_auto_connect.h"
+#include "client/devtools/debug_menu/debug_menu.h"
 #include "client/race/relay/relay_settings.h"
 #include "client/race/running/sim_runner.h"
 #include "client/screens/tandor_screen_manager.h"
@@ -91,6 +92,7 @@ TEST_F(AutoConnectJourney, TwoTestersMeetInARoomAndRaceOnItsMap) {
     const auto track = std::ranges::find(SHIPPED_TRACKS, map, [](const ShippedTrack& each) { return each.Map().Id; });
     ASSERT_NE(track, SHIPPED_TRACKS.end());
     EXPECT_TRUE(Scenes::IsLoaded(track->scene));
+    EXPECT_TRUE(Scenes::Find<DebugMenu>()) << "the race scene has the developers' tools";
     Shot("UIAutoConnect-race");
 }
 
