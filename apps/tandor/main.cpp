@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 
-#include "client/devtools/scenes/tool_scenes.h"
 #include "client/startup/client.h"
+#include "client/startup/tool_scenes.h"
 
 int main(int argc, char** argv) {
     tandor::ClientOptions options{.engine = {.display = tandor::DisplayMode::Window}, .debugConsole = true};

@@ -4,7 +4,7 @@
 
 namespace tandor {
 
-// The developer's sample and benchmark scenes, which `--scene NAME` starts (tool_scenes.cpp).
+// The developer's sample and benchmark scenes, which `--scene NAME` starts (client/startup/tool_scenes.cpp).
 
 void BuildPolycountScene(Object& scene);
 void BuildLoadBenchmarkScene(Object& scene);

@@ -9,9 +9,7 @@
 #include "client/devtools/console/debug_system_initialized_on_load.h"
 #include "client/devtools/console/frame_rate_text.h"
 #include "client/devtools/console/safe_area_fitter.h"
-#include "client/devtools/scenes/tool_scenes.h"
 #include "client/kit/kit.h"
-#include "client/startup/client.h"
 #include "platform/base/files.h"
 #include "platform/base/time.h"
 #include "platform/engine/http/system_browser.h"
@@ -217,14 +215,6 @@ TEST_F(ConsoleCommands, AProductionBuildHasNoConsoleUnlessItsSettingsAskForOne) 
     DebugSystemSetting::Get().autoStartup = false;
     ReplaceAsset("settings/build_env.txt", "DEV");
     EXPECT_FALSE(DebugSystemInitializedOnLoad::ConsoleStarts());
-}
-
-TEST_F(ConsoleCommands, ToolScenesAreRefusedByAnUnknownNameAndInAProductionBuild) {
-    ClientOptions options;
-    EXPECT_EQ(UseToolScene("NoSuchScene", options), 2);
-    EXPECT_EQ(UseToolScene("PathSample", options), std::nullopt);
-    ReplaceAsset("settings/build_env.txt", "PROD");
-    EXPECT_EQ(UseToolScene("PathSample", options), 2);
 }
 
 TEST_F(ConsoleCommands, TheSafeAreaIsAppliedOnlyWhenItChanges) {

@@ -1,4 +1,4 @@
-#include "client/devtools/scenes/tool_scenes.h"
+#include "client/startup/tool_scenes.h"
 
 #include "client/content/racers/drivon_constants.h"
 #include "client/content/racers/drivon_wrapper.h"
