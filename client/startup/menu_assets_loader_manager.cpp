@@ -58,6 +58,11 @@ Task<> MenuAssetsLoaderManager::LoadMenuScene(bool isLoadFromRace) {
     OpenMenu(isLoadFromRace);
 }
 
+Task<> MenuAssetsLoaderManager::LoadMenuSceneInsteadOfToolScene() {
+    toolScene = {};
+    return LoadMenuScene(false);
+}
+
 void MenuAssetsLoaderManager::OpenMenu(bool isLoadFromRace) {
     AddressableManager::ReleaseMemory();
     if (isLoadFromRace) {

@@ -17,6 +17,7 @@ public:
     Template toolScene;
 
     Task<> LoadMenuScene(bool isLoadFromRace) override;
+    Task<> LoadMenuSceneInsteadOfToolScene() override;
     void OpenMenu(bool isLoadFromRace);
 
     /// Ends when the player has signed in.

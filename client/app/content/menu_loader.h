@@ -12,6 +12,10 @@ public:
 
     virtual Task<> LoadMenuScene(bool isLoadFromRace) = 0;
 
+    /// For a developer's tool scene that the start loaded in place of the menu: loads the menu, and then the sign-in,
+    /// as the start does without one.
+    virtual Task<> LoadMenuSceneInsteadOfToolScene() = 0;
+
     /// For when the race scene has been activated: destroys every screen at once, without its hide hooks.
     virtual void UnloadMenuAssets() = 0;
 

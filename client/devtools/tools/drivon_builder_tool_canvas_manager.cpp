@@ -1,13 +1,13 @@
 #include "client/devtools/tools/drivon_builder_tool_canvas_manager.h"
 
 #include "client/accounts/players/players_data_manager.h"
+#include "client/app/content/menu_loader.h"
 #include "client/app/service_locator.h"
 #include "client/content/avatars/custom_drivon_data_container.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
 #include "client/content/racers/drivon_wrapper.h"
 #include "client/race_view/racers/looks/racer_looks.h"
 #include "client/screens/tandor_screen_manager.h"
-#include "client/startup/menu_assets_loader_manager.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -190,10 +190,8 @@ void DrivonBuilderToolCanvasManager::GoToGameMenu() {
         _botBeingCreated = false;
     }
     // Started by name in place of the menu, the tool leaves for the ordinary start: the menu, then the sign-in.
-    if (!Scenes::IsLoaded(MenuAssetsLoaderManager::MENU_SCENE)) {
-        const auto menu = ServiceLocator::Get<MenuAssetsLoaderManager>();
-        menu->toolScene = {};
-        menu->LoadMenuScene(false);
+    if (!Scenes::IsLoaded(MenuLoader::MENU_SCENE)) {
+        ServiceLocator::Get<MenuLoader>()->LoadMenuSceneInsteadOfToolScene();
         return;
     }
     TandorScreenManager::SwitchToHome(SwitchMode::CloseAllPrevious);

@@ -118,6 +118,15 @@ TEST_F(DeveloperTools, TheBuilderSavesARacerOnceAndAddsItBack) {
     WaitForLobby();
 }
 
+TEST_F(DeveloperTools, TheBuilderStartedInPlaceOfTheMenuLeavesForTheOrdinaryStart) {
+    StartScene("DrivonsTestScene");
+    driver.Step();
+    driver.Tap("DrivonBuilderToolCanvas/Back");
+    WaitForMenu();
+    EXPECT_FALSE(Scenes::IsLoaded("DrivonsTestScene"));
+    SignIn();
+}
+
 TEST_F(DeveloperTools, TheBuilderSkipsASavedRacerThatCannotBeRead) {
     StartScene("DrivonsTestScene");
     Preferences::SetString(DrivonBuilderToolCanvasManager::PREFERENCE_SAVE_KEY, R"(["not a racer"])");
