@@ -63,6 +63,7 @@ TEST_F(RemoteConfig, AFailedFetchLeavesTheDefaults) {
     for (const ScriptedReply& reply : {ScriptedReply{.status = 500}, {""}, {R"({"data":null})"}, {R"({"data":{}})"}}) {
         Receive(reply);
         EXPECT_FALSE(RemoteConfigs::IsEnabled<GeneralSettings>());
+        EXPECT_FALSE(RemoteConfigs::Get<GeneralSettings>().DrivonsEnabled);
         EXPECT_FALSE(RemoteConfigs::Get<ArenaUIConfigs>().GetArenaUIData("arena_01"));
     }
 }

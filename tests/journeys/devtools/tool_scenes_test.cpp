@@ -6,9 +6,11 @@
 #include "client/devtools/tools/drivon_builder_tool_canvas_manager.h"
 #include "client/lobby/racers/player_data_provider.h"
 #include "client/startup/menu_assets_loader_manager.h"
+#include "platform/base/files.h"
 #include "platform/base/json.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/engine/storage/preferences.h"
+#include "platform/engine/storage/profile.h"
 #include "tests/support/journey.h"
 
 namespace tandor::test {
@@ -36,6 +38,9 @@ protected:
         const std::string stored = Preferences::GetString(DrivonBuilderToolCanvasManager::PREFERENCE_SAVE_KEY);
         return stored.empty() ? std::vector<std::string>{} : ReadJson<std::vector<std::string>>(stored);
     }
+
+    /// The preferences as the file holds them now, not only as the run has them.
+    static std::string PreferencesFile() { return ReadFile(Profile::DataFolder() + "/preferences.json").value_or(""); }
 };
 
 TEST_F(DeveloperTools, EachStartsInPlaceOfTheMenuAndRuns) {
@@ -97,6 +102,7 @@ TEST_F(DeveloperTools, TheBuilderSavesARacerOnceAndAddsItBack) {
     driver.Tap("SAVE");
     ASSERT_EQ(Saved().size(), 1u);
     EXPECT_THAT(Saved()[0], HasSubstr("Night Owl"));
+    EXPECT_THAT(PreferencesFile(), HasSubstr("Night Owl"));
     EXPECT_EQ(PlayerDataProvider::Get()->selectedDrivon->botData->name, "Night Owl");
     Shot("DrivonBuilderToolCanvasManager");
 
@@ -113,6 +119,7 @@ TEST_F(DeveloperTools, TheBuilderSavesARacerOnceAndAddsItBack) {
 
     driver.Tap("REMOVE SAVED");
     EXPECT_TRUE(Saved().empty());
+    EXPECT_THAT(PreferencesFile(), testing::Not(HasSubstr(DrivonBuilderToolCanvasManager::PREFERENCE_SAVE_KEY)));
     driver.Tap("DrivonBuilderToolCanvas/Back");
     driver.WaitUntil([] { return !Scenes::IsLoaded("DrivonsTestScene"); }, "the builder to close");
     WaitForLobby();

@@ -1,5 +1,6 @@
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 
+#include <cstdio>
 #include <list>
 
 #include "client/app/remote_config/remote_configs.h"
@@ -78,6 +79,14 @@ protected:
         return found && found->IsActiveInHierarchy();
     }
 
+    /// The seconds of the search, as the clock under the messages shows them.
+    int Elapsed() const {
+        const std::string text = driver.TextOf("MatchmakingOverlay/Elapsed");
+        int hours = 0, minutes = 0, seconds = 0;
+        EXPECT_EQ(std::sscanf(text.c_str(), "%dh : %dm : %ds", &hours, &minutes, &seconds), 3) << text;
+        return (hours * 60 + minutes) * 60 + seconds;
+    }
+
     int Tickets() const {
         int count = 0;
         for (const Exchange& exchange : sandbox.Requests("createTicket")) {
@@ -106,9 +115,12 @@ TEST_F(MatchmakingScreen, SearchesLongerThenCancelsOnceTheTicketAllowsIt) {
     Shot("MatchmakingOverlay");
     EXPECT_EQ(overlay->State(), ScreenState::Shown);
 
-    driver.Wait(RemoteConfigs::Get<GameTimersConfig>().FindingOpponentsTimeout + 1);
+    const int queued = Elapsed();
+    const int longer = RemoteConfigs::Get<GameTimersConfig>().FindingOpponentsTimeout + 1;
+    driver.Wait(longer);
     EXPECT_TRUE(IsShown("JustALittleLonger"));
     EXPECT_FALSE(IsShown("Inquiring"));
+    EXPECT_NEAR(Elapsed() - queued, longer, 1);
 
     driver.Tap(CANCEL);
     EXPECT_TRUE(IsShown("Cancelling"));
