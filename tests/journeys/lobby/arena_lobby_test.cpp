@@ -283,6 +283,8 @@ TEST_F(ArenaLobby, TheButtonsComeBackAfterAFailedBalanceOrPayment) {
     driver.Tap(PLAY);
     driver.TapWhenReady("PAY");
     driver.WaitForText("Error!");
+    // The backend's reason follows.
+    driver.WaitForText("Scripted refusal", 3);
     WaitForButtons();
     EXPECT_EQ(sandbox.Balance(player.id), startBalance);
 }
