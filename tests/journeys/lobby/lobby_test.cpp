@@ -222,6 +222,7 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
     SignIn();
     OpenFromMenu("HOW TO PLAY");
     driver.WaitForText("CHANGE LANES");
+    EXPECT_FALSE(TandorScreenManager::IsOpened<NavMenu>());
     Shot("HowToPlayScreen");
 
     // The second press falls inside the move.
