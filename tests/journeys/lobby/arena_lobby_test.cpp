@@ -240,6 +240,12 @@ TEST_F(ArenaLobby, ARunningTournamentIsResumedWithoutAFeeEvenIfItCouldNotBeReadA
     driver.Tap(PLAY);
     WaitForMatchmaking();
     EXPECT_EQ(sandbox.Balance(player.id), balance);
+
+    // A search that the player gives up hands the lobby back.
+    driver.TapWhenReady("MatchmakingOverlay/CANCEL");
+    driver.WaitUntilGone("MatchmakingOverlay");
+    driver.Step();
+    WaitForButtons();
 }
 
 TEST_F(ArenaLobby, ARunningTournamentCanBeQuit) {
