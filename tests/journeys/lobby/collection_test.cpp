@@ -152,6 +152,11 @@ TEST_F(Collection, RacersArePagedFilteredAndLedByTheChosenOne) {
     driver.Tap("Next");
     EXPECT_THAT(ShownRacers(), ElementsAre("Snitch", "P.I.M"));
     driver.WaitUntil([&] { return stills() == 1; }, "the race model of the only racer with parts");
+    // The default racer moves to the first card, and the second is left empty.
+    driver.Tap("Filters/Basic");
+    EXPECT_EQ(std::ranges::count_if(driver.Find("SelectDrivonScreen")->Get<SelectDrivonScreen>()->drivonCardUIs,
+                                    [](const auto& card) { return card->pimLayout->IsActiveInHierarchy(); }),
+              1);
     driver.Tap("Filters/Styler");
     EXPECT_EQ(driver.TextOf("Page"), "1 OF 1");
     EXPECT_THAT(ShownRacers(), ElementsAre("Sugar Rush", "Skink"));
