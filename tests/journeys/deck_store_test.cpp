@@ -67,6 +67,23 @@ TEST_F(DeckStore, AFailedLoadKeepsThePlayersOwnChoiceButNeverAnotherAccounts) {
     EXPECT_EQ(DecksService::SelectedDeck()->Id, "alpha");
 }
 
+TEST_F(DeckStore, TheGhostRacesABuiltInDeckAtRandomWhenItsOwnDecksDoNotLoad) {
+    StartAs(player);
+    sandbox.Fail("getDecks", Fault::Status(500).Always());
+    std::set<std::string> picked;
+    for (int run = 0; run < 8; ++run) {
+        DecksService::CleanUpCustomDecksOnLogout();
+        DecksService::Init();
+        DecksService::LoadAndSetGhostDeck();
+        driver.WaitUntil(DecksService::CustomDecksLoaded);
+        picked.insert(DecksService::SelectedDeck()->Id);
+    }
+    std::set<std::string> builtIn;
+    for (const SharedDeck& deck : DecksService::LocalDBDecks()) builtIn.insert(deck->Id);
+    EXPECT_GT(picked.size(), 1u);
+    EXPECT_TRUE(std::ranges::includes(builtIn, picked));
+}
+
 TEST_F(DeckStore, AnAbsentEntryOfTheListIsNoDeck) {
     StartAs(player);
     sandbox.Fail("getDecks", Fault::Reply(200, R"({"errorCode":0,"data":{"items":[null,)"

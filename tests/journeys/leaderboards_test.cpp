@@ -18,12 +18,17 @@ protected:
 };
 
 TEST_F(Leaderboards, TheListIsKeptForTwoMinutesAndNeverDoubledByAnotherSignIn) {
+    // A board is filed under the arena that its cycle was asked for, whatever the cycle itself says.
+    sandbox.Fail("getLeaderboardCyclesEndPoint",
+                 Fault::Reply(200, R"({"errorCode":0,"data":[{"id":"c","startTime":0,"endTime":4102444800}]})"));
     StartAs(player);
     driver.Wait(1);
     const auto first = List();
     ASSERT_EQ(first.size(), 4u);
     EXPECT_TRUE(first[0]->Cycle.IsCampaign());
-    EXPECT_EQ(first[3]->Cycle.arenaId, "arena_03");
+    std::vector<std::string> arenas;
+    for (const auto& board : first) arenas.push_back(board->Cycle.arenaId);
+    EXPECT_THAT(arenas, testing::ElementsAre("", "arena_01", "arena_02", "arena_03"));
 
     driver.Wait(110);
     EXPECT_EQ(List(), first);

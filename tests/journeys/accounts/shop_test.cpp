@@ -5,6 +5,7 @@
 #include "client/accounts_view/shop/shop_screen_utils.h"
 #include "client/accounts_view/shop/vexel_pods_rewards_popup.h"
 #include "client/accounts_view/shop/vexel_pods_to_claim.h"
+#include "platform/kits/attribution/attribution.h"
 #include "platform/kits/store/local_store.h"
 #include "tests/journeys/accounts/accounts_journey.h"
 #include "tests/support/analytics_events.h"
@@ -92,6 +93,15 @@ protected:
         return found;
     }
 
+    /// What the attribution kit has counted of the purchases.
+    static std::vector<Json> Revenues() {
+        std::vector<Json> found;
+        for (const Json& event : Attribution::RecordedEvents()) {
+            if (event["name"] == Json("revenue")) found.push_back(event["arguments"]);
+        }
+        return found;
+    }
+
     void WaitForReport(std::string_view eventId) {
         driver.WaitUntil([&] { return !Reported(eventId).empty(); }, std::string(eventId), 70);
     }
@@ -109,6 +119,7 @@ TEST_F(Shop, APodIsBoughtOpenedAndClaimedOnce) {
         const int64_t balance = sandbox.Balance(player.id);
         const std::size_t bought = PlayersPurchases().size();
         const std::size_t pods = sandbox.Pods(player.id).size();
+        const std::size_t revenues = Revenues().size();
 
         OpenShop(ShopTabs::Shop);
         Shot("ShopScreen");
@@ -128,6 +139,10 @@ TEST_F(Shop, APodIsBoughtOpenedAndClaimedOnce) {
             [&] { return PlayersPurchases().size() == bought + 1 && PlayersPurchases().back().state == "closed"; },
             "the store to close the purchase");
         EXPECT_EQ(sandbox.Balance(player.id), balance + RARE_PLUS_GLIMS);
+        ASSERT_THAT(Revenues(), SizeIs(revenues + 1));
+        EXPECT_EQ(Revenues().back()["productSku"], Json(RARE_SKU));
+        EXPECT_EQ(Revenues().back()["productPrice"], Json(1.99));
+        EXPECT_EQ(Revenues().back()["currency"], Json("USD"));
 
         // Started again, the client finds nothing to finish.
         Restart();

@@ -77,6 +77,10 @@ TEST_F(SigningIn, CancellingOrRejectingLeavesTheLoginScreenReadyForAnotherTry) {
     driver.TapWhenReady("CANCEL");
     ExpectLoginScreenToStay("Failed to login");
     Shot("LoginScreen_failed");
+    // Opened again after a long pause, the screen has forgotten the failure.
+    Pause(INACTIVITY_LIMIT_SECONDS);
+    ExpectLoginScreenToStay();
+    EXPECT_EQ(driver.TextOf("LoginScreen/Message"), "");
 
     driver.Tap("Phantom Wallet");
     driver.WaitForText("LOCAL");

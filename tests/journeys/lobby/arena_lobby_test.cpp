@@ -240,6 +240,12 @@ TEST_F(ArenaLobby, ARunningTournamentIsResumedWithoutAFeeEvenIfItCouldNotBeReadA
     driver.Tap(PLAY);
     WaitForMatchmaking();
     EXPECT_EQ(sandbox.Balance(player.id), balance);
+
+    // A search that the player gives up hands the lobby back.
+    driver.TapWhenReady("MatchmakingOverlay/CANCEL");
+    driver.WaitUntilGone("MatchmakingOverlay");
+    driver.Step();
+    WaitForButtons();
 }
 
 TEST_F(ArenaLobby, ARunningTournamentCanBeQuit) {
@@ -283,6 +289,8 @@ TEST_F(ArenaLobby, TheButtonsComeBackAfterAFailedBalanceOrPayment) {
     driver.Tap(PLAY);
     driver.TapWhenReady("PAY");
     driver.WaitForText("Error!");
+    // The backend's reason follows.
+    driver.WaitForText("Scripted refusal", 3);
     WaitForButtons();
     EXPECT_EQ(sandbox.Balance(player.id), startBalance);
 }

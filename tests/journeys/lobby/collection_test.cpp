@@ -95,6 +95,30 @@ TEST_F(Collection, APictureThatArrivesLateDoesNotChooseAMask) {
     EXPECT_EQ(ChosenMask(), "Ion Fox");
 }
 
+TEST_F(Collection, AnEarlierRacersLatePictureLeavesTheCardLoading) {
+    sandbox.Fail("racerPicture", Fault::Hold().Always());
+    SignInOwning("racers", 7);
+    driver.TapWhenReady("RacerButton");
+    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("SelectDrivonScreen/Next")); }, "the racers");
+    const Ref<DrivonCardUI> card = driver.Find("SelectDrivonScreen")->Get<SelectDrivonScreen>()->drivonCardUIs.front();
+    driver.Tap("Next");
+
+    // The first page's picture arrives while the one that the card now waits for is still on its way.
+    const auto& racers = PlayerDataProvider::Get()->drivonDataList;
+    const auto shown =
+        std::ranges::find_if(racers, [&](const auto& racer) { return racer->botData->id == card->ID(); });
+    ASSERT_NE(shown, racers.end());
+    const std::string& picture = (*shown)->botData->imageUri;
+    sandbox.ClearFaults();
+    sandbox.Fail(picture.substr(picture.find("/pictures/")), Fault::Hold());
+    driver.Wait(1);
+    EXPECT_TRUE(card->loadingPanel->IsActiveSelf());
+
+    sandbox.ClearFaults();
+    WaitForPictures();
+    EXPECT_FALSE(card->errorLoadingObject->IsActiveSelf());
+}
+
 TEST_F(Collection, ADeadPictureHostLosesOnlyThePictures) {
     sandbox.Fail("/pictures/", Fault::Status(404).Always());
     SignIn();
@@ -128,6 +152,11 @@ TEST_F(Collection, RacersArePagedFilteredAndLedByTheChosenOne) {
     driver.Tap("Next");
     EXPECT_THAT(ShownRacers(), ElementsAre("Snitch", "P.I.M"));
     driver.WaitUntil([&] { return stills() == 1; }, "the race model of the only racer with parts");
+    // The default racer moves to the first card, and the second is left empty.
+    driver.Tap("Filters/Basic");
+    EXPECT_EQ(std::ranges::count_if(driver.Find("SelectDrivonScreen")->Get<SelectDrivonScreen>()->drivonCardUIs,
+                                    [](const auto& card) { return card->pimLayout->IsActiveInHierarchy(); }),
+              1);
     driver.Tap("Filters/Styler");
     EXPECT_EQ(driver.TextOf("Page"), "1 OF 1");
     EXPECT_THAT(ShownRacers(), ElementsAre("Sugar Rush", "Skink"));

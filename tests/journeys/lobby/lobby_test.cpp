@@ -113,6 +113,8 @@ TEST_F(Lobby, CountsDownToTheEarliestLiveEventThatHasNotEnded) {
     SignIn();
     driver.WaitForText("OPENS IN 00m : ");
     EXPECT_FALSE(driver.CanTap("SPECTATE"));
+    driver.Wait(10);
+    EXPECT_TRUE(driver.Shows("OPENS IN 00m : 1"));
 
     // The count looks twice a second.
     driver.WaitUntil([&] { return sandbox.Now() >= start; }, "the start");
@@ -222,6 +224,7 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
     SignIn();
     OpenFromMenu("HOW TO PLAY");
     driver.WaitForText("CHANGE LANES");
+    EXPECT_FALSE(TandorScreenManager::IsOpened<NavMenu>());
     Shot("HowToPlayScreen");
 
     // The second press falls inside the move.

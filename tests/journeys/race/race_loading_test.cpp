@@ -164,6 +164,13 @@ TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {
     driver.WaitForText("75.00%");
     EXPECT_THAT(driver.TextOf("Bets"), testing::ContainsRegex("02:0[45] .* 10 .* 5.00 "));
     EXPECT_TRUE(driver.Shows("<b>Vex"));
+    // The challenger's side is the player's own, as in a race against the computer.
+    std::vector<std::string> challengers;
+    for (const auto& side : Scenes::FindAll<RaceLoadingUserAvatarData>()) {
+        if (side->UserType == RaceLoadingBaseAvatarData::UserTypes::user1)
+            challengers.push_back(side->playerHandleText->Text());
+    }
+    EXPECT_THAT(challengers, testing::ElementsAre(player.handle));
     Shot("RaceLoadingScreenLiveEventLayout");
 
     // Shown again before its next refresh, the layout refreshes the bets every 3 s once, not twice.
