@@ -57,6 +57,7 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
                      "the masks");
     EXPECT_TRUE(Contains(driver.TextOf("Your row"), player.handle));
     EXPECT_FALSE(driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->loaderImage->IsActiveSelf());
+    EXPECT_FALSE(driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->errorMessage->IsActiveSelf());
     Shot("LeaderboardPopup");
 
     // An arena's ranking that arrives after the player has gone back to the campaign is not shown.

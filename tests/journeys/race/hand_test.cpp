@@ -44,6 +44,11 @@ TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
     StartRace({.playerDeck = cheapCards});
     const std::vector<int> before = Held();
     ASSERT_EQ(Shown(), before);
+    for (const Ref<GameplayCardUI>& card : TheHand().ActiveCards()) {
+        EXPECT_EQ(card->look.title->Text(), card->AssignedCard()->Card.DisplayName);
+        EXPECT_EQ(card->look.pulseCost->Text(), std::to_string(int{card->AssignedCard()->Card.PulseCost}))
+            << card->AssignedCard()->Card.DisplayName;
+    }
     ASSERT_EQ(TheHand().pooledCardsParent->ChildCount(), std::ssize(before));
     for (const Ref<Object>& spare : TheHand().pooledCardsParent->Children())
         EXPECT_FALSE(spare->IsActiveSelf()) << "A spare waits out of sight.";
