@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "client/accounts/players/players_data_manager.h"
 #include "client/race/game_play_service.h"
 #include "client/race/race_dispatcher.h"
@@ -59,6 +61,7 @@ TEST_F(Hud, CountsDownAndFollowsTheRace) {
         EXPECT_GT(HeightOf(leader), HeightOf(follower));
         EXPECT_EQ(Bar(follower)->positionText->Text(), "2");
     }
+    EXPECT_EQ(Bar(OPPONENT)->userNameText->Text(), "C-Bot") << "the computer has no record to name it";
     EXPECT_EQ(driver.TextOf("Laps"), "1 / 3");
     EXPECT_FALSE(Scenes::Find<CoverUIGraffiti>()->coverUI->IsActiveSelf()) << "Nothing covers the view yet.";
     const std::string speed = driver.TextOf("Speedometer");
@@ -183,17 +186,19 @@ TEST_F(Hud, ABarShowsProtectionsArmourAndLowHealth) {
 
 TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
     StartRace({.opponentDeck = {"rocket-can"}});
-    Place(PLAYER, 200, 1);
+    // Put in the rocket's lane without steering there: the warning reads the lane the player is in when it fires.
+    Place(PLAYER, 200, 2);
     Place(OPPONENT, 60, 2);
     PlayCard(OPPONENT, "rocket-can");
-    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("RightLane")); }, "the warning", 5);
+    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("OwnLane")); }, "the warning", 5);
+    EXPECT_FALSE(driver.Find("RightLane"));
 
-    SteerTo(PLAYER, 2);
-    driver.WaitUntilGone("RightLane", 1);
-    EXPECT_TRUE(driver.Find("OwnLane"));
-    SteerTo(PLAYER, 1);
-    driver.WaitUntilGone("OwnLane", 1);
-    EXPECT_TRUE(driver.Find("RightLane"));
+    for (const auto& [lane, from, to] : {std::tuple{1, "OwnLane", "RightLane"}, {2, "RightLane", "OwnLane"},
+                                         {1, "OwnLane", "RightLane"}}) {
+        SteerTo(PLAYER, lane);
+        driver.WaitUntilGone(from, 1);
+        EXPECT_TRUE(driver.Find(to)) << lane;
+    }
 
     // The rocket goes by in the next lane: its icon goes without the flash of a hit.
     const sim::Projectile& rocket = *Frame().All<sim::Projectile>().begin();
