@@ -131,6 +131,13 @@ TEST_F(Hand, TheTooltipsOfTheOuterCardsKeepTheirScaledWidthInsideTheirEdges) {
     tooltip.SetTooltip(twoEffects, *sprites, 3);
     const std::size_t shown = rows();
     EXPECT_EQ(shown, 2u);
+    // Each row shows the icon of its effect, in the card's order.
+    const auto effects = tooltip.effectsAnchor->GetAllInChildren<UITooltipEffect>();
+    for (std::size_t row = 0; row < std::min<std::size_t>(effects.size(), 2); ++row) {
+        const ui::Sprite icon = sprites->GetSpriteById(row == 0 ? "Steal" : "Damage");
+        ASSERT_TRUE(icon) << row;
+        EXPECT_EQ(effects[row]->cardEffectIcon->sprite.Name(), icon.Name()) << row;
+    }
     tooltip.SetTooltip(*Frame().Cards().GetCardData("shield"), *sprites, 3);
     EXPECT_LT(rows(), shown);
     tooltip.SetTooltip(twoEffects, *sprites, 3);
