@@ -182,6 +182,7 @@ TEST_F(Hud, ABarShowsProtectionsArmourAndLowHealth) {
 
     FastForwardUntil([&] { return !driver.Find("OwnHealthBar/Reaction"); }, "the reaction to lapse", 60);
     EXPECT_EQ(std::pair(flash.healthBarBG->color, flash.healthBarBG->border.color), resting) << "after the flash";
+    FastForwardUntil([&] { return !driver.Find("OwnHealthBar/Protection"); }, "the immunity to lapse", 30);
 }
 
 TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
