@@ -202,8 +202,8 @@ TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
     }
 
     // The rocket goes by in the next lane: its icon goes without the flash of a hit.
-    const sim::Projectile& rocket = *Frame().All<sim::Projectile>().begin();
-    Place(PLAYER, Frame().Get<sim::QTransform>(rocket.EntityRef).Position.CurrentValue + 4, 1);
+    const auto rocket = (*Frame().All<sim::Projectile>().begin()).EntityRef;
+    Place(PLAYER, Frame().Get<sim::QTransform>(rocket).Position.CurrentValue + 4, 1);
     const auto& panels = Root()->incomingAttackUIManager->incomingAttackUIElements;
     const IncomingAttackElementUI& right = **std::ranges::find(panels, IncomingAttackElementUI::LanePosition::Right,
                                                                &IncomingAttackElementUI::lanePosition);
@@ -216,6 +216,7 @@ TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
         },
         "the rocket to pass", 5);
     EXPECT_FALSE(flashed);
+    EXPECT_TRUE(Frame().Exists(rocket)) << "The warning went with the rocket, not as it went by.";
 }
 
 TEST_F(Hud, ABombardmentIsNoLongerWarnedOfOnceItsEffectEnds) {
