@@ -93,6 +93,25 @@ TEST_F(Hand, AStolenCardGoesBackWhenItsTimeIsUp) {
     EXPECT_EQ(Shown(), Held());
 }
 
+TEST_F(Hand, ACardDealtWhileNoPulsesComeShowsAtOnceWhetherItCanBePaidFor) {
+    StartRace({.playerDeck = {"wormhole", "shield", "star-shot", "antivirus", "safe-mode", "firewall"}});
+    const std::vector<Ref<GameplayCardUI>> cards = TheHand().ActiveCards();
+    const auto wormhole = std::ranges::find(cards, "wormhole", [](const Ref<GameplayCardUI>& card) {
+        return card->AssignedCard()->Card.Id;
+    });
+    ASSERT_NE(wormhole, cards.end());
+    const std::size_t place = wormhole - cards.begin();
+    WaitUntilPlayable(**wormhole);
+
+    // The wormhole stops the pulses for its while, so nothing else tells the hand about the card that takes its place,
+    // whose play the simulation takes meanwhile.
+    driver.Tap(**wormhole);
+    driver.WaitUntil([&] { return TheHand().ActiveCards()[place] && TheHand().ActiveCards()[place] != *wormhole; },
+                     "the card dealt in its place", 2);
+    ASSERT_TRUE(Racer(PLAYER).IsIncorporeal);
+    EXPECT_TRUE(TheHand().ActiveCards()[place]->CanPlay());
+}
+
 TEST_F(Hand, ALongPressShowsTheTooltipAndPlaysNothing) {
     StartRace({.playerDeck = {"homer", "firewall", "repair-kit", "warp-speed", "trojan"}});
     GameplayCardUI& card = *TheHand().ActiveCards()[0];
