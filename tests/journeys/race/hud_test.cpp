@@ -237,8 +237,12 @@ TEST_F(Hud, NoCardLeavesAWarningBehindOrLacksItsVerb) {
         return std::ranges::any_of(Root()->incomingAttackUIManager->incomingAttackUIElements,
                                    [](const auto& panel) { return panel->IsActiveAndEnabled(); });
     };
-    for (const char* card : {"bass-bomb", "chrono-blast", "death-screen", "digidrake", "disruptor", "lane-wipe",
-                             "mega-bug", "shock-rocket", "slo-mo", "star-shot", "trojan", "voxel-wave"}) {
+    // The disruptor and the voxel wave cast rays, not projectiles, and a ray is not warned of.
+    const std::vector<std::pair<const char*, bool>> cards = {
+        {"bass-bomb", true}, {"chrono-blast", true}, {"death-screen", true}, {"digidrake", true},
+        {"disruptor", false}, {"lane-wipe", true},   {"mega-bug", true},     {"shock-rocket", true},
+        {"slo-mo", true},     {"star-shot", true},   {"trojan", true},       {"voxel-wave", false}};
+    for (const auto& [card, warns] : cards) {
         for (const int opponentAt : {60, 180}) {
             Place(PLAYER, 120, 1);
             Place(OPPONENT, opponentAt, 1);
@@ -248,7 +252,12 @@ TEST_F(Hud, NoCardLeavesAWarningBehindOrLacksItsVerb) {
             Frame().Resolve(sim::FindDeck(Frame(), OPPONENT)->cardsInHand)[0].CardId =
                 Frame().Cards().GetCardData(card)->IntId;
             PlayCard(OPPONENT, card);
-            FastForward(1);
+            bool warnedOf = false;
+            for (int step = 0; step < 10; ++step) {
+                FastForward(0.1);
+                warnedOf |= warned();
+            }
+            EXPECT_EQ(warnedOf, warns) << card << " from " << opponentAt;
             FastForwardUntil([&] { return !warned(); }, Format("the warning of {0} from {1} to go", card, opponentAt),
                              12);
         }
