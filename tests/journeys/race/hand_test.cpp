@@ -96,9 +96,8 @@ TEST_F(Hand, AStolenCardGoesBackWhenItsTimeIsUp) {
 TEST_F(Hand, ACardDealtWhileNoPulsesComeShowsAtOnceWhetherItCanBePaidFor) {
     StartRace({.playerDeck = {"wormhole", "shield", "star-shot", "antivirus", "safe-mode", "firewall"}});
     const std::vector<Ref<GameplayCardUI>> cards = TheHand().ActiveCards();
-    const auto wormhole = std::ranges::find(cards, "wormhole", [](const Ref<GameplayCardUI>& card) {
-        return card->AssignedCard()->Card.Id;
-    });
+    const auto wormhole = std::ranges::find(
+        cards, "wormhole", [](const Ref<GameplayCardUI>& card) { return card->AssignedCard()->Card.Id; });
     ASSERT_NE(wormhole, cards.end());
     const std::size_t place = wormhole - cards.begin();
     WaitUntilPlayable(**wormhole);

@@ -194,8 +194,8 @@ TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
     driver.WaitUntil([&] { return static_cast<bool>(driver.Find("OwnLane")); }, "the warning", 5);
     EXPECT_FALSE(driver.Find("RightLane"));
 
-    for (const auto& [lane, from, to] : {std::tuple{1, "OwnLane", "RightLane"}, {2, "RightLane", "OwnLane"},
-                                         {1, "OwnLane", "RightLane"}}) {
+    for (const auto& [lane, from, to] :
+         {std::tuple{1, "OwnLane", "RightLane"}, {2, "RightLane", "OwnLane"}, {1, "OwnLane", "RightLane"}}) {
         SteerTo(PLAYER, lane);
         driver.WaitUntilGone(from, 1);
         EXPECT_TRUE(driver.Find(to)) << lane;
@@ -239,9 +239,9 @@ TEST_F(Hud, NoCardLeavesAWarningBehindOrLacksItsVerb) {
     };
     // The disruptor and the voxel wave cast rays, not projectiles, and a ray is not warned of.
     const std::vector<std::pair<const char*, bool>> cards = {
-        {"bass-bomb", true}, {"chrono-blast", true}, {"death-screen", true}, {"digidrake", true},
-        {"disruptor", false}, {"lane-wipe", true},   {"mega-bug", true},     {"shock-rocket", true},
-        {"slo-mo", true},     {"star-shot", true},   {"trojan", true},       {"voxel-wave", false}};
+        {"bass-bomb", true},  {"chrono-blast", true}, {"death-screen", true}, {"digidrake", true},
+        {"disruptor", false}, {"lane-wipe", true},    {"mega-bug", true},     {"shock-rocket", true},
+        {"slo-mo", true},     {"star-shot", true},    {"trojan", true},       {"voxel-wave", false}};
     for (const auto& [card, warns] : cards) {
         for (const int opponentAt : {60, 180}) {
             Place(PLAYER, 120, 1);
