@@ -71,6 +71,10 @@ protected:
 TEST_F(AIDriver, TheMostUrgentThingInSightDecidesTheLane) {
     Arrange({"shield"});
     EXPECT_THAT(Maneuver(), IsEmpty());
+    // Only what lies ahead counts: a pip level with the AI is being passed.
+    Put(sim::PulsePipData{.lane = 2, .position = 600});
+    EXPECT_THAT(Maneuver(), IsEmpty());
+    for (auto [entity, pip] : Frame().Each<sim::PulsePipData>()) pip.position = 0;
 
     Put(sim::ActiveSpeedModifier{.lane = 2, .endPoint = 630, .startPoint = 603});
     EXPECT_THAT(Maneuver(), ElementsAre("right"));

@@ -98,6 +98,24 @@ TEST_F(Hand, AStolenCardGoesBackWhenItsTimeIsUp) {
     EXPECT_EQ(Shown(), Held());
 }
 
+TEST_F(Hand, ACardDealtWhileNoPulsesComeShowsAtOnceWhetherItCanBePaidFor) {
+    StartRace({.playerDeck = {"wormhole", "shield", "star-shot", "antivirus", "safe-mode", "firewall"}});
+    const std::vector<Ref<GameplayCardUI>> cards = TheHand().ActiveCards();
+    const auto wormhole = std::ranges::find(
+        cards, "wormhole", [](const Ref<GameplayCardUI>& card) { return card->AssignedCard()->Card.Id; });
+    ASSERT_NE(wormhole, cards.end());
+    const std::size_t place = wormhole - cards.begin();
+    WaitUntilPlayable(**wormhole);
+
+    // The wormhole stops the pulses for its while, so nothing else tells the hand about the card that takes its place,
+    // whose play the simulation takes meanwhile.
+    driver.Tap(**wormhole);
+    driver.WaitUntil([&] { return TheHand().ActiveCards()[place] && TheHand().ActiveCards()[place] != *wormhole; },
+                     "the card dealt in its place", 2);
+    ASSERT_TRUE(Racer(PLAYER).IsIncorporeal);
+    EXPECT_TRUE(TheHand().ActiveCards()[place]->CanPlay());
+}
+
 TEST_F(Hand, ALongPressShowsTheTooltipAndPlaysNothing) {
     StartRace({.playerDeck = {"homer", "firewall", "repair-kit", "warp-speed", "trojan"}});
     GameplayCardUI& card = *TheHand().ActiveCards()[0];
@@ -136,6 +154,13 @@ TEST_F(Hand, TheTooltipsOfTheOuterCardsKeepTheirScaledWidthInsideTheirEdges) {
     tooltip.SetTooltip(twoEffects, *sprites, 3);
     const std::size_t shown = rows();
     EXPECT_EQ(shown, 2u);
+    // Each row shows the icon of its effect, in the card's order.
+    const auto effects = tooltip.effectsAnchor->GetAllInChildren<UITooltipEffect>();
+    for (std::size_t row = 0; row < std::min<std::size_t>(effects.size(), 2); ++row) {
+        const ui::Sprite icon = sprites->GetSpriteById(row == 0 ? "Steal" : "Damage");
+        ASSERT_TRUE(icon) << row;
+        EXPECT_EQ(effects[row]->cardEffectIcon->sprite.Name(), icon.Name()) << row;
+    }
     tooltip.SetTooltip(*Frame().Cards().GetCardData("shield"), *sprites, 3);
     EXPECT_LT(rows(), shown);
     tooltip.SetTooltip(twoEffects, *sprites, 3);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "client/accounts/players/players_data_manager.h"
 #include "client/race/game_play_service.h"
 #include "client/race/race_dispatcher.h"
@@ -59,6 +61,7 @@ TEST_F(Hud, CountsDownAndFollowsTheRace) {
         EXPECT_GT(HeightOf(leader), HeightOf(follower));
         EXPECT_EQ(Bar(follower)->positionText->Text(), "2");
     }
+    EXPECT_EQ(Bar(OPPONENT)->userNameText->Text(), "C-Bot") << "the computer has no record to name it";
     EXPECT_EQ(driver.TextOf("Laps"), "1 / 3");
     EXPECT_FALSE(Scenes::Find<CoverUIGraffiti>()->coverUI->IsActiveSelf()) << "Nothing covers the view yet.";
     const std::string speed = driver.TextOf("Speedometer");
@@ -179,25 +182,28 @@ TEST_F(Hud, ABarShowsProtectionsArmourAndLowHealth) {
 
     FastForwardUntil([&] { return !driver.Find("OwnHealthBar/Reaction"); }, "the reaction to lapse", 60);
     EXPECT_EQ(std::pair(flash.healthBarBG->color, flash.healthBarBG->border.color), resting) << "after the flash";
+    FastForwardUntil([&] { return !driver.Find("OwnHealthBar/Protection"); }, "the immunity to lapse", 30);
 }
 
 TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
     StartRace({.opponentDeck = {"rocket-can"}});
-    Place(PLAYER, 200, 1);
+    // Put in the rocket's lane without steering there: the warning reads the lane the player is in when it fires.
+    Place(PLAYER, 200, 2);
     Place(OPPONENT, 60, 2);
     PlayCard(OPPONENT, "rocket-can");
-    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("RightLane")); }, "the warning", 5);
+    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("OwnLane")); }, "the warning", 5);
+    EXPECT_FALSE(driver.Find("RightLane"));
 
-    SteerTo(PLAYER, 2);
-    driver.WaitUntilGone("RightLane", 1);
-    EXPECT_TRUE(driver.Find("OwnLane"));
-    SteerTo(PLAYER, 1);
-    driver.WaitUntilGone("OwnLane", 1);
-    EXPECT_TRUE(driver.Find("RightLane"));
+    for (const auto& [lane, from, to] :
+         {std::tuple{1, "OwnLane", "RightLane"}, {2, "RightLane", "OwnLane"}, {1, "OwnLane", "RightLane"}}) {
+        SteerTo(PLAYER, lane);
+        driver.WaitUntilGone(from, 1);
+        EXPECT_TRUE(driver.Find(to)) << lane;
+    }
 
     // The rocket goes by in the next lane: its icon goes without the flash of a hit.
-    const sim::Projectile& rocket = *Frame().All<sim::Projectile>().begin();
-    Place(PLAYER, Frame().Get<sim::QTransform>(rocket.EntityRef).Position.CurrentValue + 4, 1);
+    const auto rocket = (*Frame().All<sim::Projectile>().begin()).EntityRef;
+    Place(PLAYER, Frame().Get<sim::QTransform>(rocket).Position.CurrentValue + 4, 1);
     const auto& panels = Root()->incomingAttackUIManager->incomingAttackUIElements;
     const IncomingAttackElementUI& right = **std::ranges::find(panels, IncomingAttackElementUI::LanePosition::Right,
                                                                &IncomingAttackElementUI::lanePosition);
@@ -210,6 +216,7 @@ TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
         },
         "the rocket to pass", 5);
     EXPECT_FALSE(flashed);
+    EXPECT_TRUE(Frame().Exists(rocket)) << "The warning went with the rocket, not as it went by.";
 }
 
 TEST_F(Hud, ABombardmentIsNoLongerWarnedOfOnceItsEffectEnds) {
@@ -230,8 +237,12 @@ TEST_F(Hud, NoCardLeavesAWarningBehindOrLacksItsVerb) {
         return std::ranges::any_of(Root()->incomingAttackUIManager->incomingAttackUIElements,
                                    [](const auto& panel) { return panel->IsActiveAndEnabled(); });
     };
-    for (const char* card : {"bass-bomb", "chrono-blast", "death-screen", "digidrake", "disruptor", "lane-wipe",
-                             "mega-bug", "shock-rocket", "slo-mo", "star-shot", "trojan", "voxel-wave"}) {
+    // The disruptor and the voxel wave cast rays, not projectiles, and a ray is not warned of.
+    const std::vector<std::pair<const char*, bool>> cards = {
+        {"bass-bomb", true},  {"chrono-blast", true}, {"death-screen", true}, {"digidrake", true},
+        {"disruptor", false}, {"lane-wipe", true},    {"mega-bug", true},     {"shock-rocket", true},
+        {"slo-mo", true},     {"star-shot", true},    {"trojan", true},       {"voxel-wave", false}};
+    for (const auto& [card, warns] : cards) {
         for (const int opponentAt : {60, 180}) {
             Place(PLAYER, 120, 1);
             Place(OPPONENT, opponentAt, 1);
@@ -241,7 +252,12 @@ TEST_F(Hud, NoCardLeavesAWarningBehindOrLacksItsVerb) {
             Frame().Resolve(sim::FindDeck(Frame(), OPPONENT)->cardsInHand)[0].CardId =
                 Frame().Cards().GetCardData(card)->IntId;
             PlayCard(OPPONENT, card);
-            FastForward(1);
+            bool warnedOf = false;
+            for (int step = 0; step < 10; ++step) {
+                FastForward(0.1);
+                warnedOf |= warned();
+            }
+            EXPECT_EQ(warnedOf, warns) << card << " from " << opponentAt;
             FastForwardUntil([&] { return !warned(); }, Format("the warning of {0} from {1} to go", card, opponentAt),
                              12);
         }

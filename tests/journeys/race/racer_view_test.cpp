@@ -11,6 +11,7 @@
 #include "client/race/race_dispatcher.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race_view/camera/camera_controller.h"
+#include "client/race_view/camera/speed_lines_controller.h"
 #include "client/race_view/effects/vfx.h"
 #include "client/race_view/hand/boff/boff_hits_ui_handler_cards.h"
 #include "client/race_view/racers/bot_material_manager.h"
@@ -224,6 +225,8 @@ TEST_F(RacerView, NoCardLeavesItsLookBehind) {
     FastForward(40);
 
     for (const char* id : {"reaction-armed", "warp"}) EXPECT_FALSE(Shows(PLAYER, id)) << id;
+    EXPECT_EQ(ServiceLocator::Get<SpeedLinesController>()->meshRenderer->SharedMaterial().GetFloat("_Alpha"), 1)
+        << "The warp gives the camera its speed lines back.";
     EXPECT_FALSE(View(PLAYER).botHeadIconsUI->reactionIcon->IsActiveSelf());
     EXPECT_EQ(View(PLAYER).BotBody().front()->SharedMaterial().GetFloat("_Ghost"), 0);
     EXPECT_EQ(log.Count("The VFX speed-lines"), 0);

@@ -311,6 +311,7 @@ TEST_F(SpectatorView, TheHandAndTheInstrumentsFollowTheRacerWatched) {
     EXPECT_EQ(Shown(), Held(OPPONENT));
     EXPECT_FALSE(Hand().factionPowerCard->GetObject().IsActiveSelf()) << "Racer 1 has no faction.";
     EXPECT_FLOAT_EQ(Hand().container->Size().x, widthFor(places));
+    EXPECT_FLOAT_EQ(Hand().ActiveCards().back()->GetBox().position.x, 0) << "The last card takes the power's end.";
     driver.WaitUntil([&] { return Held(OPPONENT)[place] != played && Held(OPPONENT)[place] != 0; }, "a new card", 10);
     driver.Step();
     EXPECT_EQ(Shown(), Held(OPPONENT));

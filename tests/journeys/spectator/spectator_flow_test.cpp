@@ -154,9 +154,15 @@ TEST_F(SpectatorFlow, ThePreRaceThatHasEndedShowsTheRacersGettingReadyAndWaitsFo
 }
 
 TEST_F(SpectatorFlow, ARaceWhoseRacersNeverLoadSendsTheSpectatorBackToTheLandingView) {
-    OpenTheRoom();
     sandbox.Fail("getActiveLiveEvent", Fault::Reply(200, EventReply("prerace", sandbox.Now() + 1)).Times(1));
     driver.Tap("SPECTATE");
+    // The spectator comes before the first racer has made the room, and tries again until it is there.
+    std::vector<std::int16_t> refusals;
+    ServiceLocator::Get<PhotonRoomService>()->EventJoinRoomFailed.Subscribe(
+        listener, [&](std::int16_t code) { refusals.push_back(code); });
+    driver.WaitUntil([&] { return !refusals.empty(); }, "the spectator's first try", 10);
+    EXPECT_EQ(refusals.front(), relay::error_code::GAME_DOES_NOT_EXIST);
+    OpenTheRoom();
     const auto loading = Scenes::Find<SpectatorRaceLoadingScreen>(Search::All);
     driver.WaitUntil([&] { return ServiceRacer() == relay::ClientState::Joined && Shown(*loading); },
                      "the spectator's loading screen", 20);
@@ -250,6 +256,13 @@ TEST_F(SpectatorFlow, TheDebugPanelSpectatesAnyRoomBelowProduction) {
     EXPECT_FALSE(driver.CanTap("DebugSpectate/WATCH"));
     driver.Fill("Region", "eu");
     driver.Step();
+    // Leaving before anything is watched leaves the landing view as it is: a search under way goes on.
+    sandbox.Fail("getActiveLiveEvent", Fault::Hold());
+    driver.Tap("SPECTATE");
+    driver.Tap("DebugSpectate/LEAVE");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.CanTap("SPECTATE"));
+    sandbox.ClearFaults();
     driver.Tap("DebugSpectate/WATCH");
     driver.WaitUntil([this] { return Shown(*WaitingRoom()); }, "the waiting room", 3);
     // Its pre-race lasts ten seconds from now.

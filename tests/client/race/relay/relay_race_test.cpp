@@ -186,6 +186,19 @@ TEST_P(RelayRaceInEnvironment, ReportsChecksumsOnlyBelowProduction) {
 INSTANTIATE_TEST_SUITE_P(Environments, RelayRaceInEnvironment,
                          testing::Values(EnvironmentKind::DEV, EnvironmentKind::PROD));
 
+TEST_F(RelayRace, AStartThatTheRoomAnswersTooLateIsGivenUp) {
+    JoinMatch();
+    // Twelve seconds there and back, past the start's time limit.
+    network.SetConditions("ann", {.delaySeconds = 6});
+    starter->StartGame(false);
+    Race(StartSimulationService::START_TIMEOUT_SECONDS - 0.5);
+    EXPECT_TRUE(starter->IsStarting());
+    Race(1);
+    EXPECT_FALSE(starter->IsStarting()) << "The loading would wait for ever.";
+    Race(4);
+    EXPECT_FALSE(SimRunner::Default()) << "The late answer started a race that had been given up.";
+}
+
 TEST_F(RelayRace, ARejoinStartsNoRaceThatThisClientHadNotStarted) {
     JoinMatch();
     StartBob();
