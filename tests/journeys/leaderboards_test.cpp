@@ -1,5 +1,6 @@
 #include <set>
 
+#include "client/competition_view/leaderboards/leaderboard_button.h"
 #include "client/competition_view/leaderboards/leaderboard_item.h"
 #include "client/competition_view/leaderboards/leaderboard_popup.h"
 #include "client/competition_view/leaderboards/select_leaderboards_screen.h"
@@ -106,6 +107,13 @@ TEST_F(Leaderboards, EveryBoardHasATileAndSixFitOnAPage) {
     TandorScreenManager::Open<SelectLeaderboardsScreen>();
     driver.WaitForText("1 OF 2");
     driver.WaitUntil([&] { return driver.CanTap("Stormfray"); });
+    driver.WaitUntil(
+        [&] {
+            return std::ranges::none_of(
+                driver.Find("SelectLeaderboardsScreen")->GetAllInChildren<LeaderboardButton>(),
+                [](const Ref<LeaderboardButton>& tile) { return tile->rankLoadingState->IsActiveSelf(); });
+        },
+        "every tile's rank in place of its spinner");
     EXPECT_FALSE(driver.Find("SelectLeaderboardsScreen/Loading"));
     Shot("SelectLeaderboardsScreen");
     EXPECT_FALSE(driver.Shows("Track arena_06"));
