@@ -246,6 +246,9 @@ TEST_F(ArenaLobby, ARunningTournamentIsResumedWithoutAFeeEvenIfItCouldNotBeReadA
     driver.WaitUntilGone("MatchmakingOverlay");
     driver.Step();
     WaitForButtons();
+    const Ref<LobbyButton> play = driver.Find("ArenaLobbyScreen")->Get<ArenaLobbyScreen>()->playButton;
+    EXPECT_TRUE(play->playNowLayout->IsActiveSelf()) << "The run under way asks for no fee again.";
+    EXPECT_FALSE(play->payArenaLayout->IsActiveSelf());
 }
 
 TEST_F(ArenaLobby, ARunningTournamentCanBeQuit) {
