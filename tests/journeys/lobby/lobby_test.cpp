@@ -230,6 +230,7 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
     // The second press falls inside the move.
     const auto slides = driver.Find("HowToPlayScreen")->GetInChildren<HowToPlaySlides>();
     driver.Tap("Previous");
+    EXPECT_EQ(slides->CurrentSlide(), slides->numberOfSlides - 1);
     driver.PressKey(Key::LeftArrow);
     EXPECT_EQ(slides->CurrentSlide(), slides->numberOfSlides - 1);
     // The current slide's dot leads nowhere; the others do.
@@ -239,6 +240,9 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
     driver.Wait(1);
     driver.PressKey(Key::D);
     EXPECT_EQ(slides->CurrentSlide(), 0);
+    driver.Wait(1);
+    driver.Tap("Next");
+    EXPECT_EQ(slides->CurrentSlide(), 1);
 
     driver.Tap("WATCH A RACE");
     driver.WaitUntilGone("WATCH A RACE");
