@@ -7,9 +7,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/relay/enet_network.h"
-#include "platform/relay/udp_link_proxy.h"
 #include "simulation/rules/collision_boxes.h"
 #include "simulation/rules/racers.h"
+#include "tests/support/links/udp_link_proxy.h"
 #include "tests/support/relay_race.h"
 
 namespace tandor::relay::test {

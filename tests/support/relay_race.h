@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/base/clock.h"
-#include "platform/relay/memory_network.h"
 #include "platform/relay/relay_client.h"
 #include "platform/relay/relay_server.h"
 #include "platform/relay/relay_tick_source.h"
 #include "simulation/model/sim_dispatcher.h"
 #include "simulation/model/sim_game.h"
 #include "tests/simulation/races/scripted_race.h"
+#include "tests/support/links/memory_network.h"
 
 // A whole race of the shipped cards and tuning between two clients over the relay, refereed on the server, on an
 // in-memory network and a clock that moves only when the race is run.

@@ -66,7 +66,6 @@ public:
     Ref<Object> detailPanel;
 
     ConsoleLog& Logs() { return SharedLog(); }
-    const ConsoleFilter& Filter() const { return _filter; }
     /// The commands of a sub-view, which the console then owns. Their stored values are applied at once.
     void AddCommand(std::string view, std::unique_ptr<DebugCommand> command);
     std::vector<DebugCommand*> Commands(std::string_view view) const;

@@ -74,7 +74,6 @@ public:
     bool BotsStopped() const { return _botsStopped; }
     bool IsCameraOn() const { return _isCameraOn; }
     bool AOEVisualsOn() const { return _aoeVisualsOn; }
-    EnvironmentKind Environment() const { return _environment; }
 
 protected:
     void OnCreate() override;

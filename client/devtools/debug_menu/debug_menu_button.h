@@ -22,7 +22,6 @@ public:
     bool defaultValue = false;
 
     void ButtonPressed();
-    bool IsOn() const { return _isOn; }
 
 protected:
     void OnStart() override;

@@ -60,10 +60,7 @@ void TestTrackSlotUIButton::Setup(TestTrackUIController& owner, int index) {
 }
 
 void TestTrackSlotUIButton::OnClick() {
-    if (controller) {
-        controller->SelectedSlotIndex = SlotIndex;
-        if (SlotIndex >= 0 && controller->SelectedCardId >= 0) controller->SendCommand();
-    }
+    if (controller) controller->SelectSlotIndex(SlotIndex);
     SetInteractable(Button, false);
 }
 

@@ -26,7 +26,6 @@ public:
 
     /// The readout's text for the averages so far.
     std::string Readout() const;
-    int Cursor() const { return cursor; }
 
 protected:
     void OnStart() override;

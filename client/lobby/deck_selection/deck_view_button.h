@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +32,6 @@ public:
     Ref<ui::RadarChart> statistics;
     std::vector<Ref<Object>> selectedLayouts;
 
-    std::optional<std::string> DeckId() const { return _deck ? std::optional(_deck->Id) : std::nullopt; }
     bool IsAddState() const { return _isAddState; }
 
     /// The action is called with no deck.

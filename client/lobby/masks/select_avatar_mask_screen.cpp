@@ -6,6 +6,7 @@
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
+#include "client/app/utilities/array_extensions.h"
 #include "platform/base/text.h"
 #include "platform/engine/http/system_browser.h"
 
@@ -31,7 +32,7 @@ Task<> SelectAvatarMaskScreen::OnStartHide() {
 
     std::vector<PlayerMask>& masks = _playerData->playerMasks;
     const auto chosen = std::ranges::find(masks, _playerData->selectedMask->maskName, &PlayerMask::maskName);
-    if (chosen != masks.end()) std::iter_swap(masks.begin(), chosen);
+    if (chosen != masks.end()) ArrayExtensions::Swap(masks, 0, static_cast<std::size_t>(chosen - masks.begin()));
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
+#include "client/app/utilities/array_extensions.h"
 #include "client/backend/be_services_manager.h"
 #include "client/lobby/how_to_play/how_to_play_screen.h"
 #include "client/screens/tandor_screen_manager.h"
@@ -33,7 +34,7 @@ std::vector<Racer> InShownOrder(const PlayerData& player) {
     if (!player.selectedDrivon) return racers;
 
     const auto chosen = std::ranges::find(racers, IdOf(player.selectedDrivon), IdOf);
-    if (chosen != racers.end()) std::iter_swap(racers.begin(), chosen);
+    if (chosen != racers.end()) ArrayExtensions::Swap(racers, 0, static_cast<std::size_t>(chosen - racers.begin()));
     return racers;
 }
 

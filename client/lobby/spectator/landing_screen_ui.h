@@ -31,8 +31,6 @@ public:
     void Hide();
     void OnDebugSelectEnvironment(EnvironmentKind environment);
 
-    EnvironmentKind Environment() const { return _environment; }
-
 protected:
     void OnCreate() override;
     void OnStart() override;

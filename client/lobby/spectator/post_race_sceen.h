@@ -17,8 +17,6 @@ public:
     void HideUI();
     void TimerEnded();
 
-    bool IsTimerEnded() const { return _timerEnded; }
-
 protected:
     void OnUpdate() override;
 

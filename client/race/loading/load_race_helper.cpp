@@ -1,5 +1,7 @@
 #include "client/race/loading/load_race_helper.h"
 
+#include <vector>
+
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/alert_service.h"
@@ -83,10 +85,12 @@ void LoadRaceHelper::LoadDrivonsIfNeeded() {
     if (!RemoteConfigs::Get<GeneralSettings>().DrivonsEnabled) return;
 
     const std::string localId = CustodialWalletServicesManager::CustodialWallet()->PlayfabId();
+    std::vector<std::shared_ptr<DrivonWrapper>> others;
     for (const auto& [id, player] : ServiceLocator::Get<PlayersDataManager>()->PlayersData()) {
         const std::shared_ptr<DrivonWrapper> racer = AsDrivon(player->selectedDrivon);
-        if (racer && id != localId) _drivonsAddressablesManager->DownloadDrivon(racer);
+        if (racer && id != localId) others.push_back(racer);
     }
+    _drivonsAddressablesManager->DownloadDrivons(std::move(others));
 }
 
 Routine LoadRaceHelper::Load(bool isPVP, Task<> screenShown) {

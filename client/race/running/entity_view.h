@@ -14,15 +14,12 @@ public:
     /// The entity has left the race, and the object goes at the end of the frame. Not raised when the game stops.
     Event<sim::SimGame&> OnEntityDestroyed;
 
-    EntityView(sim::EntityHandle entity, sim::AssetHandle<sim::EntityPrototype> prototype)
-        : _entity(entity), _prototype(prototype) {}
+    explicit EntityView(sim::EntityHandle entity) : _entity(entity) {}
 
     sim::EntityHandle EntityRef() const { return _entity; }
-    sim::AssetHandle<sim::EntityPrototype> Prototype() const { return _prototype; }
 
 private:
     sim::EntityHandle _entity;
-    sim::AssetHandle<sim::EntityPrototype> _prototype;
 };
 
 }  // namespace tandor

@@ -81,7 +81,7 @@ Ref<EntityView> EntityViewUpdater::Build(const std::string& key, const Link& lin
         if (!variant) continue;
 
         const auto build = [&](Object& view) {
-            view.Add<EntityView>(link.entity, link.prototype);
+            view.Add<EntityView>(link.entity);
             kind.build(view, *variant);
         };
         return GetObject().AddChild(key, build)->Get<EntityView>();

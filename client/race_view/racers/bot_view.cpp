@@ -184,19 +184,15 @@ void BotView::DeactivateReactIcon(const EventReactionEnd& event) {
 }
 
 void BotView::SpeedUp() {
-    PlayHover(AudioManager::SFX_BotHoverSpeedId);
+    if (!_isSilenced) _audioManager->PlayBotHoverSpeed(audioSource);
 }
 
 void BotView::SlowDown() {
-    PlayHover(AudioManager::SFX_BotHoverSlowId);
+    if (!_isSilenced) _audioManager->PlayBotHoverSlow(audioSource);
 }
 
 void BotView::ResetSpeed() {
-    PlayHover(AudioManager::SFX_BotHoverId);
-}
-
-void BotView::PlayHover(std::string_view loopId) {
-    if (!_isSilenced) _audioManager->PlaySfx(loopId, audioSource);
+    if (!_isSilenced) _audioManager->PlayBotHover(audioSource);
 }
 
 void BotView::Silence() {

@@ -129,7 +129,6 @@ private:
     void OnBotRespawn(const sim::EventBotRespawn& event);
     void OnBotCollision(const sim::EventBotCollision& event);
     void OnBotHit(const sim::EventBotHealthChanged& event);
-    void PlayHover(std::string_view loopId);
     void Silence();
 
     void SubscribeEffectCallbacks();

@@ -15,8 +15,6 @@ public:
     Ref<SequencialAnimFadeInOutAlpha> loadingBar;
     std::vector<Ref<ui::Label>> buttonTexts;
 
-    bool IsLoading() const { return _isLoading; }
-
     /// Does nothing while it is loading already.
     virtual void ShowLoading(bool disableButton);
     virtual void StopLoading(bool enableButton);

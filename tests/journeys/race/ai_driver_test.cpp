@@ -1,8 +1,10 @@
 #include "client/content/balancing_manager.h"
 #include "client/race/ai/ai_input.h"
 #include "client/race/ai/ai_win_rate_controller.h"
+#include "client/race/race_dispatcher.h"
 #include "platform/engine/storage/preferences.h"
 #include "simulation/model/databases/card_ids_static.h"
+#include "simulation/model/events.h"
 #include "simulation/rules/cards/deck_rules.h"
 #include "tests/support/race_journey.h"
 
@@ -114,6 +116,19 @@ TEST_F(AIDriver, LinesUpBeforeItFiresAStraightShot) {
     EXPECT_THAT(ai.Think(Frame().Constants().BOT_CARD_USE_RATE_IN_FRAMES + 3), ElementsAre("left", "left", "left"));
     Place(OPPONENT, 600, 0);
     EXPECT_THAT(ai.Think(2), ElementsAre("rocket-can"));
+}
+
+TEST_F(AIDriver, TheRacesDriverPlaysFromTheHandThatItWasDealt) {
+    StartRace(
+        {.playerDeck = {"rocket-can"}, .opponentDeck = {"homer", "repair-kit", "shield"}, .opponentDrives = true});
+    std::vector<std::string> played;
+    const Tracked listener;
+    RaceDispatcher().On<sim::EventCardPlayed>().Subscribe(listener, [&](const sim::EventCardPlayed& event) {
+        if (event.PlayerId == OPPONENT) played.push_back(Frame().Cards().GetCardData(event.PlayedCardInfo.CardId)->Id);
+    });
+
+    FastForwardUntil([&] { return !played.empty(); }, "the driver's first card", 60);
+    EXPECT_THAT(played.front(), AnyOf("homer", "repair-kit", "shield"));
 }
 
 TEST_F(AIDriver, WinsAddUpToHardModeAndALossClearsIt) {

@@ -11,10 +11,10 @@
 #include "client/screens/widgets/remote_raw_image.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/relay/enet_network.h"
-#include "platform/relay/udp_link_proxy.h"
 #include "simulation/model/events.h"
 #include "simulation/model/sim_game.h"
 #include "tests/journeys/race/ghost_journey.h"
+#include "tests/support/links/udp_link_proxy.h"
 #include "tests/support/peer/scripted_racer.h"
 
 namespace tandor::test {

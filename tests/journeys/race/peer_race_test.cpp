@@ -3,8 +3,8 @@
 
 #include "client/race/relay/relay_settings.h"
 #include "platform/relay/enet_network.h"
-#include "platform/relay/udp_link_proxy.h"
 #include "tests/support/journey.h"
+#include "tests/support/links/udp_link_proxy.h"
 #include "tests/support/main/scratch_folder.h"
 #include "tests/support/peer/peer_process.h"
 #include "tests/support/peer/scripted_racer.h"

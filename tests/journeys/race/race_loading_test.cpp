@@ -1,5 +1,6 @@
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/remote_config/remote_configs.h"
+#include "client/content/racers/drivon_wrapper.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/lobby/race_loading/race_loading_screen_live_event_layout.h"
 #include "client/race/game_manager.h"
@@ -51,6 +52,33 @@ TEST_F(RaceLoading, TheVersusScreenStandsUntilTheSceneIsUp) {
                                      "download-drivons-end:all-downloaded", "loading-addressables-scene",
                                      "loading-addressables-scene:success", "race-scene:activating",
                                      "race-scene:activation-complete", "load-completed"));
+}
+
+TEST_F(RaceLoading, TheOtherPlayersOwnedRacersAreFetchedOneAfterTheOtherBeforeTheScene) {
+    const auto playersData = ServiceLocator::Get<PlayersDataManager>();
+    PlayersDataManager::Players players = playersData->PlayersData();
+    std::vector<std::shared_ptr<DrivonWrapper>> racers;
+    for (const std::string name : {"Rival", "Second"}) {
+        DrivonData data;
+        data.name = name;
+        data.face = data.top_body = data.bottom_body = data.shoulders = data.arms = data.legs = {"KNG", "Gold"};
+        racers.push_back(std::make_shared<DrivonWrapper>(data));
+        players[name] = std::make_shared<PlayerData>();
+        players[name]->playfabId = name;
+        players[name]->selectedDrivon = racers.back();
+    }
+    playersData->AddRoomOpponents(players);
+
+    Load();
+    driver.WaitUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
+    for (const auto& racer : racers) EXPECT_TRUE(racer->isDrivonDownloaded) << racer->botData->name;
+    std::vector<std::string> downloads;
+    const std::string_view tag = ":DownloadDrivon():";
+    for (const std::string& line : log.Lines()) {
+        if (const auto at = line.find(tag); at != std::string::npos) downloads.push_back(line.substr(at + tag.size()));
+    }
+    EXPECT_THAT(downloads, testing::ElementsAre("Start downloading drivon: Rival", "Finish loading drivon: Rival",
+                                                "Start downloading drivon: Second", "Finish loading drivon: Second"));
 }
 
 TEST_F(RaceLoading, AFailedOrCancelledLoadStaysInTheMenu) {

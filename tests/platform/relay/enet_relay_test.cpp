@@ -4,9 +4,9 @@
 
 #include "platform/relay/enet_network.h"
 #include "platform/relay/region_pinger.h"
-#include "platform/relay/udp_link_proxy.h"
 #include "tests/platform/relay/racer.h"
 #include "tests/platform/relay/relay_test.h"
+#include "tests/support/links/udp_link_proxy.h"
 
 // The relay over real UDP on loopback, with the server on its own thread.
 

@@ -7,9 +7,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/clock.h"
-#include "platform/relay/memory_network.h"
 #include "platform/relay/relay_client.h"
 #include "platform/relay/relay_server.h"
+#include "tests/support/links/memory_network.h"
 
 // A relay server with the regions "eu" and "us" and its clients, on an in-memory network and a clock that moves only
 // when the test runs it.

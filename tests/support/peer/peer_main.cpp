@@ -5,7 +5,7 @@
 #include "platform/base/files.h"
 #include "platform/base/random.h"
 #include "platform/relay/enet_network.h"
-#include "platform/relay/udp_link_proxy.h"
+#include "tests/support/links/udp_link_proxy.h"
 #include "tests/support/peer/scripted_racer.h"
 
 /// A second player for the journeys: the real client, headless, in a process of its own, played by `ScriptedRacer`

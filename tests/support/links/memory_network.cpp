@@ -1,4 +1,4 @@
-#include "platform/relay/memory_network.h"
+#include "tests/support/links/memory_network.h"
 
 #include <array>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "platform/relay/udp_link_proxy.h"
+#include "tests/support/links/udp_link_proxy.h"
 
 #include <algorithm>
 #include <map>

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/base/clock.h"
-#include "platform/relay/link_simulator.h"
 #include "platform/relay/transport.h"
+#include "tests/support/links/link_simulator.h"
 
 namespace tandor::relay {
 

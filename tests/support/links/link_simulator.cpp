@@ -1,4 +1,4 @@
-#include "platform/relay/link_simulator.h"
+#include "tests/support/links/link_simulator.h"
 
 #include <algorithm>
 
