@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "client/accounts/players/players_data_manager.h"
-#include "client/analytics/analytics_manager.h"
-#include "client/analytics/race/race_statistics_provider.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/alert_service.h"
 #include "client/app/audio/audio_manager.h"
@@ -21,6 +19,7 @@
 #include "client/race/spectator/spectate_service.h"
 #include "client/race/start_simulation_service.h"
 #include "client/race_view/racers/bot_view.h"
+#include "platform/base/run_local.h"
 #include "simulation/model/events.h"
 #include "simulation/rules/racers.h"
 
@@ -51,6 +50,16 @@ RaceTicket MultiplayerTicket() {
 }
 
 }  // namespace
+
+Event<const std::string&>& RaceSceneSimulationManager::RaceStarted() {
+    static RunLocal<Event<const std::string&>> event;
+    return *event;
+}
+
+Event<int>& RaceSceneSimulationManager::RaceFinished() {
+    static RunLocal<Event<int>> event;
+    return *event;
+}
 
 bool RaceSceneSimulationManager::IsSpectatorBuild() {
     return static_cast<bool>(ServiceLocator::TryGet<SpectateService>());
@@ -122,7 +131,7 @@ Task<> RaceSceneSimulationManager::CheckActiveRaceStatus() {
     }
 
     if (race.status == RaceData::STATUS_IN_PROGRESS) {
-        if (const auto analytics = ServiceLocator::TryGet<AnalyticsManager>()) analytics->SendRaceStartedEvent(race.id);
+        RaceStarted().Raise(race.id);
         co_return;
     }
 
@@ -141,9 +150,7 @@ void RaceSceneSimulationManager::RaceEnded(const sim::EventRaceEnded& event) {
     _isLocalPlayerWinner = event.winner == PlayersRefContainer::MainPlayerRef();
     _currentBaseSimulationManager->RaceEnded();
 
-    const auto analytics = ServiceLocator::TryGet<AnalyticsManager>();
-    const auto statistics = ServiceLocator::TryGet<RaceStatisticsProvider>();
-    if (analytics && statistics) analytics->SendRaceFinishedEvent(_isLocalPlayerWinner ? 1 : 2, *statistics);
+    RaceFinished().Raise(_isLocalPlayerWinner ? 1 : 2);
     CountRaceOfOwnedRacer(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "client/race/scene/base_simulation_manager.h"
@@ -17,6 +18,11 @@ class RaceSceneSimulationManager : public SimCallbacks {
 public:
     /// The most polls of the backend's race status.
     static constexpr int RetryCount = 20;
+
+    /// The backend has the race under way, with its id.
+    static Event<const std::string&>& RaceStarted();
+    /// The local player's race has ended: 1 for a win, and 2 otherwise.
+    static Event<int>& RaceFinished();
 
     Ref<MultiplayerBaseSimulationManager> multiplayerBaseSimulationManager;
     Ref<SinglePlayerBaseSimulationManager> singlePlayerBaseSimulationManager;
