@@ -40,6 +40,9 @@ public:
 
     /// The game that has started is one that this client rejoined.
     Event<> OnGameStartFromReconnection;
+    /// The room's server has released the players who waited for a race that never started: the load is called off,
+    /// the player has been told, and the client leaves the room right after.
+    Event<> WaitingPlayersReleased;
 
     /// The last start was a rejoin of a game that had been running on this client.
     bool FromReconnection = false;

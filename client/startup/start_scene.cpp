@@ -28,6 +28,7 @@
 #include "client/screens/tandor_screen_manager.h"
 #include "client/startup/menu_assets_loader_manager.h"
 #include "client/startup/no_internet_popup.h"
+#include "client/startup/race_screens.h"
 #include "client/startup/screen_catalogue.h"
 
 namespace tandor {
@@ -95,7 +96,8 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap, const GameServiceVaria
     bootstrap.matchmakingService->matchmakingRestAPI =
         bootstrap.matchmakingService->GetObject().Add<MatchmakingRestAPI>();
     // The reconnection policy watches the connection from the same object.
-    AddService<PhotonConnectionService>(scene)->GetObject().Add<PhotonReconnectionService>();
+    const Ref<PhotonReconnectionService> reconnection =
+        AddService<PhotonConnectionService>(scene)->GetObject().Add<PhotonReconnectionService>();
     bootstrap.photonRoomService = AddService<PhotonRoomService>(scene);
     bootstrap.photonRegionsHandler = AddService<PhotonRegionsHandler>(scene);
     bootstrap.paymentService = AddService<PaymentService>(scene);
@@ -107,8 +109,9 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap, const GameServiceVaria
     bootstrap.gameManager->mapAssets = {
         {CITY_TRACK.Map(), "arena_01"}, {CITY_TRACK.Map(), "arena_02"}, {TEMPLE_TRACK.Map(), "arena_03"}};
 
-    AddService<LoadRaceHelper>(scene, variants.loadRaceHelper);
-    AddService<StartSimulationService>(scene);
+    const Ref<LoadRaceHelper> loader = AddService<LoadRaceHelper>(scene, variants.loadRaceHelper);
+    const Ref<StartSimulationService> starter = AddService<StartSimulationService>(scene);
+    ConnectRaceScreens(*loader, *starter, *reconnection);
     RegisterRaceScenes(AddDebugMenu);
 }
 
