@@ -18,7 +18,6 @@
 #include "client/race/scene/single_player_base_simulation_manager.h"
 #include "client/race/spectator/spectate_service.h"
 #include "client/race/start_simulation_service.h"
-#include "client/race_view/racers/bot_view.h"
 #include "platform/base/run_local.h"
 #include "simulation/model/events.h"
 #include "simulation/rules/racers.h"
@@ -84,18 +83,25 @@ void RaceSceneSimulationManager::OnStart() {
 }
 
 std::vector<Ref<BotView>> RaceSceneSimulationManager::ActiveBotViews() const {
-    std::vector<Ref<BotView>> views = _activeBotViews;
-    std::erase(views, nullptr);
+    std::vector<Ref<BotView>> views;
+    for (const RegisteredBotView& registered : _activeBotViews) {
+        if (registered.view) views.push_back(registered.view);
+    }
     return views;
 }
 
-void RaceSceneSimulationManager::RegisterBotView(Ref<BotView> botView) {
-    if (std::ranges::count(_activeBotViews, botView) == 0) _activeBotViews.push_back(std::move(botView));
+void RaceSceneSimulationManager::RegisterBotView(Ref<BotView> botView, sim::PlayerSlot playerRef) {
+    const auto found = std::ranges::find(_activeBotViews, botView, &RegisteredBotView::view);
+    if (found != _activeBotViews.end()) {
+        found->playerRef = playerRef;
+    } else {
+        _activeBotViews.push_back({std::move(botView), playerRef});
+    }
 }
 
 Ref<BotView> RaceSceneSimulationManager::GetBotView(sim::PlayerSlot playerRef) const {
-    for (const Ref<BotView>& view : _activeBotViews) {
-        if (view && view->PlayerRef() == playerRef) return view;
+    for (const RegisteredBotView& registered : _activeBotViews) {
+        if (registered.view && registered.playerRef == playerRef) return registered.view;
     }
     return nullptr;
 }

@@ -36,7 +36,8 @@ public:
 
     /// Those that are alive, oldest first.
     std::vector<Ref<BotView>> ActiveBotViews() const;
-    void RegisterBotView(Ref<BotView> botView);
+    /// Each view registers itself with the player that it shows, again whenever that changes.
+    void RegisterBotView(Ref<BotView> botView, sim::PlayerSlot playerRef);
     /// Empty for a player without a view.
     Ref<BotView> GetBotView(sim::PlayerSlot playerRef) const;
 
@@ -57,7 +58,12 @@ private:
     void CountRaceOfOwnedRacer(const sim::EventRaceEnded& event) const;
     void ShutdownAll();
 
-    std::vector<Ref<BotView>> _activeBotViews;
+    struct RegisteredBotView {
+        Ref<BotView> view;
+        sim::PlayerSlot playerRef;
+    };
+
+    std::vector<RegisteredBotView> _activeBotViews;
     Ref<BaseSimulationManager> _currentBaseSimulationManager;
     bool _isLocalPlayerWinner = false;
     bool _isPVP = false;
