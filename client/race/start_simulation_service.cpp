@@ -75,6 +75,11 @@ bool IsMultiplayer() {
 
 }  // namespace
 
+Event<Ref<IRelayLink>>& StartSimulationService::RelayRaceStarted() {
+    static RunLocal<Event<Ref<IRelayLink>>> event;
+    return *event;
+}
+
 std::int32_t StartSimulationService::StringHash(const std::string& text) {
     // The code units of the text as UTF-16.
     std::u16string units;
@@ -261,6 +266,7 @@ void StartSimulationService::OnRelayGameStarted(sim::ByteSpan adopted, sim::Play
         return Log::Error("[StartSimulationService]::StartQuantumGame() => {0}", error.what());
     }
     relayLink = *race;
+    RelayRaceStarted().Raise(relayLink);
     if (silentThroughTick >= 0) StartRoutine(SendRecordIfMissing(silentThroughTick));
 }
 

@@ -50,6 +50,9 @@ public:
     /// The connection of the running session; empty without one, and in a local race.
     Ref<IRelayLink> relayLink;
 
+    /// A relay race runs on this client, over the connection given, which `relayLink` holds from now on.
+    static Event<Ref<IRelayLink>>& RelayRaceStarted();
+
     /// Where and as whom the last room was joined, for a plain join after a failed rejoin.
     struct ReconnectionRecord {
         std::string room, region, appVersion, userId;
