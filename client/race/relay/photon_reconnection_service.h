@@ -21,7 +21,7 @@ public:
 
     /// The race cannot be resumed.
     Event<> ConnectionLost;
-    /// The match is over for this client, and no race scene is there to leave: the player goes back to the lobby.
+    /// The match is over for this client while no race scene is there to leave.
     Event<> MatchLostOutsideRace;
 
     /// Whether a drop for this cause may be a hiccup of the network.
