@@ -34,7 +34,7 @@ struct ShopItemData;
 /// screens, and the views call it. Spectators and the ghost send no design events.
 class AnalyticsManager : public Tracked {
 public:
-    /// What it reads and listens to; any of them may be missing.
+    /// What it reads and listens to.
     struct Services {
         Ref<GameManager> gameManager;
         Ref<BEServicesManager> beServicesManager;
