@@ -1,6 +1,7 @@
 #include "client/analytics/analytics_manager.h"
 
 #include "client/accounts/players/players_data_manager.h"
+#include "client/accounts/store/payment_service.h"
 #include "client/analytics/events/design_events.h"
 #include "client/analytics/race/race_statistics_provider.h"
 #include "client/analytics/rest/game_analytics_service.h"
@@ -8,10 +9,15 @@
 #include "client/app/remote_config/remote_config_records.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
+#include "client/competition/be_tournament_manager.h"
 #include "client/competition/decks_service.h"
+#include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
+#include "client/race/ghost/game_manager_ghost_ai.h"
+#include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
+#include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/spectator/spectate_service.h"
 #include "client/screens/events/screen_events.h"
 #include "platform/base/time.h"
@@ -28,28 +34,87 @@ bool IsSpectating() {
 
 AnalyticsManager::AnalyticsManager(std::shared_ptr<TandorAnalyticsService> tandorAnalyticsService,
                                    std::shared_ptr<GameAnalyticsService> gameAnalytics,
-                                   std::shared_ptr<RaceStatisticsProvider> raceStatisticsProvider,
-                                   Ref<GameManager> gameManager, Ref<BEServicesManager> beServicesManager,
-                                   Ref<PlayersDataManager> playersDataManager)
+                                   std::shared_ptr<RaceStatisticsProvider> raceStatisticsProvider, Services services)
     : _tandorAnalyticsService(std::move(tandorAnalyticsService)),
       _gameAnalytics(std::move(gameAnalytics)),
       _raceStatisticsProvider(std::move(raceStatisticsProvider)),
-      _gameManager(std::move(gameManager)),
-      _beServicesManager(std::move(beServicesManager)),
-      _playersDataManager(std::move(playersDataManager)) {
+      _gameManager(std::move(services.gameManager)),
+      _beServicesManager(std::move(services.beServicesManager)),
+      _playersDataManager(std::move(services.playersDataManager)),
+      _matchmakingService(std::move(services.matchmakingService)),
+      _paymentService(std::move(services.paymentService)) {
     _tandorAnalyticsService->Initialize();
+    Listen();
+}
 
+// It listens from the start-up on, before the screens and the ghost do, so that each report still comes before what
+// they make of the same event.
+void AnalyticsManager::Listen() {
     EventBus& bus = EventStreams::UserInterface();
     _subscriptions.Add(bus.Subscribe<ScreenOpeningEvent>(*this, &AnalyticsManager::SendScreenShownEvent));
     _subscriptions.Add(bus.Subscribe<FailedOpenScreenEvent>(*this, &AnalyticsManager::SendFailedToShowScreenEvent));
     RaceDispatcher().On<sim::EventBotPositionChanged>().Subscribe(*this, &AnalyticsManager::BotPositionChangedHandler);
+    ConnectionFlowReported().Subscribe(*this, &AnalyticsManager::SendConnectionFlowEvent);
+    RaceSceneSimulationManager::RaceStarted().Subscribe(*this, &AnalyticsManager::SendRaceStartedEvent);
+    RaceSceneSimulationManager::RaceFinished().Subscribe(
+        *this, [this](int rank) { SendRaceFinishedEvent(rank, *_raceStatisticsProvider); });
+
+    if (_beServicesManager) {
+        _beServicesManager->SignedInByPage.Subscribe(*this, [this](LoginService service) {
+            SendLoginStartedEvent(service);
+            SendLoginFinishedEvent(true);
+        });
+        _beServicesManager->PlayerLoggingOut.Subscribe(*this, &AnalyticsManager::SendLogOutEvent);
+    }
+    BETournamentManager::OpponentStillRacing().Subscribe(
+        *this, [this] { SendConnectionFlowEvent("matchmaking", "in-progress"); });
+    if (_matchmakingService) {
+        _matchmakingService->EventSuccessfullyQueued.Subscribe(*this, &AnalyticsManager::SendMatchmakingStartedEvent);
+        _matchmakingService->EventMatchFound.Subscribe(*this,
+                                                       [this](const std::string& matchId, const std::string&, int) {
+                                                           SendMatchmakingFinishedEvent(true, matchId);
+                                                       });
+        _matchmakingService->EventTicketCancelled.Subscribe(*this, &AnalyticsManager::SendMatchmakingCanceledEvent);
+        _matchmakingService->EventMatchmakingFailed.Subscribe(*this, &AnalyticsManager::SendMatchmakingErrorEvent);
+    }
+    if (_paymentService) {
+        _paymentService->StoreInitializationFailed.Subscribe(*this, &AnalyticsManager::OnStoreInitializationFailed);
+        _paymentService->RestorePurchaseStarted.Subscribe(*this, &AnalyticsManager::OnRestorePurchaseStarted);
+        _paymentService->RestorePurchaseFinished.Subscribe(*this, &AnalyticsManager::OnRestorePurchaseFinished);
+    }
+    if (const auto ghost = _gameManager.As<GameManagerGhostAI>())
+        ghost->MatchmakingFinished.Subscribe(*this, &AnalyticsManager::SendMatchmakingFinishedEvent);
+}
+
+void AnalyticsManager::StopListening() {
+    _subscriptions.Dispose();
+    RaceDispatcher().UnsubscribeEvents(*this);
+    ConnectionFlowReported().Unsubscribe(*this);
+    RaceSceneSimulationManager::RaceStarted().Unsubscribe(*this);
+    RaceSceneSimulationManager::RaceFinished().Unsubscribe(*this);
+    if (_beServicesManager) {
+        _beServicesManager->SignedInByPage.Unsubscribe(*this);
+        _beServicesManager->PlayerLoggingOut.Unsubscribe(*this);
+    }
+    BETournamentManager::OpponentStillRacing().Unsubscribe(*this);
+    if (_matchmakingService) {
+        _matchmakingService->EventSuccessfullyQueued.Unsubscribe(*this);
+        _matchmakingService->EventMatchFound.Unsubscribe(*this);
+        _matchmakingService->EventTicketCancelled.Unsubscribe(*this);
+        _matchmakingService->EventMatchmakingFailed.Unsubscribe(*this);
+    }
+    if (_paymentService) {
+        _paymentService->StoreInitializationFailed.Unsubscribe(*this);
+        _paymentService->RestorePurchaseStarted.Unsubscribe(*this);
+        _paymentService->RestorePurchaseFinished.Unsubscribe(*this);
+    }
+    if (const auto ghost = _gameManager.As<GameManagerGhostAI>()) ghost->MatchmakingFinished.Unsubscribe(*this);
 }
 
 void AnalyticsManager::Dispose() {
-    RaceDispatcher().UnsubscribeEvents(*this);
+    StopListening();
     _gameAnalytics->Dispose();
     _raceStatisticsProvider->Dispose();
-    _subscriptions.Dispose();
 }
 
 void AnalyticsManager::SendGameAnalyticsEvent(GameEvent gameEvent) {

@@ -19,6 +19,8 @@ class BEServicesManager;
 class GameAnalyticsService;
 class GameEvent;
 class GameManager;
+class MatchmakingService;
+class PaymentService;
 class PlayersDataManager;
 class RaceStatisticsProvider;
 class TandorAnalyticsService;
@@ -28,13 +30,22 @@ struct RaceIdentity;
 struct ScreenOpeningEvent;
 struct ShopItemData;
 
-/// The one entry through which the client reports what happens. Spectators and the ghost send no design events.
+/// The one entry through which the client reports what happens: it listens to the services, the race and the
+/// screens, and the views call it. Spectators and the ghost send no design events.
 class AnalyticsManager : public Tracked {
 public:
+    /// What it reads and listens to.
+    struct Services {
+        Ref<GameManager> gameManager;
+        Ref<BEServicesManager> beServicesManager;
+        Ref<PlayersDataManager> playersDataManager;
+        Ref<MatchmakingService> matchmakingService;
+        Ref<PaymentService> paymentService;
+    };
+
     AnalyticsManager(std::shared_ptr<TandorAnalyticsService> tandorAnalyticsService,
                      std::shared_ptr<GameAnalyticsService> gameAnalytics,
-                     std::shared_ptr<RaceStatisticsProvider> raceStatisticsProvider, Ref<GameManager> gameManager,
-                     Ref<BEServicesManager> beServicesManager, Ref<PlayersDataManager> playersDataManager);
+                     std::shared_ptr<RaceStatisticsProvider> raceStatisticsProvider, Services services);
 
     /// Stops listening, and stores what has not been sent for the next run.
     void Dispose();
@@ -76,6 +87,9 @@ public:
     void SendCardUsedEvent(const std::string& cardId);
 
 private:
+    void Listen();
+    void StopListening();
+
     void SendGameAnalyticsEvent(GameEvent gameEvent);
     void BotPositionChangedHandler(const sim::EventBotPositionChanged& event);
 
@@ -90,6 +104,8 @@ private:
     Ref<GameManager> _gameManager;
     Ref<BEServicesManager> _beServicesManager;
     Ref<PlayersDataManager> _playersDataManager;
+    Ref<MatchmakingService> _matchmakingService;
+    Ref<PaymentService> _paymentService;
     CompositeDisposable _subscriptions;
 
     bool _wasAnyScreenShownBefore = false;

@@ -18,6 +18,10 @@ Task<> TandorAnalyticsService::Initialize() {
     co_await WaitUntil(ServiceLocator::ContainsInstanceOf<BEServicesManager>);
     _gameManager = ServiceLocator::Get<GameManager>();
     _beServicesManager = ServiceLocator::Get<BEServicesManager>();
+    if (const auto matchmaking = ServiceLocator::TryGet<MatchmakingService>()) {
+        matchmaking->EventMatchFound.Subscribe(
+            *this, [this](const std::string& matchId, const std::string&, int) { _matchId = matchId; });
+    }
 }
 
 void TandorAnalyticsService::EndMatchmaking(bool pairingSucceed, const std::string& raceId,
@@ -106,8 +110,7 @@ void TandorAnalyticsService::OnDisconnection() {
 
 void TandorAnalyticsService::OnReconnection() {
     const std::string& arenaId = _beServicesManager->CurrentSelectedArena;
-    const std::string raceId = _gameManager->IsMultiplayer() ? ServiceLocator::Get<MatchmakingService>()->MatchId()
-                                                             : _beServicesManager->InitRaceTimestamp();
+    const std::string raceId = _gameManager->IsMultiplayer() ? _matchId : _beServicesManager->InitRaceTimestamp();
     const SharedDeck deck = DecksService::SelectedDeck();
 
     SendGameAnalytics(

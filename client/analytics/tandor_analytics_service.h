@@ -15,7 +15,7 @@ class RaceStatisticsProvider;
 /// Posts the moments that matter for a match to the event log of the game's own backend. The ghost posts nothing.
 class TandorAnalyticsService : public Tracked {
 public:
-    /// Waits until the game manager and the backend services are registered.
+    /// Waits until the game manager and the backend services are registered, and listens for the matches found.
     Task<> Initialize();
 
     /// Does nothing for a start time (Unix milliseconds) of 0.
@@ -39,6 +39,8 @@ private:
 
     Ref<BEServicesManager> _beServicesManager;
     Ref<GameManager> _gameManager;
+    /// Of the last match found.
+    std::string _matchId;
 
     /// The Unix second of the first disconnection since the last reconnection; 0 for none.
     std::int64_t _disconnectedTime = 0;

@@ -4,7 +4,6 @@
 
 #include "client/accounts/auth_and_payment_service.h"
 #include "client/accounts/players/players_data_manager.h"
-#include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/account/interaction.h"
 #include "client/app/alert_service.h"
@@ -62,7 +61,7 @@ Task<> BEServicesManager::LoginSucceed() {
 }
 
 void BEServicesManager::LogOut() {
-    if (const auto analytics = ServiceLocator::TryGet<AnalyticsManager>()) analytics->SendLogOutEvent();
+    PlayerLoggingOut.Raise();
     mobileInteraction->LogOutUserFromWallet();
     DecksService::CleanUpCustomDecksOnLogout();
     AuthAndPaymentService::Logout();

@@ -23,6 +23,7 @@ class BrowserInteraction;
 class DeckView;
 class MobileInteraction;
 class RestApiServicesManager;
+enum class LoginService;
 
 /// Whether the player-versus-player arenas are open.
 struct PvpOpenWindow {
@@ -63,6 +64,10 @@ public:
 
     /// The load after a sign-in has ended, however its requests fared.
     Event<> PlayerLoggedIn;
+    /// The page that the client runs in had the player signed in with this service.
+    Event<LoginService> SignedInByPage;
+    /// Raised as `LogOut` begins.
+    Event<> PlayerLoggingOut;
     Event<> OnTokenBalancesUpdated;
     Event<> OnRewardReceiptsUpdated;
     Event<const std::string&> OnSendTokensToPayFeeSuccessCallback;

@@ -1,5 +1,4 @@
 #include "client/accounts/auth_and_payment_service.h"
-#include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/account/interaction.h"
 #include "client/app/service_locator.h"
@@ -32,10 +31,7 @@ void BEServicesManager::UpdateTandorObjectWebGL() {
         user.primaryWalletType == PhantomWalletType ? LoginService::Phantom : LoginService::Fractal;
     AuthAndPaymentService::SelectService(AuthAndPaymentService::FindService(service));
 
-    if (const auto analytics = ServiceLocator::TryGet<AnalyticsManager>()) {
-        analytics->SendLoginStartedEvent(service);
-        analytics->SendLoginFinishedEvent(true);
-    }
+    SignedInByPage.Raise(service);
     CustodialWalletServicesManager::SetCustodialWallet(
         std::make_shared<CustodialWallet>(service, user.entityId, user.walletAddress, user.primaryWalletType,
                                           user.playerHandle, "", user.playerId, 0, user.entityId));

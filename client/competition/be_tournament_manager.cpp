@@ -1,7 +1,6 @@
 #include "client/competition/be_tournament_manager.h"
 
 #include "client/accounts/players/players_data_manager.h"
-#include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/alert_service.h"
 #include "client/app/content/addressable_manager.h"
@@ -11,6 +10,7 @@
 #include "client/backend/payment/payment_rest_api.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
 #include "client/screens/alerts/error_popup.h"
+#include "platform/base/run_local.h"
 
 namespace tandor {
 namespace {
@@ -58,6 +58,11 @@ Task<bool> HasUnusedPayment(std::string arenaId) {
 
 }  // namespace
 
+Event<>& BETournamentManager::OpponentStillRacing() {
+    static RunLocal<Event<>> event;
+    return *event;
+}
+
 void BETournamentManager::OnCreate() {
     GetObject().MakePersistent();
 }
@@ -89,8 +94,7 @@ Task<CheckContinueWithTournamentData> BETournamentManager::SettleOpenRace(std::s
         Log::Error("{0}", NoSuchArena(arenaId));
     } else if (arena->IsPVP()) {
         ErrorPopup::Show(OPPONENT_STILL_RACING);
-        ServiceLocator::TryOnService<AnalyticsManager>(
-            [](auto analytics) { analytics->SendConnectionFlowEvent("matchmaking", "in-progress"); });
+        OpponentStillRacing().Raise();
     } else {
         Alert("You have an ongoing race. We are finalizing it...");
         wasQuit = co_await Backend()->QuitRace(race.id);

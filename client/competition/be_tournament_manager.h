@@ -30,6 +30,8 @@ public:
 
     Event<> replayMatch;
     Event<> webGlPageCloseAttempt;
+    /// The check found a race of the player's still open in a player-versus-player arena.
+    static Event<>& OpponentStillRacing();
 
     /// Fetches the race's content first. Answers exactly once.
     Task<> CheckIfCanContinueWithTournament(CheckCallback finishCheckCallback);

@@ -1,13 +1,16 @@
 #include "client/race/connection_flow.h"
 
-#include "client/analytics/analytics_manager.h"
-#include "client/app/service_locator.h"
+#include "platform/base/run_local.h"
 
 namespace tandor {
 
+Event<const std::string&, const std::string&>& ConnectionFlowReported() {
+    static RunLocal<Event<const std::string&, const std::string&>> event;
+    return *event;
+}
+
 void SendConnectionFlow(const std::string& stage, const std::string& step) {
-    if (const auto analytics = ServiceLocator::TryGet<AnalyticsManager>())
-        analytics->SendConnectionFlowEvent(stage, step);
+    ConnectionFlowReported().Raise(stage, step);
 }
 
 }  // namespace tandor

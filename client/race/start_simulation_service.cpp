@@ -6,9 +6,6 @@
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/competition/decks_service.h"
-#include "client/lobby/arenas/arena_lobby_screen.h"
-#include "client/lobby/matchmaking/matchmaking_overlay.h"
-#include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
@@ -21,7 +18,6 @@
 #include "client/race/running/sim_runner.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/spectator/spectate_service.h"
-#include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
 #include "platform/relay/relay_tick_source.h"
 #include "simulation/model/sim_game.h"
@@ -78,6 +74,11 @@ bool IsMultiplayer() {
 }
 
 }  // namespace
+
+Event<Ref<IRelayLink>>& StartSimulationService::RelayRaceStarted() {
+    static RunLocal<Event<Ref<IRelayLink>>> event;
+    return *event;
+}
 
 std::int32_t StartSimulationService::StringHash(const std::string& text) {
     // The code units of the text as UTF-16.
@@ -265,6 +266,7 @@ void StartSimulationService::OnRelayGameStarted(sim::ByteSpan adopted, sim::Play
         return Log::Error("[StartSimulationService]::StartQuantumGame() => {0}", error.what());
     }
     relayLink = *race;
+    RelayRaceStarted().Raise(relayLink);
     if (silentThroughTick >= 0) StartRoutine(SendRecordIfMissing(silentThroughTick));
 }
 
@@ -357,9 +359,7 @@ void StartSimulationService::ReleaseStuckWaitingPlayers() {
     Report("server-plugin-timedout:vs-screen:go-to-lobby");
     SimRunner::ShutdownAll();
     ServiceLocator::Get<AlertService>()->ShowPopup(STUCK_TITLE, STUCK_TEXT, {}, IconStates::Error);
-    TandorScreenManager::Close<RaceLoadingScreen>();
-    TandorScreenManager::Close<MatchmakingOverlay>();
-    TandorScreenManager::Open<ArenaLobbyScreen>();
+    WaitingPlayersReleased.Raise();
     if (const auto connection = Connection()) connection->Disconnect();
 }
 

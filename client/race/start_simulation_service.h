@@ -40,12 +40,18 @@ public:
 
     /// The game that has started is one that this client rejoined.
     Event<> OnGameStartFromReconnection;
+    /// The room's server has released the players who waited for a race that never started: the load is called off,
+    /// the player has been told, and the client leaves the room right after.
+    Event<> WaitingPlayersReleased;
 
     /// The last start was a rejoin of a game that had been running on this client.
     bool FromReconnection = false;
 
     /// The connection of the running session; empty without one, and in a local race.
     Ref<IRelayLink> relayLink;
+
+    /// A relay race runs on this client, over the connection given, which `relayLink` holds from now on.
+    static Event<Ref<IRelayLink>>& RelayRaceStarted();
 
     /// Where and as whom the last room was joined, for a plain join after a failed rejoin.
     struct ReconnectionRecord {

@@ -94,8 +94,12 @@ void Bootstrap::RegisterAnalyticsServices(const EnvironmentSettingsProvider& env
         .secretKey = GameAnalyticsUtils::Decrypt(environment.GetGameAnalyticsSecretKey())};
     _analyticsManager = std::make_shared<AnalyticsManager>(
         std::make_shared<TandorAnalyticsService>(),
-        std::make_shared<GameAnalyticsService>(*statistics, _internetChecker, account, *this), statistics, gameManager,
-        beServicesManager, playersDataManager);
+        std::make_shared<GameAnalyticsService>(*statistics, _internetChecker, account, *this), statistics,
+        AnalyticsManager::Services{.gameManager = gameManager,
+                                   .beServicesManager = beServicesManager,
+                                   .playersDataManager = playersDataManager,
+                                   .matchmakingService = matchmakingService,
+                                   .paymentService = paymentService});
     ServiceLocator::Register(_analyticsManager);
 }
 
@@ -143,7 +147,7 @@ Task<> Bootstrap::AwakeAsync() {
 Task<> Bootstrap::InitializeServicesWhenRemoteConfigsReady() {
     co_await _shopService->Initialize(RemoteConfigs::Get<ShopConfig>());
     if (paymentService) {
-        paymentService->InitializePurchasing(beServicesManager, _analyticsManager.get(), _internetChecker, _shopService,
+        paymentService->InitializePurchasing(beServicesManager, _internetChecker, _shopService,
                                              MakeStoreKit(_environmentSettingsProvider->Services().StoreUrl));
     }
     TryUpdateEnvironmentConfig();

@@ -7,6 +7,7 @@
 #include "client/app/audio/audio_manager.h"
 #include "client/app/content/addressable_manager.h"
 #include "client/app/content/addressables_loader_ui_manager.h"
+#include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/backend/racing/matchmaking_rest_api.h"
 #include "client/backend/rest_api_services_manager.h"
@@ -17,6 +18,7 @@
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
 #include "client/race/matchmaking/matchmaking_service.h"
+#include "client/race/race_dispatcher.h"
 #include "client/race/relay/photon_connection_service.h"
 #include "client/race/relay/photon_reconnection_service.h"
 #include "client/race/relay/photon_regions_handler.h"
@@ -28,6 +30,7 @@
 #include "client/screens/tandor_screen_manager.h"
 #include "client/startup/menu_assets_loader_manager.h"
 #include "client/startup/no_internet_popup.h"
+#include "client/startup/race_screens.h"
 #include "client/startup/screen_catalogue.h"
 
 namespace tandor {
@@ -55,6 +58,12 @@ Ref<T> AddInternetService(Object& scene, Bootstrap& bootstrap, const std::functi
     return service;
 }
 
+/// The music of a race follows the arena that the backend knows to be selected.
+std::optional<std::string> SelectedArena() {
+    if (const auto backend = ServiceLocator::TryGet<BEServicesManager>()) return backend->CurrentSelectedArena;
+    return std::nullopt;
+}
+
 Ref<BEServicesManager> AddBackendServices(Object& scene) {
     const auto backend = AddService<BEServicesManager>(scene);
     Object& object = backend->GetObject();
@@ -80,7 +89,9 @@ void AddScreenServices(Object& scene, Bootstrap& bootstrap) {
 
     BuildLayout(*AddService<GlobalAlertController>(scene));
     AddService<CursorManager>(scene);
-    AddService<AudioManager>(scene);
+    const Ref<AudioManager> audio = AddService<AudioManager>(scene);
+    audio->raceEvents = RaceDispatcher();
+    audio->selectedArena = SelectedArena;
     AddService<MenuAssetsLoaderManager>(scene);
 }
 
@@ -95,7 +106,8 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap, const GameServiceVaria
     bootstrap.matchmakingService->matchmakingRestAPI =
         bootstrap.matchmakingService->GetObject().Add<MatchmakingRestAPI>();
     // The reconnection policy watches the connection from the same object.
-    AddService<PhotonConnectionService>(scene)->GetObject().Add<PhotonReconnectionService>();
+    const Ref<PhotonReconnectionService> reconnection =
+        AddService<PhotonConnectionService>(scene)->GetObject().Add<PhotonReconnectionService>();
     bootstrap.photonRoomService = AddService<PhotonRoomService>(scene);
     bootstrap.photonRegionsHandler = AddService<PhotonRegionsHandler>(scene);
     bootstrap.paymentService = AddService<PaymentService>(scene);
@@ -107,8 +119,9 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap, const GameServiceVaria
     bootstrap.gameManager->mapAssets = {
         {CITY_TRACK.Map(), "arena_01"}, {CITY_TRACK.Map(), "arena_02"}, {TEMPLE_TRACK.Map(), "arena_03"}};
 
-    AddService<LoadRaceHelper>(scene, variants.loadRaceHelper);
-    AddService<StartSimulationService>(scene);
+    const Ref<LoadRaceHelper> loader = AddService<LoadRaceHelper>(scene, variants.loadRaceHelper);
+    const Ref<StartSimulationService> starter = AddService<StartSimulationService>(scene);
+    ConnectRaceScreens(*loader, *starter, *reconnection);
     RegisterRaceScenes(AddDebugMenu);
 }
 

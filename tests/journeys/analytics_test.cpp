@@ -1,13 +1,17 @@
 #include "client/accounts/players/players_data_manager.h"
+#include "client/accounts/store/payment_service.h"
 #include "client/analytics/analytics_manager.h"
 #include "client/analytics/click_analytics_tracker.h"
 #include "client/analytics/race/race_statistics_provider.h"
+#include "client/competition/be_tournament_manager.h"
+#include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_member.h"
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/relay/photon_connection_service.h"
+#include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/start_simulation_service.h"
 #include "client/screens/buttons/basic_button.h"
 #include "platform/base/time.h"
@@ -167,6 +171,41 @@ TEST_F(Analytics, AMultiplayerRaceIsToldToTheServiceAndToTheBackend) {
     ASSERT_EQ(Entries("player-reconnection").size(), 1u);
     EXPECT_EQ(Entries("player-reconnection").at(0)["disconnectedTime"], Json(ToText(disconnected)));
     EXPECT_FALSE(connection->EventClientDisconnected.HasListeners());
+}
+
+TEST_F(Analytics, WhatTheServicesAndTheRaceTellIsReportedInItsOrder) {
+    StartAs(player);
+    Backend()->SetArenaID("arena_02");
+    const auto matchmaking = ServiceLocator::Get<MatchmakingService>();
+    const auto payments = ServiceLocator::Get<PaymentService>();
+
+    Backend()->SignedInByPage.Raise(LoginService::Phantom);
+    BETournamentManager::OpponentStillRacing().Raise();
+    SendConnectionFlow("race-load", "load-completed");
+    matchmaking->EventSuccessfullyQueued.Raise();
+    matchmaking->EventTicketCancelled.Raise();
+    matchmaking->EventMatchmakingFailed.Raise("Broken");
+    matchmaking->EventMatchFound.Raise("match-3", "eu", 2);
+    RaceSceneSimulationManager::RaceStarted().Raise("match-3");
+    RaceSceneSimulationManager::RaceFinished().Raise(2);
+    payments->StoreInitializationFailed.Raise("NoProductsAvailable");
+    payments->RestorePurchaseStarted.Raise("sku-1");
+    payments->RestorePurchaseFinished.Raise("sku-1", false, "Lost");
+    Backend()->PlayerLoggingOut.Raise();
+    WaitForNextBatch();
+
+    std::vector<std::string> ids;
+    for (const Json& event : Events("")) ids.push_back(event["event_id"].As<std::string>());
+    std::erase_if(ids, [](const std::string& id) { return id.starts_with("screen:") || id == "first_screen_shown"; });
+    EXPECT_THAT(ids,
+                ElementsAre("login:started:Phantom", "login:finished:Phantom", "arena_02:matchmaking:in-progress",
+                            "arena_02:race-load:load-completed", "arena_02:matchmaking:started",
+                            "arena_02:matchmaking:canceled", "arena_02:matchmaking:error", "arena_02:matchmaking:done",
+                            "arena_02:race:started", "iap-store:initialization:failed", "payment:restore:started:sku-1",
+                            "payment:restore:finished:sku-1:False", "logout"));
+    EXPECT_EQ(Events("arena_02:matchmaking:error").at(0)["error_message"], Json("Broken"));
+    EXPECT_EQ(Events("payment:restore:finished").at(0)["error"], Json("Lost"));
+    EXPECT_EQ(Entries("player-race-end").at(0)["rank"], Json("2"));
 }
 
 }  // namespace

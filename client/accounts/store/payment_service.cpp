@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/alert_service.h"
 #include "client/app/connectivity/internet_checker.h"
@@ -55,12 +54,11 @@ std::string PaymentService::NameOf(PurchaseFailureReason reason) {
     return std::string(EnumName(reason));
 }
 
-void PaymentService::InitializePurchasing(Ref<BEServicesManager> beServicesManager, Ref<AnalyticsManager> analytics,
+void PaymentService::InitializePurchasing(Ref<BEServicesManager> beServicesManager,
                                           Ref<InternetChecker> internetChecker,
                                           std::shared_ptr<IShopProductsProvider> products,
                                           std::shared_ptr<IStoreKit> store) {
     _beServicesManager = beServicesManager;
-    _analyticsManager = analytics;
     _internetChecker = internetChecker;
     _productsProvider = std::move(products);
     _store = std::move(store);
@@ -84,8 +82,7 @@ void PaymentService::OnInitializeFailed(InitializationFailureReason reason, std:
     const std::string name(EnumName(reason));
     Log::Info("Purchasing failed to initialize. Reason: {0}.{1}", name,
               message ? " More details: " + *message : std::string());
-    if (_analyticsManager)
-        _analyticsManager->OnStoreInitializationFailed(name + ", More details: " + message.value_or(""));
+    StoreInitializationFailed.Raise(name + ", More details: " + message.value_or(""));
 }
 
 Task<std::shared_ptr<Purchase>> PaymentService::Buy(ShopItemData shopItem) {
@@ -157,7 +154,7 @@ Task<> PaymentService::Complete(std::shared_ptr<Purchase> purchase, StoreProduct
 
 Task<> PaymentService::ProcessUncompletedPurchase(StoreProduct product) {
     const std::string sku = product.definitionId;
-    if (_analyticsManager) _analyticsManager->OnRestorePurchaseStarted(sku);
+    RestorePurchaseStarted.Raise(sku);
     Log::Info("You have unfinished purchase from the last session! Id = '" + sku +
               "'. Trying to complete transaction...");
 
@@ -176,7 +173,7 @@ Task<> PaymentService::ProcessUncompletedPurchase(StoreProduct product) {
     if (!item) {
         // It stays open at the store, since it was paid for: a later catalogue may know it again.
         const std::string error = "Could not find the product among available in the shop with the specified SKU.";
-        if (_analyticsManager) _analyticsManager->OnRestorePurchaseFinished(sku, false, error);
+        RestorePurchaseFinished.Raise(sku, false, error);
         Log::Error("Could not find the product among available in the shop with the specified SKU = '" + sku + "'.");
         co_return;
     }
@@ -185,8 +182,7 @@ Task<> PaymentService::ProcessUncompletedPurchase(StoreProduct product) {
     co_await Complete(purchase, product, false);
     Log::Info("Transaction completed, IsSuccessful = {0}, Failure Reason = '{1}'.", purchase->IsSuccessful,
               purchase->FailureReason);
-    if (_analyticsManager)
-        _analyticsManager->OnRestorePurchaseFinished(sku, purchase->IsSuccessful, purchase->FailureReason);
+    RestorePurchaseFinished.Raise(sku, purchase->IsSuccessful, purchase->FailureReason);
 
     const bool succeeded = purchase->IsSuccessful;
     _beServicesManager->UpdateRewardReceipts({*this, [succeeded](bool, const std::string&, const auto&) {

@@ -12,7 +12,6 @@
 
 namespace tandor {
 
-class AnalyticsManager;
 class BEServicesManager;
 class InternetChecker;
 
@@ -22,9 +21,15 @@ class PaymentService : public Component, public IStoreListener {
 public:
     static constexpr const char* APPLE_STORE = "AppleAppStore";
 
-    void InitializePurchasing(Ref<BEServicesManager> beServicesManager, Ref<AnalyticsManager> analytics,
-                              Ref<InternetChecker> internetChecker, std::shared_ptr<IShopProductsProvider> products,
-                              std::shared_ptr<IStoreKit> store);
+    /// With the reason and the store's details.
+    Event<const std::string&> StoreInitializationFailed;
+    /// A purchase that an earlier session left open is being completed, with its SKU.
+    Event<const std::string&> RestorePurchaseStarted;
+    /// With the SKU, whether it succeeded, and why not.
+    Event<const std::string&, bool, const std::string&> RestorePurchaseFinished;
+
+    void InitializePurchasing(Ref<BEServicesManager> beServicesManager, Ref<InternetChecker> internetChecker,
+                              std::shared_ptr<IShopProductsProvider> products, std::shared_ptr<IStoreKit> store);
 
     bool IsInitialized() const { return _controller && (_googlePlay || _apple); }
 
@@ -64,7 +69,6 @@ private:
     std::vector<std::string> _inCompletion;
 
     Ref<BEServicesManager> _beServicesManager;
-    Ref<AnalyticsManager> _analyticsManager;
     Ref<InternetChecker> _internetChecker;
     std::shared_ptr<IShopProductsProvider> _productsProvider;
 };

@@ -18,26 +18,23 @@ bool IsLocal(sim::PlayerSlot player) {
     return player == PlayersRefContainer::MainPlayerRef();
 }
 
-Ref<IRelayLink> RunningSessionsLink() {
-    const auto starter = ServiceLocator::TryGet<StartSimulationService>();
-    return starter ? starter->relayLink : nullptr;
-}
-
 }  // namespace
 
 RaceStatisticsProvider::RaceStatisticsProvider() : _startRaceTime(Time::Utc()), _lapStartTime(_startRaceTime) {
     RaceDispatcher().On<sim::EventCardEffectCreated>().Subscribe(*this, &RaceStatisticsProvider::OnCardEffectCreated);
     RaceDispatcher().On<sim::EventCardPlayed>().Subscribe(*this, &RaceStatisticsProvider::OnCardPlayed);
     RaceDispatcher().On<sim::EventBotHealthChanged>().Subscribe(*this, &RaceStatisticsProvider::OnHealthChanged);
+    StartSimulationService::RelayRaceStarted().Subscribe(*this, [this](Ref<IRelayLink> link) { _relayLink = link; });
 }
 
 void RaceStatisticsProvider::Dispose() {
     _pingTracker.StopMeasuring();
     RaceDispatcher().UnsubscribeEvents(*this);
+    StartSimulationService::RelayRaceStarted().Unsubscribe(*this);
 }
 
 void RaceStatisticsProvider::OnRaceStarted() {
-    const Ref<IRelayLink> link = RunningSessionsLink();
+    const Ref<IRelayLink> link = _relayLink;
     _statistics = {.IsMultiplayer = ServiceLocator::Get<GameManager>()->IsMultiplayer(),
                    .Region = link ? link->CloudRegion() : ""};
     _startRaceTime = _lapStartTime = Time::Utc();

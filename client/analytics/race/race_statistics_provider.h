@@ -36,6 +36,8 @@ private:
     void OnCardEffectCreated(const sim::EventCardEffectCreated& event);
     void OnCardPlayed(const sim::EventCardPlayed& event);
 
+    /// The connection of the last relay race to start.
+    Ref<IRelayLink> _relayLink;
     RaceStatistics _statistics;
     int _countStartedRaces = 1;
     PingTracker _pingTracker;

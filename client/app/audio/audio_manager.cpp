@@ -1,12 +1,11 @@
 #include "client/app/audio/audio_manager.h"
 
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
-#include "client/race/race_dispatcher.h"
 #include "platform/base/time.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/engine/storage/preferences.h"
 #include "simulation/model/events.h"
+#include "simulation/model/sim_dispatcher.h"
 
 namespace tandor {
 namespace {
@@ -26,17 +25,6 @@ void PlayOn(AudioSource& source, const AudioClip& clip) {
     source.clip = clip;
     source.loop = clip.Name().ends_with("_Loop") || clip.Name().ends_with("_loop");
     source.Play();
-}
-
-std::string CurrentArena() {
-    if (const auto backend = ServiceLocator::TryGet<BEServicesManager>()) return backend->CurrentSelectedArena;
-
-    std::string arena = CITY_ARENA;
-    for (const Ref<Object>& scene : Scenes::Root().Children()) {
-        if (scene->name == "RaceMultiplayer") arena = CITY_ARENA;
-        if (scene->name == "RaceMultiplayerTrack2") arena = TEMPLE_ARENA;
-    }
-    return arena;
 }
 
 }  // namespace
@@ -59,8 +47,10 @@ void AudioManager::OnCreate() {
     _musicDatabase.Init();
     _sfxDatabase.Init();
     _defaultMusicVolume = _musicSource->Volume();
-    RaceDispatcher().On<sim::EventGameplayLoaded>().Subscribe(*this, &AudioManager::OnGamePlayStarts);
-    RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(*this, &AudioManager::OnRaceEnded);
+    if (raceEvents) {
+        raceEvents->On<sim::EventGameplayLoaded>().Subscribe(*this, &AudioManager::OnGamePlayStarts);
+        raceEvents->On<sim::EventRaceEnded>().Subscribe(*this, &AudioManager::OnRaceEnded);
+    }
 }
 
 void AudioManager::OnStart() {
@@ -132,6 +122,19 @@ Routine AudioManager::FadeOutMusicRoutine() {
         _musicSource->SetVolume(_musicSource->Volume() - _fadeOutMusicVelocity * Time::Delta());
         co_await NextFrame();
     }
+}
+
+std::string AudioManager::CurrentArena() const {
+    if (selectedArena) {
+        if (std::optional<std::string> arena = selectedArena()) return *std::move(arena);
+    }
+
+    std::string arena = CITY_ARENA;
+    for (const Ref<Object>& scene : Scenes::Root().Children()) {
+        if (scene->name == "RaceMultiplayer") arena = CITY_ARENA;
+        if (scene->name == "RaceMultiplayerTrack2") arena = TEMPLE_ARENA;
+    }
+    return arena;
 }
 
 void AudioManager::PlayRaceMusic() {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "client/app/audio/audio_database.h"
 #include "platform/engine/audio/audio_source.h"
 
 namespace tandor {
+namespace sim {
+class SimDispatcher;
+}
 
 /// Plays music and effects by cue id, and keeps the player's two volumes and the mute switch.
 ///
@@ -44,6 +50,12 @@ public:
 
     /// Raised after every write of the mute switch or of a volume, changed or not.
     Event<bool> MutedStateChanged;
+
+    /// The races' events, which start and stop the race music. The start-up gives them.
+    Ref<sim::SimDispatcher> raceEvents;
+    /// The arena selected, when a backend is there to tell it; otherwise the race music follows the race scene that
+    /// is loaded. The start-up gives it.
+    std::function<std::optional<std::string>()> selectedArena;
 
     bool Muted() const;
     /// Leaves the stored volumes alone, unless unmuting would leave both silent.
@@ -112,6 +124,7 @@ protected:
 
 private:
     float Volume(std::string_view key) const;
+    std::string CurrentArena() const;
     Routine FadeOutMusicRoutine();
 
     AudioDatabase _musicDatabase = AudioDatabase::FromFolder("audio/music");

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/connectivity/version_verifier.h"
 #include "client/app/service_locator.h"
@@ -53,7 +52,6 @@ void GameManagerGhostAI::InitializeGameManager() {
     InitResolutionManager();
     SetIsGhostAI(true);
     RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(*this, &GameManagerGhostAI::PhotonRaceFinished);
-    _analyticsManager = ServiceLocator::TryGet<AnalyticsManager>();
 }
 
 // Unlike the ordinary manager it does not listen for the sign-in: it signs in by itself.
@@ -271,7 +269,7 @@ void GameManagerGhostAI::OnConnectionToMasterFailed() {
 void GameManagerGhostAI::OnGameReadyToStart() {
     Log::Info("[{0}]::OnGameReadyToStart() => Player Count = {1} | IsMasterClient = {2}", NAME,
               _photonRoomService->PlayerCount(), _photonRoomService->IsMasterClient());
-    if (_analyticsManager) _analyticsManager->SendMatchmakingFinishedEvent(true, _matchmakingService->MatchId());
+    MatchmakingFinished.Raise(true, _matchmakingService->MatchId());
     ServiceLocator::Get<LoadRaceHelper>()->LoadRaceScene(true, _membersOfRoom,
                                                          {*this, [] {
                                                               Log::Error("[{0}] The race could not be loaded.", NAME);
@@ -281,7 +279,7 @@ void GameManagerGhostAI::OnGameReadyToStart() {
 
 void GameManagerGhostAI::OnClientDisconnected(DisconnectCause cause) {
     if (cause == DisconnectCause::DisconnectByClientLogic) return;
-    if (_analyticsManager) _analyticsManager->SendMatchmakingFinishedEvent(false, "");
+    MatchmakingFinished.Raise(false, "");
     if (cause == DisconnectCause::ServerTimeout || cause == DisconnectCause::ClientTimeout) {
         Log::Error("[{0}] OnClientDisconnected():: There was a timeout. Matchmaking again...", NAME);
     } else {

@@ -14,7 +14,6 @@ namespace sim {
 struct EventRaceEnded;
 }
 
-class AnalyticsManager;
 class MatchmakingScreenLiveEventCallbacks;
 class MatchmakingService;
 class PhotonRegionsHandler;
@@ -41,6 +40,9 @@ public:
     std::string ghostAPIKey;
     std::string arenaId = "arena_02";
     std::string tandorId;
+
+    /// The search has ended: in the match's room, with the match's id, or with the relay lost and no id.
+    Event<bool, const std::string&> MatchmakingFinished;
 
     /// Prints the argument log to standard output, and fills `arguments` with the flags.
     void ParseCommandLineArguments(CommandLineArguments& arguments) const;
@@ -82,7 +84,6 @@ private:
     Ref<PhotonRoomService> _photonRoomService;
     std::string _currentMatchId;
     int _membersOfRoom = 0;
-    Ref<AnalyticsManager> _analyticsManager;
     /// The regions are pinged again once at most, and the renewed result is waited for.
     bool _regionsPingedAgain = false;
     bool _regionsReceived = false;

@@ -13,13 +13,11 @@
 #include "client/app/time/tandor_awaiter.h"
 #include "client/backend/be_services_manager.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
-#include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
 #include "client/race/relay/photon_room_service.h"
 #include "client/race/running/sim_runner.h"
 #include "client/race/start_simulation_service.h"
-#include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
 
 namespace tandor {
@@ -63,7 +61,8 @@ void LoadRaceHelper::OnDestroy() {
 }
 
 void LoadRaceHelper::LoadRaceScene(bool isPVP, int matchmakingMembers, Callback<> playerInRoomTimeoutCallback) {
-    const Task<> screenShown = TandorScreenManager::OpenAsync<RaceLoadingScreen>();
+    Task<> screenShown;
+    LoadStarted.Raise(screenShown);
     _loadCompleted = _loadCancelled = _alreadySetRoomProperty = false;
     _playerInRoomTimeoutCallback = std::move(playerInRoomTimeoutCallback);
     _membersInRoom = matchmakingMembers;
@@ -153,7 +152,7 @@ void LoadRaceHelper::OnLoadFailed(const std::string& error) {
     Report("loading-addressables-scene:failed:" + error);
     ServiceLocator::Get<AlertService>()->Show("Error loading the Race: Please clean cookies and refresh. Error: " +
                                               error);
-    TandorScreenManager::Close<RaceLoadingScreen>();
+    LoadFailed.Raise();
     _playerInRoomTimeoutCallback();
 }
 

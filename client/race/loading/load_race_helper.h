@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/base/task.h"
 #include "platform/engine/objects/component.h"
 
 namespace tandor {
@@ -15,6 +16,12 @@ class LoadRaceHelper : public Component {
 public:
     /// The room property that counts the players who have the scene ready.
     static constexpr const char* PLAYERS_WITH_LOADED_SCENE = "PLAYERS_WITH_LOADED_SCENE";
+
+    /// A load has begun. Whoever shows the versus screen for it hands back the wait for the screen to be shown, which
+    /// the race scene's activation waits for; when nobody does, there is nothing to wait for.
+    Event<Task<>&> LoadStarted;
+    /// The race scene could not be loaded, and the player has been told.
+    Event<> LoadFailed;
 
     /// The callback is for a scene that fails to load.
     virtual void LoadRaceScene(bool isPVP, int matchmakingMembers, Callback<> playerInRoomTimeoutCallback = {});

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "client/accounts/players/players_data_manager.h"
-#include "client/analytics/analytics_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/alert_service.h"
 #include "client/app/remote_config/remote_configs.h"
@@ -13,6 +12,7 @@
 #include "client/backend/racing/matchmaking_rest_api.h"
 #include "client/backend/rest_api_services_manager.h"
 #include "client/competition/decks_service.h"
+#include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_requests.h"
 #include "client/race/matchmaking/ticket_data_object.h"
@@ -25,10 +25,6 @@ namespace {
 /// What the player is shown of a failure after the ticket was created; the details go to the log.
 constexpr const char* REFRESH_MESSAGE = "Please, refresh web page.";
 
-Ref<AnalyticsManager> Analytics() {
-    return ServiceLocator::TryGet<AnalyticsManager>();
-}
-
 Ref<BEServicesManager> Backend() {
     return ServiceLocator::Get<BEServicesManager>();
 }
@@ -38,7 +34,7 @@ CustodialWallet& Account() {
 }
 
 void SendFlow(const std::string& step) {
-    if (const auto analytics = Analytics()) analytics->SendConnectionFlowEvent("matchmaking", step);
+    SendConnectionFlow("matchmaking", step);
 }
 
 PhotonRegionsHandler::RegionList GetRegions() {
@@ -102,7 +98,7 @@ void MatchmakingService::StartMatchmaking() {
              if (!IsCurrent(search)) return;
              if (success) return OnMatchMatchmakingTicketCreated(ticketId);
              StopSearch();
-             if (const auto analytics = Analytics()) analytics->SendMatchmakingErrorEvent(error);
+             EventMatchmakingFailed.Raise(error);
              EventMatchmakingError.Raise(error);
          }});
 
@@ -175,7 +171,6 @@ void MatchmakingService::OnMatchMatchmakingTicketCreated(const std::string& tick
     Log::Info("Ticket created: {0}", ticketId);
     _pullTicket = StartRoutine(PullTicket(
         SessionBody(Json::Object({{"EscapeObject", true}, {"QueueName", _queueName}, {"TicketId", _ticketId}}))));
-    if (const auto analytics = Analytics()) analytics->SendMatchmakingStartedEvent();
     EventSuccessfullyQueued.Raise();
 }
 
@@ -212,7 +207,7 @@ void MatchmakingService::OnGetMatchmakingTicketSuccess(const Json& ticket) {
         OnGetMatch(Plain(ticket["MatchId"]));
     } else if (status == GET_MATCH_RESULT_STATUS_CANCELED) {
         StopSearch();
-        if (const auto analytics = Analytics()) analytics->SendMatchmakingCanceledEvent();
+        EventTicketCancelled.Raise();
         const std::string reasonText = Plain(ticket["CancellationReasonString"]);
         SendFlow("ticket-status:" + status + "-" + reasonText);
         if (reasonText != "Timeout") {
@@ -262,7 +257,6 @@ void MatchmakingService::OnGetMatchSuccessCallback(const GetMatchResponseData& m
     _matchId = match.MatchId;
     Log::Info("[MatchmakingService]:: Match id: {0}", _matchId);
     ServiceLocator::Get<PlayersDataManager>()->AddRoomOpponents(match.Members);
-    if (const auto analytics = Analytics()) analytics->SendMatchmakingFinishedEvent(true, _matchId);
     EventMatchFound.Raise(_matchId, _connectedRegion, static_cast<int>(match.Members.size()));
 }
 
@@ -287,7 +281,7 @@ void MatchmakingService::CancelMatchmakingAPICall() {
 }
 
 void MatchmakingService::OnTicketCanceled() {
-    if (const auto analytics = Analytics()) analytics->SendMatchmakingCanceledEvent();
+    EventTicketCancelled.Raise();
     Log::Info("Ticket successfully cancelled.");
     EventQueueCancelled.Raise();
 }
@@ -295,7 +289,7 @@ void MatchmakingService::OnTicketCanceled() {
 void MatchmakingService::OnMatchmakingError(const std::string& detail) {
     // A search that goes on behind the player's back would still call a ghost, or be matched with nobody to race.
     StopSearch();
-    if (const auto analytics = Analytics()) analytics->SendMatchmakingErrorEvent(detail);
+    EventMatchmakingFailed.Raise(detail);
     Log::Error("{0}", detail);
     EventMatchmakingError.Raise(REFRESH_MESSAGE);
 }

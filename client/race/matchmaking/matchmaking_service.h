@@ -26,9 +26,14 @@ public:
 
     /// With the text to show.
     Event<const std::string&> EventMatchmakingError;
+    /// The search has failed, with what went wrong. Raised before `EventMatchmakingError`.
+    Event<const std::string&> EventMatchmakingFailed;
     Event<> EventSuccessfullyQueued;
     /// The ticket ended without a match, cancelled by the player or by the backend.
     Event<> EventQueueCancelled;
+    /// The ticket has been cancelled, by the player or by the backend; after the backend's time limit the search
+    /// queues again.
+    Event<> EventTicketCancelled;
     /// The backend has matched the ticket, and the match is being fetched.
     Event<> EventPlayersMatched;
     /// With the match id, its region and the number of its members.

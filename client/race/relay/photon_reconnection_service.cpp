@@ -3,7 +3,6 @@
 #include "client/app/connectivity/internet_checker.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
-#include "client/lobby/choose_game_screen.h"
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/relay/photon_connection_service.h"
 #include "client/race/relay/photon_room_service.h"
@@ -11,7 +10,6 @@
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/spectator/spectate_service.h"
 #include "client/race/start_simulation_service.h"
-#include "client/screens/tandor_screen_manager.h"
 
 namespace tandor {
 namespace {
@@ -126,7 +124,7 @@ Routine PhotonReconnectionService::TryToReconnect() {
             "the player to the main menu.");
         race->ShutDownAllAndReturnToMenu();
     } else {
-        TandorScreenManager::SwitchTo<ChooseGameScreen>(SwitchMode::CloseAllPrevious);
+        MatchLostOutsideRace.Raise();
     }
 }
 
@@ -196,7 +194,7 @@ void PhotonReconnectionService::ReturnToMenu() {
     }
     if (const auto race = ServiceLocator::TryGet<RaceSceneSimulationManager>())
         return race->ShutDownAllAndReturnToMenu();
-    TandorScreenManager::SwitchTo<ChooseGameScreen>(SwitchMode::CloseAllPrevious);
+    MatchLostOutsideRace.Raise();
 }
 
 }  // namespace tandor

@@ -21,6 +21,8 @@ public:
 
     /// The race cannot be resumed.
     Event<> ConnectionLost;
+    /// The match is over for this client while no race scene is there to leave.
+    Event<> MatchLostOutsideRace;
 
     /// Whether a drop for this cause may be a hiccup of the network.
     static bool CanRecoverFromDisconnect(relay::DisconnectCause cause);
@@ -47,7 +49,7 @@ private:
     void OnJoinRoomFailed(std::int16_t code);
     void StopListeningToRoom();
     /// The way out when the race cannot go on: the menu from a race, else the lobby.
-    static void ReturnToMenu();
+    void ReturnToMenu();
     /// Stops recovering, and leaves the race.
     void GiveUp();
 

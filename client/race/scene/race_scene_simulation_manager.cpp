@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "client/accounts/players/players_data_manager.h"
-#include "client/analytics/analytics_manager.h"
-#include "client/analytics/race/race_statistics_provider.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/alert_service.h"
 #include "client/app/audio/audio_manager.h"
@@ -20,7 +18,7 @@
 #include "client/race/scene/single_player_base_simulation_manager.h"
 #include "client/race/spectator/spectate_service.h"
 #include "client/race/start_simulation_service.h"
-#include "client/race_view/racers/bot_view.h"
+#include "platform/base/run_local.h"
 #include "simulation/model/events.h"
 #include "simulation/rules/racers.h"
 
@@ -52,6 +50,16 @@ RaceTicket MultiplayerTicket() {
 
 }  // namespace
 
+Event<const std::string&>& RaceSceneSimulationManager::RaceStarted() {
+    static RunLocal<Event<const std::string&>> event;
+    return *event;
+}
+
+Event<int>& RaceSceneSimulationManager::RaceFinished() {
+    static RunLocal<Event<int>> event;
+    return *event;
+}
+
 bool RaceSceneSimulationManager::IsSpectatorBuild() {
     return static_cast<bool>(ServiceLocator::TryGet<SpectateService>());
 }
@@ -75,18 +83,25 @@ void RaceSceneSimulationManager::OnStart() {
 }
 
 std::vector<Ref<BotView>> RaceSceneSimulationManager::ActiveBotViews() const {
-    std::vector<Ref<BotView>> views = _activeBotViews;
-    std::erase(views, nullptr);
+    std::vector<Ref<BotView>> views;
+    for (const RegisteredBotView& registered : _activeBotViews) {
+        if (registered.view) views.push_back(registered.view);
+    }
     return views;
 }
 
-void RaceSceneSimulationManager::RegisterBotView(Ref<BotView> botView) {
-    if (std::ranges::count(_activeBotViews, botView) == 0) _activeBotViews.push_back(std::move(botView));
+void RaceSceneSimulationManager::RegisterBotView(Ref<BotView> botView, sim::PlayerSlot playerRef) {
+    const auto found = std::ranges::find(_activeBotViews, botView, &RegisteredBotView::view);
+    if (found != _activeBotViews.end()) {
+        found->playerRef = playerRef;
+    } else {
+        _activeBotViews.push_back({std::move(botView), playerRef});
+    }
 }
 
 Ref<BotView> RaceSceneSimulationManager::GetBotView(sim::PlayerSlot playerRef) const {
-    for (const Ref<BotView>& view : _activeBotViews) {
-        if (view && view->PlayerRef() == playerRef) return view;
+    for (const RegisteredBotView& registered : _activeBotViews) {
+        if (registered.view && registered.playerRef == playerRef) return registered.view;
     }
     return nullptr;
 }
@@ -122,7 +137,7 @@ Task<> RaceSceneSimulationManager::CheckActiveRaceStatus() {
     }
 
     if (race.status == RaceData::STATUS_IN_PROGRESS) {
-        if (const auto analytics = ServiceLocator::TryGet<AnalyticsManager>()) analytics->SendRaceStartedEvent(race.id);
+        RaceStarted().Raise(race.id);
         co_return;
     }
 
@@ -141,9 +156,7 @@ void RaceSceneSimulationManager::RaceEnded(const sim::EventRaceEnded& event) {
     _isLocalPlayerWinner = event.winner == PlayersRefContainer::MainPlayerRef();
     _currentBaseSimulationManager->RaceEnded();
 
-    const auto analytics = ServiceLocator::TryGet<AnalyticsManager>();
-    const auto statistics = ServiceLocator::TryGet<RaceStatisticsProvider>();
-    if (analytics && statistics) analytics->SendRaceFinishedEvent(_isLocalPlayerWinner ? 1 : 2, *statistics);
+    RaceFinished().Raise(_isLocalPlayerWinner ? 1 : 2);
     CountRaceOfOwnedRacer(event);
 }
 

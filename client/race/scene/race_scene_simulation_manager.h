@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "client/race/scene/base_simulation_manager.h"
@@ -18,6 +19,11 @@ public:
     /// The most polls of the backend's race status.
     static constexpr int RetryCount = 20;
 
+    /// The backend has the race under way, with its id.
+    static Event<const std::string&>& RaceStarted();
+    /// The local player's race has ended: 1 for a win, and 2 otherwise.
+    static Event<int>& RaceFinished();
+
     Ref<MultiplayerBaseSimulationManager> multiplayerBaseSimulationManager;
     Ref<SinglePlayerBaseSimulationManager> singlePlayerBaseSimulationManager;
     /// Off in the developer-tool scenes, which call no backend: a join there fails and sends the tool to the menu.
@@ -30,7 +36,8 @@ public:
 
     /// Those that are alive, oldest first.
     std::vector<Ref<BotView>> ActiveBotViews() const;
-    void RegisterBotView(Ref<BotView> botView);
+    /// Each view registers itself with the player that it shows, again whenever that changes.
+    void RegisterBotView(Ref<BotView> botView, sim::PlayerSlot playerRef);
     /// Empty for a player without a view.
     Ref<BotView> GetBotView(sim::PlayerSlot playerRef) const;
 
@@ -51,7 +58,12 @@ private:
     void CountRaceOfOwnedRacer(const sim::EventRaceEnded& event) const;
     void ShutdownAll();
 
-    std::vector<Ref<BotView>> _activeBotViews;
+    struct RegisteredBotView {
+        Ref<BotView> view;
+        sim::PlayerSlot playerRef;
+    };
+
+    std::vector<RegisteredBotView> _activeBotViews;
     Ref<BaseSimulationManager> _currentBaseSimulationManager;
     bool _isLocalPlayerWinner = false;
     bool _isPVP = false;

@@ -5,7 +5,6 @@
 #include "client/race/relay/photon_connection_service.h"
 #include "client/race/relay/photon_room_service.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
-#include "client/race_view/spectator/multiplayer_spectator_view.h"
 #include "platform/engine/objects/scenes.h"
 
 namespace tandor {
@@ -69,9 +68,13 @@ void SpectateService::OnLeftRoom() {
 
 void SpectateService::CreateSpectatorEntity() {
     DestroySpectatorView();
-    const Ref<Object> view = GetObject().AddChild("Spectator", SpectatorViewEntityTemplate);
-    Spectator = view->Get<MultiplayerSpectatorView>();
+    GetObject().AddChild("Spectator", SpectatorViewEntityTemplate);
     RaceLoaded.Raise();
+}
+
+void SpectateService::AdoptSpectator(Ref<MultiplayerSpectatorView> view, Object& object) {
+    Spectator = std::move(view);
+    _spectatorObject = object;
 }
 
 // A spectator's session ends by leaving the room, and the room's departure ends the connection.
@@ -88,8 +91,9 @@ void SpectateService::LeaveRelay() {
 }
 
 void SpectateService::DestroySpectatorView() {
-    if (Spectator) Spectator->GetObject().Destroy();
+    if (Spectator && _spectatorObject) _spectatorObject->Destroy();
     Spectator = nullptr;
+    _spectatorObject = nullptr;
 }
 
 Task<> SpectateService::LoadMenuSpectatorScene() {

@@ -24,12 +24,15 @@ public:
     Template SpectatorViewEntityTemplate;
     std::string RoomName;
     bool IsSpectating = false;
+    /// The view made from `SpectatorViewEntityTemplate`, which gives itself here as it is created.
     Ref<MultiplayerSpectatorView> Spectator;
     /// What the spectator's menu scene is built from; set by the program.
     Template MenuSpectatorScene;
 
     void StartPhotonConnectionToSpectate(std::string roomName, std::string regionId, std::string appId);
     void CreateSpectatorEntity();
+    /// For the spectator view as it is created: it is `Spectator` from now on, until its object is destroyed.
+    void AdoptSpectator(Ref<MultiplayerSpectatorView> view, Object& object);
     /// Ends when the menu has loaded.
     Task<> LoadMenuSpectatorScene();
     void Disconnect() { LoadMenuSpectatorScene(); }
@@ -47,6 +50,8 @@ private:
     void OnLeftRoom();
     void DestroySpectatorView();
     void LeaveRelay();
+
+    Ref<Object> _spectatorObject;
 };
 
 }  // namespace tandor

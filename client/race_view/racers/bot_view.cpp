@@ -48,7 +48,8 @@ void BotView::Init(const RuntimePlayer& runtimePlayer, bool fromReconnection) {
     _audioManager = ServiceLocator::Get<AudioManager>();
     SetBotAvatar(runtimePlayer, fromReconnection);
     ResetSpeed();
-    if (const auto scene = ServiceLocator::TryGet<RaceSceneSimulationManager>()) scene->RegisterBotView(*this);
+    if (const auto scene = ServiceLocator::TryGet<RaceSceneSimulationManager>())
+        scene->RegisterBotView(*this, _playerRef);
 }
 
 const BotView::BotAvatarData& BotView::FindAvatar(std::string_view id) const {

@@ -2,6 +2,7 @@
 
 #include "client/app/service_locator.h"
 #include "client/race/race_dispatcher.h"
+#include "client/race/spectator/spectate_service.h"
 #include "client/race_view/camera/camera_controller.h"
 #include "client/race_view/intro/cinematic_state_view.h"
 #include "client/race_view/racers/player_bot_view.h"
@@ -12,8 +13,9 @@
 namespace tandor {
 
 // The view is made as the game starts, and a spectator who comes late hears the end of the intro at once; so it
-// listens from the start when it can.
+// listens from the start when it can. The service that made it knows it from here on.
 void MultiplayerSpectatorView::OnCreate() {
+    if (const auto spectate = GetObject().GetInParents<SpectateService>()) spectate->AdoptSpectator(*this, GetObject());
     CameraController->EvtChangeBotCameraView.Subscribe(*this, &MultiplayerSpectatorView::OnSpectatorChangedTarget);
     if (ServiceLocator::ContainsInstanceOf<CinematicStateView>()) ListenToIntro();
 }

@@ -72,8 +72,7 @@ TEST_F(RaceFigures, OnlyWhatHappensToTheLocalRacerInThisRaceCounts) {
 
 TEST_F(RaceFigures, PingsAreSampledByOneLoopEvenAfterAnAbandonedRace) {
     WorseningLink link;
-    // The service registers itself.
-    Object::Create("Starter")->Add<StartSimulationService>()->relayLink = link;
+    StartSimulationService::RelayRaceStarted().Raise(link);
     game->SetMultiplayer(true);
     provider.OnRaceStarted();
     StepSeconds(0.1);

@@ -1,9 +1,11 @@
+#include "client/app/audio/audio_manager.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/running/entity_view_updater.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/model/events.h"
 #include "tests/support/race_journey.h"
+#include "tests/support/sound_log.h"
 
 namespace tandor::test {
 namespace {
@@ -39,6 +41,19 @@ TEST_F(RaceScene, TheWinnerIsKnownToListenersThatSubscribedEarlier) {
     FinishRace(PLAYER);
     EXPECT_THAT(heard, ElementsAre(true));
     EXPECT_FALSE(Manager()->IsRaceOn());
+}
+
+// The music is the one of the arena that the backend has selected, here the city's even on the temple's track.
+TEST_F(RaceScene, TheMusicOfTheSelectedArenaPlaysFromTheGameplayToTheEnd) {
+    const SoundLog sounds;
+    StartRace({.track = TEMPLE_TRACK});
+    EXPECT_THAT(sounds.names, testing::Contains(AudioManager::MSC_RaceId_track1));
+    EXPECT_THAT(sounds.names, testing::Not(testing::Contains(AudioManager::MSC_RaceId_track2)));
+
+    const Ref<AudioSource> music = ServiceLocator::Get<AudioManager>()->GetObject().Get<AudioSource>();
+    EXPECT_TRUE(music->IsPlaying());
+    FinishRace(PLAYER);
+    EXPECT_FALSE(music->IsPlaying());
 }
 
 TEST_F(RaceScene, AFailedJoinGoesBackToTheMenu) {

@@ -246,10 +246,9 @@ TEST_F(RelayRace, WithoutInternetTheRaceIsLostAfterTenChecksAndLeft) {
     StartBob();
     starter->StartGame(false);
     RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
-    int lost = 0;
+    int lost = 0, left = 0;
     reconnection->ConnectionLost.Subscribe(listener, [&] { ++lost; });
-    // Here there are no screens to go back to.
-    AllowLoggedException("No service of type [TandorScreenManager]");
+    reconnection->MatchLostOutsideRace.Subscribe(listener, [&] { ++left; });
 
     server.On("/health", {.status = 503});
     network.Cut("ann", 3600);
@@ -269,6 +268,7 @@ TEST_F(RelayRace, WithoutInternetTheRaceIsLostAfterTenChecksAndLeft) {
     }
     EXPECT_EQ(log.Count("No internet after 10 checks."), 1);
     EXPECT_EQ(log.Count("ReturnToMenu()"), 1);
+    EXPECT_EQ(left, 1);
     EXPECT_EQ(lost, 10);
     EXPECT_FALSE(SimRunner::Default());
     EXPECT_TRUE(server.Requests("/race/v1/get-race").empty());
@@ -279,7 +279,8 @@ TEST_F(RelayRace, ARelayThatIsGoneForGoodIsGivenUpWhileTheInternetIsThere) {
     StartBob();
     starter->StartGame(false);
     RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
-    AllowLoggedException("No service of type [TandorScreenManager]");
+    int left = 0;
+    reconnection->MatchLostOutsideRace.Subscribe(listener, [&] { ++left; });
 
     // The backend still knows the race, since only the lost relay could have settled it.
     server.On("/health", {});
@@ -291,6 +292,7 @@ TEST_F(RelayRace, ARelayThatIsGoneForGoodIsGivenUpWhileTheInternetIsThere) {
     EXPECT_FALSE(SimRunner::Default());
     Race(30);
     EXPECT_EQ(log.Count("ReturnToMenu()"), 1);
+    EXPECT_EQ(left, 1);
 }
 
 TEST_F(RelayRace, OnlyTheServerMayEndTheGame) {
