@@ -139,7 +139,10 @@ TEST_F(MatchmakingScreen, ACancelThatComesTooLateLeadsToTheMatch) {
     WaitUntilQueued();
     // After the answer to the first poll, so that the next one finds the ticket matched.
     driver.Wait(1);
+    ASSERT_TRUE(IsShown("Inquiring"));
     driver.Tap(CANCEL);
+    EXPECT_TRUE(IsShown("Cancelling"));
+    EXPECT_FALSE(IsShown("Inquiring")) << "The cancel takes the inquiry's place.";
     relay->room->players = 1;
     // Between the ticket's match and the match's details, the cancel is over and cannot be tried again.
     sandbox.Fail("getMatch", Fault::Hold());
