@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "client/accounts/login_service.h"
+#include "client/app/account/login_service.h"
 #include "client/backend/payment/payment_data.h"
 #include "client/backend/transport/generic_async_response.h"
 #include "platform/base/task.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "client/accounts/login_service.h"
 #include "client/accounts/store/shop_tabs.h"
+#include "client/app/account/login_service.h"
 #include "client/screens/events/subscription.h"
 #include "platform/base/ref.h"
 

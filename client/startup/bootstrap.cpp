@@ -12,13 +12,14 @@
 #include "client/analytics/rest/game_analytics_utils.h"
 #include "client/analytics/singular_sdk_deeplinks_processor.h"
 #include "client/analytics/tandor_analytics_service.h"
-#include "client/app/connectivity/internet_checker.h"
 #include "client/app/connectivity/internet_required_service.h"
 #include "client/app/content/addressable_manager.h"
 #include "client/app/remote_config/remote_configs.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/app/settings/quality_settings_manager.h"
 #include "client/backend/be_services_manager.h"
+#include "client/backend/connectivity/internet_checker.h"
+#include "client/backend/transport/remote_config_rest_api.h"
 #include "client/competition/be_tournament_manager.h"
 #include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_service.h"
@@ -59,7 +60,8 @@ void Bootstrap::RegisterAllServices() {
         ServiceLocator::Register(screenManager);
     }
     _environmentSettingsProvider = RegisterNew<EnvironmentSettingsProvider>();
-    _remoteConfigService = RegisterNew<RemoteConfigService>(RemoteConfigRestAPI(*_environmentSettingsProvider));
+    _remoteConfigService =
+        RegisterNew<RemoteConfigService>(std::make_unique<RemoteConfigRestAPI>(*_environmentSettingsProvider));
     _internetChecker = RegisterNew<InternetChecker>(_environmentSettingsProvider);
     _shopOffersController = std::make_shared<ShopOffersController>();
     ServiceLocator::Register(_shopOffersController);

@@ -9,9 +9,9 @@
 
 #include "client/accounts/providers/fractal_rest_api.h"
 #include "client/analytics/rest/game_analytics_api.h"
-#include "client/app/connectivity/version_verifier.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
+#include "client/backend/connectivity/version_verifier.h"
 #include "client/backend/payment/payment_rest_api.h"
 #include "client/backend/player/auth_rest_api.h"
 #include "client/backend/player/tandor_nft_rest_api.h"

@@ -1,9 +1,9 @@
 #include "client/accounts/players/players_data_manager.h"
 
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/backend/records/matchmaking_member.h"
+#include "client/backend/records/ticket_data_object.h"
 #include "client/competition/decks_service.h"
-#include "client/race/matchmaking/matchmaking_member.h"
-#include "client/race/matchmaking/ticket_data_object.h"
 #include "platform/engine/objects/object.h"
 
 namespace tandor {

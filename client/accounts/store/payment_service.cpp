@@ -4,11 +4,11 @@
 
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/alert_service.h"
-#include "client/app/connectivity/internet_checker.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/rest_api_settings.h"
 #include "client/app/time/tandor_awaiter.h"
 #include "client/backend/be_services_manager.h"
+#include "client/backend/connectivity/internet_checker.h"
 #include "client/backend/transport/base_rest_api.h"
 #include "client/screens/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/tandor_screen_manager.h"

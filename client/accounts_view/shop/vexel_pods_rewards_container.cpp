@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/accounts/store/vexel_pod_type_tools.h"
-#include "client/app/images/avatar_download_manager.h"
+#include "client/content/avatars/avatar_download_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
 

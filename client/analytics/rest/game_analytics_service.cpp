@@ -5,7 +5,7 @@
 #include "client/analytics/race/race_statistics_provider.h"
 #include "client/analytics/rest/game_analytics_events_storage.h"
 #include "client/analytics/rest/game_analytics_logger.h"
-#include "client/app/connectivity/internet_checker.h"
+#include "client/backend/connectivity/internet_checker.h"
 
 namespace tandor {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/accounts/login_service.h"
+#include "client/app/account/login_service.h"
 
 namespace tandor {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/app/settings/application_settings.h"
-#include "client/screens/framework/engine_logger.h"
+#include "client/app/utilities/engine_logger.h"
 #include "platform/base/log.h"
 #include "platform/base/time.h"
 
@@ -43,15 +43,15 @@ auto Precedence(const ConfigEntry& entry) {
 
 }  // namespace
 
-RemoteConfigService::RemoteConfigService(RemoteConfigRestAPI remoteConfigRestAPI)
-    : _remoteConfigRestAPI(std::move(remoteConfigRestAPI)) {}
+RemoteConfigService::RemoteConfigService(std::unique_ptr<const RemoteConfigSource> source)
+    : _source(std::move(source)) {}
 
 const Version& RemoteConfigService::CurrentVersion() {
     return ApplicationSettings::Get().version;
 }
 
 Task<> RemoteConfigService::InitializeAsync() {
-    const std::optional<std::vector<ConfigEntry>> entries = co_await _remoteConfigRestAPI.GetAllConfigs();
+    const std::optional<std::vector<ConfigEntry>> entries = co_await _source->GetAllConfigs();
     if (!entries) co_return;
     for (const ConfigEntry& entry : GetAllValidConfigs(*entries)) Keep(entry);
 }

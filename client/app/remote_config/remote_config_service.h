@@ -2,12 +2,12 @@
 
 #include <any>
 #include <map>
+#include <memory>
 #include <vector>
 
-#include "client/app/remote_config/config_entry.h"
+#include "client/app/remote_config/remote_config_source.h"
 #include "client/app/remote_config/remote_config_type_mapper.h"
 #include "client/app/utilities/version.h"
-#include "client/backend/transport/remote_config_rest_api.h"
 #include "platform/base/task.h"
 
 namespace tandor {
@@ -15,7 +15,7 @@ namespace tandor {
 /// Fetches the remote configuration once, and keeps for each key the entry that fits this version and moment best.
 class RemoteConfigService : public Tracked {
 public:
-    explicit RemoteConfigService(RemoteConfigRestAPI remoteConfigRestAPI);
+    explicit RemoteConfigService(std::unique_ptr<const RemoteConfigSource> source);
 
     static const Version& CurrentVersion();
 
@@ -48,7 +48,7 @@ public:
 private:
     void Keep(const ConfigEntry& entry);
 
-    RemoteConfigRestAPI _remoteConfigRestAPI;
+    std::unique_ptr<const RemoteConfigSource> _source;
     std::map<std::string, std::any, std::less<>> _configs;
 };
 

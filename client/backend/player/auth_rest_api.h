@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "client/accounts/login_service.h"
+#include "client/app/account/login_service.h"
 #include "client/backend/records/account_records.h"
 #include "client/backend/transport/base_rest_api.h"
 

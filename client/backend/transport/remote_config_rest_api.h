@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "client/app/remote_config/config_entry.h"
-#include "platform/base/task.h"
+#include "client/app/remote_config/remote_config_source.h"
 
 namespace tandor {
 
 class EnvironmentSettingsProvider;
 
 /// Reads all remote configuration entries in one request.
-class RemoteConfigRestAPI {
+class RemoteConfigRestAPI : public RemoteConfigSource {
 public:
     static constexpr const char* GET_ALL_CONFIGS_ENDPOINT = "game-client-config/v1/client-configs";
 
@@ -20,7 +19,7 @@ public:
     explicit RemoteConfigRestAPI(const EnvironmentSettingsProvider& environmentSettingsProvider);
 
     /// None when nothing could be read. The reply's error code is not examined.
-    Task<std::optional<std::vector<ConfigEntry>>> GetAllConfigs() const;
+    Task<std::optional<std::vector<ConfigEntry>>> GetAllConfigs() const override;
 
 private:
     std::string _apiUrl;

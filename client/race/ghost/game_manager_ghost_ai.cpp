@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "client/app/account/custodial_wallet_services_manager.h"
-#include "client/app/connectivity/version_verifier.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/backend/be_services_manager.h"
+#include "client/backend/connectivity/version_verifier.h"
 #include "client/backend/rest_api_services_manager.h"
 #include "client/competition/decks_service.h"
 #include "client/race/loading/load_race_helper.h"

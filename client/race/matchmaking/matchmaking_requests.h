@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "client/race/matchmaking/matchmaking_member.h"
+#include "client/backend/records/matchmaking_member.h"
 
 namespace tandor {
 

@@ -10,12 +10,12 @@
 #include "client/app/settings/application_settings.h"
 #include "client/backend/be_services_manager.h"
 #include "client/backend/racing/matchmaking_rest_api.h"
+#include "client/backend/records/ticket_data_object.h"
 #include "client/backend/rest_api_services_manager.h"
 #include "client/competition/decks_service.h"
 #include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_requests.h"
-#include "client/race/matchmaking/ticket_data_object.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/photon_regions_mock.h"
 

@@ -1,8 +1,8 @@
 #include "client/race/relay/photon_reconnection_service.h"
 
-#include "client/app/connectivity/internet_checker.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
+#include "client/backend/connectivity/internet_checker.h"
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/relay/photon_connection_service.h"
 #include "client/race/relay/photon_room_service.h"

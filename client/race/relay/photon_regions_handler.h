@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/race/relay/region_latency.h"
+#include "client/backend/records/region_latency.h"
 #include "platform/base/run_local.h"
 #include "platform/engine/objects/object.h"
 #include "platform/relay/region_pinger.h"

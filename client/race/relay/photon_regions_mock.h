@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "client/race/relay/region_latency.h"
+#include "client/backend/records/region_latency.h"
 
 namespace tandor {
 

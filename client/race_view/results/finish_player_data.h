@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/app/images/avatar_download_manager.h"
+#include "client/content/avatars/avatar_download_manager.h"
 #include "simulation/model/setup/runtime_player.h"
 
 namespace tandor {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "client/app/utilities/engine_logger.h"
 #include "client/screens/events/screen_events.h"
-#include "client/screens/framework/engine_logger.h"
 #include "client/screens/framework/screen_manager_debug_data.h"
 
 namespace tandor {

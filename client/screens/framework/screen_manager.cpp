@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "client/screens/events/screen_events.h"
-#include "client/screens/framework/engine_logger.h"
 #include "client/screens/framework/screen_manager_debug_data.h"
+#include "client/screens/framework/screen_manager_logger.h"
 
 namespace tandor {
 namespace {

@@ -1,7 +1,7 @@
 #include "client/screens/queue/screen_queue.h"
 
 #include "client/screens/events/screen_events.h"
-#include "client/screens/framework/engine_logger.h"
+#include "client/screens/framework/screen_manager_logger.h"
 
 namespace tandor {
 namespace {

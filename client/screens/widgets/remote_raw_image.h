@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "client/app/images/avatar_download_manager.h"
+#include "client/content/avatars/avatar_download_manager.h"
 #include "platform/base/task.h"
 #include "platform/engine/ui/widgets/image.h"
 

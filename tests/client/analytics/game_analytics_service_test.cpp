@@ -5,7 +5,7 @@
 #include "client/analytics/race/race_statistics_provider.h"
 #include "client/analytics/rest/game_analytics_events_storage.h"
 #include "client/analytics/rest/game_analytics_utils.h"
-#include "client/app/connectivity/internet_checker.h"
+#include "client/backend/connectivity/internet_checker.h"
 #include "platform/engine/storage/preferences.h"
 #include "tests/support/client_test.h"
 

@@ -1,4 +1,5 @@
 #include "client/app/remote_config/remote_configs.h"
+#include "client/backend/transport/remote_config_rest_api.h"
 #include "tests/support/client_test.h"
 
 namespace tandor::test {
@@ -9,7 +10,7 @@ protected:
     void Receive(ScriptedReply reply) {
         server.On("/game-client-config/v1/client-configs", std::move(reply));
         ServiceLocator::Unregister<RemoteConfigService>();
-        const auto service = std::make_shared<RemoteConfigService>(RemoteConfigRestAPI(*environment));
+        const auto service = std::make_shared<RemoteConfigService>(std::make_unique<RemoteConfigRestAPI>(*environment));
         Await(ServiceLocator::Register(service)->InitializeAsync());
     }
 

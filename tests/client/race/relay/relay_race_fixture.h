@@ -9,8 +9,8 @@
 
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
-#include "client/app/connectivity/internet_checker.h"
 #include "client/backend/be_services_manager.h"
+#include "client/backend/connectivity/internet_checker.h"
 #include "client/backend/rest_api_services_manager.h"
 #include "client/content/balancing/shipped_tracks.h"
 #include "client/race/game_manager.h"

@@ -1,4 +1,4 @@
-#include "client/app/connectivity/internet_checker.h"
+#include "client/backend/connectivity/internet_checker.h"
 
 #include <algorithm>
 #include <cmath>

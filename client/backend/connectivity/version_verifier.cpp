@@ -1,4 +1,4 @@
-#include "client/app/connectivity/version_verifier.h"
+#include "client/backend/connectivity/version_verifier.h"
 
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"

@@ -45,7 +45,4 @@ public:
     }
 };
 
-/// The logger that the screen manager shares with its loader and its queues.
-const EngineLogger& ScreenManagerLogger();
-
 }  // namespace tandor

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "client/backend/records/region_latency.h"
 #include "client/content/racers/drivon_data.h"
-#include "client/race/relay/region_latency.h"
 
 namespace tandor {
 

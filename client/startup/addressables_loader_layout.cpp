@@ -1,6 +1,6 @@
-#include "client/app/content/addressables_loader_ui_manager.h"
 #include "client/kit/kit.h"
 #include "client/screens/alerts/game_loader_screen.h"
+#include "client/startup/addressables_loader_ui_manager.h"
 
 namespace tandor {
 namespace {

@@ -1,5 +1,5 @@
-#include "client/app/images/avatar_download_manager.h"
 #include "client/app/images/image_cache_service.h"
+#include "client/content/avatars/avatar_download_manager.h"
 #include "client/content/sprites/sprite_database_manager.h"
 #include "tests/support/client_test.h"
 #include "tests/support/content.h"

@@ -1,4 +1,4 @@
-#include "client/race/matchmaking/ticket_data_object.h"
+#include "client/backend/records/ticket_data_object.h"
 
 namespace tandor {
 namespace {

@@ -1,4 +1,4 @@
-#include "client/app/content/addressables_loader_ui_manager.h"
+#include "client/startup/addressables_loader_ui_manager.h"
 
 #include "client/app/alert_service.h"
 #include "client/app/content/menu_loader.h"

@@ -1,4 +1,4 @@
-#include "client/app/images/avatar_download_manager.h"
+#include "client/content/avatars/avatar_download_manager.h"
 
 #include <map>
 

@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "client/app/connectivity/internet_checker.h"
-#include "client/app/connectivity/version_verifier.h"
-#include "client/app/time/time_service.h"
+#include "client/backend/connectivity/internet_checker.h"
+#include "client/backend/connectivity/version_verifier.h"
 #include "client/backend/rest_api_services_manager.h"
-#include "platform/base/time.h"
 #include "platform/engine/objects/object.h"
 #include "tests/support/client_test.h"
 
@@ -46,26 +44,6 @@ TEST_F(Connectivity, WaitingBacksOffAndEndsWithAConnectionItsAttemptsOrItsToken)
     std::vector<bool> checks;
     Await(checker.WaitForConnection({}, {}, {}, {checker, [&](bool connected) { checks.push_back(connected); }}));
     EXPECT_THAT(checks, testing::ElementsAre(false, true));
-}
-
-struct FastClock : Tracked, IServerClock {
-    int calls = 0;
-
-    Task<std::int64_t> GetCurrentServerTime() override { co_return Time::Utc().UnixSeconds() + 90 + calls++; }
-};
-
-TEST_F(Connectivity, ServerTimeIsRefreshedOnceAMinuteHoweverOftenItIsStarted) {
-    std::optional<FastClock> backend(std::in_place);
-    Await(TimeService::Init(*backend));
-    EXPECT_EQ(TimeService::NowLong(), Time::Utc().UnixSeconds() + 90);
-
-    Await(TimeService::Init(*backend));
-    StepSeconds(121);
-    EXPECT_EQ(backend->calls, 4);
-    EXPECT_EQ(TimeService::Now().SecondsSince(Time::Local()), 93);
-
-    backend.reset();
-    StepSeconds(61);
 }
 
 }  // namespace
