@@ -23,6 +23,8 @@ public:
     virtual void ShowPopup(std::string title, std::string message, Callback<> onClick, IconStates iconStates) = 0;
     virtual void ShowPopupWithAutoHide(std::string title, std::string message, Callback<> onHide,
                                        IconStates iconStates) = 0;
+    /// The short error popup: "Oops", the message and "Close". It opens over any that is open.
+    virtual void ShowErrorPopup(std::string message) = 0;
 
 protected:
     ~AlertService() = default;

@@ -9,7 +9,6 @@
 #include "client/backend/be_services_manager.h"
 #include "client/backend/payment/payment_rest_api.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
-#include "client/screens/alerts/error_popup.h"
 #include "platform/base/run_local.h"
 
 namespace tandor {
@@ -39,6 +38,10 @@ std::string NoSuchArena(const std::string& arenaId) {
 
 void Alert(std::string message) {
     if (const auto alerts = ServiceLocator::TryGet<AlertService>()) alerts->Show(std::move(message));
+}
+
+void ShowErrorPopup(std::string message) {
+    if (const auto alerts = ServiceLocator::TryGet<AlertService>()) alerts->ShowErrorPopup(std::move(message));
 }
 
 std::optional<RaceData> OpenRaceOf(const EnvelopeResponse<RaceData>& reply) {
@@ -90,10 +93,10 @@ Task<CheckContinueWithTournamentData> BETournamentManager::CheckTournament() {
 Task<CheckContinueWithTournamentData> BETournamentManager::SettleOpenRace(std::string arenaId, RaceData race) {
     bool wasQuit = false;
     if (const auto arena = Backend()->TryGetArenaCatalog(arenaId); !arena) {
-        ErrorPopup::Show(NoSuchArena(arenaId));
+        ShowErrorPopup(NoSuchArena(arenaId));
         Log::Error("{0}", NoSuchArena(arenaId));
     } else if (arena->IsPVP()) {
-        ErrorPopup::Show(OPPONENT_STILL_RACING);
+        ShowErrorPopup(OPPONENT_STILL_RACING);
         OpponentStillRacing().Raise();
     } else {
         Alert("You have an ongoing race. We are finalizing it...");
@@ -125,7 +128,7 @@ Task<> BETournamentManager::CheckTrackDownloaded(TournamentData tournament) {
     if (!arena) co_return;
 
     const std::string& key = arena->GetSceneName();
-    const auto content = AddressableManager::Instance();
+    const auto content = ServiceLocator::TryGet<AddressableManager>();
     if (key.empty()) {
         const std::string message = Format("SceneKey for track:{0} was not found on our servers.", arena->track_id);
         Log::Error("{0}", message);

@@ -11,6 +11,7 @@
 #include "client/app/content/addressable_manager.h"
 #include "client/app/remote_config/remote_config_service.h"
 #include "client/app/remote_config/remote_configs.h"
+#include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/app/settings/quality_settings_manager.h"
 #include "client/backend/be_services_manager.h"
@@ -61,7 +62,7 @@ TEST_F(StartUp, AColdStartShowsTheDownloadAdvancingAndAWarmOneDownloadsNothing) 
 
     Tracked watcher;
     std::vector<float> progress;
-    AddressableManager::Instance()->OnInitialAssetsDownloadProgress.Subscribe(
+    ServiceLocator::Get<AddressableManager>()->OnInitialAssetsDownloadProgress.Subscribe(
         watcher, [&](float fraction, const std::string&) { progress.push_back(fraction); });
     Shot("AddressablesLoaderUIManager");
     sandbox.ClearFaults();
@@ -109,7 +110,7 @@ TEST_F(StartUp, WithTheProbeDownOnlyTheNoInternetPopupShowsUntilATrySucceeds) {
     EXPECT_THAT(driver.Texts(), ElementsAre("NO CONNECTION", testing::_, "TRY AGAIN"));
     EXPECT_EQ(sandbox.CountRequests("probe"), 1);
     EXPECT_EQ(sandbox.CountRequests("/api/"), 0);
-    EXPECT_FALSE(AddressableManager::Instance());
+    EXPECT_FALSE(ServiceLocator::TryGet<AddressableManager>());
 
     driver.Tap("TRY AGAIN");
     driver.TapWhenReady("TRY AGAIN");
@@ -158,7 +159,7 @@ TEST_F(StartUp, AFailedDownloadNeverReachesTheMenuAndCanBeTriedAgain) {
     driver.WaitForText("The download failed.");
     Shot("AddressablesLoaderUIManager_failed");
     EXPECT_FALSE(Scenes::IsLoaded("Menu"));
-    EXPECT_FALSE(AddressableManager::Instance()->InitialAssetsDownloaded());
+    EXPECT_FALSE(ServiceLocator::Get<AddressableManager>()->InitialAssetsDownloaded());
 
     sandbox.ClearFaults();
     driver.Tap("TRY AGAIN");

@@ -3,19 +3,14 @@
 #include <malloc.h>
 
 #include "client/app/content/mobile_remote_path.h"
+#include "client/app/service_locator.h"
 #include "client/app/utilities/action_extenstion_helpers.h"
-#include "platform/base/run_local.h"
 
 namespace tandor {
-namespace {
 
-RunLocal<Ref<AddressableManager>> instance;
-
-}  // namespace
-
-Ref<AddressableManager> AddressableManager::Instance() {
-    if (!*instance) *instance = Scenes::Find<AddressableManager>();
-    return *instance;
+void AddressableManager::OnCreate() {
+    GetObject().MakePersistent();
+    ServiceLocator::Register<AddressableManager>(*this);
 }
 
 Task<> AddressableManager::StartOnceThereIsInternet() {

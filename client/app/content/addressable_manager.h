@@ -25,9 +25,6 @@ public:
     /// In place of the completion. `StartOnceThereIsInternet` may then be called again.
     Event<> OnInitialAssetsDownloadFailed;
 
-    /// Empty until start-up has activated it.
-    static Ref<AddressableManager> Instance();
-
     static float BToMB(std::int64_t bytes) { return static_cast<float>(bytes) / 1000 / 1000; }
 
     /// Lists the race scenes, and downloads the initial content.
@@ -51,7 +48,8 @@ public:
     static void ReleaseMemory();
 
 protected:
-    void OnCreate() override { GetObject().MakePersistent(); }
+    /// Registers it, so that it is reached through `ServiceLocator` once the start-up has activated it.
+    void OnCreate() override;
 
     /// Throws when the download fails.
     virtual Task<> DownloadInitialAssets();

@@ -38,7 +38,7 @@ void DebugSpectateUIController::OnCreate() {
     environmentDropdown->SetValueWithoutNotify(static_cast<int>(Environment().SelectedEnvironment()));
     environmentDropdown->ValueChanged.Subscribe(*this, &DebugSpectateUIController::OnEnvironmentChosen);
     // Its list's arrow comes with the initial content.
-    const auto content = AddressableManager::Instance();
+    const auto content = ServiceLocator::TryGet<AddressableManager>();
     if (content && !content->InitialAssetsDownloaded()) {
         content->OnInitialAssetsDownloadCompleted.Subscribe(*this, &DebugSpectateUIController::OnMenuLoaded);
     }
@@ -65,7 +65,7 @@ void DebugSpectateUIController::OnEnvironmentChosen(int index) {
 void DebugSpectateUIController::OnMenuLoaded() {
     PlaceDebugPanel(*this, false);
     const bool debug = IsDebugBuild();
-    const auto content = AddressableManager::Instance();
+    const auto content = ServiceLocator::TryGet<AddressableManager>();
     panel->GetObject().SetActive(debug && (!content || content->InitialAssetsDownloaded()));
     DisconnectButton->GetObject().SetActive(debug);
     photonAppIdText->SetText(AppIdText());

@@ -33,7 +33,7 @@ void LandingScreenUI::OnCreate() {
     apiResponseText->SetText("");
 
     // A race cannot be loaded before the initial content is in.
-    const auto content = AddressableManager::Instance();
+    const auto content = ServiceLocator::TryGet<AddressableManager>();
     if (content && !content->InitialAssetsDownloaded()) {
         SearchForMatchButton->loading = true;
         content->OnInitialAssetsDownloadCompleted.Subscribe(*this, &LandingScreenUI::OnInitialContentDownloaded);

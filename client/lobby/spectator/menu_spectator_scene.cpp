@@ -1,6 +1,7 @@
 #include "client/lobby/spectator/menu_spectator_scene.h"
 
 #include "client/app/content/addressable_manager.h"
+#include "client/app/service_locator.h"
 #include "client/app/settings/post_processing_manager.h"
 #include "client/content/sprites/sprite_database_manager.h"
 #include "client/content/sprites/ui_material_database_manager.h"
@@ -30,7 +31,7 @@ void BuildMenuSpectatorScene(Object& scene) {
     databases.AddChild("SpriteDatabaseManager")->Add<SpriteDatabaseManager>();
     databases.AddChild("UIMaterialDatabaseManager")->Add<UIMaterialDatabaseManager>();
     databases.AddChild("PostProcessingManager")->Add<PostProcessingManager>();
-    const auto content = AddressableManager::Instance();
+    const auto content = ServiceLocator::TryGet<AddressableManager>();
     if (content && !content->InitialAssetsDownloaded()) {
         databases.SetActive(false);
         content->OnInitialAssetsDownloadCompleted.Subscribe(

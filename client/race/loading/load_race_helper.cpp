@@ -103,7 +103,8 @@ Routine LoadRaceHelper::Load(bool isPVP, Task<> screenShown) {
     std::optional<LoadedContent> scene;
     try {
         const std::string name = ServiceLocator::Get<GameManager>()->SelectedScene();
-        const AddressableManager::SceneLoad load = AddressableManager::Instance()->LoadSceneASyncWithSceneName(name);
+        const AddressableManager::SceneLoad load =
+            ServiceLocator::Get<AddressableManager>()->LoadSceneASyncWithSceneName(name);
         co_await WaitUntil([load, deadline] { return load.IsDone() || Time::Now() >= deadline; });
         if (!load.IsDone()) co_return OnLoadFailed("The race scene took too long to download.");
         scene = co_await load;

@@ -55,4 +55,8 @@ void GlobalAlertController::ShowPopupWithAutoHide(std::string title, std::string
                      AUTO_HIDE_SECONDS, onHide);
 }
 
+void GlobalAlertController::ShowErrorPopup(std::string message) {
+    ErrorPopup::Show(std::move(message));
+}
+
 }  // namespace tandor

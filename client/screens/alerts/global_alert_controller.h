@@ -25,6 +25,7 @@ public:
     void ShowPopup(std::string title, std::string message, Callback<> onClick, IconStates iconStates) override;
     void ShowPopupWithAutoHide(std::string title, std::string message, Callback<> onHide,
                                IconStates iconStates) override;
+    void ShowErrorPopup(std::string message) override;
 
 protected:
     void OnCreate() override;
