@@ -21,6 +21,7 @@ struct Providers {
     AuthAndPaymentService::Services available{std::make_shared<PhantomServicesManager>(), MakeFractal(),
                                               std::make_shared<FirebaseServicesManager>()};
     Ref<IAuthAndPaymentService> selected;
+    AccountKits kits;
 };
 
 RunLocal<Providers> providers;
@@ -53,6 +54,14 @@ Ref<IAuthAndPaymentService> AuthAndPaymentService::SelectedService() {
 
 void AuthAndPaymentService::SelectService(Ref<IAuthAndPaymentService> service) {
     providers->selected = std::move(service);
+}
+
+void AuthAndPaymentService::InstallKits(AccountKits kits) {
+    providers->kits = std::move(kits);
+}
+
+const AccountKits& AuthAndPaymentService::Kits() {
+    return providers->kits;
 }
 
 void AuthAndPaymentService::InitServices() {
@@ -101,8 +110,7 @@ void AuthAndPaymentService::ResetLogin() {
     for (const auto& service : GetLoginServices()) service->Reset();
 }
 
-Task<GenericAsyncResponse<PaymentData>> AuthAndPaymentService::Pay(std::string arenaId,
-                                                                   std::shared_ptr<DeckView> deck) {
+Task<GenericAsyncResponse<PaymentData>> AuthAndPaymentService::Pay(std::string arenaId, DeckDataObject deck) {
     if (!SelectedService()) {
         Log::Error("no login service found");
         co_return {false, "user is not logged in"};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/accounts/i_auth_and_payment_service.h"
+#include "client/accounts/providers/account_kits.h"
 
 namespace tandor {
 
@@ -21,6 +22,11 @@ public:
     /// Signs nobody in or out.
     static void SelectService(Ref<IAuthAndPaymentService> service);
 
+    /// Before the providers are initialised.
+    static void InstallKits(AccountKits kits);
+    /// Each maker is empty while none is installed.
+    static const AccountKits& Kits();
+
     // A provider's exception in any of these is logged, and goes no further.
 
     static void InitServices();
@@ -31,7 +37,7 @@ public:
     static void Logout();
 
     static void ResetLogin();
-    static Task<GenericAsyncResponse<PaymentData>> Pay(std::string arenaId, std::shared_ptr<DeckView> deck);
+    static Task<GenericAsyncResponse<PaymentData>> Pay(std::string arenaId, DeckDataObject deck);
 };
 
 }  // namespace tandor

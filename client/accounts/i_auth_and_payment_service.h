@@ -6,12 +6,11 @@
 
 #include "client/app/account/login_service.h"
 #include "client/backend/payment/payment_data.h"
+#include "client/backend/records/deck_data_object.h"
 #include "client/backend/transport/generic_async_response.h"
 #include "platform/base/task.h"
 
 namespace tandor {
-
-class DeckView;
 
 /// Hears the outcome of a sign-in, and is awaited: success, or failure with its text.
 using SessionCallback = std::function<Task<>(bool success, std::string message)>;
@@ -35,7 +34,7 @@ public:
     /// True when the sign-in reached the backend, whose answer goes to `sessionCallback`.
     virtual Task<bool> Login(SessionCallback sessionCallback, StatusUpdate statusUpdate) = 0;
 
-    virtual Task<GenericAsyncResponse<PaymentData>> Pay(std::string arenaId, std::shared_ptr<DeckView> deck) = 0;
+    virtual Task<GenericAsyncResponse<PaymentData>> Pay(std::string arenaId, DeckDataObject deck) = 0;
 };
 
 }  // namespace tandor

@@ -2,30 +2,20 @@
 
 #include <algorithm>
 
-#include "client/accounts/auth_and_payment_service.h"
-#include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/account/interaction.h"
 #include "client/app/alert_service.h"
 #include "client/app/service_locator.h"
 #include "client/backend/alert_constants.h"
 #include "client/backend/rest_api_services_manager.h"
-#include "client/competition/decks_service.h"
 #include "client/content/balancing_manager.h"
-#include "client/lobby/choose_game_screen.h"
-#include "client/lobby/handle/select_player_handle_screen.h"
-#include "client/screens/loading_feedback/loading_feedback_screen.h"
-#include "client/screens/tandor_screen_manager.h"
+#include "platform/engine/objects/object.h"
 
 namespace tandor {
 namespace {
 
 std::shared_ptr<CustodialWallet> Account() {
     return CustodialWalletServicesManager::CustodialWallet();
-}
-
-std::shared_ptr<PlayerData> LocalPlayer() {
-    return ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer();
 }
 
 }  // namespace
@@ -35,22 +25,16 @@ void BEServicesManager::OnCreate() {
 }
 
 void BEServicesManager::Initialize(const Callback<>& initializationComplete) {
-    AuthAndPaymentService::InitServices();
+    Initializing.Raise();
     TournamentsData.Clear();
     _tandorObject = {{.tandor = {.alphaAvailable = true}}};
     initializationComplete();
 }
 
 Task<> BEServicesManager::ProcessServerLogin() {
-    TandorScreenManager::Open<LoadingFeedbackScreen>(LoadingFeedbackScreenContext{"Getting profile and NFT data..."},
-                                                     {.replaceExisting = true});
+    ServerLoginStarted.Raise();
     co_await LoginSucceed();
-
-    if (Account()->PlayerHandle().empty()) {
-        TandorScreenManager::SwitchTo<SelectPlayerHandleScreen>();
-    } else {
-        TandorScreenManager::SwitchTo<ChooseGameScreen>();
-    }
+    ServerLoginFinished.Raise();
     Log::Info("player logged in");
 }
 
@@ -63,8 +47,7 @@ Task<> BEServicesManager::LoginSucceed() {
 void BEServicesManager::LogOut() {
     PlayerLoggingOut.Raise();
     mobileInteraction->LogOutUserFromWallet();
-    DecksService::CleanUpCustomDecksOnLogout();
-    AuthAndPaymentService::Logout();
+    PlayerLoggedOut.Raise();
 }
 
 std::string BEServicesManager::PublicKey() const {
@@ -90,7 +73,7 @@ Task<GenericAsyncResponse<std::string>> BEServicesManager::GeneratePlayerHandle(
 
 Task<GenericAsyncResponse<std::string>> BEServicesManager::AcceptPlayerHandle() {
     const auto response = co_await restApiServicesManager->AcceptHandle(PublicKey(), PlayfabID());
-    if (response.Success) LocalPlayer()->playerHandle = Account()->PlayerHandle();
+    if (response.Success) PlayerHandleConfirmed.Raise(Account()->PlayerHandle());
     co_return response;
 }
 
@@ -132,10 +115,7 @@ Task<> BEServicesManager::GetPlayerAvailableArenas() {
 
 Task<> BEServicesManager::GetUserNFTs(std::string walletAddress) {
     const auto collection = (co_await restApiServicesManager->GetUserNFTs(walletAddress)).Data;
-    if (const auto players = ServiceLocator::TryGet<PlayersDataManager>()) {
-        players->SetPlayerBots(collection.Drivons, collection.CapsulesAmount);
-        players->SetPlayerMasks(collection.Masks);
-    }
+    NFTsReceived.Raise(collection);
 }
 
 Task<> BEServicesManager::GetPlayerProfile() {
@@ -143,15 +123,17 @@ Task<> BEServicesManager::GetPlayerProfile() {
     if (!profile) co_return;
 
     Account()->SetPlayerHandle(profile->playerHandle);
-    LocalPlayer()->playerHandle = profile->playerHandle;
+    PlayerHandleConfirmed.Raise(profile->playerHandle);
     Log::Info("Get Profile succeeded: playerHandle= {0}", profile->playerHandle);
 }
 
 void BEServicesManager::CopyRatings(const PlayerProfileData& profile) const {
+    std::map<std::string, int> ratings;
     for (const auto& [arenaId, arena] : ArenasCatalog) {
         const std::optional<int> rating = profile.TryGetMMRForArena(arenaId);
-        if (arena->IsPVP() && rating) LocalPlayer()->playerMMR[arenaId] = *rating;
+        if (arena->IsPVP() && rating) ratings[arenaId] = *rating;
     }
+    PvpRatingsReceived.Raise(ratings);
 }
 
 }  // namespace tandor

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "client/app/account/login_service.h"
 #include "client/app/time/time_service.h"
 #include "client/backend/competition/leaderboard_rest_api.h"
 #include "client/backend/host/tandor_object.h"
+#include "client/backend/payment/payment_rest_api.h"
+#include "client/backend/player/tandor_nft_rest_api.h"
 #include "client/backend/records/betting_round_data.h"
+#include "client/backend/records/deck_data_object.h"
 #include "client/backend/records/live_event_data.h"
 #include "client/backend/records/player_profile_data.h"
 #include "client/backend/records/race_data.h"
@@ -20,7 +26,6 @@
 namespace tandor {
 
 class BrowserInteraction;
-class DeckView;
 class MobileInteraction;
 class RestApiServicesManager;
 enum class LoginService;
@@ -49,6 +54,13 @@ public:
     Ref<BrowserInteraction> browserInteraction;
     Ref<RestApiServicesManager> restApiServicesManager;
 
+    /// The deck that the player enters arenas with, or none. The start-up gives the one that `DecksService` selected.
+    std::function<std::optional<DeckDataObject>()> selectedDeck;
+    /// How entry fees are paid. The start-up gives the sign-in provider's way.
+    PaymentRestAPI::Payer payEntryFee;
+    /// Whether the race about to be joined is one against other players. The start-up asks the game manager.
+    std::function<bool()> isMultiplayerRace;
+
     ArenaCatalogs ArenasCatalog;
     std::vector<ArenaAvailability> ArenasAvailabilities;
     /// The arena that the player is about to play; empty for none.
@@ -62,16 +74,37 @@ public:
     /// The last race's pod, which the race's result display puts here.
     std::optional<RaceData::RaceRewardPackage> RaceWinRewardPackage;
 
+    /// The services start; the sign-in providers are initialised then.
+    Event<> Initializing;
+    /// `ProcessServerLogin` has begun to load the player's data, which the start-up shows.
+    Event<> ServerLoginStarted;
+    /// `ProcessServerLogin` has loaded the player's data: the start-up opens the lobby, or the choice of a handle
+    /// for an account without one.
+    Event<> ServerLoginFinished;
     /// The load after a sign-in has ended, however its requests fared.
     Event<> PlayerLoggedIn;
     /// The page that the client runs in had the player signed in with this service.
     Event<LoginService> SignedInByPage;
     /// Raised as `LogOut` begins.
     Event<> PlayerLoggingOut;
+    /// The player has logged out of the wallet; what was kept for them goes, and the sign-in providers sign out.
+    Event<> PlayerLoggedOut;
+
+    // The player's data as the load after a sign-in brings it, for their record.
+
+    /// Also after a failure, with what the reply held.
+    Event<const TandorNFTRestAPI::UserNFTCollection&> NFTsReceived;
+    /// The account has its handle from the backend: read with the profile, or just accepted.
+    Event<const std::string&> PlayerHandleConfirmed;
+    /// The player's ratings in the arenas against other players, by arena id, as a profile gave them.
+    Event<const std::map<std::string, int>&> PvpRatingsReceived;
+
     Event<> OnTokenBalancesUpdated;
     Event<> OnRewardReceiptsUpdated;
     Event<const std::string&> OnSendTokensToPayFeeSuccessCallback;
     Event<const std::string&> OnSendTokensToPayFeeFailedCallback;
+    /// An entry fee that costs something is being paid; one of the two fee events ends it.
+    Event<> FeePaymentStarted;
 
     // The session.
 
@@ -152,9 +185,9 @@ public:
     void GetReward(const std::string& rewardId, ReplyCallback<> callback);
 
     /// Calls back with the deck's id.
-    void SubmitDeck(const DeckView& deck, ReplyCallback<std::string> callback);
-    void GetDecks(ReplyCallback<std::vector<std::shared_ptr<DeckView>>> callback);
-    void GetDeck(const std::string& deckId, ReplyCallback<std::shared_ptr<DeckView>> callback);
+    void SubmitDeck(const DeckDataObject& deck, ReplyCallback<std::string> callback);
+    void GetDecks(ReplyCallback<std::vector<DeckDataObject>> callback);
+    void GetDeck(const std::string& deckId, ReplyCallback<std::optional<DeckDataObject>> callback);
     void DeleteDeck(const std::string& deckId, ReplyCallback<> callback);
 
     // Leaderboards, seasons and the event log. An empty arena id stands for the campaign.

@@ -6,10 +6,6 @@
 #include "client/backend/alert_constants.h"
 #include "client/backend/be_services_manager.h"
 #include "client/backend/rest_api_services_manager.h"
-#include "client/competition/decks_service.h"
-#include "client/race/game_manager.h"
-#include "client/screens/loading_feedback/loading_feedback_screen.h"
-#include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
 
 namespace tandor {
@@ -124,22 +120,24 @@ void BEServicesManager::SendTokensToPayFee() {
 
     Log::Info("[BaseBEServicesManager]:SendTokensToPayFee: GLIMS fee={0} - arenaId:{1}", arena->GetEntryFee(),
               arena->itemId);
-    if (!arena->free_to_play) {
-        TandorScreenManager::Open<LoadingFeedbackScreen>(
-            LoadingFeedbackScreenContext{"Processing payment", LoadingFeedbackUI::FeedbackUISprite::Payment},
-            {.replaceExisting = true});
+    if (!arena->free_to_play) FeePaymentStarted.Raise();
+
+    const std::optional<DeckDataObject> deck = selectedDeck ? selectedDeck() : std::nullopt;
+    if (!deck) {
+        Log::Error("[BaseBEServicesManager]:SendTokensToPayFee: no deck is selected");
+        return OnSendTokensToPayFeeFailedCallback.Raise(AlertConstants::DefaultErrorMessage);
     }
     const auto announce = [this](bool success, Text message) {
         (success ? OnSendTokensToPayFeeSuccessCallback : OnSendTokensToPayFeeFailedCallback).Raise(message);
     };
-    restApiServicesManager->PayArenaWithGLIMS(PublicKey(), PlayfabID(), arena->itemId, arena->free_to_play,
-                                              DecksService::SelectedDeck(), {*this, announce});
+    restApiServicesManager->PayArenaWithGLIMS(PublicKey(), PlayfabID(), arena->itemId, arena->free_to_play, *deck,
+                                              payEntryFee, {*this, announce});
 }
 
 Task<GenericAsyncResponse<std::string>> BEServicesManager::JoinRace(Text selectedDrivonTokenAddress, Text raceId,
                                                                     Text trackId) {
     _initRaceTimestamp = ToText(Time::Utc().UnixSeconds());
-    _raceId = ServiceLocator::Get<GameManager>()->IsMultiplayer() ? raceId : _initRaceTimestamp;
+    _raceId = isMultiplayerRace() ? raceId : _initRaceTimestamp;
     _raceKey = SHAGenerationHelper::GenerateHMACSHA256(
         _initRaceTimestamp, ServiceLocator::Get<EnvironmentSettingsProvider>()->Services().RaceKeySecret);
 

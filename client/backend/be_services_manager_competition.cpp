@@ -86,15 +86,15 @@ void BEServicesManager::GetReward(Text rewardId, ReplyCallback<> callback) {
     restApiServicesManager->GetReward(PlayfabID(), rewardId, callback);
 }
 
-void BEServicesManager::SubmitDeck(const DeckView& deck, ReplyCallback<std::string> callback) {
+void BEServicesManager::SubmitDeck(const DeckDataObject& deck, ReplyCallback<std::string> callback) {
     restApiServicesManager->SubmitDeck(PlayfabID(), deck, callback);
 }
 
-void BEServicesManager::GetDecks(ReplyCallback<std::vector<std::shared_ptr<DeckView>>> callback) {
+void BEServicesManager::GetDecks(ReplyCallback<std::vector<DeckDataObject>> callback) {
     restApiServicesManager->GetDecks(PlayfabID(), callback);
 }
 
-void BEServicesManager::GetDeck(Text deckId, ReplyCallback<std::shared_ptr<DeckView>> callback) {
+void BEServicesManager::GetDeck(Text deckId, ReplyCallback<std::optional<DeckDataObject>> callback) {
     restApiServicesManager->GetDeck(PlayfabID(), deckId, callback);
 }
 

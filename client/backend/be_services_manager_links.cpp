@@ -1,4 +1,3 @@
-#include "client/accounts/auth_and_payment_service.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/account/interaction.h"
 #include "client/app/service_locator.h"
@@ -29,8 +28,6 @@ void BEServicesManager::UpdateTandorObjectWebGL() {
     const User& user = _tandorObject.tandorData.user;
     const LoginService service =
         user.primaryWalletType == PhantomWalletType ? LoginService::Phantom : LoginService::Fractal;
-    AuthAndPaymentService::SelectService(AuthAndPaymentService::FindService(service));
-
     SignedInByPage.Raise(service);
     CustodialWalletServicesManager::SetCustodialWallet(
         std::make_shared<CustodialWallet>(service, user.entityId, user.walletAddress, user.primaryWalletType,

@@ -3,7 +3,6 @@
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/service_locator.h"
 #include "client/backend/payment/payment_rest_api.h"
-#include "client/competition/deck_view.h"
 #include "platform/engine/objects/object.h"
 
 namespace tandor {
@@ -93,17 +92,19 @@ Task<GenericAsyncResponse<TandorNFTRestAPI::UserNFTCollection>> RestApiServicesM
     return _tandorNftRestAPI->GetUserNFTs(walletAddress, Settings().getUserNFTsEndPoint);
 }
 
-void RestApiServicesManager::SubmitDeck(Text playerId, const DeckView& deck, ReplyCallback<std::string> callback) {
+void RestApiServicesManager::SubmitDeck(Text playerId, const DeckDataObject& deck,
+                                        ReplyCallback<std::string> callback) {
     Log::Info("SubmitDeck");
-    _deckRestAPI->SubmitDeck(Settings().submitDeck, playerId, ToDataObject(deck), callback);
+    _deckRestAPI->SubmitDeck(Settings().submitDeck, playerId, deck, callback);
 }
 
-void RestApiServicesManager::GetDecks(Text playerId, ReplyCallback<std::vector<std::shared_ptr<DeckView>>> callback) {
+void RestApiServicesManager::GetDecks(Text playerId, ReplyCallback<std::vector<DeckDataObject>> callback) {
     Log::Info("GetDecks");
     _deckRestAPI->GetDecks(Settings().getDecks, playerId, callback);
 }
 
-void RestApiServicesManager::GetDeck(Text playerId, Text deckId, ReplyCallback<std::shared_ptr<DeckView>> callback) {
+void RestApiServicesManager::GetDeck(Text playerId, Text deckId,
+                                     ReplyCallback<std::optional<DeckDataObject>> callback) {
     Log::Info("GetDeck");
     _deckRestAPI->GetDeck(Settings().getDeck, playerId, deckId, callback);
 }
@@ -164,22 +165,23 @@ void RestApiServicesManager::QuitTournament(Text publicKey, Text playerId, Text 
 }
 
 void RestApiServicesManager::CreateTournament(Text publicKey, Text playerId, Text transactionId, Text arenaId,
-                                              const DeckView& deck, ReplyCallback<std::string> callback) {
+                                              const DeckDataObject& deck, ReplyCallback<std::string> callback) {
     _tournamentRestAPI->CreateTournament(Settings().createTournamentEndPoint,
-                                         {playerId, publicKey, transactionId, arenaId, deck.Id, deck.CardIds},
+                                         {playerId, publicKey, transactionId, arenaId, deck.id, deck.CardIds()},
                                          callback);
 }
 
 void RestApiServicesManager::PayArenaWithGLIMS(Text publicKey, Text playerId, Text arenaId, bool isFreeToPlay,
-                                               std::shared_ptr<DeckView> deckView, ReplyCallback<> callback) {
+                                               const DeckDataObject& deck, PaymentRestAPI::Payer payer,
+                                               ReplyCallback<> callback) {
     const ReplyCallback<std::string> onCreated{
         *this, [callback](bool success, Text message, Text) { Answer(callback, success, message); }};
     const auto onPaid = [=, this](bool success, bool startTournament, Text errorMessage,
                                   const std::optional<PaymentData>& payment) {
         if (!success || !startTournament) return Answer(callback, success, success ? "" : errorMessage);
-        CreateTournament(publicKey, playerId, payment ? payment->TransactionId() : "", arenaId, *deckView, onCreated);
+        CreateTournament(publicKey, playerId, payment ? payment->TransactionId() : "", arenaId, deck, onCreated);
     };
-    _paymentRestAPI->SendGLIMSTokens(isFreeToPlay, deckView, arenaId, {*this, onPaid});
+    _paymentRestAPI->SendGLIMSTokens(isFreeToPlay, deck, arenaId, std::move(payer), {*this, onPaid});
 }
 
 Task<GenericAsyncResponse<RaceData>> RestApiServicesManager::GetRace(Text publicKey, Text playerId, Text raceId) {

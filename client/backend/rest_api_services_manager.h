@@ -14,6 +14,7 @@
 #include "client/backend/competition/tournament_rest_api.h"
 #include "client/backend/general/event_log_rest_api.h"
 #include "client/backend/general/utility_rest_api.h"
+#include "client/backend/payment/payment_rest_api.h"
 #include "client/backend/player/auth_rest_api.h"
 #include "client/backend/player/deck_rest_api.h"
 #include "client/backend/player/player_handle_rest_api.h"
@@ -24,8 +25,6 @@
 #include "client/backend/racing/race_rest_api.h"
 
 namespace tandor {
-
-class PaymentRestAPI;
 
 /// The front door to the backend: it hands each operation, with its path, to the client that performs it.
 ///
@@ -58,9 +57,9 @@ public:
     Task<GenericAsyncResponse<PlayerProfileData>> GetPlayerProfile(Text publicKey, Text playerId);
     Task<GenericAsyncResponse<TandorNFTRestAPI::UserNFTCollection>> GetUserNFTs(Text walletAddress);
 
-    void SubmitDeck(Text playerId, const DeckView& deck, ReplyCallback<std::string> callback);
-    void GetDecks(Text playerId, ReplyCallback<std::vector<std::shared_ptr<DeckView>>> callback);
-    void GetDeck(Text playerId, Text deckId, ReplyCallback<std::shared_ptr<DeckView>> callback);
+    void SubmitDeck(Text playerId, const DeckDataObject& deck, ReplyCallback<std::string> callback);
+    void GetDecks(Text playerId, ReplyCallback<std::vector<DeckDataObject>> callback);
+    void GetDeck(Text playerId, Text deckId, ReplyCallback<std::optional<DeckDataObject>> callback);
     void DeleteDeck(Text playerId, Text deckId, ReplyCallback<> callback);
 
     void GetRewardReceipts(Text playerId, ReplyCallback<std::vector<RewardReceipt>> callback);
@@ -78,11 +77,11 @@ public:
     void GetActiveTournament(Text publicKey, Text playerId, Text arenaId, TournamentRestAPI::ActiveCallback callback);
     void GetTournament(Text publicKey, Text playerId, Text tournamentId, TournamentRestAPI::ByIdCallback callback);
     void QuitTournament(Text publicKey, Text playerId, Text tournamentId, ReplyCallback<int> callback);
-    void CreateTournament(Text publicKey, Text playerId, Text transactionId, Text arenaId, const DeckView& deck,
+    void CreateTournament(Text publicKey, Text playerId, Text transactionId, Text arenaId, const DeckDataObject& deck,
                           ReplyCallback<std::string> callback);
     /// Pays and then opens a tournament, and calls back once. The backend knows the fee.
-    void PayArenaWithGLIMS(Text publicKey, Text playerId, Text arenaId, bool isFreeToPlay,
-                           std::shared_ptr<DeckView> deckView, ReplyCallback<> callback);
+    void PayArenaWithGLIMS(Text publicKey, Text playerId, Text arenaId, bool isFreeToPlay, const DeckDataObject& deck,
+                           PaymentRestAPI::Payer payer, ReplyCallback<> callback);
 
     // Races.
 

@@ -115,4 +115,10 @@ bool DeckView::operator==(const DeckView& other) const {
     return fields(*this) == fields(other);
 }
 
+DeckDataObject ToDataObject(const DeckView& deck) {
+    DeckDataObject stored{deck.Id, deck.DisplayName, deck.IconId, deck.FactionId};
+    for (const std::string& cardId : deck.CardIds) stored.cards.push_back({cardId});
+    return stored;
+}
+
 }  // namespace tandor

@@ -77,4 +77,7 @@ private:
     int Sum(std::int32_t sim::CardData::* value) const;
 };
 
+/// The deck as the backend stores it and enters arenas with.
+DeckDataObject ToDataObject(const DeckView& deck);
+
 }  // namespace tandor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/accounts/players/player_data.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
@@ -69,11 +70,17 @@ void OnDecksLoaded(bool success, const std::string& message, const DeckList& dec
     if (!success) Log::Error("{0}", message);
 }
 
+void OnDeckRecordsLoaded(bool success, const std::string& message, const std::vector<DeckDataObject>& records) {
+    DeckList decks;
+    for (const DeckDataObject& record : records) decks.push_back(DeckView::Parse(record));
+    OnDecksLoaded(success, message, decks);
+}
+
 void StartLoad() {
     store->customLoaded = false;
     store->load = std::make_shared<Tracked>();
     const bool asked = ServiceLocator::TryOnService<BEServicesManager>(
-        [](auto backend) { backend->GetDecks({*store->load, OnDecksLoaded}); });
+        [](auto backend) { backend->GetDecks({*store->load, OnDeckRecordsLoaded}); });
     if (!asked) OnDecksLoaded(false, NO_BACKEND, {});
 }
 
@@ -144,7 +151,7 @@ void DecksService::SaveDeck(SharedDeck deck, Answer callback) {
         callback(success, success ? "" : message);
     };
     const bool asked = ServiceLocator::TryOnService<BEServicesManager>(
-        [&](auto backend) { backend->SubmitDeck(*deck, {backend, onAnswer}); });
+        [&](auto backend) { backend->SubmitDeck(ToDataObject(*deck), {backend, onAnswer}); });
     if (!asked) callback(false, NO_BACKEND);
 }
 
@@ -179,6 +186,13 @@ SharedDeck DecksService::LoadLastSelectedDeck() {
 std::string DecksService::GetLastSelectedDeckIdKey() {
     return Format("{0}-playerId:{1}", LastSelectedDeckIDKey,
                   CustodialWalletServicesManager::CustodialWallet()->PlayfabId());
+}
+
+void DecksService::FillLocalPlayerDeck(PlayerData& player) {
+    if (const SharedDeck deck = SelectedDeck()) {
+        player.deckId = deck->ProcessDeck().Id;
+        player.deckCards = deck->CardIntIds;
+    }
 }
 
 void DecksService::LoadAndSetGhostDeck() {

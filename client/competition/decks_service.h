@@ -8,6 +8,8 @@
 
 namespace tandor {
 
+class PlayerData;
+
 /// Holds the built-in decks, the player's custom decks, and the one that they race with.
 class DecksService {
 public:
@@ -81,6 +83,9 @@ public:
     /// The remembered deck, or else the first.
     static SharedDeck LoadLastSelectedDeck();
     static std::string GetLastSelectedDeckIdKey();
+
+    /// Gives a new record of the local player the selected deck's id and cards.
+    static void FillLocalPlayerDeck(PlayerData& player);
 
     /// Selects a built-in deck at random.
     static void LoadAndSetGhostDeck();

@@ -32,6 +32,7 @@
 #include "client/startup/no_internet_popup.h"
 #include "client/startup/race_screens.h"
 #include "client/startup/screen_catalogue.h"
+#include "client/startup/service_wiring.h"
 
 namespace tandor {
 namespace {
@@ -123,6 +124,7 @@ void AddGameServices(Object& scene, Bootstrap& bootstrap, const GameServiceVaria
     const Ref<StartSimulationService> starter = AddService<StartSimulationService>(scene);
     ConnectRaceScreens(*loader, *starter, *reconnection);
     RegisterRaceScenes(AddDebugMenu);
+    WireServices(bootstrap);
 }
 
 void AddLoadingView(Object& scene, Bootstrap& bootstrap) {

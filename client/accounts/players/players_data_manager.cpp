@@ -3,7 +3,6 @@
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/backend/records/matchmaking_member.h"
 #include "client/backend/records/ticket_data_object.h"
-#include "client/competition/decks_service.h"
 #include "platform/engine/objects/object.h"
 
 namespace tandor {
@@ -24,10 +23,6 @@ std::shared_ptr<PlayerData> MakeLocalPlayer(const CustodialWallet& account) {
     player->playerHandle = account.PlayerHandle();
     player->entityID = account.EntityId();
     player->playfabId = account.PlayfabId();
-    if (const SharedDeck deck = DecksService::SelectedDeck()) {
-        player->deckId = deck->ProcessDeck().Id;
-        player->deckCards = deck->CardIntIds;
-    }
     return player;
 }
 
@@ -78,7 +73,9 @@ void PlayersDataManager::OnCreate() {
 std::shared_ptr<PlayerData> PlayersDataManager::GetLocalPlayer() {
     const auto account = CustodialWalletServicesManager::CustodialWallet();
     if (auto known = ContainsPlayerData(account->PlayfabId())) return known;
-    return _playersData[account->PlayfabId()] = MakeLocalPlayer(*account);
+    const std::shared_ptr<PlayerData> player = MakeLocalPlayer(*account);
+    LocalPlayerCreated.Raise(*player);
+    return _playersData[account->PlayfabId()] = player;
 }
 
 std::shared_ptr<PlayerData> PlayersDataManager::ContainsPlayerData(const std::string& playfabId) const {
@@ -115,6 +112,14 @@ void PlayersDataManager::SetPlayerBots(const std::vector<std::shared_ptr<DrivonW
     player->drivonDataList.push_back(_pimWrapper);
     player->capsulesAmount = capsulesAmount;
     if (!player->selectedDrivon) player->selectedDrivon = player->drivonDataList.front();
+}
+
+void PlayersDataManager::SetLocalPlayerHandle(const std::string& handle) {
+    GetLocalPlayer()->playerHandle = handle;
+}
+
+void PlayersDataManager::SetLocalPlayerRatings(const std::map<std::string, int>& ratings) {
+    for (const auto& [arenaId, rating] : ratings) GetLocalPlayer()->playerMMR[arenaId] = rating;
 }
 
 void PlayersDataManager::AddRoomOpponents(const std::vector<MatchmakingMember>& membersOfRoom) {

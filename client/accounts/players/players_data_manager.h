@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "client/accounts/players/player_data.h"
 #include "client/backend/records/nft_image_on_chain.h"
 #include "client/content/racers/drivon_wrapper.h"
@@ -20,6 +22,8 @@ public:
 
     /// The player owns no mask, and was given the default one.
     Event<> PlayerIsUsingWhiteMask;
+    /// The local player's record is new, and is kept once its listeners have filled it in.
+    Event<PlayerData&> LocalPlayerCreated;
 
     const Players& PlayersData() const { return _playersData; }
 
@@ -37,6 +41,10 @@ public:
 
     /// Only the first call for an account counts. The default racer comes last in the list.
     void SetPlayerBots(const std::vector<std::shared_ptr<DrivonWrapper>>& drivons, int capsulesAmount);
+
+    void SetLocalPlayerHandle(const std::string& handle);
+    /// By arena id; the local player's other ratings stay.
+    void SetLocalPlayerRatings(const std::map<std::string, int>& ratings);
 
     /// Replaces the opponents. A member whose data cannot be read, or who claims to be the local player, is refused.
     void AddRoomOpponents(const std::vector<MatchmakingMember>& membersOfRoom);

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "client/accounts_view/sheets/local_kits.h"
+#include "client/accounts/auth_and_payment_service.h"
 #include "client/app/settings/outside_services.h"
 #include "client/backend/payment/payment_rest_api.h"
 #include "client/backend/rest_api_services_manager.h"
@@ -52,8 +52,7 @@ Task<bool> FirebaseServicesManager::Login(SessionCallback sessionCallback, Statu
     co_return true;
 }
 
-Task<GenericAsyncResponse<PaymentData>> FirebaseServicesManager::Pay(std::string arenaId,
-                                                                     std::shared_ptr<DeckView> deck) {
+Task<GenericAsyncResponse<PaymentData>> FirebaseServicesManager::Pay(std::string arenaId, DeckDataObject deck) {
     return PaymentRestAPI::Pay(std::move(arenaId), std::move(deck));
 }
 
@@ -88,11 +87,12 @@ void FirebaseServicesManager::CleanUpSessionData() {
 
 void FirebaseServicesManager::InitFirebase() {
     const OutsideServices settings = Settings();
-    _auth = MakeCloudAuth(settings.CloudAuthUrl, {settings.CloudApiKey, settings.CloudAppId, settings.CloudProjectId});
+    const AccountKits& kits = AuthAndPaymentService::Kits();
+    _auth = kits.cloudAuth(settings.CloudAuthUrl, {settings.CloudApiKey, settings.CloudAppId, settings.CloudProjectId});
     _auth->StateChanged.Subscribe(*this, &FirebaseServicesManager::AuthOnStateChanged);
     _auth->IdTokenChanged.Subscribe(*this, &FirebaseServicesManager::AuthOnIdTokenChanged);
 
-    _social = MakeSocialSignIn(settings.SocialSignInUrl);
+    _social = kits.socialSignIn(settings.SocialSignInUrl);
     _social->Configure({.requestAuthCode = true,
                         .requestEmail = true,
                         .requestIdToken = true,

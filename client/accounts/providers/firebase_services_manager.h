@@ -34,7 +34,7 @@ public:
     /// The cloud kit stays signed in.
     void Logout() override;
     Task<bool> Login(SessionCallback sessionCallback, StatusUpdate statusUpdate) override;
-    Task<GenericAsyncResponse<PaymentData>> Pay(std::string arenaId, std::shared_ptr<DeckView> deck) override;
+    Task<GenericAsyncResponse<PaymentData>> Pay(std::string arenaId, DeckDataObject deck) override;
 
     virtual Task<SessionResponse> SignInSilently();
     virtual Task<SessionResponse> LoginAsync();

@@ -57,8 +57,7 @@ Task<bool> FractalServicesManager::Login(SessionCallback sessionCallback, Status
     co_return true;
 }
 
-Task<GenericAsyncResponse<PaymentData>> FractalServicesManager::Pay(std::string arenaId,
-                                                                    std::shared_ptr<DeckView> deck) {
+Task<GenericAsyncResponse<PaymentData>> FractalServicesManager::Pay(std::string arenaId, DeckDataObject deck) {
     return PaymentRestAPI::Pay(std::move(arenaId), std::move(deck));
 }
 

@@ -19,7 +19,7 @@ public:
     Task<bool> CheckSession(SessionCallback sessionCallback, StatusUpdate statusUpdate) override;
     void Logout() override { CleanUpSessionData(); }
     Task<bool> Login(SessionCallback sessionCallback, StatusUpdate statusUpdate) override;
-    Task<GenericAsyncResponse<PaymentData>> Pay(std::string arenaId, std::shared_ptr<DeckView> deck) override;
+    Task<GenericAsyncResponse<PaymentData>> Pay(std::string arenaId, DeckDataObject deck) override;
 
     /// The key of the saved session.
     virtual std::string FractalSession() const { return "FractalServicesManager.Session"; }

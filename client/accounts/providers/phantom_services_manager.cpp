@@ -1,13 +1,12 @@
 #include "client/accounts/providers/phantom_services_manager.h"
 
-#include "client/accounts_view/sheets/local_kits.h"
+#include "client/accounts/auth_and_payment_service.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/settings/application_settings.h"
 #include "client/app/settings/outside_services.h"
 #include "client/backend/payment/payment_requests.h"
 #include "client/backend/payment/payment_rest_api.h"
 #include "client/backend/rest_api_services_manager.h"
-#include "client/competition/deck_view.h"
 #include "platform/base/crypto.h"
 
 namespace tandor {
@@ -72,13 +71,14 @@ Task<bool> PhantomServicesManager::SignInThroughWallet(SignInListeners listeners
 Task<std::optional<WalletAccount>> PhantomServicesManager::ConnectWallet() {
     try {
         const OutsideServices settings = Settings();
-        _internalWallet = MakeWalletConnection({.apiVersion = "v1",
-                                                .walletName = "phantom",
-                                                .walletUrl = settings.PhantomWalletUrl,
-                                                .appMetadataUrl = ApplicationSettings::Get().links.webSite,
-                                                .deepLinkUrlScheme = settings.PhantomUrlScheme,
-                                                .sessionPassword = settings.PhantomSessionPassword,
-                                                .network = "mainnet"});
+        const AccountKits& kits = AuthAndPaymentService::Kits();
+        _internalWallet = kits.walletConnection({.apiVersion = "v1",
+                                                 .walletName = "phantom",
+                                                 .walletUrl = settings.PhantomWalletUrl,
+                                                 .appMetadataUrl = ApplicationSettings::Get().links.webSite,
+                                                 .deepLinkUrlScheme = settings.PhantomUrlScheme,
+                                                 .sessionPassword = settings.PhantomSessionPassword,
+                                                 .network = "mainnet"});
         co_return co_await _internalWallet->Login();
     } catch (const std::exception& error) {
         Log::Error("login error happened {0}", error.what());
@@ -115,8 +115,7 @@ Task<bool> PhantomServicesManager::FailLogin(SignInListeners listeners, std::str
     co_return false;
 }
 
-Task<GenericAsyncResponse<PaymentData>> PhantomServicesManager::Pay(std::string arenaId,
-                                                                    std::shared_ptr<DeckView> deck) {
+Task<GenericAsyncResponse<PaymentData>> PhantomServicesManager::Pay(std::string arenaId, DeckDataObject deck) {
     const RestApitSettingsScriptableObject& endpoints = RestApi()->Settings();
     const CustodialWallet payer = *CustodialWalletServicesManager::CustodialWallet();
     const GetPaymentRequest request{payer.PlayfabId(), payer.PubKey(), arenaId};
@@ -146,7 +145,7 @@ Task<GenericAsyncResponse<PaymentData>> PhantomServicesManager::Pay(std::string 
         co_return {false, "Payment canceled"};
     }
 
-    const auto placing = co_await post(endpoints.placeTxEndPoint, PlaceTXRequest{request, deck->Id, {{*signedBytes}}});
+    const auto placing = co_await post(endpoints.placeTxEndPoint, PlaceTXRequest{request, deck.id, {{*signedBytes}}});
     if (!placing.Success) co_return {false, placing.Message};
     const auto placed = ServerResponseTyped<Json>::Deserialize(placing.Data);
     if (IsRefusal(placed.errorCode)) co_return {false, placed.description};

@@ -23,7 +23,7 @@ public:
     Task<bool> CheckSession(SessionCallback sessionCallback, StatusUpdate statusUpdate) override;
     void Logout() override;
     Task<bool> Login(SessionCallback sessionCallback, StatusUpdate statusUpdate) override;
-    Task<GenericAsyncResponse<PaymentData>> Pay(std::string arenaId, std::shared_ptr<DeckView> deck) override;
+    Task<GenericAsyncResponse<PaymentData>> Pay(std::string arenaId, DeckDataObject deck) override;
 
 private:
     Task<bool> SignInThroughWallet(SignInListeners listeners);

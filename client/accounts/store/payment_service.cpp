@@ -10,8 +10,6 @@
 #include "client/backend/be_services_manager.h"
 #include "client/backend/connectivity/internet_checker.h"
 #include "client/backend/transport/base_rest_api.h"
-#include "client/screens/loading_feedback/loading_feedback_screen.h"
-#include "client/screens/tandor_screen_manager.h"
 #include "platform/base/log.h"
 #include "platform/engine/objects/object.h"
 
@@ -101,11 +99,6 @@ std::optional<ProductMetadata> PaymentService::GetProductMetadata(const std::str
     if (!IsInitialized()) return std::nullopt;
     const std::optional<StoreProduct> product = _controller->WithId(productId);
     return product ? std::optional(product->metadata) : std::nullopt;
-}
-
-void PaymentService::ShowPreloader(std::string message) {
-    TandorScreenManager::Open<LoadingFeedbackScreen>(LoadingFeedbackScreenContext{.Message = std::move(message)},
-                                                     {.replaceExisting = true});
 }
 
 PurchaseProcessingResult PaymentService::ProcessPurchase(const StoreProduct& product) {

@@ -7,6 +7,7 @@
 
 #include "client/accounts/store/purchase.h"
 #include "client/accounts/store/shop_products_provider.h"
+#include "platform/base/event.h"
 #include "platform/engine/objects/component.h"
 #include "platform/kits/store/store_kit.h"
 
@@ -28,6 +29,9 @@ public:
     /// With the SKU, whether it succeeded, and why not.
     Event<const std::string&, bool, const std::string&> RestorePurchaseFinished;
 
+    /// A purchase that the player watches waits, with this to say; the start-up shows it over the screens.
+    Event<const std::string&> PurchaseWaiting;
+
     void InitializePurchasing(Ref<BEServicesManager> beServicesManager, Ref<InternetChecker> internetChecker,
                               std::shared_ptr<IShopProductsProvider> products, std::shared_ptr<IStoreKit> store);
 
@@ -36,7 +40,7 @@ public:
     /// None when the store is not ready. Completes when the purchase has ended.
     Task<std::shared_ptr<Purchase>> Buy(ShopItemData shopItem);
     std::optional<ProductMetadata> GetProductMetadata(const std::string& productId) const;
-    static void ShowPreloader(std::string message);
+    void ShowPreloader(const std::string& message) const { PurchaseWaiting.Raise(message); }
 
     void OnInitialized(IStoreController& controller, IGooglePlayStoreExtension* googlePlay,
                        IAppleExtensions* apple) override;

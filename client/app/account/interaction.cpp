@@ -1,6 +1,5 @@
 #include "client/app/account/interaction.h"
 
-#include "client/accounts/auth_and_payment_service.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/settings/application_settings.h"
 #include "platform/engine/http/system_browser.h"
@@ -18,7 +17,7 @@ void MobileInteraction::EndAlphaPreview() {
 
 void MobileInteraction::LogOutUserFromWallet() {
     Log::Info("[MobileInteraction] Logging Out user from wallet...");
-    AuthAndPaymentService::Logout();
+    LoggingOutOfWallet.Raise();
     CustodialWalletServicesManager::RemoveCustodialWallet();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/base/event.h"
 #include "platform/engine/objects/component.h"
 
 namespace tandor {
@@ -23,6 +24,9 @@ public:
 /// The phone build's host bridge.
 class MobileInteraction : public Component, public IInteraction {
 public:
+    /// The player logs out of the wallet: the sign-in providers sign out now, before the account record is emptied.
+    Event<> LoggingOutOfWallet;
+
     std::string GetWindowTandor() override;
     void EndAlphaPreview() override;
     void LogOutUserFromWallet() override;

@@ -1,13 +1,11 @@
 #include "client/backend/payment/payment_rest_api.h"
 
-#include "client/accounts/auth_and_payment_service.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/settings/rest_api_settings.h"
 #include "client/app/time/tandor_awaiter.h"
 #include "client/backend/alert_constants.h"
 #include "client/backend/payment/payment_requests.h"
 #include "client/backend/transport/base_rest_api.h"
-#include "client/competition/deck_view.h"
 #include "platform/engine/http/http.h"
 
 namespace tandor {
@@ -24,14 +22,14 @@ const RestApitSettingsScriptableObject& Endpoints() {
 
 }  // namespace
 
-Task<> PaymentRestAPI::SendGLIMSTokens(bool isFreeToPlay, std::shared_ptr<DeckView> deck, std::string arenaId,
+Task<> PaymentRestAPI::SendGLIMSTokens(bool isFreeToPlay, DeckDataObject deck, std::string arenaId, Payer payer,
                                        PaymentCallback paymentCallback) {
     _paymentCallback = paymentCallback;
     if (isFreeToPlay) co_return OnPaymentSucceeded({});
 
     Response result{false, AlertConstants::DefaultErrorMessage};
     try {
-        result = co_await AuthAndPaymentService::Pay(arenaId, deck);
+        result = co_await payer(arenaId, deck);
     } catch (const std::exception& error) {
         Log::Error("The payment failed with error {0}", error.what());
     }
@@ -43,9 +41,9 @@ void PaymentRestAPI::OnPaymentSucceeded(const PaymentData& paymentData) {
     Answer(std::exchange(_paymentCallback, nullptr), true, true, "success", paymentData);
 }
 
-Task<PaymentRestAPI::Response> PaymentRestAPI::Pay(std::string arenaId, std::shared_ptr<DeckView> deck) {
+Task<PaymentRestAPI::Response> PaymentRestAPI::Pay(std::string arenaId, DeckDataObject deck) {
     const CustodialWallet payer = *CustodialWalletServicesManager::CustodialWallet();
-    const PayWithTandorWalletRequest request{{payer.PlayfabId(), payer.PubKey(), arenaId}, deck->Id, deck->CardIds};
+    const PayWithTandorWalletRequest request{{payer.PlayfabId(), payer.PubKey(), arenaId}, deck.id, deck.CardIds()};
 
     const Response existing = co_await GetPayment(payer.PlayfabId(), payer.PubKey(), payer.TndToken(), arenaId);
     if (existing.Success) co_return existing;

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "client/backend/payment/payment_data.h"
+#include "client/backend/records/deck_data_object.h"
 #include "client/backend/transport/generic_async_response.h"
 #include "platform/engine/objects/component.h"
 
 namespace tandor {
-
-class DeckView;
 
 /// Pays entry fees. A payment settles later, so it is polled; one that exists already is used instead of paying again.
 class PaymentRestAPI : public Component {
@@ -22,13 +21,15 @@ public:
     using Response = GenericAsyncResponse<PaymentData>;
     /// Hears of success, whether a tournament is to be opened, the message, and the payment.
     using PaymentCallback = Callback<bool, bool, const std::string&, const std::optional<PaymentData>&>;
+    /// Pays the fee of an arena in the way of the provider that signed the player in.
+    using Payer = std::function<Task<Response>(std::string arenaId, DeckDataObject deck)>;
 
-    /// Calls back once: at once for a free arena, and otherwise when the player's provider has paid or failed to.
-    Task<> SendGLIMSTokens(bool isFreeToPlay, std::shared_ptr<DeckView> deck, std::string arenaId,
+    /// Calls back once: at once for a free arena, and otherwise when `payer` has paid or failed to.
+    Task<> SendGLIMSTokens(bool isFreeToPlay, DeckDataObject deck, std::string arenaId, Payer payer,
                            PaymentCallback paymentCallback);
 
     /// Has the backend pay from the wallet that it keeps for the player.
-    static Task<Response> Pay(std::string arenaId, std::shared_ptr<DeckView> deck);
+    static Task<Response> Pay(std::string arenaId, DeckDataObject deck);
 
     /// Succeeds only for a confirmed payment.
     static Task<Response> GetPayment(std::string playfabId, std::string publicKey, std::string tndToken,

@@ -1,7 +1,5 @@
 #include "client/backend/player/deck_rest_api.h"
 
-#include "client/competition/deck_view.h"
-
 namespace tandor {
 namespace {
 
@@ -41,22 +39,20 @@ Task<> DeckRestAPI::SubmitDeck(std::string endpoint, std::string playerId, DeckD
 }
 
 Task<> DeckRestAPI::GetDecks(std::string endpoint, std::string playerId,
-                             ReplyCallback<std::vector<std::shared_ptr<DeckView>>> callback) {
+                             ReplyCallback<std::vector<DeckDataObject>> callback) {
     auto reply =
         co_await RequestQuietly<ItemList<DeckDataObject>>(endpoint, WriteJsonWithoutNulls(GetDeckRequest{playerId}));
-
-    std::vector<std::shared_ptr<DeckView>> decks;
-    for (const DeckDataObject& deck : RequireItems(reply)) decks.push_back(DeckView::Parse(deck));
+    const std::vector<DeckDataObject> decks = RequireItems(reply);
     Answer(callback, reply.Succeeded(), Report("DoGetDecksEndPointAsync", reply), decks);
 }
 
 Task<> DeckRestAPI::GetDeck(std::string endpoint, std::string playerId, std::string deckId,
-                            ReplyCallback<std::shared_ptr<DeckView>> callback) {
+                            ReplyCallback<std::optional<DeckDataObject>> callback) {
     auto reply =
         co_await RequestQuietly<DeckDataObject>(endpoint, WriteJsonWithoutNulls(GetDeckRequest{playerId, deckId}));
     reply.RequireErrorCode();
     Answer(callback, reply.Succeeded(), Report("DoGetDeckEndPointAsync", reply),
-           reply.SucceededWithData() ? DeckView::Parse(*reply.data) : nullptr);
+           reply.SucceededWithData() ? reply.data : std::nullopt);
 }
 
 Task<> DeckRestAPI::DeleteDeck(std::string endpoint, std::string playerId, std::string deckId,
@@ -64,12 +60,6 @@ Task<> DeckRestAPI::DeleteDeck(std::string endpoint, std::string playerId, std::
     auto reply = co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(DeleteDeckRequest{playerId, deckId}));
     reply.RequireErrorCode();
     Answer(callback, reply.Succeeded(), Report("DoDeleteDeckEndPointAsync", reply));
-}
-
-DeckDataObject ToDataObject(const DeckView& deck) {
-    DeckDataObject stored{deck.Id, deck.DisplayName, deck.IconId, deck.FactionId};
-    for (const std::string& cardId : deck.CardIds) stored.cards.push_back({cardId});
-    return stored;
 }
 
 }  // namespace tandor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,23 +10,18 @@
 
 namespace tandor {
 
-class DeckView;
-
 /// Stores the player's custom decks.
 class DeckRestAPI : public BaseRestAPI {
 public:
     /// Calls back with the deck's id, which the backend assigns to a new deck.
     Task<> SubmitDeck(std::string endpoint, std::string playerId, DeckDataObject deck,
                       ReplyCallback<std::string> callback);
-    Task<> GetDecks(std::string endpoint, std::string playerId,
-                    ReplyCallback<std::vector<std::shared_ptr<DeckView>>> callback);
+    Task<> GetDecks(std::string endpoint, std::string playerId, ReplyCallback<std::vector<DeckDataObject>> callback);
 
     /// A success may come without a deck.
     Task<> GetDeck(std::string endpoint, std::string playerId, std::string deckId,
-                   ReplyCallback<std::shared_ptr<DeckView>> callback);
+                   ReplyCallback<std::optional<DeckDataObject>> callback);
     Task<> DeleteDeck(std::string endpoint, std::string playerId, std::string deckId, ReplyCallback<> callback);
 };
-
-DeckDataObject ToDataObject(const DeckView& deck);
 
 }  // namespace tandor

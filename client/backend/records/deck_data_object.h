@@ -20,6 +20,13 @@ struct DeckDataObject {
     std::string iconId;
     std::string factionId;
     std::vector<CardsDataObject> cards;
+
+    /// In the deck's order.
+    std::vector<std::string> CardIds() const {
+        std::vector<std::string> ids;
+        for (const CardsDataObject& card : cards) ids.push_back(card.id);
+        return ids;
+    }
 };
 BOOST_DESCRIBE_STRUCT(DeckDataObject, (), (id, deckName, iconId, factionId, cards))
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "client/accounts/auth_and_payment_service.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/account/interaction.h"
 #include "client/app/settings/application_settings.h"
@@ -40,7 +41,10 @@ TEST_F(Account, ASessionSurvivesARestartForItsOwnProviderUntilSignOut) {
     EXPECT_EQ(CustodialWallet(LoginService::Phantom, "", "", "", "", "", "", 0, "", "given").TndToken(), "");
     ExpectTokenNowhereInTheClear();
 
-    Object::Create("Host")->Add<MobileInteraction>()->LogOutUserFromWallet();
+    // Signing out of the wallet signs out of the providers, as the start-up has it.
+    const Ref<MobileInteraction> host = Object::Create("Host")->Add<MobileInteraction>();
+    host->LoggingOutOfWallet.Subscribe(host, &AuthAndPaymentService::Logout);
+    host->LogOutUserFromWallet();
     Restart();
     EXPECT_EQ(StoredToken(LoginService::Fractal), "");
 }

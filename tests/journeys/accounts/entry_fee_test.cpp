@@ -93,7 +93,9 @@ TEST_F(EntryFee, EachProviderPaysOnceAfterARestartAndLeavesNoSecretInTheOpen) {
         Quit();
         Reopen();
         EXPECT_FALSE(ReadsARunningTournament());
-        EXPECT_TRUE(Pay().entered);
+        BeginPayment();
+        driver.WaitForText("Processing payment");
+        EXPECT_TRUE(Finish().entered);
         ExpectEntries(1);
         ExpectNoSecretInTheOpen();
         LogOut();

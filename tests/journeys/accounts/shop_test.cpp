@@ -176,6 +176,18 @@ TEST_F(Shop, AnsweringNoCostsNothing) {
     EXPECT_THAT(errors, testing::ElementsAre(Json("UserCancelled"), Json("PaymentDeclined")));
 }
 
+TEST_F(Shop, APurchaseThatFindsNoConnectionSaysSoAndGoesOnOnceThereIsOne) {
+    SignInTo(StoreStyle::GooglePlay);
+    StartBuying();
+    sandbox.Fail("/health", Fault::Status(503).Always());
+    driver.Tap("StoreConsentSheet/BUY");
+    driver.WaitForText("Waiting for internet connection\u2026");
+
+    sandbox.ClearFaults();
+    driver.WaitForText("RARE PLUS - VEXEL POD");
+    ExpectPurchases(1);
+}
+
 TEST_F(Shop, ClaimingAllOpensEveryRarityOnce) {
     player = sandbox.AddPlayer();
     // With the common pod of every new account.

@@ -6,6 +6,7 @@
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/handle/select_player_handle_screen.h"
 #include "client/race/game_manager.h"
+#include "client/screens/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "tests/support/backend/backend_journey.h"
 
@@ -37,7 +38,10 @@ protected:
     template <class Screen>
     void SignInTo() {
         Backend().PlayerLoggedIn.Subscribe(Backend(), Note("logged in"));
-        Await(Backend().ProcessServerLogin());
+        EXPECT_FALSE(TandorScreenManager::IsOpened<LoadingFeedbackScreen>());
+        const Task<> login = Backend().ProcessServerLogin();
+        EXPECT_TRUE(TandorScreenManager::IsOpened<LoadingFeedbackScreen>()) << "The load shows that it is under way.";
+        Await(login);
         driver.WaitUntil([] { return TandorScreenManager::IsOpened<Screen>(); }, "the screen after sign-in");
         EXPECT_THAT(heard, ElementsAre("logged in"));
     }

@@ -1,6 +1,6 @@
 #include "tests/support/backend/operations.h"
 
-#include "client/competition/deck_view.h"
+#include "client/backend/records/deck_data_object.h"
 
 namespace tandor::test {
 namespace {
@@ -14,7 +14,7 @@ constexpr const char* SESSION = R"({"playerId":"$player","walletAddress":"$key"}
 constexpr const char* TOURNAMENT = R"({"playerId":"$player","walletAddress":"$key","tournamentId":"$tournament"})";
 constexpr const char* NETWORK_ERROR = "failed:network error @";
 
-const DeckView DECK{.IconId = "custom1", .DisplayName = "My \"deck\"", .CardIds = {"nitro", "homer"}};
+const DeckDataObject DECK{.deckName = "My \"deck\"", .iconId = "custom1", .cards = {{"nitro"}, {"homer"}}};
 
 std::string Outcome(bool success, Text message) {
     return (success ? "ok:" : "failed:") + message;
@@ -157,7 +157,7 @@ std::vector<Operation> RacingOperations() {
          R"({"playerId":"$player","walletAddress":"$key","transactionId":"","arenaId":"arena_01","deckId":"alpha",)"
          R"("deckSetup":["nitro"]})",
          [](Caller& c) {
-             const DeckView deck{.Id = "alpha", .CardIds = {"nitro"}};
+             const DeckDataObject deck{.id = "alpha", .cards = {{"nitro"}}};
              return Heard([&](auto l) { c.api->CreateTournament(c.key, c.player, "", "arena_01", deck, l); },
                           [&c](Text id) { c.tournament = id; });
          },
