@@ -109,7 +109,7 @@ public:
     // The session.
 
     void Initialize(const Callback<>& initializationComplete = {});
-    /// `LoginSucceed` behind a feedback screen, and then the lobby or the choice of a handle.
+    /// `LoginSucceed` between `ServerLoginStarted` and `ServerLoginFinished`.
     Task<> ProcessServerLogin();
     /// Loads the player's data, and from then on keeps the clock in step with the backend's.
     Task<> LoginSucceed();

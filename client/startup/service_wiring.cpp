@@ -41,7 +41,6 @@ void WireAccounts(BEServicesManager& backend) {
     backend.SignedInByPage.Subscribe(backend, [](LoginService service) {
         AuthAndPaymentService::SelectService(AuthAndPaymentService::FindService(service));
     });
-    backend.payEntryFee = AuthAndPaymentService::Pay;
 
     MobileInteraction& host = *backend.mobileInteraction;
     host.LoggingOutOfWallet.Subscribe(host, AuthAndPaymentService::Logout);
@@ -59,8 +58,9 @@ void WirePlayers(BEServicesManager& backend, PlayersDataManager& players) {
     players.LocalPlayerCreated.Subscribe(players, DecksService::FillLocalPlayerDeck);
 }
 
-void WireRaces(BEServicesManager& backend) {
+void WireEntries(BEServicesManager& backend) {
     backend.selectedDeck = SelectedDeck;
+    backend.payEntryFee = AuthAndPaymentService::Pay;
     backend.isMultiplayerRace = [] { return ServiceLocator::Get<GameManager>()->IsMultiplayer(); };
 }
 
@@ -78,7 +78,7 @@ void WireServices(Bootstrap& bootstrap) {
     BEServicesManager& backend = *bootstrap.beServicesManager;
     WireAccounts(backend);
     WirePlayers(backend, *bootstrap.playersDataManager);
-    WireRaces(backend);
+    WireEntries(backend);
     WireScreens(backend, *bootstrap.paymentService);
 }
 

@@ -164,6 +164,16 @@ TEST_F(ServicesManager, ARaceAgainstTheAiIsEnteredJoinedAndWonUnderItsKey) {
     driver.WaitForText("Sorry, something went wrong. QuitRace() ERROR = ");
 }
 
+TEST_F(ServicesManager, AnEntryWithoutASelectedDeckFailsAtOnce) {
+    Await(Backend().LoginSucceed());
+    Backend().SetArenaID("arena_01");
+    Backend().selectedDeck = [] { return std::optional<DeckDataObject>(); };
+    Backend().OnSendTokensToPayFeeFailedCallback.Subscribe(Backend(), Note<const std::string&>("failed: "));
+    Backend().SendTokensToPayFee();
+    EXPECT_EQ(Next(), std::string("failed: ") + AlertConstants::DefaultErrorMessage);
+    EXPECT_EQ(sandbox.CountRequests("createTournamentEndPoint"), 0);
+}
+
 TEST_F(ServicesManager, TheLastArenaWithARunningTournamentIsChosenUntilItIsQuit) {
     Await(Backend().LoginSucceed());
     Backend().SetArenaID(true);
