@@ -10,7 +10,6 @@
 #include "client/competition/decks_service.h"
 #include "client/competition/leaderboards_service.h"
 #include "client/content/balancing_manager.h"
-#include "platform/base/run_local.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/object.h"
 #include "platform/engine/window/window.h"
@@ -18,20 +17,11 @@
 #include "platform/sim/session/session.h"
 
 namespace tandor {
-namespace {
-
-RunLocal<Ref<GameManager>> instance;
-
-}  // namespace
-
-Ref<GameManager> GameManager::Instance() {
-    return *instance;
-}
-
 void GameManager::OnCreate() {
-    if (Instance()) return GetObject().Destroy();
+    if (const auto first = ServiceLocator::TryGet<GameManager>(); first && first.Get() != this) {
+        return GetObject().Destroy();
+    }
 
-    *instance = this;
     GetObject().MakePersistent();
     Log::Info("Game Version: {0}", ApplicationSettings::Get().version);
     Window::SetVerticalSync(false);

@@ -29,9 +29,6 @@ public:
     /// The first entry also serves every arena that is not listed.
     std::vector<ArenaMapAssets> mapAssets;
 
-    /// Empty until start-up has activated it.
-    static Ref<GameManager> Instance();
-
     void OnInternetStatusUpdate(bool available) override;
     void StartOnceThereIsInternet();
     bool GameInitialized() const { return _gameInitialized; }

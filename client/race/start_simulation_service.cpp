@@ -69,7 +69,7 @@ std::vector<int> LocalDeckIds() {
 }
 
 bool IsMultiplayer() {
-    const Ref<GameManager> game = GameManager::Instance();
+    const auto game = ServiceLocator::TryGet<GameManager>();
     return game && game->IsMultiplayer();
 }
 
@@ -251,7 +251,7 @@ void StartSimulationService::OnRelayGameStarted(sim::ByteSpan adopted, sim::Play
         return Log::Error("[StartSimulationService]::StartQuantumGame() => Unreadable set-up record: {0}",
                           error.what());
     }
-    const Ref<GameManager> manager = GameManager::Instance();
+    const auto manager = ServiceLocator::TryGet<GameManager>();
     parameters.session = {.mode = isSpectator ? sim::SessionMode::Spectating : sim::SessionMode::Multiplayer,
                           .silentThroughTick = silentThroughTick,
                           .reportChecksums = !manager || manager->ChecksumsEnabled()};

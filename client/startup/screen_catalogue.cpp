@@ -68,7 +68,7 @@ std::shared_ptr<ScreenSettingsProvider> MakeScreenCatalogue() {
     // It reports failures from before the download.
     screens->AddShipped<ErrorPopup>();
 
-    // One a line, in alphabetical order.
+    // The rest come with the download, one a line.
     screens->Add<AccountChooserSheet>();
     screens->Add<ArenaLobbyScreen>();
     screens->Add<BundleOddsScreen>();

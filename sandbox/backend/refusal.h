@@ -6,7 +6,7 @@
 
 namespace tandor::sandbox {
 
-/// The `errorCode` of a backend reply. The client acts on 91, 109, 134, 136 and 1100; the rest only need to differ.
+/// The `errorCode` of a backend reply. The client acts on 109, 134, 136 and 1100; the rest only need to differ.
 enum class ErrorCode {
     NotSignedIn = 10,
     BadCredentials = 11,

@@ -3,6 +3,7 @@
 #include "client/analytics/analytics_manager.h"
 #include "client/analytics/click_analytics_tracker.h"
 #include "client/analytics/race/race_statistics_provider.h"
+#include "client/app/service_locator.h"
 #include "client/backend/records/matchmaking_member.h"
 #include "client/competition/be_tournament_manager.h"
 #include "client/race/connection_flow.h"
@@ -95,7 +96,7 @@ TEST_F(Analytics, ClicksAndEndingsAreReportedOnceAndTheGhostReportsNothing) {
     }
     Manager()->SendMatchmakingCanceledEvent();
 
-    GameManager::Instance()->SetIsGhostAI(true);
+    ServiceLocator::Get<GameManager>()->SetIsGhostAI(true);
     Manager()->SendClickEvent("Test", "Ghost");
     Manager()->SendRaceStartedEvent("race");
     WaitForNextBatch();
@@ -114,7 +115,7 @@ TEST_F(Analytics, AMultiplayerRaceIsToldToTheServiceAndToTheBackend) {
     const auto connection = Require<PhotonConnectionService>();
     const auto starter = Require<StartSimulationService>();
     Backend()->SetArenaID("arena_02");
-    GameManager::Instance()->SetMultiplayer(true);
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
     ServiceLocator::Get<PlayersDataManager>()->AddRoomOpponents(
         {{.Entity = {"entity"}, .Attributes = {R"({"pi":"rival"})"}}});
 

@@ -92,7 +92,7 @@ TEST_F(Journey, TheGameManagerAppliesTheStoredQualityAndSelectsEachArenasScene) 
     ServiceLocator::Get<QualitySettingsManager>()->SetQualityLevel();
     EXPECT_EQ(gfx::Renderer::GetQuality(), gfx::Quality::High);
 
-    const auto game = GameManager::Instance();
+    const auto game = ServiceLocator::TryGet<GameManager>();
     game->SelectMap("arena_03");
     EXPECT_EQ(game->SelectedScene(), "RaceMultiplayerTrack2");
     game->SelectMap("no-such-arena");

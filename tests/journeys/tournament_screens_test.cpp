@@ -1,3 +1,4 @@
+#include "client/app/service_locator.h"
 #include "client/lobby/tournament/end_tournament_confirmation_popup.h"
 #include "client/lobby/tournament/tournament_results_screen.h"
 #include "client/race/game_manager.h"
@@ -61,7 +62,7 @@ TEST_F(TournamentScreens, OnlyALiveEventsRunOffersTheShareOfTheBets) {
     } cases[] = {{true, false, false}, {false, true, false}, {true, true, true}};
     for (const auto& [multiplayer, liveEvent, offered] : cases) {
         SCOPED_TRACE(testing::Message() << "multiplayer " << multiplayer << ", live event " << liveEvent);
-        GameManager::Instance()->SetMultiplayer(multiplayer);
+        ServiceLocator::Get<GameManager>()->SetMultiplayer(multiplayer);
         Backend()->LiveEventData = liveEvent ? std::make_shared<LiveEventData>(LiveEventData{.id = "event"}) : nullptr;
         TandorScreenManager::Open<TournamentResultsScreen>();
         driver.WaitForText("2ND");

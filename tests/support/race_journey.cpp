@@ -1,5 +1,6 @@
 #include "tests/support/race_journey.h"
 
+#include "client/app/service_locator.h"
 #include "client/content/balancing_manager.h"
 #include "client/content/racers/bot_wrapper.h"
 #include "client/race/ai/ai_input.h"
@@ -52,7 +53,7 @@ void RaceJourney::EnterArena(const std::string& arenaId) {
     if (tournaments.empty() || tournaments.back().finished) sandbox.StartTournament(player.id, arenaId);
     Backend()->SetArenaID(arenaId);
     AnswerOf<>([&](const Callback<>& done) { Backend()->GetActiveTournament(arenaId, done); });
-    GameManager::Instance()->SetMultiplayer(false);
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(false);
 }
 
 void RaceJourney::ActivateRaceScene(const ShippedTrack& track) {

@@ -228,7 +228,7 @@ void UIAutoConnect::StartRace(std::int64_t map) {
     _dynamicAssets = {};
     DynamicAssetDB.OnInitialDynamicAssetsRequested.Raise(_dynamicAssets);
 
-    if (const auto game = GameManager::Instance()) game->SetMultiplayer(true);
+    if (const auto game = ServiceLocator::TryGet<GameManager>()) game->SetMultiplayer(true);
     auto relay = std::make_shared<AutoConnectRelay>(_localBalancingClient);
     _ticks = std::shared_ptr<relay::RelayTickSource>(relay, &relay->ticks);
     _ticks->GameStarted = [this](sim::ByteSpan adopted, sim::PlayerSlot slot) { OnGameStarted(adopted, slot); };

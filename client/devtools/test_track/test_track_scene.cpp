@@ -1,5 +1,6 @@
 #include "client/devtools/test_track/test_track_scene.h"
 
+#include "client/app/service_locator.h"
 #include "client/content/balancing/shipped_tracks.h"
 #include "client/devtools/debug_menu/debug_menu.h"
 #include "client/devtools/test_track/test_track_ui_controller.h"
@@ -23,7 +24,7 @@ protected:
 
 private:
     Task<> Load() {
-        if (const auto game = GameManager::Instance()) game->SetMultiplayer(false);
+        if (const auto game = ServiceLocator::TryGet<GameManager>()) game->SetMultiplayer(false);
         try {
             co_await Content::Load(std::string(TEST_TRACK.scene));
         } catch (const ContentError& error) {

@@ -58,7 +58,7 @@ void TournamentResultsScreen::SetLayout(bool tournamentWon) {
     _awaitReward.Stop();
     if (tournamentWon) _awaitReward = StartRoutine(AwaitReward());
 
-    if (!GameManager::Instance()->IsMultiplayer() || !Backend()->LiveEventData) return watchAndBet->Hide();
+    if (!ServiceLocator::Get<GameManager>()->IsMultiplayer() || !Backend()->LiveEventData) return watchAndBet->Hide();
     watchAndBet->Show();
     watchAndBet->Configure();
 }

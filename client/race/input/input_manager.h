@@ -19,7 +19,8 @@ public:
     std::vector<Ref<BaseInput>> supportedInputs;
 
     Event<bool> RearViewStateUpdated;
-    /// `Digit1` to `Digit6` for the slots of the hand, and `Q` for the faction power.
+    /// `Digit1` to `Digit6` and `Q`. The hand plays its card of that number; the number after its last card, and `Q`,
+    /// play the faction power.
     Event<Key> CardKeyDown;
     Event<> ManualTargetingDisabled;
 

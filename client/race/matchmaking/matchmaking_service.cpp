@@ -102,7 +102,7 @@ void MatchmakingService::StartMatchmaking() {
              EventMatchmakingError.Raise(error);
          }});
 
-    if (GameManager::Instance() && GameManager::Instance()->IsGhostAI()) return;
+    if (const auto game = ServiceLocator::TryGet<GameManager>(); game && game->IsGhostAI()) return;
     if (arena->CanRequestGhost()) {
         _waitForRequestGhost =
             StartRoutine(WaitToRequestGhost(arenaId, arena->GetMathcmakingWaitingTimeBeforeSpinUpGhost()));

@@ -60,7 +60,7 @@ Task<> RaceResultPopupUI::ShowPopupResults(bool didWinRace, int currentWins, int
     title->SetActive(didWinRace);
     continueButton->SetInteractable(true);
 
-    if (didWinRace && GameManager::Instance() && GameManager::Instance()->IsMultiplayer()) {
+    if (const auto game = ServiceLocator::TryGet<GameManager>(); didWinRace && game && game->IsMultiplayer()) {
         co_await ShowRewards();
     } else {
         HideRewards();

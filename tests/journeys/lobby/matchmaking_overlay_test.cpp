@@ -4,6 +4,7 @@
 #include <list>
 
 #include "client/app/remote_config/remote_configs.h"
+#include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/competition/be_tournament_manager.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
@@ -43,7 +44,7 @@ protected:
         relay.emplace();
         sandbox.StartTournament(player.id, MatchmakingRival::ARENA);
         ServiceLocator::Get<BEServicesManager>()->SetArenaID(MatchmakingRival::ARENA);
-        GameManager::Instance()->SetMultiplayer(true);
+        ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
     }
 
     void Open() {

@@ -17,8 +17,8 @@ SandboxPlayer GhostJourney::EnterTheArena() {
     backend->GetActiveTournament(ARENA, {listener, [&] { tournamentRead = true; }});
     driver.WaitUntil([&] { return tournamentRead; }, "the tournament");
     backend->SetArenaID(ARENA);
-    GameManager::Instance()->SetMultiplayer(true);
-    GameManager::Instance()->SelectMap(ARENA);
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
+    ServiceLocator::Get<GameManager>()->SelectMap(ARENA);
     driver.WaitUntil([] { return PhotonRegionsHandler::Regions().has_value(); }, "the regions");
     return player;
 }

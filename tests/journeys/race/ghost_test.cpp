@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "client/app/service_locator.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/ghost/game_manager_ghost_ai.h"
 #include "client/race/race_dispatcher.h"
@@ -70,8 +71,8 @@ TEST_F(Ghost, QueuesInItsArenaAndTakesItsMatchToTheRoomWithoutAScreen) {
     // It measures the regions itself once signed in.
     EXPECT_EQ(relay->regions->starts, 1);
     EXPECT_FALSE(connection.checkHandler);
-    EXPECT_TRUE(GameManager::Instance()->IsGhostAI());
-    EXPECT_TRUE(GameManager::Instance()->IsMultiplayer());
+    EXPECT_TRUE(ServiceLocator::Get<GameManager>()->IsGhostAI());
+    EXPECT_TRUE(ServiceLocator::Get<GameManager>()->IsMultiplayer());
 
     // It never asks for a ghost of its own, and nobody watches it load.
     EXPECT_EQ(sandbox.CountRequests("requestAGhostUrl"), 0);

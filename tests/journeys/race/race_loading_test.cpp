@@ -1,5 +1,6 @@
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/remote_config/remote_configs.h"
+#include "client/app/service_locator.h"
 #include "client/content/racers/drivon_wrapper.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/lobby/race_loading/race_loading_screen_live_event_layout.h"
@@ -20,7 +21,7 @@ class RaceLoading : public RaceJourney {
 protected:
     RaceLoading() {
         EnterArena();
-        GameManager::Instance()->SelectMap("arena_01");
+        ServiceLocator::Get<GameManager>()->SelectMap("arena_01");
     }
 
     static Ref<LoadRaceHelper> Loader() { return ServiceLocator::Get<LoadRaceHelper>(); }
@@ -115,8 +116,9 @@ TEST_F(RaceLoading, ASceneThatNeverComesOrAMissingMapFailsTheLoadInTime) {
     EXPECT_FALSE(Scenes::IsLoaded(CITY_TRACK.scene)) << "A late scene must not be activated after the failure.";
     EXPECT_FALSE(SimRunner::Default());
 
-    GameManager::Instance()->mapAssets = {{sim::AssetHandle<sim::Map>{sim::AssetIdOf("maps/none")}, "arena_01"}};
-    GameManager::Instance()->SelectMap("arena_01");
+    ServiceLocator::Get<GameManager>()->mapAssets = {
+        {sim::AssetHandle<sim::Map>{sim::AssetIdOf("maps/none")}, "arena_01"}};
+    ServiceLocator::Get<GameManager>()->SelectMap("arena_01");
     Load();
     driver.WaitUntil([&] { return failures == 2; }, "the failure step");
     EXPECT_THAT(driver.Texts(),
@@ -126,7 +128,7 @@ TEST_F(RaceLoading, ASceneThatNeverComesOrAMissingMapFailsTheLoadInTime) {
 TEST_F(RaceLoading, TheWaitForPlayersWhoNeverCountThemselvesInEndsOnAWholeSecond) {
     FakeRelay relay;
     relay.room->master = false;
-    GameManager::Instance()->SetMultiplayer(true);
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
     Loader()->LoadRaceScene(true, 3, {listener, [this] { ++failures; }});
     driver.WaitUntil([&] { return log.Count("waiting to activate it.") > 0; }, "the race scene");
 
@@ -150,7 +152,7 @@ TEST_F(RaceLoading, TheWaitForPlayersWhoNeverCountThemselvesInEndsOnAWholeSecond
 TEST_F(RaceLoading, AClientThatBecomesTheMasterBeforeAnyoneCountedCountsItselfIn) {
     FakeRelay relay;
     relay.room->master = false;
-    GameManager::Instance()->SetMultiplayer(true);
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
     Loader()->LoadRaceScene(true, 2, {listener, [this] { ++failures; }});
     driver.WaitUntil([&] { return relay.room->EventOnMasterPlayerSwitched.HasListeners(); }, "the wait for the others");
     EXPECT_FALSE(relay.room->properties.contains(LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE));
@@ -176,7 +178,7 @@ TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {
     both["rival"]->deckIconId = "tek";
     players->AddRoomOpponents(both);
 
-    GameManager::Instance()->SetMultiplayer(true);
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
     Backend()->LiveEventData =
         std::make_shared<LiveEventData>(LiveEventData{.id = "event", .preraceEndAt = TimeService::NowLong() + 125});
     sandbox.Fail(

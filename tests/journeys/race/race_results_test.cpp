@@ -1,4 +1,5 @@
 #include "client/accounts/players/players_data_manager.h"
+#include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/race/game_manager.h"
 #include "client/race_view/hud/hud_loader.h"
@@ -67,7 +68,7 @@ TEST_F(RaceResults, AnOutageAtTheFinishStillAllowsContinue) {
 TEST_F(RaceResults, AWinOverAPlayerShowsItsPodAndTheStanding) {
     StartRace();
     FastForward(3);
-    GameManager::Instance()->SetMultiplayer(true);
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
     ArenaCatalog& arena = *Backend()->TryGetArenaCatalog("arena_01");
     arena.game_mode = "PvP";
     arena.free_to_play = false;
@@ -91,7 +92,7 @@ TEST_F(RaceResults, AWinOverAPlayerShowsItsPodAndTheStanding) {
 TEST_F(RaceResults, AWinInALiveEventShowsTheShareOfTheBetsOnceTheRoundIsRead) {
     StartRace();
     FastForward(3);
-    GameManager::Instance()->SetMultiplayer(true);
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
     Backend()->LiveEventData = std::make_shared<LiveEventData>(LiveEventData{.id = "event"});
     sandbox.Fail("getRaceEndPoint", Fault::Reply(200, R"({"errorCode":0,"data":{"status":"finished",
         "rewardPackage":{"receiptId":"r1","supplyPodRarity":"rare"}}})")

@@ -1,3 +1,4 @@
+#include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/backend/records/live_event_data.h"
 #include "client/lobby/arenas/arena_lobby_screen.h"
@@ -46,7 +47,7 @@ TEST_F(RefereeEvents, AStuckRaceIsLeftWhenItsPopupHidesItself) {
 
 TEST_F(RefereeEvents, OnTheLoadingScreenAStuckRaceGoesBackToTheArenaLobby) {
     EnterArena();
-    GameManager::Instance()->SelectMap("arena_01");
+    ServiceLocator::Get<GameManager>()->SelectMap("arena_01");
     sandbox.Fail("/content/", Fault::Hold().Always());
     ServiceLocator::Get<LoadRaceHelper>()->LoadRaceScene(false, 1, {listener, [] {}});
     driver.WaitUntil([] { return TandorScreenManager::IsOpened<RaceLoadingScreen>(); }, "the versus screen");

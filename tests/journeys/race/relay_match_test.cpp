@@ -1,4 +1,5 @@
 #include "client/app/remote_config/remote_configs.h"
+#include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/race/game_manager.h"
@@ -92,7 +93,7 @@ protected:
         ServiceLocator::Get<BEServicesManager>()->GetActiveTournament(MatchmakingRival::ARENA,
                                                                       {listener, [&loaded] { loaded = true; }});
         driver.WaitUntil([&loaded] { return loaded; }, "the tournament");
-        GameManager::Instance()->SetMultiplayer(true);
+        ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
         const Ref<Object> rivalObject = Object::Create("RivalMachine");
         rivalObject->MakePersistent();
         machine = rivalObject->Add<RivalMachine>();

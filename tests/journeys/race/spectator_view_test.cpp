@@ -1,4 +1,5 @@
 #include "client/accounts/players/players_data_manager.h"
+#include "client/app/service_locator.h"
 #include "client/content/balancing_manager.h"
 #include "client/race/game_manager.h"
 #include "client/race/participants/runtime_player_helper.h"
@@ -76,7 +77,7 @@ protected:
 
     void EnterSpectatedRace() {
         EnterArena();
-        GameManager::Instance()->SetMultiplayer(true);
+        ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
         WatchAsSpectator();
         ActivateRaceScene(CITY_TRACK);
         StartGames();

@@ -118,7 +118,7 @@ protected:
         RelaySettings::UseNetwork(nullptr, relayServer.NameServerAddress());
         driver.realTime = true;
         StartToLanding();
-        GameManager::Instance()->SelectMap("arena_02");
+        ServiceLocator::Get<GameManager>()->SelectMap("arena_02");
         RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(
             listener, [this](const sim::EventRaceEnded& event) { winners.push_back(event.winner); });
         for (const auto& [index, id] : {std::pair{0, "p1"}, std::pair{1, "p2"}}) {

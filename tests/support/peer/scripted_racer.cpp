@@ -66,8 +66,8 @@ void ScriptedRacer::EnterTheArena(const std::string& arenaId) {
     backend->GetActiveTournament(arenaId, {_listener, [&] { tournamentRead = true; }});
     _driver.WaitUntil([&] { return tournamentRead; }, "the tournament");
     backend->SetArenaID(arenaId);
-    GameManager::Instance()->SetMultiplayer(true);
-    GameManager::Instance()->SelectMap(arenaId);
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
+    ServiceLocator::Get<GameManager>()->SelectMap(arenaId);
     _driver.WaitUntil([] { return PhotonRegionsHandler::Regions().has_value(); }, "the regions");
 }
 

@@ -47,7 +47,7 @@ void HealthBarUI::ShowRacer(const std::string& playfabId, bool isCurrentLocalUse
         userNameText->SetLiteralText(record->playerHandle);
         ShowDefaultMask();
         LoadMask(MaskUrlOf(*record));
-    } else if (players && GameManager::Instance() && GameManager::Instance()->IsMultiplayer()) {
+    } else if (const auto game = ServiceLocator::TryGet<GameManager>(); players && game && game->IsMultiplayer()) {
         SetOpponentMaskAndName(playfabId);
     } else {
         ShowDefaultMask();

@@ -9,6 +9,7 @@
 
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/backend/connectivity/internet_checker.h"
 #include "client/backend/rest_api_services_manager.h"
@@ -109,7 +110,7 @@ protected:
         return !ours.empty() && std::ranges::equal(ours, bob->game->SnapshotAt(tick));
     }
 
-    Ref<GameManager> gameManager = Object::Create("Game")->Add<GameManager>();
+    Ref<GameManager> gameManager = ServiceLocator::Register(Object::Create("Game")->Add<GameManager>());
     Ref<PlayersDataManager> players = Object::Create("Players")->Add<PlayersDataManager>();
     Ref<StartSimulationService> starter = Object::Create("Starter")->Add<StartSimulationService>();
     std::optional<OtherRacer> bob;
