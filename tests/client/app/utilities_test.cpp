@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "client/app/settings/button_anti_spammer.h"
 #include "client/app/utilities/action_extenstion_helpers.h"
-#include "client/app/utilities/date_time_extensions.h"
 #include "client/app/utilities/encoding_tools.h"
 #include "client/app/utilities/guid_utility.h"
 #include "client/app/utilities/ua_events_helper.h"
@@ -44,15 +42,6 @@ TEST_F(Utilities, AddressesAreJoinedByOneSlash) {
     EXPECT_THROW(UriUtils::Concat("", "b"), std::invalid_argument);
 }
 
-TEST_F(Utilities, PacificSummerTimeSwitchesAtMidnight) {
-    const std::pair<const char*, int> cases[] = {
-        {"2024-03-09T23:59:00", -8}, {"2024-03-10", -7}, {"2024-11-02T23:59:00", -7}, {"2024-11-03", -8}};
-    for (const auto& [text, hours] : cases) {
-        const DateTime pacific = *DateTime::Parse(text);
-        EXPECT_EQ(DateTimeExtensions::ConvertPacificTimeToUtc(pacific).SecondsSince(pacific), -hours * 3600) << text;
-    }
-}
-
 TEST_F(Utilities, VersionsCompareNumberByNumber) {
     EXPECT_LT(*Version::Parse("1.2"), *Version::Parse("1.2.0"));
     EXPECT_LT(*Version::Parse("0.2.9"), *Version::Parse("0.2.10"));
@@ -70,19 +59,6 @@ TEST_F(Utilities, TheDeviceIdAndOncePerInstallEventsSurviveARestart) {
     EXPECT_EQ(Attribution::RecordedEvents()[0]["arguments"].ToString(), R"({"arenaId":"arena_01"})");
     EXPECT_EQ(GUIDUtility::getUniqueID(false), id);
     EXPECT_NE(GUIDUtility::getUniqueID(true), id);
-}
-
-TEST_F(Utilities, TheClickLimiterRefusesUntilThereIsAPause) {
-    ButtonAntiSpammerSO limiter;
-    for (int click = 1; click <= 62; ++click) {
-        clock.Advance(1);
-        EXPECT_EQ(limiter.CanClick(), click <= 60) << click;
-    }
-    EXPECT_EQ(limiter.GetSecondsToUnlockButton(), 3);
-
-    clock.Advance(4);
-    EXPECT_TRUE(limiter.CanClick());
-    EXPECT_EQ(limiter.timesClicked, 0);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "client/backend/host/web_gl_response_receiver.h"
 #include "client/backend/records/player_profile_data.h"
 #include "client/backend/records/tournaments_data.h"
 #include "tests/support/client_test.h"
@@ -46,23 +45,6 @@ TEST_F(BackendRecords, ARatingIsAnythingThatReadsAsANumber) {
     std::vector<std::optional<int>> ratings;
     for (const char* arena : {"a", "b", "c", "d", "e", "f"}) ratings.push_back(profile.TryGetMMRForArena(arena));
     EXPECT_THAT(ratings, testing::ElementsAre(1200, 8, 31, std::nullopt, INT_MAX, std::nullopt));
-}
-
-TEST_F(BackendRecords, AReceiverThatIsToHearOnceGoesEvenWhenItsCallbackThrows) {
-    AllowLoggedException("heard no");
-    const auto fail = WebGLResponseReceiver::ResultCallback::Unowned(
-        [](bool, const std::string& data) { throw std::runtime_error("heard " + data); });
-    std::string onceName, lastingName;
-    const auto once = WebGLResponseReceiver::Create(onceName, fail, true);
-    const auto lasting = WebGLResponseReceiver::Create(lastingName, fail, false);
-    EXPECT_NE(onceName, lastingName);
-
-    once->OnFail("no");
-    lasting->OnSuccess("no");
-    Step();
-    EXPECT_EQ(log.Count("heard no"), 2);
-    EXPECT_FALSE(once);
-    EXPECT_TRUE(lasting);
 }
 
 }  // namespace

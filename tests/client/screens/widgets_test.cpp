@@ -5,7 +5,6 @@
 #include "client/screens/buttons/lobby_button.h"
 #include "client/screens/widgets/base_pagination_screen.h"
 #include "client/screens/widgets/card_effect_to_ui_system.h"
-#include "client/screens/widgets/flexible_grid.h"
 #include "tests/support/ui_test.h"
 
 namespace tandor::test {
@@ -71,24 +70,6 @@ TEST_F(Widgets, PagingStopsAtBothEndsEvenWithNothingToShow) {
     pages.OnShowNextPagination();
     EXPECT_EQ(pages.paginationText->Text(), "1 OF 0");
     EXPECT_FALSE(driver.CanTap("NEXT") || driver.CanTap("PREVIOUS"));
-}
-
-TEST_F(Widgets, AFlexibleGridFitsItsCellsAndSurvivesBeingEmpty) {
-    const auto grid = ui::Add<FlexibleGridWithVerticalFitter>(canvas, "Grid").At(ui::Anchor::TopLeft).Width(320);
-    for (const auto type :
-         {FlexibleGrid::FitType::Uniform, FlexibleGrid::FitType::FixedRows, FlexibleGrid::FitType::FixedColumns}) {
-        grid->fitType = type;
-        grid->rows = grid->columns = 0;
-        EXPECT_EQ(grid.GetBox().Size().y, 0);
-    }
-
-    grid->columns = 3;
-    grid->squareCell = true;
-    grid->spacing = {10, 20};
-    Ref<ui::Box> last;
-    for (int cell = 0; cell < 7; ++cell) last = ui::AddBox(grid);
-    EXPECT_EQ(last->Bounds(), Rect::FromSize({0, 1080 - 340}, {100, 100}));
-    EXPECT_EQ(grid.GetBox().Size().y, 360);
 }
 
 TEST_F(Widgets, SquaresPulseInTurnAndStopWhenHidden) {

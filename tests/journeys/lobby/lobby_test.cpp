@@ -179,6 +179,9 @@ TEST_F(Lobby, AnnouncesAPromotionOnlyOnce) {
     SignIn();
     driver.WaitForText("WINTER CUP");
     Shot("TournamentPromoPopup");
+    EXPECT_TRUE(driver.CanTap("Close"));
+    driver.Tap("GOT IT");
+    driver.WaitUntil([this] { return !driver.Shows("WINTER CUP"); }, "the promotion to close");
 
     Quit();
     Start();

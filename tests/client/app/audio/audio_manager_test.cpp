@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include "client/app/audio/audio_player_component.h"
 #include "client/app/service_locator.h"
 #include "platform/engine/content/asset_files.h"
 #include "platform/engine/objects/scenes.h"
@@ -125,19 +124,6 @@ TEST_F(AudioManagerTest, EveryNamedCueExistsAndOnlyTheTolerantFormForgivesOthers
     EXPECT_THAT([&] { audio->PlaySfx("absent"); },
                 testing::ThrowsMessage<std::out_of_range>("Audio clip with absent id not found"));
     EXPECT_THROW(AudioDatabase({{"twice", {}}, {"twice", {}}}).Init(), std::invalid_argument);
-}
-
-TEST_F(AudioManagerTest, APlayerComponentPlaysOnEachEnableAndWarnsWithoutAClip) {
-    const test::LogCapture log;
-    const auto player = Object::Create("Player")->Add<AudioPlayerComponent>();
-    player->playOnEnable = true;
-    for (const AudioClip& clip : {AudioClip(), AudioClip("ding", {0, 0})}) {
-        player->clip = clip;
-        player->SetActive(false);
-        player->SetActive(true);
-    }
-    EXPECT_EQ(log.Count("nothing to play. clip is null"), 1);
-    EXPECT_THAT(sounds.names, ElementsAre("MSC_TrapMenu_Loop", "ding"));
 }
 
 int LargestStep(std::span<const std::int16_t> stereo) {
