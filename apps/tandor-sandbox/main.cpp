@@ -3,8 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include <CLI/CLI.hpp>
-
+#include "apps/command_line/command_line.h"
 #include "platform/base/files.h"
 #include "sandbox/ghosts/ghost_launcher.h"
 #include "sandbox/sandbox.h"
@@ -42,15 +41,15 @@ int Run(int argc, char** argv) {
     std::optional<int> liveEventInSeconds;
     bool verbose = false;
 
-    CLI::App app{"Stands in, on this computer, for the services that Tandor talks to."};
-    app.add_option("--port", options.port, "0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
-    app.add_option("--relay-port", options.relayPort, "The relay's name server; its regions take the ports after it")
-        ->check(CLI::Range(0, 65533))
-        ->capture_default_str();
-    app.add_option("--state", options.stateFolder, "The folder for accounts, keys and results")->capture_default_str();
-    app.add_option("--live-event", liveEventInSeconds, "Schedule a live event that opens in this many seconds");
-    app.add_flag("--verbose", verbose, "Print a line for every request");
-    CLI11_PARSE(app, argc, argv);
+    CommandLine line{"Stands in, on this computer, for the services that Tandor talks to."};
+    line.Option("--port", options.port, "0 takes a free one").Range(0, 65535).ShowDefault();
+    line.Option("--relay-port", options.relayPort, "The relay's name server; its regions take the ports after it")
+        .Range(0, 65533)
+        .ShowDefault();
+    line.Option("--state", options.stateFolder, "The folder for accounts, keys and results").ShowDefault();
+    line.Option("--live-event", liveEventInSeconds, "Schedule a live event that opens in this many seconds");
+    line.Flag("--verbose", verbose, "Print a line for every request");
+    if (const std::optional<int> status = line.Parse(argc, argv)) return *status;
     options.observe = [verbose](const Exchange& exchange) { PrintExchange(exchange, verbose); };
 
     const sigset_t stopSignals = BlockStopSignals();

@@ -1,5 +1,4 @@
-#include <CLI/CLI.hpp>
-
+#include "apps/command_line/command_line.h"
 #include "client/startup/client.h"
 #include "client/startup/spectator/spectator_start_scene.h"
 
@@ -9,9 +8,9 @@ int main(int argc, char** argv) {
                                   .profile = "spectator",
                                   .startScene = tandor::BuildSpectatorStartScene};
 
-    CLI::App app{"Tandor's spectator: watch the live events' races."};
-    app.add_option("--environment", options.environmentFile, "A JSON file to lay over the DEV environment");
-    CLI11_PARSE(app, argc, argv);
+    tandor::CommandLine line{"Tandor's spectator: watch the live events' races."};
+    line.Option("--environment", options.environmentFile, "A JSON file to lay over the DEV environment");
+    if (const auto status = line.Parse(argc, argv)) return *status;
 
     return tandor::RunClient(options);
 }
