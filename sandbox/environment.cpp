@@ -16,7 +16,7 @@ std::string Scramble(const std::string& key) {
 std::string DescribeEnvironment(const World& world, const RelayEndpoints& relay) {
     const std::string& url = world.url;
     const Secrets& secrets = world.secrets;
-    Json environment = {
+    Json environment = Json::Object({
         {"Environment", "DEV"},
         {"ApiUrl", url + "/api/"},
         {"CdnUrl", url + "/content/"},
@@ -41,13 +41,13 @@ std::string DescribeEnvironment(const World& world, const RelayEndpoints& relay)
         {"FractalClientId", secrets.walletPlatformClientId},
         {"PhantomSessionPassword", secrets.walletSessionPassword},
         {"StoreUrl", url + "/store/"},
-    };
+    });
     // Without a relay of its own, the build's DEV relay stands.
     if (!relay.nameServer.empty()) {
-        environment["PhotonAppId"] = relay.applicationId;
-        environment["RelayNameServer"] = relay.nameServer;
+        environment.Set("PhotonAppId", relay.applicationId);
+        environment.Set("RelayNameServer", relay.nameServer);
     }
-    return environment.dump(2) + "\n";
+    return environment.ToIndentedString() + "\n";
 }
 
 }  // namespace tandor::sandbox

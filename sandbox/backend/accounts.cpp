@@ -26,7 +26,8 @@ std::optional<Account> ReadAccount(const std::optional<Row>& row) {
 
 void GiveWelcomeGifts(World& world, const std::string& playerId) {
     Credit(world, playerId, world.Rule("newAccount/glims"), "welcome", playerId);
-    for (const Json& pod : world.Seed("/rules/newAccount/pods")) GrantPod(world, playerId, pod, "welcome");
+    for (const Json& pod : world.Seed("/rules/newAccount/pods").Items())
+        GrantPod(world, playerId, TextOf(pod), "welcome");
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ Account CreateAccount(World& world, const Identity& identity) {
 std::string DrawHandle(const World& world, const std::string& cause) {
     const auto word = [&](const std::string& list) -> std::string {
         const Json& words = world.Seed("/handles/" + list);
-        return words.at(Draw(list + cause, std::ssize(words)));
+        return TextOf(words.At(Draw(list + cause, std::ssize(words.Items()))));
     };
     return word("first") + word("second") + std::to_string(10 + Draw(cause, 90));
 }

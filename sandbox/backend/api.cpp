@@ -27,7 +27,8 @@ void CheckIdentity(const Call& call, Access access) {
 }
 
 Response Envelope(int errorCode, const std::string& description, const Json& data) {
-    Response response = JsonResponse({{"errorCode", errorCode}, {"description", description}, {"data", data}});
+    Response response =
+        JsonResponse(Json::Object({{"errorCode", errorCode}, {"description", description}, {"data", data}}));
     response.errorCode = errorCode;
     return response;
 }
@@ -68,11 +69,9 @@ void Api::Add(const char* name, const char* method, const std::string& path, Acc
 }
 
 std::string Api::PathOf(const char* name) const {
-    const auto path = _endpoints.find(name);
-    if (path == _endpoints.end() || !path->is_string()) {
-        throw std::runtime_error(std::string{"endpoints.json has no path for "} + name);
-    }
-    return *path;
+    const Json* path = _endpoints.Find(name);
+    if (!path || !path->IsText()) throw std::runtime_error(std::string{"endpoints.json has no path for "} + name);
+    return TextOf(*path);
 }
 
 }  // namespace tandor::sandbox

@@ -8,34 +8,34 @@ namespace {
 
 Arena ReadArena(const Json& seed) {
     return {
-        .id = seed.at("id"),
-        .isPvp = seed.at("mode") == "PvP",
-        .isOpen = seed.at("access") == "available",
-        .hasGhosts = !seed.at("ghostAfterSeconds").is_null(),
-        .fee = seed.at("fee"),
-        .raceWinGlims = seed.at("raceWinGlims"),
-        .tournamentWinGlims = seed.at("tournamentWinGlims"),
-        .winsToFinish = seed.at("wins"),
-        .lossesToFinish = seed.at("losses"),
+        .id = TextOf(seed.At("id")),
+        .isPvp = seed.At("mode") == "PvP",
+        .isOpen = seed.At("access") == "available",
+        .hasGhosts = !seed.At("ghostAfterSeconds").IsNull(),
+        .fee = IntegerOf(seed.At("fee")),
+        .raceWinGlims = IntegerOf(seed.At("raceWinGlims")),
+        .tournamentWinGlims = IntegerOf(seed.At("tournamentWinGlims")),
+        .winsToFinish = IntegerOf(seed.At("wins")),
+        .lossesToFinish = IntegerOf(seed.At("losses")),
         .seed = &seed,
     };
 }
 
 Json GlimsAsText(int64_t amount) {
-    return {{"GLIMS", std::to_string(amount)}};
+    return Json::Object({{"GLIMS", std::to_string(amount)}});
 }
 
 Json GetAccess(Call& call) {
-    Json list = Json::array();
+    Json list = Json::Array();
     for (const Arena& arena : AllArenas(call.world)) {
-        list.push_back({{"access", arena.seed->at("access")}, {"itemId", arena.id}});
+        list.Append(Json::Object({{"access", arena.seed->At("access")}, {"itemId", arena.id}}));
     }
     return list;
 }
 
 Json GetCatalogue(Call& call) {
-    Json list = Json::array();
-    for (const Arena& arena : AllArenas(call.world)) list.push_back(CatalogueEntry(arena));
+    Json list = Json::Array();
+    for (const Arena& arena : AllArenas(call.world)) list.Append(CatalogueEntry(arena));
     return list;
 }
 
@@ -43,7 +43,7 @@ Json GetCatalogue(Call& call) {
 
 std::vector<Arena> AllArenas(const World& world) {
     std::vector<Arena> arenas;
-    for (const Json& seed : world.Seed("/arenas")) arenas.push_back(ReadArena(seed));
+    for (const Json& seed : world.Seed("/arenas").Items()) arenas.push_back(ReadArena(seed));
     return arenas;
 }
 
@@ -61,23 +61,23 @@ Arena OpenArenaOf(const World& world, const std::string& id) {
 
 Json CatalogueEntry(const Arena& arena) {
     const Json& seed = *arena.seed;
-    return {
+    return Json::Object({
         {"itemId", arena.id},
-        {"displayName", seed.at("title")},
-        {"description", seed.at("description")},
-        {"game_mode", seed.at("mode")},
-        {"track_id", seed.at("track")},
+        {"displayName", seed.At("title")},
+        {"description", seed.At("description")},
+        {"game_mode", seed.At("mode")},
+        {"track_id", seed.At("track")},
         {"free_to_play", arena.IsFree()},
-        {"scene_name", seed.at("scene")},
+        {"scene_name", seed.At("scene")},
         {"entry_fee", GlimsAsText(arena.fee)},
         {"race_win_reward", GlimsAsText(arena.raceWinGlims)},
-        {"grand_win_reward", {{"GLIMS", arena.tournamentWinGlims}, {"delta", "0"}}},
+        {"grand_win_reward", Json::Object({{"GLIMS", arena.tournamentWinGlims}, {"delta", "0"}})},
         {"tournament_win_reward", GlimsAsText(arena.tournamentWinGlims)},
-        {"tournament_rules", {{"w", arena.winsToFinish}, {"l", arena.lossesToFinish}}},
-        {"waitingBeforeSpinUpGhostSeconds", arena.hasGhosts ? seed.at("ghostAfterSeconds").get<int>() : 0},
+        {"tournament_rules", Json::Object({{"w", arena.winsToFinish}, {"l", arena.lossesToFinish}})},
+        {"waitingBeforeSpinUpGhostSeconds", arena.hasGhosts ? IntegerOf(seed.At("ghostAfterSeconds")) : 0},
         {"enableRequestGhost", arena.hasGhosts},
         {"matchmakingQueue", arena.Queue()},
-    };
+    });
 }
 
 void AddArenaOperations(Api& api) {

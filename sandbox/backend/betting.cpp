@@ -27,9 +27,9 @@ int64_t StakedOn(const World& world, const Row& event, const std::string& player
 }
 
 Json Summary(World& world, const Row& event) {
-    Json summary = Json::object();
+    Json summary = Json::Object();
     for (const Row& racer : RacersOf(world, event)) {
-        summary[racer.Text("playerId")] = {{"amount", StakedOn(world, event, racer.Text("playerId"))}};
+        summary.Set(racer.Text("playerId"), Json::Object({{"amount", StakedOn(world, event, racer.Text("playerId"))}}));
     }
     return summary;
 }
@@ -44,31 +44,35 @@ const char* RoundState(const World& world, const Row& event) {
 Json RoundRules(const World& world) {
     const int64_t winnerPercent = world.Rule("liveEvent/winnerPercent");
     const auto share = [](int64_t percent) { return static_cast<double>(percent) / 100; };
-    const Json shares = {
+    const Json shares = Json::Object({
         {"raceWinner", share(winnerPercent)},
         {"houseCut", share(HOUSE_PERCENT)},
         {"betRewardsPool", share(100 - winnerPercent - HOUSE_PERCENT)},
-    };
-    return {
-        {"tokenName", "GLIMS"}, {"tokenAddress", DrawAddress("GLIMS")}, {"fixedBetAmounts", BET_AMOUNTS},
-        {"maxBetsPerRound", 1}, {"betDistributionThreshold", 0.0},      {"bettingRewardRules", shares},
-    };
+    });
+    return Json::Object({
+        {"tokenName", "GLIMS"},
+        {"tokenAddress", DrawAddress("GLIMS")},
+        {"fixedBetAmounts", Json::Array(std::vector<Json>(std::begin(BET_AMOUNTS), std::end(BET_AMOUNTS)))},
+        {"maxBetsPerRound", 1},
+        {"betDistributionThreshold", 0.0},
+        {"bettingRewardRules", shares},
+    });
 }
 
 Json GetRound(Call& call) {
     World& world = call.world;
     const Row event = LiveEventOf(world, call.body.Text("liveEventId"));
     const std::string id = event.Text("id");
-    Json options = Json::array();
-    Json rewards = Json::object();
+    Json options = Json::Array();
+    Json rewards = Json::Object();
     for (const Row& racer : RacersOf(world, event)) {
         const std::string playerId = racer.Text("playerId");
         const int64_t paid = world.db.Number(
             "SELECT amount FROM ledger WHERE playerId = ? AND reason = 'bets' AND reference = ?", {playerId, id});
-        options.push_back(playerId);
-        if (!event.Text("winnerId").empty()) rewards[playerId] = {{"raceWinner", paid}};
+        options.Append(playerId);
+        if (!event.Text("winnerId").empty()) rewards.Set(playerId, Json::Object({{"raceWinner", paid}}));
     }
-    return {
+    return Json::Object({
         {"id", id},
         {"liveEventId", id},
         {"raceId", event.Text("matchId")},
@@ -82,7 +86,7 @@ Json GetRound(Call& call) {
         {"openedAt", event.Integer("startAt")},
         {"closed", event.Integer("preraceEndAt")},
         {"finalized", event.Integer("endedAt")},
-    };
+    });
 }
 
 Json GetSummary(Call& call) {

@@ -5,15 +5,16 @@ namespace tandor::sandbox {
 namespace {
 
 Json ReadDeck(const Fields& deck) {
-    Json cards = Json::array();
-    for (const Json& card : deck.List("cards")) cards.push_back({{"id", Fields{card}.FilledText("id")}});
-    return {
+    Json cards = Json::Array();
+    for (const Json& card : deck.List("cards").Items())
+        cards.Append(Json::Object({{"id", Fields{card}.FilledText("id")}}));
+    return Json::Object({
         {"id", deck.Text("id")},
         {"deckName", deck.Text("deckName")},
         {"iconId", deck.Text("iconId")},
         {"factionId", deck.Text("factionId")},
         {"cards", cards},
-    };
+    });
 }
 
 Row OwnDeck(const Call& call) {
@@ -28,19 +29,19 @@ Json SubmitDeck(Call& call) {
     if (deck["id"] != sentId) throw HttpError(400, "The request and its deck have different ids.");
 
     const std::string id = sentId.empty() ? call.world.NewId("deck") : OwnDeck(call).Text("id");
-    deck["id"] = id;
+    deck.Set("id", id);
     call.world.db.Run("INSERT INTO decks VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET document = ?3",
-                      {id, call.player.id, deck.dump()});
+                      {id, call.player.id, deck.ToString()});
     return deck;
 }
 
 Json GetDecks(Call& call) {
-    Json decks = Json::array();
+    Json decks = Json::Array();
     for (const Row& row :
          call.world.db.All("SELECT * FROM decks WHERE playerId = ? ORDER BY rowid", {call.player.id})) {
-        decks.push_back(ParseJson(row.Text("document")));
+        decks.Append(ParseJson(row.Text("document")));
     }
-    return {{"items", decks}};
+    return Json::Object({{"items", decks}});
 }
 
 Json GetDeck(Call& call) {
@@ -49,7 +50,7 @@ Json GetDeck(Call& call) {
 
 Json DeleteDeck(Call& call) {
     call.world.db.Run("DELETE FROM decks WHERE id = ?", {OwnDeck(call).Text("id")});
-    return Json::object();
+    return Json::Object();
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ Json ReceiveEntry(Call& call) {
     call.body.FilledText("eventSource");
     call.body.Integer("clientTime");
     LogEvent(call.world, EventLog::Backend, call.body.Whole());
-    return Json::object();
+    return Json::Object();
 }
 
 }  // namespace
 
 void LogEvent(World& world, EventLog log, const Json& event) {
-    world.db.Run("INSERT INTO loggedEvents (log, document) VALUES (?, ?)", {static_cast<int>(log), event.dump()});
+    world.db.Run("INSERT INTO loggedEvents (log, document) VALUES (?, ?)", {static_cast<int>(log), event.ToString()});
     world.db.Run("DELETE FROM loggedEvents WHERE number <= (SELECT MAX(number) FROM loggedEvents) - ?", {KEPT_EVENTS});
 }
 

@@ -22,7 +22,7 @@ Json RequestGhost(Call& call) {
     const std::string tandorId = "ghost-" + std::to_string(world.Count("ghost") % GHOST_ACCOUNTS);
     Require(world.options.launchGhost({tandorId, arena.id, world.secrets.ghostApiKey}), ErrorCode::NotAllowed,
             "No ghost can start now.");
-    return Json::object();
+    return Json::Object();
 }
 
 }  // namespace

@@ -18,17 +18,17 @@ std::string CycleId(const std::string& arenaId, Period cycle) {
 }
 
 Json CycleList(const World& world, const std::string& arenaId) {
-    Json cycles = Json::array();
+    Json cycles = Json::Array();
     for (const Period cycle : Cycles(world)) {
-        cycles.push_back({
+        cycles.Append(Json::Object({
             {"id", CycleId(arenaId, cycle)},
             {"startTime", cycle.start},
             {"endTime", cycle.end},
             {"createdAt", cycle.start},
-            {"arenaType", arenaId.empty() ? Json("campaign") : ArenaOf(world, arenaId).seed->at("mode")},
+            {"arenaType", arenaId.empty() ? Json("campaign") : ArenaOf(world, arenaId).seed->At("mode")},
             {"execution", "automatic"},
             {"arenaId", arenaId},
-        });
+        }));
     }
     return cycles;
 }
@@ -41,19 +41,19 @@ Period RequestedCycle(const Call& call, const std::string& arenaId) {
 }
 
 Json Ranking(const Call& call, const std::string& arenaId) {
-    Json rows = Json::array();
+    Json rows = Json::Array();
     Json ownRow;
     for (const Standing& standing : Standings(call.world, arenaId, RequestedCycle(call, arenaId), call.player.id)) {
-        rows.push_back({
+        rows.Append(Json::Object({
             {"ranking", standing.rank},
             {"wins", standing.wins},
             {"nickName", standing.name},
             {"playerId", standing.playerId},
             {"diff", standing.placesGained},
-        });
-        if (standing.playerId == call.player.id) ownRow = rows.back();
+        }));
+        if (standing.playerId == call.player.id) ownRow = rows.Items().back();
     }
-    return {{"items", rows}, {"myranking", ownRow}};
+    return Json::Object({{"items", rows}, {"myranking", ownRow}});
 }
 
 }  // namespace

@@ -39,20 +39,20 @@ Json Participant(World& world, const Row& racer) {
         "(SELECT IFNULL(MAX(rowid), 0) FROM races WHERE playerId = ?1 AND result IN ('lost', 'dnf'))) AS streak "
         "FROM races WHERE playerId = ?1 AND result IN ('won', 'lost', 'dnf')",
         {id});
-    return {
+    return Json::Object({
         {"playerId", id},
         {"nickName", AccountOf(world, id).handle},
         {"races", record.Integer("races")},
         {"wins", record.Integer("wins")},
         {"streak", record.Integer("streak")},
         {"customData", ParseJson(racer.Text("customData"))},
-    };
+    });
 }
 
 Json EventData(World& world, const Row& event) {
-    Json participants = Json::array();
-    for (const Row& racer : RacersOf(world, event)) participants.push_back(Participant(world, racer));
-    return {
+    Json participants = Json::Array();
+    for (const Row& racer : RacersOf(world, event)) participants.Append(Participant(world, racer));
+    return Json::Object({
         {"id", event.Text("id")},
         {"raceId", event.Text("matchId")},
         {"regionCode", event.Text("region")},
@@ -64,7 +64,7 @@ Json EventData(World& world, const Row& event) {
         {"raceEndAt", event.Integer("endedAt")},
         {"postraceEndAt", PostraceEnd(world, event)},
         {"participantsPreRaceData", participants},
-    };
+    });
 }
 
 /// The first racer claims the event for the match, and the second starts its countdown. Should the second never come,
@@ -82,7 +82,7 @@ Json JoinEvent(Call& call) {
             "The live event shows another race.");
 
     world.db.Run("INSERT OR IGNORE INTO liveEventRacers VALUES (?, ?, ?)",
-                 {id, call.player.id, call.body.Object("customData").Whole().dump()});
+                 {id, call.player.id, call.body.Object("customData").Whole().ToString()});
     if (RacersOf(world, event).size() == RACERS_PER_MATCH) {
         world.db.Run("UPDATE liveEvents SET preraceEndAt = ? WHERE id = ? AND preraceEndAt = 0",
                      {world.now + world.Rule("liveEvent/preraceSeconds"), id});
@@ -99,12 +99,13 @@ Json GetEvent(Call& call) {
 }
 
 Json GetWindows(Call& call) {
-    Json windows = Json::array();
+    Json windows = Json::Array();
     for (const Row& event : UnfinishedEvents(call.world)) {
         const int64_t start = event.Integer("startAt");
-        windows.push_back({{"startTime", start}, {"endTime", start + call.world.Rule("liveEvent/windowSeconds")}});
+        windows.Append(
+            Json::Object({{"startTime", start}, {"endTime", start + call.world.Rule("liveEvent/windowSeconds")}}));
     }
-    return {{"liveEventWindows", windows}};
+    return Json::Object({{"liveEventWindows", windows}});
 }
 
 }  // namespace

@@ -21,15 +21,15 @@ void RequireOfTicket(bool condition, const std::string& reason) {
 
 /// The backend passes on the matchmaker's answers inside a second envelope.
 Json Relayed(const Json& data) {
-    return {{"code", 200}, {"status", "OK"}, {"data", data}};
+    return Json::Object({{"code", 200}, {"status", "OK"}, {"data", data}});
 }
 
 /// Milliseconds by region code.
 std::map<std::string, int64_t> Latencies(const std::string& dataObject) {
     const Json data = ParseJson(dataObject);
     std::map<std::string, int64_t> latencies;
-    if (!data.contains("regions") || data.at("regions").is_null()) return latencies;
-    for (const Json& entry : Fields{data}.List("regions")) {
+    if (!data.Contains("regions") || data.At("regions").IsNull()) return latencies;
+    for (const Json& entry : Fields{data}.List("regions").Items()) {
         const Fields region{entry};
         latencies[region.FilledText("region")] = region.Integer("latency");
     }
@@ -46,7 +46,7 @@ std::string BestRegion(const World& world, const Row& first, const Row& second) 
             worst = std::max(worst, latency);
         }
     }
-    if (costs.empty()) return world.Seed("/rules/defaultRegion");
+    if (costs.empty()) return TextOf(world.Seed("/rules/defaultRegion"));
     return std::ranges::min_element(costs, {}, [](const auto& entry) { return entry.second; })->first;
 }
 
@@ -69,8 +69,8 @@ void TryToPair(World& world, const Account& player, const Row& ticket) {
 
 /// Checks the one member of a new ticket, and gives its data object exactly as it was sent.
 std::string ReadMember(const Call& call, const Json& members) {
-    RequireOfTicket(members.size() == 1, "A ticket is for one player");
-    const Fields member{members.front()};
+    RequireOfTicket(members.Items().size() == 1, "A ticket is for one player");
+    const Fields member{members.Items().front()};
     const Fields entity = member.Object("Entity");
     RequireOfTicket(entity.Text("Id") == call.player.entityId && entity.Text("TypeString") == ENTITY_TYPE,
                     "The member is not the signed-in player");
@@ -113,7 +113,7 @@ Json CreateTicket(Call& call) {
         "VALUES (?, ?, ?, ?, 'WaitingForMatch', ?, ?)",
         {id, player.id, arena.id, dataObject, world.now, world.now + wait});
     TryToPair(world, player, world.db.One("SELECT * FROM tickets WHERE id = ?", {id}));
-    return Relayed({{"TicketId", id}});
+    return Relayed(Json::Object({{"TicketId", id}}));
 }
 
 Json GetTicket(Call& call) {
@@ -123,9 +123,9 @@ Json GetTicket(Call& call) {
         TryToPair(call.world, call.player, ticket);
         ticket = OwnTicket(call);
     }
-    Json data = {{"TicketId", ticket.Text("id")}, {"Status", ticket.Text("status")}};
-    if (ticket.Text("status") == "Matched") data["MatchId"] = ticket.Text("matchId");
-    if (ticket.Text("status") == "Canceled") data["CancellationReasonString"] = ticket.Text("reason");
+    Json data = Json::Object({{"TicketId", ticket.Text("id")}, {"Status", ticket.Text("status")}});
+    if (ticket.Text("status") == "Matched") data.Set("MatchId", ticket.Text("matchId"));
+    if (ticket.Text("status") == "Canceled") data.Set("CancellationReasonString", ticket.Text("reason"));
     return Relayed(data);
 }
 
@@ -135,27 +135,28 @@ Json CancelTicket(Call& call) {
     call.world.db.Run(
         "UPDATE tickets SET status = 'Canceled', reason = 'Requested' WHERE id = ? AND status = 'WaitingForMatch'",
         {ticket.Text("id")});
-    return Relayed(Json::object());
+    return Relayed(Json::Object());
 }
 
 Json GetMatch(Call& call) {
     World& world = call.world;
     const Row match = OwnOpenMatch(world, call.player.id, call.body.Object("matchingData").Text("MatchId"));
-    Json members = Json::array();
+    Json members = Json::Array();
     for (const Row& ticket :
          world.db.All("SELECT * FROM tickets WHERE matchId = ? ORDER BY rowid", {match.Text("id")})) {
-        members.push_back({
+        members.Append(Json::Object({
             {"TeamId", ""},
-            {"Entity", {{"Id", AccountOf(world, ticket.Text("playerId")).entityId}, {"TypeString", ENTITY_TYPE}}},
-            {"Attributes", {{"EscapedDataObject", ticket.Text("dataObject")}}},
-        });
+            {"Entity",
+             Json::Object({{"Id", AccountOf(world, ticket.Text("playerId")).entityId}, {"TypeString", ENTITY_TYPE}})},
+            {"Attributes", Json::Object({{"EscapedDataObject", ticket.Text("dataObject")}})},
+        }));
     }
-    return Relayed({
+    return Relayed(Json::Object({
         {"MatchId", match.Text("id")},
-        {"RegionPreferences", Json::array({match.Text("region")})},
+        {"RegionPreferences", Json::Array({match.Text("region")})},
         {"ArrangementString", ""},
         {"Members", members},
-    });
+    }));
 }
 
 }  // namespace

@@ -33,19 +33,20 @@ Json GetPayment(Call& call) {
     const Arena arena = ArenaOf(call.world, call.body.Text("arenaId"));
     const Row payment = Found(FindUnusedPayment(call.world, call.player.id, arena.id), ErrorCode::NoPayment,
                               "You have no payment for this arena.");
-    const Json order = {
+    const Json order = Json::Object({
         {"arenaId", arena.id},
         {"deckId", payment.Text("deckId")},
         {"transactionId", payment.Text("id")},
         {"createdAt", payment.Integer("createdAt")},
-    };
-    return {{"status", call.world.now >= payment.Integer("settlesAt") ? "confirmed" : "pending"}, {"order", order}};
+    });
+    return Json::Object(
+        {{"status", call.world.now >= payment.Integer("settlesAt") ? "confirmed" : "pending"}, {"order", order}});
 }
 
 Json PayFromKeptWallet(Call& call) {
     RequireOwnKey(call, false);
     const std::string deckId = ReadDeckChoice(call.body);
-    return {{"transactionId", TakeEntryFee(call.world, call.player.id, ArenaToPayFor(call), deckId)}};
+    return Json::Object({{"transactionId", TakeEntryFee(call.world, call.player.id, ArenaToPayFor(call), deckId)}});
 }
 
 /// Costs nothing, so a transaction that the player then rejects needs no undoing.
@@ -56,8 +57,9 @@ Json PrepareTransaction(Call& call) {
     call.world.db.Run("REPLACE INTO preparedTransactions VALUES (?, ?, ?)", {call.player.id, arena.id, ToHex(message)});
 
     const std::string bytes = UnsignedTransaction(message);
-    const std::vector<uint8_t> numbers(bytes.begin(), bytes.end());
-    return {{"type", "transfer"}, {"txObject", {{"type", "Buffer"}, {"data", numbers}}}};
+    Json numbers = Json::Array();
+    for (const char byte : bytes) numbers.Append(static_cast<uint8_t>(byte));
+    return Json::Object({{"type", "transfer"}, {"txObject", Json::Object({{"type", "Buffer"}, {"data", numbers}})}});
 }
 
 Json PlaceTransaction(Call& call) {
@@ -70,7 +72,8 @@ Json PlaceTransaction(Call& call) {
         call.world.db.Run("DELETE FROM preparedTransactions WHERE playerId = ? AND arenaId = ? AND message = ?",
                           {call.player.id, arena.id, ToHex(message)});
     Require(used == 1, ErrorCode::BadTransaction, "The transaction was not prepared here, or has been placed before.");
-    return {{"transactionId", TakeEntryFee(call.world, call.player.id, arena, call.body.FilledText("deckId"))}};
+    return Json::Object(
+        {{"transactionId", TakeEntryFee(call.world, call.player.id, arena, call.body.FilledText("deckId"))}});
 }
 
 }  // namespace

@@ -7,21 +7,20 @@ namespace tandor::sandbox {
 namespace {
 
 Json Ratings(World& world, const std::string& playerId) {
-    Json ratings = Json::object();
+    Json ratings = Json::Object();
     for (const Arena& arena : AllArenas(world)) {
         if (!arena.isPvp) continue;
         const int64_t lead = world.db.Number(
             "SELECT SUM((result = 'won') - (result IN ('lost', 'dnf'))) FROM races WHERE playerId = ? AND arenaId = ?",
             {playerId, arena.id});
-        ratings[arena.id] = world.Rule("rating/start") + lead * world.Rule("rating/step");
+        ratings.Set(arena.id, world.Rule("rating/start") + lead * world.Rule("rating/step"));
     }
     return ratings;
 }
 
 Json Profile(const Call& call, const std::string& handle) {
-    Json profile = {{"playerHandle", handle}};
-    profile.update(MaskInfo(call.world, call.player.id));
-    profile["mmr"] = Ratings(call.world, call.player.id);
+    Json profile = Updated(Json::Object({{"playerHandle", handle}}), MaskInfo(call.world, call.player.id));
+    profile.Set("mmr", Ratings(call.world, call.player.id));
     return profile;
 }
 

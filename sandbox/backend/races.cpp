@@ -23,7 +23,7 @@ const char* Outcome(const std::string& result) {
 }
 
 Json RaceData(World& world, const Row& race) {
-    return {
+    return Json::Object({
         {"id", race.Text("id")},
         {"tournamentId", race.Text("tournamentId")},
         {"startAt", race.Integer("startAt")},
@@ -33,7 +33,7 @@ Json RaceData(World& world, const Row& race) {
         {"outcome", Outcome(race.Text("result"))},
         {"rewardPackage", PodSummary(world, race.Text("receiptId"))},
         {"playerStandings", nullptr},
-    };
+    });
 }
 
 std::optional<Row> FindRace(World& world, const std::string& playerId, const std::string& raceId) {
@@ -111,7 +111,7 @@ Json GetRace(Call& call) {
         return RaceData(call.world, *race);
     }
     const Row match = OwnOpenMatch(call.world, call.player.id, raceId);
-    return {{"id", match.Text("id")}, {"status", "pending"}, {"outcome", "pending"}};
+    return Json::Object({{"id", match.Text("id")}, {"status", "pending"}, {"outcome", "pending"}});
 }
 
 Json GetActiveRace(Call& call) {
@@ -142,7 +142,7 @@ std::string RewardWin(World& world, const Row& race) {
     const Arena arena = ArenaOf(world, race.Text("arenaId"));
     const std::string playerId = race.Text("playerId");
     Credit(world, playerId, arena.raceWinGlims, "race_win", race.Text("id"));
-    return GrantDrawnPod(world, playerId, arena.seed->at("raceWinPods"), "race_win");
+    return GrantDrawnPod(world, playerId, arena.seed->At("raceWinPods"), "race_win");
 }
 
 }  // namespace

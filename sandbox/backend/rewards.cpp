@@ -11,19 +11,19 @@ namespace tandor::sandbox {
 namespace {
 
 Json Item(const char* type, const Json& name, const Json& amount, const Json& configId) {
-    return {{"rewardType", type}, {"itemName", name}, {"amount", amount}, {"itemConfigId", configId}};
+    return Json::Object({{"rewardType", type}, {"itemName", name}, {"amount", amount}, {"itemConfigId", configId}});
 }
 
 /// The pod's tokens, and stickers of its own rarity with equal chances.
 Json DrawContents(const World& world, const Json& pod, const std::string& receiptId) {
     std::vector<Json> stickers;
-    for (const Json& sticker : world.Seed("/stickers")) {
-        if (sticker.at("rarity") == pod.at("rarity")) stickers.push_back(sticker);
+    for (const Json& sticker : world.Seed("/stickers").Items()) {
+        if (sticker.At("rarity") == pod.At("rarity")) stickers.push_back(sticker);
     }
-    Json items = Json::array({Item("glims", "GLIM$", pod.at("glims"), "glims")});
-    for (int slot = 0; slot < pod.at("stickers").get<int>(); ++slot) {
+    Json items = Json::Array({Item("glims", "GLIM$", pod.At("glims"), "glims")});
+    for (int slot = 0; slot < IntegerOf(pod.At("stickers")); ++slot) {
         const Json& sticker = stickers.at(Draw(receiptId + std::to_string(slot), std::ssize(stickers)));
-        items.push_back(Item("sft", sticker.at("name"), 1, sticker.at("id")));
+        items.Append(Item("sft", sticker.At("name"), 1, sticker.At("id")));
     }
     return items;
 }
@@ -40,84 +40,85 @@ Row Open(const Call& call, const std::string& receiptId) {
     if (receipt.Integer("claimedAt") != 0) return receipt;
 
     const Json& pod = PodOf(world, receipt.Text("podId"));
-    Credit(world, call.player.id, pod.at("glims"), "pod", receiptId);
+    Credit(world, call.player.id, IntegerOf(pod.At("glims")), "pod", receiptId);
     world.db.Run("UPDATE receipts SET claimedAt = ?, contents = ? WHERE id = ?",
-                 {world.now, DrawContents(world, pod, receiptId).dump(), receiptId});
+                 {world.now, DrawContents(world, pod, receiptId).ToString(), receiptId});
     return OwnReceipt(call, receiptId);
 }
 
 /// The fields that every reward record starts with.
 Json Header(const Call& call, const std::string& id, const Row& receipt) {
-    return {
+    return Json::Object({
         {"id", id},
         {"playerId", call.player.id},
         {"tandorUserId", call.player.userId},
         {"rewardTrigger", receipt.Text("cause")},
-    };
+    });
 }
 
 Json Packages(const Call& call, const Row& receipt) {
-    Json packages = Json::array();
-    for (const Json& item : ParseJson(receipt.Text("contents"))) {
-        Json package = Header(call, receipt.Text("id") + "-" + std::to_string(packages.size()), receipt);
-        package["rewardState"] = "claimed";
-        package["walletAddress"] = call.player.walletAddress;
-        package["rewardPackId"] = receipt.Text("id");
-        package.update(item);
-        if (item.at("rewardType") == "sft")
-            package["imageUrl"] = PictureUrl(call.world, "stickers", item.at("itemConfigId"));
-        packages.push_back(package);
+    Json packages = Json::Array();
+    const Json contents = ParseJson(receipt.Text("contents"));
+    for (const Json& item : contents.Items()) {
+        Json package = Header(call, receipt.Text("id") + "-" + std::to_string(packages.Items().size()), receipt);
+        package.Set("rewardState", "claimed");
+        package.Set("walletAddress", call.player.walletAddress);
+        package.Set("rewardPackId", receipt.Text("id"));
+        package = Updated(std::move(package), item);
+        if (item.At("rewardType") == "sft")
+            package.Set("imageUrl", PictureUrl(call.world, "stickers", TextOf(item.At("itemConfigId"))));
+        packages.Append(package);
     }
     return packages;
 }
 
 /// One for each item of each opened pod.
 Json Rewards(const Call& call) {
-    Json rewards = Json::array();
+    Json rewards = Json::Array();
     for (const Row& receipt : call.world.db.All(
              "SELECT * FROM receipts WHERE playerId = ? AND claimedAt != 0 ORDER BY rowid", {call.player.id})) {
-        for (const Json& package : Packages(call, receipt)) {
-            Json reward = Header(call, package.at("id"), receipt);
-            reward.update({
-                {"rewardState", "claimed"},
-                {"supplyPodId", receipt.Text("podId")},
-                {"rewardPackage", package},
-                {"createdAt", receipt.Integer("createdAt")},
-                {"updatedAt", receipt.Integer("claimedAt")},
-            });
-            rewards.push_back(reward);
+        const Json packages = Packages(call, receipt);
+        for (const Json& package : packages.Items()) {
+            const Json reward = Updated(Header(call, TextOf(package.At("id")), receipt),
+                                        Json::Object({
+                                            {"rewardState", "claimed"},
+                                            {"supplyPodId", receipt.Text("podId")},
+                                            {"rewardPackage", package},
+                                            {"createdAt", receipt.Integer("createdAt")},
+                                            {"updatedAt", receipt.Integer("claimedAt")},
+                                        }));
+            rewards.Append(reward);
         }
     }
     return rewards;
 }
 
 Json GetReceipts(Call& call) {
-    Json receipts = Json::array();
+    Json receipts = Json::Array();
     for (const Row& row : call.world.db.All(
              "SELECT * FROM receipts WHERE playerId = ? AND claimedAt = 0 ORDER BY rowid", {call.player.id})) {
         const Json& pod = PodOf(call.world, row.Text("podId"));
-        Json receipt = Header(call, row.Text("id"), row);
-        receipt.update({
-            {"receiptState", "pending"},
-            {"supplyPodDescription", pod.at("name")},
-            {"createdAt", row.Integer("createdAt")},
-            {"supplyPodId", pod.at("id")},
-            {"supplyPodName", pod.at("name")},
-            {"supplyPodRarity", pod.at("rarity")},
-            {"customData", nullptr},
-        });
-        receipts.push_back(receipt);
+        const Json receipt = Updated(Header(call, row.Text("id"), row), Json::Object({
+                                                                            {"receiptState", "pending"},
+                                                                            {"supplyPodDescription", pod.At("name")},
+                                                                            {"createdAt", row.Integer("createdAt")},
+                                                                            {"supplyPodId", pod.At("id")},
+                                                                            {"supplyPodName", pod.At("name")},
+                                                                            {"supplyPodRarity", pod.At("rarity")},
+                                                                            {"customData", nullptr},
+                                                                        }));
+        receipts.Append(receipt);
     }
     return receipts;
 }
 
 Json ClaimRewards(Call& call) {
-    Json claimed = Json::array();
+    Json claimed = Json::Array();
     std::set<std::string> seen;
     for (const std::string& id : call.body.Texts("receiptIds")) {
         if (!seen.insert(id).second) continue;
         const Row receipt = Open(call, id);
-        claimed.push_back({
+        claimed.Append(Json::Object({
             {"id", "claim-" + id},
             {"rewardState", "claimed"},
             {"tandorUserId", call.player.userId},
@@ -126,19 +127,20 @@ Json ClaimRewards(Call& call) {
             {"receiptId", id},
             {"createdAt", receipt.Integer("claimedAt")},
             {"rewardPackage", Packages(call, receipt)},
-        });
+        }));
     }
     return claimed;
 }
 
 Json GetRewards(Call& call) {
-    return {{"items", Rewards(call)}};
+    return Json::Object({{"items", Rewards(call)}});
 }
 
 Json GetReward(Call& call) {
     const std::string id = call.body.Text("rewardId");
-    for (const Json& reward : Rewards(call)) {
-        if (reward.at("id") == id) return reward;
+    const Json rewards = Rewards(call);
+    for (const Json& reward : rewards.Items()) {
+        if (reward.At("id") == id) return reward;
     }
     throw Refusal(ErrorCode::NotFound, "You have no such reward.");
 }
@@ -154,13 +156,15 @@ const Json& PodOf(const World& world, const std::string& podId) {
 std::string GrantPod(World& world, const std::string& playerId, const std::string& podId, const std::string& cause) {
     std::string id = world.NewId("receipt");
     world.db.Run("INSERT INTO receipts (id, playerId, podId, cause, createdAt) VALUES (?, ?, ?, ?, ?)",
-                 {id, playerId, PodOf(world, podId).at("id").get<std::string>(), cause, world.now});
+                 {id, playerId, TextOf(PodOf(world, podId).At("id")), cause, world.now});
     return id;
 }
 
 std::string GrantDrawnPod(World& world, const std::string& playerId, const Json& weights, const std::string& cause) {
     std::vector<std::string> lots;
-    for (const auto& pod : weights.items()) lots.insert(lots.end(), pod.value().get<size_t>(), pod.key());
+    for (const JsonMember& pod : weights.Members()) {
+        lots.insert(lots.end(), static_cast<size_t>(IntegerOf(pod.value)), pod.key);
+    }
     if (lots.empty()) return "";
     return GrantPod(world, playerId, lots.at(Draw(world.NewId("draw"), std::ssize(lots))), cause);
 }
@@ -168,12 +172,12 @@ std::string GrantDrawnPod(World& world, const std::string& playerId, const Json&
 Json PodSummary(World& world, const std::string& receiptId) {
     if (receiptId.empty()) return nullptr;
     const Json& pod = PodOf(world, world.db.One("SELECT podId FROM receipts WHERE id = ?", {receiptId}).Text("podId"));
-    return {
+    return Json::Object({
         {"receiptId", receiptId},
-        {"supplyPodId", pod.at("id")},
-        {"supplyPodName", pod.at("name")},
-        {"supplyPodRarity", pod.at("rarity")},
-    };
+        {"supplyPodId", pod.At("id")},
+        {"supplyPodName", pod.At("name")},
+        {"supplyPodRarity", pod.At("rarity")},
+    });
 }
 
 void AddRewardOperations(Api& api) {

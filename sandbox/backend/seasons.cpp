@@ -20,13 +20,13 @@ std::string SeasonId(Period season) {
 
 Json GetSeason(Call& call) {
     const Period season = CurrentSeason(call.world);
-    return {
+    return Json::Object({
         {"id", SeasonId(season)},
         {"startAt", season.start},
         {"endAt", season.end},
         {"airdropDate", season.end},
         {"seasonState", call.world.Seed("/rules/season/state")},
-    };
+    });
 }
 
 Json GetPlayerStats(Call& call) {
@@ -35,15 +35,16 @@ Json GetPlayerStats(Call& call) {
 
     const std::vector<Standing> standings = Standings(call.world, "", season, call.player.id);
     const Standing& own = *std::ranges::find(standings, call.player.id, &Standing::playerId);
-    const std::vector<int64_t> tasks = call.world.Seed("/rules/season/winsPerTask");
-    return {
+    std::vector<int64_t> tasks;
+    for (const Json& wins : call.world.Seed("/rules/season/winsPerTask").Items()) tasks.push_back(IntegerOf(wins));
+    return Json::Object({
         {"tandorUserId", call.player.userId},
         {"seasonId", SeasonId(season)},
         {"rank", own.rank},
         {"totalPlayers", standings.size()},
         {"tasksTotal", tasks.size()},
         {"tasksCompleted", std::ranges::count_if(tasks, [&](int64_t wins) { return own.wins >= wins; })},
-    };
+    });
 }
 
 }  // namespace

@@ -18,43 +18,43 @@ Json CompletePurchase(Call& call) {
     const Row purchase = Found(VerifyStoreReceipt(world, call.body.Text("receipt")), ErrorCode::BadStoreReceipt,
                                "The store does not know this receipt.");
     const Json* product = world.FindSeed("/shop", purchase.Text("sku"), "sku");
-    RequireOfReceipt(product && product->at("serverSku") == call.body.Text("serverSku"),
+    RequireOfReceipt(product && product->At("serverSku") == call.body.Text("serverSku"),
                      "The receipt is for another product.");
     RequireOfReceipt(purchase.Text("accountTag") == call.player.walletAddress, "Another account made this purchase.");
     RequireOfReceipt(purchase.Text("state") != "deferred", "The purchase has not been paid yet.");
 
     std::string receiptId = purchase.Text("receiptId");
     if (receiptId.empty()) {
-        receiptId = GrantPod(world, call.player.id, product->at("pod"), "purchase");
+        receiptId = GrantPod(world, call.player.id, TextOf(product->At("pod")), "purchase");
         RecordDelivery(world, purchase, receiptId);
     }
-    return {{"receiptId", receiptId}};
+    return Json::Object({{"receiptId", receiptId}});
 }
 
 }  // namespace
 
 Json ShopConfig(const World& world) {
-    Json items = Json::array();
-    for (const Json& product : world.Seed("/shop")) {
-        const Json& pod = PodOf(world, product.at("pod"));
-        const std::string glims = pod.at("glims").dump();
-        const std::string stickers =
-            pod.at("stickers").dump() + " " + pod.at("rarity").get<std::string>() + " stickers";
-        items.push_back({
-            {"Enabled", product.at("enabled")},
-            {"PaymentMethods", Json::array({"apple"})},
-            {"Order", items.size()},
-            {"Sku", product.at("sku")},
-            {"ServerSku", product.at("serverSku")},
-            {"SupplyPodId", pod.at("id")},
-            {"Name", pod.at("name")},
-            {"Rarity", pod.at("rarity")},
+    Json items = Json::Array();
+    for (const Json& product : world.Seed("/shop").Items()) {
+        const Json& pod = PodOf(world, TextOf(product.At("pod")));
+        const std::string glims = pod.At("glims").ToString();
+        const std::string stickers = pod.At("stickers").ToString() + " " + TextOf(pod.At("rarity")) + " stickers";
+        items.Append(Json::Object({
+            {"Enabled", product.At("enabled")},
+            {"PaymentMethods", Json::Array({"apple"})},
+            {"Order", items.Items().size()},
+            {"Sku", product.At("sku")},
+            {"ServerSku", product.At("serverSku")},
+            {"SupplyPodId", pod.At("id")},
+            {"Name", pod.At("name")},
+            {"Rarity", pod.At("rarity")},
             {"GlimsValue", glims},
             {"DropChances", glims + " GLIM$ and " + stickers + ", each as likely as the others"},
             {"DropChancesHeader", "Always inside"},
-        });
+        }));
     }
-    return {{"Header", "Vexel Pods"}, {"Description", "GLIM$ and stickers in every pod"}, {"ShopItems", items}};
+    return Json::Object(
+        {{"Header", "Vexel Pods"}, {"Description", "GLIM$ and stickers in every pod"}, {"ShopItems", items}});
 }
 
 void AddShopOperations(Api& api) {

@@ -81,12 +81,12 @@ Identity Verify(const Call& call) {
 }
 
 Json LoginData(const Account& account, bool justCreated) {
-    return {
+    return Json::Object({
         {"tandorUserId", account.userId},
         {"walletAddress", account.walletAddress},
         {"walletType", account.WalletType()},
         {"justCreated", justCreated},
-    };
+    });
 }
 
 Json IssueNonce(Call& call) {
@@ -98,7 +98,7 @@ Json IssueNonce(Call& call) {
     const std::string issuedAt = std::to_string(world.now);
     world.db.Run("REPLACE INTO nonces VALUES (?, ?, ?)",
                  {address, nonce + ":" + issuedAt, world.now + world.Rule("nonceLifeSeconds")});
-    return {{"nonce", nonce}, {"issuedAt", issuedAt}};
+    return Json::Object({{"nonce", nonce}, {"issuedAt", issuedAt}});
 }
 
 Json SignIn(Call& call) {
@@ -115,14 +115,14 @@ Json ValidateSession(Call& call) {
 
 Json GetAccountInfo(Call& call) {
     const Account& player = call.player;
-    return {
+    return Json::Object({
         {"tandorUserId", player.userId},
         {"primaryWalletType", player.WalletType()},
         {"primaryWalletAddress", player.walletAddress},
         {"email", player.email},
         {"playerId", player.id},
         {"glimsBalance", BalanceOf(call.world, player.id)},
-    };
+    });
 }
 
 Json LogPlayerIn(Call& call) {
@@ -130,12 +130,12 @@ Json LogPlayerIn(Call& call) {
     call.body.FilledText("platform");
     const int firstLogins =
         call.world.db.Run("UPDATE accounts SET hasLoggedIn = 1 WHERE playerId = ? AND NOT hasLoggedIn", {player.id});
-    return {
+    return Json::Object({
         {"playerId", player.id},
         {"walletAddress", player.walletAddress},
         {"entityId", player.entityId},
         {"newlyCreated", firstLogins == 1},
-    };
+    });
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 Json TournamentData(World& world, const Row& tournament) {
     const std::string id = tournament.Text("id");
-    return {
+    return Json::Object({
         {"arenaId", tournament.Text("arenaId")},
         {"id", id},
         {"playerId", tournament.Text("playerId")},
@@ -22,17 +22,17 @@ Json TournamentData(World& world, const Row& tournament) {
         {"wins", tournament.Integer("wins")},
         {"losses", tournament.Integer("losses")},
         {"dnf", tournament.Integer("dnf")},
-        {"deckCards", Json::array()},
+        {"deckCards", Json::Array()},
         {"rewardPackage", PodSummary(world, tournament.Text("receiptId"))},
         {"arenaData", CatalogueEntry(ArenaOf(world, tournament.Text("arenaId")))},
-    };
+    });
 }
 
 void AwardPrize(World& world, const Row& tournament, const Arena& arena) {
     const std::string id = tournament.Text("id");
     const std::string playerId = tournament.Text("playerId");
     Credit(world, playerId, arena.tournamentWinGlims, "tournament_win", id);
-    const std::string receiptId = GrantDrawnPod(world, playerId, arena.seed->at("tournamentWinPods"), "tournament_win");
+    const std::string receiptId = GrantDrawnPod(world, playerId, arena.seed->At("tournamentWinPods"), "tournament_win");
     world.db.Run("UPDATE tournaments SET receiptId = ? WHERE id = ?", {receiptId, id});
 }
 
@@ -43,12 +43,12 @@ Json GetActiveTournament(Call& call) {
 }
 
 Json GetAllActiveTournaments(Call& call) {
-    Json items = Json::array();
+    Json items = Json::Array();
     for (const Arena& arena : AllArenas(call.world)) {
         const std::optional<Row> running = FindRunningTournament(call.world, call.player.id, arena.id);
-        if (running) items.push_back(TournamentData(call.world, *running));
+        if (running) items.Append(TournamentData(call.world, *running));
     }
-    return {{"items", items}};
+    return Json::Object({{"items", items}});
 }
 
 Json GetTournament(Call& call) {
@@ -70,7 +70,8 @@ Json CreateTournament(Call& call) {
             {transactionId, call.player.id, arena.id, world.now, running ? running->Text("id") : ""});
         Require(payment.has_value(), ErrorCode::NoPayment, "You have no confirmed payment for this arena.");
     }
-    return {{"tournamentId", running ? running->Text("id") : StartTournament(world, call.player.id, arena, deckId)}};
+    return Json::Object(
+        {{"tournamentId", running ? running->Text("id") : StartTournament(world, call.player.id, arena, deckId)}});
 }
 
 Json QuitTournament(Call& call) {

@@ -4,21 +4,26 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/base/json/value.h"
 #include "sandbox/http/message.h"
 
 namespace tandor::sandbox {
 
-using Json = nlohmann::ordered_json;
-
-/// Answers 400 for a text that is not JSON or is nested absurdly deep.
+/// Answers 400 for a text that is not JSON, holds a comment, or is nested absurdly deep.
 Json ParseJson(const std::string& text);
 
 /// A request's JSON body; an empty object when it has none.
 Json BodyOf(const Request& request);
 
 Response JsonResponse(const Json& body);
+
+/// A value of the sandbox's own, which must be of the type asked for. Each throws JsonError.
+std::string TextOf(const Json& value);
+int64_t IntegerOf(const Json& value);
+bool FlagOf(const Json& value);
+
+/// The object with the members of `changes` set over its own: a changed key keeps its place, a new one goes last.
+Json Updated(Json object, const Json& changes);
 
 /// A view of a JSON object from a request, which answers 400 when a field is missing or of the wrong type.
 class Fields {
@@ -40,7 +45,7 @@ public:
     std::string Bytes(const char* key) const;
 
 private:
-    const Json& Field(const char* key, bool (Json::*hasType)() const noexcept, const char* type) const;
+    const Json& Field(const char* key, bool (Json::*hasType)() const, const char* type) const;
 
     const Json* _object;
 };

@@ -16,18 +16,18 @@ Json VerifiedBody(const World& world, const Request& request, const std::string&
 Response Init(World& world, const Request& request, const std::string& gameKey) {
     const Json body = VerifiedBody(world, request, gameKey);
     for (const char* key : {"platform", "os_version", "sdk_version"}) Fields{body}.Text(key);
-    return JsonResponse({{"enabled", true}, {"server_ts", world.now}, {"flags", Json::array()}});
+    return JsonResponse(Json::Object({{"enabled", true}, {"server_ts", world.now}, {"flags", Json::Array()}}));
 }
 
 Response ReceiveEvents(World& world, const Request& request, const std::string& gameKey) {
     const Json events = VerifiedBody(world, request, gameKey);
     if (std::ssize(request.body) > world.Rule("analyticsMaxBytes")) throw HttpError(413, "The batch is too large.");
-    if (!events.is_array()) throw HttpError(400, "A list of events was expected.");
-    for (const Json& event : events) {
+    if (!events.IsArray()) throw HttpError(400, "A list of events was expected.");
+    for (const Json& event : events.Items()) {
         Fields{event}.FilledText("category");
         LogEvent(world, EventLog::Analytics, event);
     }
-    return JsonResponse(Json::object());
+    return JsonResponse(Json::Object());
 }
 
 }  // namespace

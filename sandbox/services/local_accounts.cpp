@@ -7,13 +7,13 @@ namespace tandor::sandbox {
 namespace {
 
 Json Describe(const LocalAccount& account) {
-    return {{"userId", account.userId}, {"displayName", account.name}, {"email", account.Email()}};
+    return Json::Object({{"userId", account.userId}, {"displayName", account.name}, {"email", account.Email()}});
 }
 
 Response ListAccounts(World& world, const Request&, const std::string&) {
-    Json accounts = Json::array();
-    for (const LocalAccount& account : AllLocalAccounts(world)) accounts.push_back(Describe(account));
-    return JsonResponse({{"accounts", accounts}});
+    Json accounts = Json::Array();
+    for (const LocalAccount& account : AllLocalAccounts(world)) accounts.Append(Describe(account));
+    return JsonResponse(Json::Object({{"accounts", accounts}}));
 }
 
 Response NewAccount(World& world, const Request&, const std::string&) {
@@ -24,8 +24,8 @@ Response SignInSocially(World& world, const Request& request, const std::string&
     const Json body = BodyOf(request);
     const LocalAccount account = LocalAccountOf(world, Fields{body}.Text("userId"));
     Json user = Describe(account);
-    user["idToken"] = world.IssueToken(TokenKind::SocialId, account.userId);
-    user["authCode"] = world.IssueToken(TokenKind::SocialAuthCode, account.userId);
+    user.Set("idToken", world.IssueToken(TokenKind::SocialId, account.userId));
+    user.Set("authCode", world.IssueToken(TokenKind::SocialAuthCode, account.userId));
     return JsonResponse(user);
 }
 
@@ -37,7 +37,7 @@ Response SignInToCloud(World& world, const Request& request, const std::string&)
         throw HttpError(401, "The auth code does not belong to the token.");
     }
     Json user = Describe(account);
-    user["idToken"] = world.IssueToken(TokenKind::CloudId, account.userId);
+    user.Set("idToken", world.IssueToken(TokenKind::CloudId, account.userId));
     return JsonResponse(user);
 }
 
@@ -48,14 +48,14 @@ std::string LocalAccount::PlatformAddress() const {
 }
 
 void SeedLocalAccounts(World& world) {
-    while (AllLocalAccounts(world).size() < world.Seed("/rules/localAccounts").size()) AddLocalAccount(world);
+    while (AllLocalAccounts(world).size() < world.Seed("/rules/localAccounts").Items().size()) AddLocalAccount(world);
 }
 
 LocalAccount AddLocalAccount(World& world) {
     const int64_t number = world.Count("localAccount");
     const Json& names = world.Seed("/rules/localAccounts");
     LocalAccount account{"local-" + std::to_string(number), "Player " + std::to_string(number)};
-    if (number <= std::ssize(names)) account.name = names.at(number - 1);
+    if (number <= std::ssize(names.Items())) account.name = TextOf(names.At(number - 1));
     world.db.Run("INSERT INTO localAccounts VALUES (?, ?)", {account.userId, account.name});
     return account;
 }

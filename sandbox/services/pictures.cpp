@@ -74,8 +74,8 @@ public:
 
         // Each piece gets a gradient of its own, since each may have another paint.
         std::string svg = Replace(PIECE_OPENING + Mirrored(piece) + "</g>", "$id", std::to_string(++_pieces));
-        for (const auto& colour : _world.Seed("/paints/" + paint).items()) {
-            svg = Replace(svg, "$" + colour.key(), colour.value().get<std::string>());
+        for (const JsonMember& colour : _world.Seed("/paints/" + paint).Members()) {
+            svg = Replace(svg, "$" + colour.key, TextOf(colour.value));
         }
         _content += svg;
     }
@@ -120,18 +120,18 @@ const Json& Entry(const World& world, const std::string& list, const std::string
 Response DrawMask(World& world, const Request&, const std::string& id) {
     const Json& mask = Entry(world, "/masks", id);
     Collage picture{world, "masks"};
-    picture.Add("backdrop", mask.at("glow"));
-    picture.Add(mask.at("shape"), mask.at("paint"));
-    picture.Add(mask.at("eyes"), mask.at("glow"));
+    picture.Add("backdrop", TextOf(mask.At("glow")));
+    picture.Add(TextOf(mask.At("shape")), TextOf(mask.At("paint")));
+    picture.Add(TextOf(mask.At("eyes")), TextOf(mask.At("glow")));
     return picture.Finish();
 }
 
 Response DrawRacer(World& world, const Request&, const std::string& id) {
     const Json& racer = Entry(world, "/racers", id);
     Collage picture{world, "racers"};
-    picture.Add("backdrop", racer.at("faction"));
+    picture.Add("backdrop", TextOf(racer.At("faction")));
     for (const char* part : RACER_PARTS) {
-        picture.Add(racer.at(part).at(0).get<std::string>() + "_" + part, racer.at(part).at(1));
+        picture.Add(TextOf(racer.At(part).At(0)) + "_" + part, TextOf(racer.At(part).At(1)));
     }
     return picture.Finish();
 }
@@ -139,13 +139,14 @@ Response DrawRacer(World& world, const Request&, const std::string& id) {
 Response DrawSticker(World& world, const Request&, const std::string& id) {
     const Json& sticker = Entry(world, "/stickers", id);
     Collage picture{world, "stickers"};
-    picture.Add(sticker.at("rarity"), sticker.at("rarity"));
-    picture.Add(sticker.at("emblem"), sticker.at("rarity"));
+    picture.Add(TextOf(sticker.At("rarity")), TextOf(sticker.At("rarity")));
+    picture.Add(TextOf(sticker.At("emblem")), TextOf(sticker.At("rarity")));
     return picture.Finish();
 }
 
 Response DescribeMask(World& world, const Request&, const std::string& id) {
-    return JsonResponse({{"name", Entry(world, "/masks", id).at("name")}, {"image", PictureUrl(world, "masks", id)}});
+    return JsonResponse(
+        Json::Object({{"name", Entry(world, "/masks", id).At("name")}, {"image", PictureUrl(world, "masks", id)}}));
 }
 
 }  // namespace

@@ -12,20 +12,23 @@ constexpr const char* GOOGLE_STORE = "GooglePlay";
 
 std::string ReceiptOf(const World& world, const Row& purchase) {
     const std::string id = purchase.Text("id");
-    const Json receipt = {
+    const Json receipt = Json::Object({
         {"Store", purchase.Text("store")},
         {"TransactionID", id},
         {"Payload", ToBase64(HmacSha256(world.secrets.storeSigningKey, id))},
-    };
-    return receipt.dump();
+    });
+    return receipt.ToString();
 }
 
 Json Describe(const World& world, const Row& purchase) {
-    return {
-        {"transactionId", purchase.Text("id")}, {"sku", purchase.Text("sku")},
-        {"store", purchase.Text("store")},      {"accountTag", purchase.Text("accountTag")},
-        {"state", purchase.Text("state")},      {"receipt", ReceiptOf(world, purchase)},
-    };
+    return Json::Object({
+        {"transactionId", purchase.Text("id")},
+        {"sku", purchase.Text("sku")},
+        {"store", purchase.Text("store")},
+        {"accountTag", purchase.Text("accountTag")},
+        {"state", purchase.Text("state")},
+        {"receipt", ReceiptOf(world, purchase)},
+    });
 }
 
 Row TransactionOf(World& world, const std::string& deviceId, const std::string& id) {
@@ -40,20 +43,20 @@ std::string PriceText(int64_t cents) {
 }
 
 Response ListProducts(World& world, const Request&, const std::string&) {
-    Json products = Json::array();
-    for (const Json& product : world.Seed("/shop")) {
-        const Json& pod = PodOf(world, product.at("pod"));
-        const int64_t cents = product.at("cents");
-        products.push_back({
-            {"sku", product.at("sku")},
-            {"title", pod.at("name")},
-            {"description", pod.at("glims").dump() + " GLIM$ and " + pod.at("stickers").dump() + " stickers"},
+    Json products = Json::Array();
+    for (const Json& product : world.Seed("/shop").Items()) {
+        const Json& pod = PodOf(world, TextOf(product.At("pod")));
+        const int64_t cents = IntegerOf(product.At("cents"));
+        products.Append(Json::Object({
+            {"sku", product.At("sku")},
+            {"title", pod.At("name")},
+            {"description", pod.At("glims").ToString() + " GLIM$ and " + pod.At("stickers").ToString() + " stickers"},
             {"price", static_cast<double>(cents) / 100},
             {"priceText", PriceText(cents)},
             {"currency", "USD"},
-        });
+        }));
     }
-    return JsonResponse({{"products", products}});
+    return JsonResponse(Json::Object({{"products", products}}));
 }
 
 Response Purchase(World& world, const Request& request, const std::string&) {
@@ -73,13 +76,13 @@ Response Purchase(World& world, const Request& request, const std::string&) {
 
 Response ListUnfinished(World& world, const Request& request, const std::string&) {
     const Json body = BodyOf(request);
-    Json transactions = Json::array();
+    Json transactions = Json::Array();
     for (const Row& purchase :
          world.db.All("SELECT * FROM purchases WHERE deviceId = ? AND state != 'closed' ORDER BY rowid",
                       {Fields{body}.FilledText("deviceId")})) {
-        transactions.push_back(Describe(world, purchase));
+        transactions.Append(Describe(world, purchase));
     }
-    return JsonResponse({{"transactions", transactions}});
+    return JsonResponse(Json::Object({{"transactions", transactions}}));
 }
 
 /// A transaction in any other state than `from` stays as it is, so a request may be repeated.
@@ -105,7 +108,7 @@ Response Confirm(World& world, const Request& request, const std::string&) {
 std::optional<Row> VerifyStoreReceipt(World& world, const std::string& receipt) {
     const Json parsed = ParseJson(receipt);
     auto purchase = world.db.First("SELECT * FROM purchases WHERE id = ?", {Fields{parsed}.Text("TransactionID")});
-    return purchase && SecretsEqual(parsed.dump(), ReceiptOf(world, *purchase)) ? purchase : std::nullopt;
+    return purchase && SecretsEqual(parsed.ToString(), ReceiptOf(world, *purchase)) ? purchase : std::nullopt;
 }
 
 void RecordDelivery(World& world, const Row& purchase, const std::string& podReceiptId) {

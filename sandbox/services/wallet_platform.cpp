@@ -20,7 +20,7 @@ Response Authorize(World& world, const Request& request, const std::string&) {
     world.db.Run("DELETE FROM approvals WHERE expiresAt <= ?", {world.now});
     world.db.Run("INSERT INTO approvals (id, challenge, expiresAt) VALUES (?, ?, ?)",
                  {id, fields.FilledText("codeChallenge"), world.now + world.Rule("approvalLifeSeconds")});
-    return JsonResponse({{"approvalUrl", world.url + APPROVAL_PATH + id}});
+    return JsonResponse(Json::Object({{"approvalUrl", world.url + APPROVAL_PATH + id}}));
 }
 
 void RequireUndecided(World& world, const std::string& id) {
@@ -52,11 +52,11 @@ Response Decide(World& world, const Request& request, const std::string& id) {
 }
 
 Json Session(World& world, const std::string& userId, const std::string& refreshToken) {
-    return {
+    return Json::Object({
         {"bearerToken", world.IssueToken(TokenKind::PlatformBearer, userId)},
         {"refreshToken", refreshToken},
         {"userId", userId},
-    };
+    });
 }
 
 /// The verifier is the code in Base64, and the challenge is the digest of the code itself.
@@ -85,8 +85,8 @@ Response GetWalletInfo(World& world, const Request& request, const std::string&)
     const std::string header = request.Header("authorization");
     const LocalAccount account =
         RequireToken(world, TokenKind::PlatformBearer, header.starts_with(BEARER) ? header.substr(BEARER.size()) : "");
-    return JsonResponse(
-        {{"accountPublicKey", account.PlatformAddress()}, {"email", account.Email()}, {"username", account.name}});
+    return JsonResponse(Json::Object(
+        {{"accountPublicKey", account.PlatformAddress()}, {"email", account.Email()}, {"username", account.name}}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "sandbox/state/world.h"
 
+#include <charconv>
 #include <filesystem>
 
 #include "platform/base/crypto.h"
@@ -11,12 +12,22 @@ namespace {
 namespace fs = std::filesystem;
 
 Json LoadSeed(const std::string& folder) {
-    Json seed = Json::object();
+    Json seed = Json::Object();
     for (const fs::path file : ListFiles(folder)) {
-        if (file.extension() == ".json") seed[file.stem().string()] = LoadJson(folder / file);
+        if (file.extension() == ".json") seed.Set(file.stem().string(), LoadJson(folder / file));
     }
-    if (seed.empty()) throw std::runtime_error("there is no seed data in " + folder);
+    if (seed.Members().empty()) throw std::runtime_error("there is no seed data in " + folder);
     return seed;
+}
+
+/// A step of a JSON pointer into a list.
+std::size_t IndexOf(const std::string& step) {
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(step.data(), step.data() + step.size(), index);
+    if (step.empty() || error != std::errc{} || end != step.data() + step.size()) {
+        throw JsonError("A JSON pointer steps into a list by " + step);
+    }
+    return index;
 }
 
 /// The database holds the secrets, so it is made readable to its owner alone before SQLite opens it.
@@ -52,12 +63,20 @@ World::World(const Options& setUp, std::string address)
       secrets(KeepSecrets(db)) {}
 
 const Json& World::Seed(const std::string& pointer) const {
-    return seed.at(Json::json_pointer{pointer});
+    if (!pointer.empty() && !pointer.starts_with('/')) throw JsonError("A JSON pointer begins with /: " + pointer);
+    const Json* value = &seed;
+    for (std::string_view rest = pointer; !rest.empty();) {
+        rest.remove_prefix(1);
+        const std::string step{rest.substr(0, rest.find('/'))};
+        rest.remove_prefix(std::min(rest.find('/'), rest.size()));
+        value = value->IsArray() ? &value->At(IndexOf(step)) : &value->At(step);
+    }
+    return *value;
 }
 
 const Json* World::FindSeed(const std::string& list, const std::string& value, const char* key) const {
-    for (const Json& entry : Seed(list)) {
-        if (entry.at(key) == value) return &entry;
+    for (const Json& entry : Seed(list).Items()) {
+        if (entry.At(key) == value) return &entry;
     }
     return nullptr;
 }
@@ -102,8 +121,8 @@ Json LoadJson(const std::string& path) {
     const std::optional<std::string> text = ReadFile(path);
     if (!text) throw std::runtime_error(path + " is missing");
     try {
-        return Json::parse(*text);
-    } catch (const Json::exception& error) {
+        return Json::Parse(*text);
+    } catch (const JsonError& error) {
         throw std::runtime_error(path + ": " + error.what());
     }
 }

@@ -29,9 +29,10 @@ enum class TokenKind { Session, SocialId, SocialAuthCode, CloudId, PlatformBeare
 struct World {
     World(const Options& setUp, std::string address);
 
-    /// The seed value at a JSON pointer whose first step is a file of sandbox-data/, such as "/rules/pvpOpen".
+    /// The seed value at a JSON pointer whose first step is a file of sandbox-data/, such as "/rules/pvpOpen". Its keys
+    /// hold no "/" or "~", so none is escaped. Throws JsonError when there is no such value.
     const Json& Seed(const std::string& pointer) const;
-    int64_t Rule(const std::string& pointer) const { return Seed("/rules/" + pointer); }
+    int64_t Rule(const std::string& pointer) const { return IntegerOf(Seed("/rules/" + pointer)); }
 
     /// The entry of a seed list whose `key` has this value, or null.
     const Json* FindSeed(const std::string& list, const std::string& value, const char* key = "id") const;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/base/files.h"
+#include "sandbox/state/world.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace tandor::test {
@@ -45,6 +46,46 @@ TEST_F(Server, ForeignIdentitiesAndMalformedRequestsAreCaught) {
     EXPECT_EQ(box.Mistakes().size(), 8u);
 }
 
+TEST_F(Server, ABodyThatIsNotPlainJsonOrIsTooDeepIsRefusedWithItsReason) {
+    const auto nested = [this](int lists, const std::string& inner) {
+        return R"({"playerId":")" + ann.id + R"(","walletAddress":")" + ann.walletAddress + R"(","deep":)" +
+               std::string(lists, '[') + inner + std::string(lists, ']') + "}";
+    };
+    constexpr const char* NOT_JSON = "The text is not JSON.";
+    constexpr const char* TOO_DEEP = "The JSON is nested too deeply.";
+    struct Case {
+        std::string body;
+        const char* reply;
+    };
+    // The object and 31 lists hold the deepest value that is let through.
+    for (const Case& test : std::vector<Case>{
+             {"{", NOT_JSON},
+             {R"({"playerId": "x"} {})", NOT_JSON},
+             {R"({/* a comment */ "playerId": "x"})", NOT_JSON},
+             {"{\"playerId\": \"\xff\"}", NOT_JSON},
+             {nested(31, "1"), ""},
+             {nested(31, R"("a / b")"), ""},
+             {nested(32, ""), ""},
+             {nested(32, "1"), TOO_DEEP},
+             {nested(32, R"({"a":1})"), TOO_DEEP},
+             {nested(33, ""), TOO_DEEP},
+             {nested(100000, ""), TOO_DEEP},
+             {nested(40, "1") + "x", TOO_DEEP},
+         }) {
+        const Response response = box.Send({"POST",
+                                            "/api/deck/v1/get-decks",
+                                            "",
+                                            {{"Cookie", ann.cookie}, {"Content-Type", "application/json"}},
+                                            test.body});
+        if (*test.reply) {
+            EXPECT_EQ(response.status, 400) << test.body.substr(0, 80);
+            EXPECT_EQ(response.body, test.reply) << test.body.substr(0, 80);
+        } else {
+            EXPECT_EQ(response.status, 200) << test.body.substr(0, 80) << ": " << response.body;
+        }
+    }
+}
+
 TEST_F(Server, DecksKeepAnyTextAndBelongToTheirOwner) {
     const auto submission = [](const Json& id, const char* name) {
         const Json deck = {{"id", id},
@@ -63,6 +104,17 @@ TEST_F(Server, DecksKeepAnyTextAndBelongToTheirOwner) {
     EXPECT_EQ(Ok(ann, "getDecks")["items"], Json::array({edit.at("deckDataObject")}));
     Ok(ann, "deleteDeck", edit);
     EXPECT_EQ(Ok(ann, "getDecks")["items"], Json::array());
+}
+
+TEST_F(Server, ADeckStoredByAnEarlierSandboxReadsAsItWasWritten) {
+    // Compact, in the order of its keys, with its text as UTF-8 and its quotes escaped: as decks have always been kept.
+    const std::string kept =
+        Json::parse(R"({"id":"old","deckName":"Caf\u00e9 \"Ann\"","iconId":"","factionId":"","cards":[{"id":"n"}]})")
+            .dump();
+    box.Server().Transact(
+        [&](sandbox::World& world) { world.db.Run("INSERT INTO decks VALUES ('old', ?, ?)", {ann.id, kept}); });
+    EXPECT_EQ(Ok(ann, "getDeck", {{"deckId", "old"}}).dump(), kept);
+    EXPECT_EQ(Ok(ann, "getDecks")["items"].dump(), "[" + kept + "]");
 }
 
 TEST_F(Server, AnalyticsTakesWholeSignedBatchesOfBoundedSize) {

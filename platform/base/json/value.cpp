@@ -66,6 +66,17 @@ const Json& Json::operator[](std::string_view key) const {
     return found ? *found : null;
 }
 
+const Json& Json::At(std::string_view key) const {
+    const Json* found = Find(key);
+    if (!found) throw JsonError("The object has no member " + std::string(key));
+    return *found;
+}
+
+const Json& Json::At(std::size_t index) const {
+    if (index >= _items.size()) throw JsonError("The list has no element " + std::to_string(index));
+    return _items[index];
+}
+
 Json& Json::Set(std::string_view key, Json value) {
     Become(Kind::Object);
     for (JsonMember& member : _members) {

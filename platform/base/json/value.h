@@ -60,6 +60,8 @@ public:
     bool IsNull() const { return _kind == Kind::Null; }
     bool IsBool() const { return _kind == Kind::Bool; }
     bool IsNumber() const { return _kind == Kind::Integer || _kind == Kind::Real; }
+    /// A number written without a fraction or an exponent, that fits 64 bits.
+    bool IsInteger() const { return _kind == Kind::Integer; }
     bool IsText() const { return _kind == Kind::Text; }
     bool IsArray() const { return _kind == Kind::Array; }
     bool IsObject() const { return _kind == Kind::Object; }
@@ -78,6 +80,10 @@ public:
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     /// The member with exactly this key, or the null value, so that lookups can be chained.
     const Json& operator[](std::string_view key) const;
+    /// The member with exactly this key, which must be there. Throws JsonError.
+    const Json& At(std::string_view key) const;
+    /// An element of an array, which must be there. Throws JsonError.
+    const Json& At(std::size_t index) const;
 
     /// Adds or replaces a member. A null value becomes an object first.
     Json& Set(std::string_view key, Json value);

@@ -126,6 +126,19 @@ TEST(Json, ValuesOfEveryOtherKindComeBackAsTheyWent) {
     EXPECT_EQ(ReadJson<std::shared_ptr<Deck>>(R"({"slots": 2})")->slots, 2);
 }
 
+TEST(Json, AtFindsOnlyWhatIsThereAndIntegersAreTold) {
+    const Json value = Json::Parse(R"({"count": 3, "share": 3.0, "big": 18446744073709551615, "list": [7]})");
+    EXPECT_EQ(value.At("count"), Json(3));
+    EXPECT_EQ(value.At("list").At(0), Json(7));
+    EXPECT_THROW(value.At("Count"), JsonError);
+    EXPECT_THROW(value.At("list").At(1), JsonError);
+    EXPECT_THROW(value.At("count").At(0), JsonError);
+    EXPECT_TRUE(value.At("count").IsInteger());
+    EXPECT_FALSE(value.At("share").IsInteger());
+    EXPECT_FALSE(value.At("big").IsInteger());
+    EXPECT_FALSE(value.At("list").IsInteger());
+}
+
 TEST(Json, AValueCanBeReplacedByItsOwnMember) {
     Json value = Json::Parse(R"({"data": {"list": [1]}})");
     value = value["data"];

@@ -51,6 +51,25 @@ bool IsMistake(const Exchange& exchange) {
     return !exchange.scripted && (isMalformed || isUnproven);
 }
 
+/// The value with another one at a JSON pointer, where objects that are missing on the way are made and "-" adds to
+/// the end of a list.
+Json Replaced(const Json& whole, std::string_view pointer, Json value) {
+    if (pointer.empty()) return value;
+    pointer.remove_prefix(1);
+    const std::string step(pointer.substr(0, pointer.find('/')));
+    const std::string_view rest = pointer.substr(std::min(pointer.find('/'), pointer.size()));
+    if (whole.IsArray()) {
+        std::vector<Json> items = whole.Items();
+        if (step == "-") items.emplace_back();
+        Json& item = step == "-" ? items.back() : items.at(std::stoul(step));
+        item = Replaced(item, rest, std::move(value));
+        return Json::Array(std::move(items));
+    }
+    Json replaced = whole;
+    replaced.Set(step, Replaced(whole[step], rest, std::move(value)));
+    return replaced;
+}
+
 }  // namespace
 
 struct TestSandbox::State {
@@ -91,7 +110,7 @@ std::string TestSandbox::EnvironmentFile() const {
 }
 
 std::string TestSandbox::Setting(const std::string& name) const {
-    return LoadJson(EnvironmentFile()).at(name);
+    return TextOf(LoadJson(EnvironmentFile()).At(name));
 }
 
 Sandbox& TestSandbox::Server() {
@@ -154,7 +173,7 @@ void TestSandbox::ServeBalancing(const std::string& version, const std::string& 
 }
 
 void TestSandbox::SetSeed(const std::string& pointer, const std::string& json) {
-    Server().Transact([&](World& world) { world.seed[Json::json_pointer{pointer}] = Json::parse(json); });
+    Server().Transact([&](World& world) { world.seed = Replaced(world.seed, pointer, Json::Parse(json)); });
     _state->seedChanges.emplace_back(pointer, json);
 }
 
