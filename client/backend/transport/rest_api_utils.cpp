@@ -52,7 +52,7 @@ Task<GenericAsyncResponse<std::string>> RestAPIUtils::CallAPIQuietly(std::string
 }
 
 void RestAPIUtils::ShowErrorPopup(const HttpResponse& response) {
-    // A client without screens, such as the ghost, has nobody to tell.
+    // A client without the screens' services has nobody to tell.
     const auto alerts = ServiceLocator::TryGet<AlertService>();
     if (!alerts) return;
 
