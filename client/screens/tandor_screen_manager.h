@@ -38,7 +38,6 @@ class TandorScreenManager : public Component {
 public:
     Ref<ui::Canvas> canvas;
     std::shared_ptr<ScreenSettingsProvider> mobileScreens;
-    std::shared_ptr<ScreenSettingsProvider> webglScreens;
 
     /// Start-up calls this once, before it registers the instance.
     void Initialize();

@@ -32,9 +32,8 @@ public:
     Ref<AddressableManager> addressableManager;
     std::vector<Ref<Object>> servicesToInit;
 
-    // These five are optional.
+    // These four are optional.
     Ref<Object> noInternetPopup;
-    Ref<Object> webglLoader;
     Ref<Object> mobileLoader;
     Ref<TandorScreenManager> screenManager;
     Ref<InactivityReloginHandler> inactivityReloginHandler;

@@ -4,16 +4,14 @@
 
 namespace tandor {
 
-/// Chooses the race's HUD and starts it. The phone's serves every platform.
+/// Shows the race's HUD, the phone's on every platform, and starts it.
 class HUDLoader : public Component {
 public:
     Ref<GameplayUICanvasManager> mobile;
-    Ref<GameplayUICanvasManager> webGl;
 
 protected:
     void OnCreate() override {
         mobile->SetActive(true);
-        webGl->SetActive(false);
         mobile->Init();
     }
 };

@@ -8,7 +8,6 @@ namespace tandor {
 
 void SpectateBootstrap::Initialize() {
     GetObject().MakePersistent();
-    if (webglLoader) webglLoader->SetActive(true);
     RegisterAllServices();
     StartApp();
 }

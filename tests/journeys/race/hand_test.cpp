@@ -3,7 +3,6 @@
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/race_view/hand/tooltip/card_tooltip_ui.h"
 #include "client/race_view/hand/tooltip/ui_tooltip_effect.h"
-#include "client/race_view/hud/hud_loader.h"
 #include "platform/engine/objects/scenes.h"
 #include "simulation/rules/cards/deck_rules.h"
 #include "tests/support/race_journey.h"
@@ -184,13 +183,16 @@ TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {
     for (const Ref<GameplayCardUI>& card : cards) EXPECT_FALSE(card->CanPlay());
 }
 
-TEST_F(Hand, TheBrowsersRowPlaysFromTheRightAndDissolvesEachCardOnItsOwnSpot) {
-    const auto showBrowserHud = [] {
-        Scenes::Find<HUDLoader>()->mobile->SetActive(false);
-        Scenes::Find<HUDLoader>()->webGl->SetActive(true);
+TEST_F(Hand, TheRowPlaysFromTheRightAndDissolvesEachCardOnItsOwnSpot) {
+    // The player's HUD holds the slots; the row takes their place.
+    Ref<CardsUICanvasManagerDesktop> row;
+    const auto swapTheLayouts = [&] {
+        Object& slots = Scenes::Find<CardsUICanvasManagerMobile>()->GetObject();
+        slots.SetActive(false);
+        row = AddDesktopHandOfCards(*slots.Parent());
     };
-    StartRace({.playerDeck = cheapCards, .playerFaction = sim::EFactionTypes::Boff, .arrangeScene = showBrowserHud});
-    auto& hand = *driver.Find("WebGL")->GetInChildren<CardsUICanvasManagerDesktop>();
+    StartRace({.playerDeck = cheapCards, .playerFaction = sim::EFactionTypes::Boff, .arrangeScene = swapTheLayouts});
+    auto& hand = *row;
     const std::vector<Ref<GameplayCardUI>> before = hand.ActiveCards();
     const int count = static_cast<int>(before.size());
     ASSERT_EQ(Shown(hand), Held());
