@@ -33,11 +33,6 @@ ServiceLocator::Registry& ServiceLocator::TheRegistry() {
     return *registry;
 }
 
-void ServiceLocator::Clear() {
-    // The registry is already empty when the first service's destructor looks at it.
-    const auto services = std::exchange(TheRegistry().services, {});
-}
-
 void ServiceLocator::Add(const std::type_info& type, Entry entry) {
     const Entry* existing = Find(type);
     if (existing && !existing->IsEmpty()) {

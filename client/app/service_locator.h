@@ -84,8 +84,6 @@ public:
         RemoveAndDestroy(typeid(T));
     }
 
-    static void Clear();
-
 private:
     struct Entry {
         std::any typed;

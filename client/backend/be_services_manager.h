@@ -168,7 +168,6 @@ public:
     void JoinLiveEvent(const CustomData& customData, const std::string& matchId, const std::string& regionCode,
                        Callback<int> callback);
     void GetActiveLiveEvent(Callback<bool> callback);
-    void GetLiveEventById(const std::string& eventId, Callback<bool> callback);
     /// Calls back with the whole reply, or null.
     void GetLiveEventWindows(Callback<const Json&> callbackWithData);
     Task<EnvelopeResponse<BettingRoundData>> GetBettingRoundByLiveEventID(std::string liveEventId);
@@ -181,13 +180,10 @@ public:
     Task<> UpdateReceipts();
     /// None after a failure.
     Task<std::optional<std::vector<ClaimedReceipt>>> ClaimRewards(const std::vector<std::string>& receiptIds);
-    void GetRewardsList(ReplyCallback<std::vector<Reward>> callback);
-    void GetReward(const std::string& rewardId, ReplyCallback<> callback);
 
     /// Calls back with the deck's id.
     void SubmitDeck(const DeckDataObject& deck, ReplyCallback<std::string> callback);
     void GetDecks(ReplyCallback<std::vector<DeckDataObject>> callback);
-    void GetDeck(const std::string& deckId, ReplyCallback<std::optional<DeckDataObject>> callback);
     void DeleteDeck(const std::string& deckId, ReplyCallback<> callback);
 
     // Leaderboards, seasons and the event log. An empty arena id stands for the campaign.
@@ -202,10 +198,8 @@ public:
 
     // The page that hosts the browser build.
 
-    bool IsAlphaAvailable() const { return _tandorObject.tandorData.tandor.alphaAvailable; }
     /// Empty on the phone.
     const std::string& DailyClaimYourGLIMS() const { return _tandorObject.tandorData.user.rewardAmount; }
-    void EndAlphaPreview();
     /// Takes over the account that the page has signed in. Throws JsonError, with nothing changed, for a malformed one.
     void UpdateTandorObjectWebGL();
 
@@ -215,7 +209,6 @@ public:
     virtual void GoToOrvanePage();
     void OpenDiscordInviteLink();
     void GoToMagicEdenPage();
-    void OpenTokenCashierWebPage();
     void InviteAFriend();
     void GoTOFAQ();
     void SendFeedback();

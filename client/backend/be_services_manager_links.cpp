@@ -19,10 +19,6 @@ const FixedLinks& Links() {
 
 }  // namespace
 
-void BEServicesManager::EndAlphaPreview() {
-    mobileInteraction->EndAlphaPreview();
-}
-
 void BEServicesManager::UpdateTandorObjectWebGL() {
     _tandorObject = {ReadJson<TandorData>(browserInteraction->GetWindowTandor())};
     const User& user = _tandorObject.tandorData.user;
@@ -49,10 +45,6 @@ void BEServicesManager::OpenDiscordInviteLink() {
 
 void BEServicesManager::GoToMagicEdenPage() {
     SystemBrowser::Open(Environment().GetBuyMaskUrl());
-}
-
-void BEServicesManager::OpenTokenCashierWebPage() {
-    SystemBrowser::Open(Environment().GetTokenUrl());
 }
 
 void BEServicesManager::InviteAFriend() {

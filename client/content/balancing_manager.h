@@ -35,7 +35,6 @@ public:
     DrivonAttributes DrivonAttributesConfig;
 
     void OnInternetStatusUpdate(bool available) override;
-    void StartOnceThereIsInternet() { InitializeWebData(); }
     void InitializeWebData();
     /// Loads everything from the client's own copies, at once.
     void InitializeLocalData();
@@ -55,12 +54,6 @@ public:
     const sim::DeckDatabase* GetDeckDatabase() const { return _assets.Find(_config.DeckDatabaseHandle); }
     const sim::GameConstantsDatabase* GetConstantsDatabase() const {
         return _assets.Find(_config.GameConstantsDatabaseHandle);
-    }
-    const sim::InitialEffectsDatabase* GetInitialEffectsDatabase() const {
-        return _assets.Find(_config.InitialEffectsDatabaseHandle);
-    }
-    const sim::GameplayInputDatabase* GetGameplayInputDatabase() const {
-        return _assets.Find(_config.GameplayInputDatabaseHandle);
     }
     const sim::TrackDetailDatabase* GetTrackDetailDatabase() const {
         return _assets.Find(_config.TrackDetailDatabaseHandle);

@@ -16,14 +16,6 @@ void TandorScreenManager::Initialize() {
     _screenManager = std::make_shared<ScreenManager>(std::move(loader), *mobileScreens, *this);
 }
 
-Ref<ScreenSettingsProvider> TandorScreenManager::GetScreenSettingsProvider() const {
-    return mobileScreens.get();
-}
-
-void TandorScreenManager::GatherDebugData(ScreenManagerDebugData& debugData) const {
-    _screenManager->GatherDebugData(debugData);
-}
-
 ScreenTypeId TandorScreenManager::Home() {
     const auto home = ServiceLocator::Get<TandorScreenManager>()->mobileScreens->Home();
     if (!home) throw std::logic_error("The catalogue of screens names no home screen.");

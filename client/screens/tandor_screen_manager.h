@@ -42,9 +42,6 @@ public:
     /// Start-up calls this once, before it registers the instance.
     void Initialize();
 
-    Ref<ScreenSettingsProvider> GetScreenSettingsProvider() const;
-    void GatherDebugData(ScreenManagerDebugData& debugData) const;
-
     /// Ends when the screen has been shown, or has failed to, and gives the request's guid.
     template <class T>
     static Task<Guid> OpenAsync(OpenOptions options = {}) {

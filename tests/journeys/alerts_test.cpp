@@ -65,11 +65,6 @@ TEST_F(Alerts, AnEarlierToastsTimerHidesALaterOne) {
     EXPECT_TRUE(driver.Shows("Two"));
     driver.Wait(1);
     EXPECT_FALSE(driver.Shows("Two"));
-
-    ServiceLocator::Get<AlertService>()->ShowInstant("Three");
-    EXPECT_TRUE(driver.Shows("Three"));
-    ServiceLocator::Get<AlertService>()->HideInstant();
-    EXPECT_FALSE(driver.Shows("Three"));
 }
 
 TEST_F(Alerts, LoadingFeedbackCanBeClosedAfterAWhileAndOnlyThatCallsBack) {

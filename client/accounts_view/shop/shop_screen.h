@@ -29,7 +29,6 @@ public:
     Ref<VexelPodsTab> vexelPodsTab;
     Ref<ShopToggle> shopTabToggle, vexelPodsTabToggle;
 
-    void OpenTab(int tabIndex) { OpenTab(static_cast<ShopTabs>(tabIndex)); }
     void OpenTab(ShopTabs tab);
     void UpdateToggles(ShopTabs tab);
     void UpdateVexelPodsCount();

@@ -37,7 +37,6 @@ public:
     int packs = 0;
 
     void Configure(const RewardPackage& reward);
-    void ResetToStartingValues();
 };
 
 /// The opened pods' contents, one item each.

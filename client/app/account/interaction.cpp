@@ -11,10 +11,6 @@ std::string MobileInteraction::GetWindowTandor() {
     return {};
 }
 
-void MobileInteraction::EndAlphaPreview() {
-    Log::Info("[EditorInteraction] Alpha is not available anymore :(");
-}
-
 void MobileInteraction::LogOutUserFromWallet() {
     Log::Info("[MobileInteraction] Logging Out user from wallet...");
     LoggingOutOfWallet.Raise();

@@ -14,7 +14,6 @@ public:
 
     /// The account that the host holds, as JSON text.
     virtual std::string GetWindowTandor() = 0;
-    virtual void EndAlphaPreview() = 0;
     virtual void LogOutUserFromWallet() = 0;
 
     /// Leads the player to a newer version.
@@ -28,7 +27,6 @@ public:
     Event<> LoggingOutOfWallet;
 
     std::string GetWindowTandor() override;
-    void EndAlphaPreview() override;
     void LogOutUserFromWallet() override;
     void UpdateVersion() override;
 };
@@ -37,7 +35,6 @@ public:
 class BrowserInteraction : public Component, public IInteraction {
 public:
     std::string GetWindowTandor() override { return {}; }
-    void EndAlphaPreview() override {}
     void LogOutUserFromWallet() override {}
     void UpdateVersion() override {}
 };

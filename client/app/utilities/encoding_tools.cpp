@@ -23,17 +23,9 @@ std::string SHAGenerationHelper::GenerateHMACSHA256(std::string_view message, st
     return ToHex(HmacSha256(ToAscii(secret), ToAscii(message)));
 }
 
-std::string Base58Tool::Encode(std::string_view bytes) {
-    return ToBase58(bytes);
-}
-
 std::string Base58Tool::Decode(std::string_view text) {
     if (auto bytes = FromBase58(text)) return *std::move(bytes);
     throw std::invalid_argument("The text is not Base58.");
-}
-
-std::string Base64Tool::Encode(std::string_view bytes) {
-    return ToBase64(bytes);
 }
 
 }  // namespace tandor

@@ -16,16 +16,8 @@ public:
 /// Base58 in the Bitcoin alphabet.
 class Base58Tool {
 public:
-    static std::string Encode(std::string_view bytes);
-
     /// Throws std::invalid_argument for a character outside the alphabet.
     static std::string Decode(std::string_view text);
-};
-
-/// Standard Base64.
-class Base64Tool {
-public:
-    static std::string Encode(std::string_view bytes);
 };
 
 }  // namespace tandor

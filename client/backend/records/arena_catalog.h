@@ -47,13 +47,9 @@ struct ArenaCatalog {
     bool enableRequestGhost = false;
     std::string matchmakingQueue;
 
-    const std::string& ArenaId() const { return itemId; }
     bool FreeToPlay() const { return free_to_play; }
     const std::string& ArenaName() const { return displayName; }
-    const std::string& ArenaDescription() const { return description; }
     const std::string& MatchmakingQueue() const { return matchmakingQueue; }
-    const std::string& GameMode() const { return game_mode; }
-    const std::string& GetTrackID() const { return track_id; }
     const std::string& GetSceneName() const { return scene_name; }
     int GetMathcmakingWaitingTimeBeforeSpinUpGhost() const { return waitingBeforeSpinUpGhostSeconds; }
     bool CanRequestGhost() const { return enableRequestGhost; }

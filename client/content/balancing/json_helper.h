@@ -30,7 +30,6 @@ struct JsonHelper {
         std::string GetString(std::string_view key) const { return GetValueString(Object, key, Source); }
         bool GetBool(std::string_view key) const { return GetValueBool(Object, key, Source); }
         std::int32_t GetInt(std::string_view key) const { return GetValueInt(Object, key, Source); }
-        std::uint8_t GetByte(std::string_view key) const { return GetValueByte(Object, key, Source); }
         float GetFloat(std::string_view key) const { return GetValueFloat(Object, key, Source); }
         sim::Fixed GetFixed(std::string_view key) const { return GetValueFixed(Object, key, Source); }
     };

@@ -66,10 +66,6 @@ public:
     void EnableAOEVisuals();
     void OnAOEVisualDropdownValueChange(int index);
 
-    /// Left in place for the panel's nudge buttons; a racer is moved only by the simulation.
-    void MoveBotForward() {}
-    void MoveBotBackwards() {}
-
     void ToggleWindow();
     bool BotsStopped() const { return _botsStopped; }
     bool IsCameraOn() const { return _isCameraOn; }

@@ -30,7 +30,6 @@ public:
     Vec3 GetControlPoint(int index) const { return points.at(index); }
     /// Moving a joint takes its handles along.
     void SetControlPoint(int index, Vec3 point);
-    BezierControlPointMode GetControlPointMode(int index) const { return modes.at((index + 1) / 3); }
     void SetControlPointMode(int index, BezierControlPointMode mode);
     void AddCurve();
     /// Keeps at least one curve.

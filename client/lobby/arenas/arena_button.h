@@ -26,7 +26,6 @@ public:
     /// With the arena's id.
     Event<const std::string&> OnArenaItemSelected;
 
-    const std::string& ArenaID() const { return _arenaId; }
     void SetArenaItemUI(ArenaCatalog& arenaData, bool isBlocked, bool isInSelectArenaScreen);
     void ArenaSelectedTriggered();
 

@@ -32,8 +32,6 @@ public:
     Ref<ui::RadarChart> statistics;
     std::vector<Ref<Object>> selectedLayouts;
 
-    bool IsAddState() const { return _isAddState; }
-
     /// The action is called with no deck.
     void SetAddDeckState(DeckAction onAddClicked);
     void SetDeckAsPlaceholder();

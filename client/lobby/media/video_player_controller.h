@@ -26,7 +26,6 @@ public:
     void UpdateVideoVolume();
     void PlayVideo();
     void PauseVideo();
-    void StopVideo();
     void OnPlayPauseButtonClick();
     void OnFullScreenClick();
     void OnExitFullScreenClick();

@@ -20,12 +20,6 @@ void MenuTopBar_New::GameModeTriggered() {
     TandorScreenManager::BackToHome();
 }
 
-void MenuTopBar_New::ToggleTandorButton(bool enable) {
-    logoBasicButton->SetInteractable(enable);
-    topCoinLayout->ToggleBuyButton(enable);
-    vexelPodViewBar->ToggleViewButton(enable);
-}
-
 void MenuTopBar_New::SetNavigationColor(NavigationColor color) {
     const bool isDark = color == NavigationColor::Dark;
     openMenuNormalColor = isDark ? darkColor : lightColor;

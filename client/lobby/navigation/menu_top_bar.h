@@ -28,7 +28,6 @@ public:
 
     void OpenMenuTriggered();
     void GameModeTriggered();
-    void ToggleTandorButton(bool enable);
     void SetNavigationColor(NavigationColor color);
     void OnHoverEnter() { burgerMenuImage->color = openMenuHoverColor; }
     void OnHoverExit() { burgerMenuImage->color = openMenuNormalColor; }

@@ -29,10 +29,6 @@ void TopVexelPodBarUI::Show() {
     if (!Backend()->PlayfabID().empty()) LoadVexelPodsFromServer();
 }
 
-void TopVexelPodBarUI::Hide() {
-    Backend()->OnRewardReceiptsUpdated.Unsubscribe(*this);
-}
-
 void TopVexelPodBarUI::ToggleViewButton(bool enable) {
     enable ? LoadVexelPodsFromServer() : DisableViewButton();
 }

@@ -39,10 +39,6 @@ void PlayersRefContainer::SetMainPlayerRef(PlayerSlot player) {
     refs->mainPlayer = player;
 }
 
-sim::EntityHandle PlayersRefContainer::MainPlayerEntityRef() {
-    return refs->mainEntity;
-}
-
 void PlayersRefContainer::SetMainPlayerEntityRef(sim::EntityHandle racer) {
     refs->mainEntity = racer;
 }
@@ -70,11 +66,6 @@ PlayerSlot PlayersRefContainer::GetOpponent() {
 
 bool PlayersRefContainer::IsOpponent(PlayerSlot player) {
     return std::ranges::count(refs->opponents, player, &OpponentWrapper::playerRef) > 0;
-}
-
-bool PlayersRefContainer::IsAiOpponent(PlayerSlot player) {
-    return std::ranges::any_of(refs->opponents,
-                               [&](const OpponentWrapper& entry) { return entry.playerRef == player && entry.isAi; });
 }
 
 }  // namespace tandor

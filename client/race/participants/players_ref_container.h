@@ -14,7 +14,6 @@ public:
     static sim::PlayerSlot MainPlayerRef();
     static void SetMainPlayerRef(sim::PlayerSlot player);
 
-    static sim::EntityHandle MainPlayerEntityRef();
     static void SetMainPlayerEntityRef(sim::EntityHandle racer);
 
     static void AddOpponentPlayerRef(sim::PlayerSlot player, bool isAi);
@@ -26,7 +25,6 @@ public:
     static sim::PlayerSlot GetOpponent();
 
     static bool IsOpponent(sim::PlayerSlot player);
-    static bool IsAiOpponent(sim::PlayerSlot player);
 };
 
 }  // namespace tandor

@@ -9,7 +9,6 @@ namespace tandor {
 class CameraShakeController : public Component {
 public:
     Ref<gfx::FollowCamera> cameraNoise;
-    gfx::NoiseProfile noiseSettings{.degrees = Vec3(0.03f), .frequency = 9};
     Curve<float> increaseCameraShake{{0, 0}, {1, 1, Ease::OutCubic}};
     Curve<float> decreaseCameraShake{{0, 0}, {1, 1}};
     float normalAmplitudeValue = 0.5f;
@@ -18,8 +17,6 @@ public:
 
     void IncreaseCameraShake() { EaseTo(speedAmplitudeValue, increaseCameraShake); }
     void DecreaseCameraShake() { EaseTo(normalAmplitudeValue, decreaseCameraShake); }
-    void StartCameraShake() { cameraNoise->noise = noiseSettings; }
-    void StopCameraShake() { cameraNoise->noise.reset(); }
 
 private:
     void EaseTo(float gain, const Curve<float>& curve);

@@ -25,11 +25,6 @@ public:
         if (_reactions.empty()) SetActive(false);
     }
 
-    void ForceDeactivate() {
-        _reactions.clear();
-        SetActive(false);
-    }
-
 protected:
     void OnCreate() override { SetActive(!_reactions.empty()); }
 

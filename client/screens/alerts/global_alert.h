@@ -19,7 +19,6 @@ public:
 
     void ShowWithAnimation(std::string text);
     void HideWithAnimation();
-    void ShowInstant(std::string text);
     void HideInstant();
 
 private:

@@ -34,10 +34,6 @@ void GlobalAlertController::Hide() {
     globalAlert->HideWithAnimation();
 }
 
-void GlobalAlertController::ShowInstant(std::string alertString) {
-    globalAlert->ShowInstant(std::move(alertString));
-}
-
 void GlobalAlertController::HideInstant() {
     globalAlert->HideInstant();
 }

@@ -241,7 +241,7 @@ TEST_F(ServicesManager, ALostLiveEventCallAlertsAndCallsBackAndOnlyARefusalForge
     sandbox.Fail("/api/", Fault::Drop().Always());
     Backend().JoinLiveEvent({}, "m1", "eu", Note<int>("joined "));
     EXPECT_EQ(Next(), "joined -1");
-    Backend().GetLiveEventById("e1", Note<bool>("found "));
+    Backend().GetActiveLiveEvent(Note<bool>("found "));
     EXPECT_EQ(Next(), "found False");
     driver.WaitForText(AlertConstants::DefaultErrorMessage);
     EXPECT_TRUE(Backend().LiveEventData);

@@ -61,26 +61,6 @@ std::string LogTextFormatter::GetPlayerName(const sim::SimFrame& frame, sim::Pla
     return record ? record->playerHandle : DefaultsFor(frame, slot).Name;
 }
 
-std::string LogTextFormatter::GetPlayerReflexive(const sim::SimFrame& frame, sim::PlayerSlot slot) const {
-    if (!slot.IsValid()) return {};
-    const bool isWatched = ServiceLocator::ContainsInstanceOf<SpectateService>() && RecordOf(frame.GetPlayerData(slot));
-    return (isWatched ? _actionLogsConfig.LocalPlayerName : DefaultsFor(frame, slot)).ReflexivePronoun;
-}
-
-std::vector<int> LogTextFormatter::GetPlayerDeck(const sim::SimFrame& frame, sim::PlayerSlot slot) {
-    const sim::RuntimePlayer* player = slot.IsValid() ? frame.GetPlayerData(slot) : nullptr;
-    return player ? player->selectedDeckCardIDs.value_or(std::vector<int>()) : std::vector<int>();
-}
-
-std::string LogTextFormatter::GetFactionColor(sim::EFactionTypes faction) const {
-    switch (faction) {
-        case sim::EFactionTypes::Tek: return ActionLogsConfig::HexaString(_actionLogsConfig.tekColor);
-        case sim::EFactionTypes::Styler: return ActionLogsConfig::HexaString(_actionLogsConfig.stylerColor);
-        case sim::EFactionTypes::Boff: return ActionLogsConfig::HexaString(_actionLogsConfig.boffColor);
-        default: return ActionLogsConfig::HexaString(_actionLogsConfig.highlightColor);
-    }
-}
-
 std::string LogTextFormatter::GetAction(Effect effectType) const {
     const auto found = _effectToLogActionDict.find(effectType);
     if (found != _effectToLogActionDict.end()) return found->second.logActionText;

@@ -13,10 +13,7 @@ public:
 
     /// As plain text; empty for nobody.
     std::string GetPlayerName(const sim::SimFrame& frame, sim::PlayerSlot slot) const;
-    std::string GetPlayerReflexive(const sim::SimFrame& frame, sim::PlayerSlot slot) const;
-    static std::vector<int> GetPlayerDeck(const sim::SimFrame& frame, sim::PlayerSlot slot);
 
-    std::string GetFactionColor(sim::EFactionTypes faction) const;
     std::string GetAction(sim::EEffectTypeBehavior effectType) const;
 
     std::string GetLogText(const std::string& actionPlayer, const std::string& targetPlayer, const sim::CardData& card,

@@ -85,7 +85,7 @@ TEST_F(AudioManagerTest, MusicFadesOverASecondAndTheNextPieceIsHeardInFull) {
     StepSeconds(0.5);
     EXPECT_NEAR(Music()->Volume(), 0.5f, 0.04f);
 
-    audio->PlayWinMusic();
+    audio->PlayMusic("MSC_Win");
     StepSeconds(1);
     EXPECT_EQ(Music()->Volume(), 1);
     StepSeconds(Music()->clip.Seconds());
@@ -108,9 +108,8 @@ TEST_F(AudioManagerTest, TheRaceMusicFollowsTheTrackAndEndsWithTheRace) {
 TEST_F(AudioManagerTest, EveryNamedCueExistsAndOnlyTheTolerantFormForgivesOthers) {
     using Manager = AudioManager;
     const Ref<AudioSource> source = Object::Create("Racer")->Add<AudioSource>();
-    for (const auto play : {&Manager::PlayStartCountDown, &Manager::PlayStartCountDownGo, &Manager::PlayRewardWin,
-                            &Manager::PlayRewardLose, &Manager::PlayPickCard, &Manager::PlayDrawCard,
-                            &Manager::PlayStartingHand, &Manager::PlayButtonClick, &Manager::PlayLoseMusic}) {
+    for (const auto play : {&Manager::PlayStartCountDown, &Manager::PlayStartCountDownGo, &Manager::PlayPickCard,
+                            &Manager::PlayDrawCard, &Manager::PlayStartingHand, &Manager::PlayButtonClick}) {
         std::invoke(play, *audio);
     }
     for (const auto play : {&Manager::PlayBotHover, &Manager::PlayBotHoverSpeed, &Manager::PlayBotHoverSlow}) {
@@ -118,9 +117,8 @@ TEST_F(AudioManagerTest, EveryNamedCueExistsAndOnlyTheTolerantFormForgivesOthers
         EXPECT_TRUE(source->loop);
     }
     audio->PlayIntroCinematicMusic(Manager::MSC_Intro);
-    audio->PlayPulsePipPick({});
     audio->TryPlayOneShotSfx("absent", source);
-    EXPECT_EQ(std::set(sounds.names.begin(), sounds.names.end()).size(), 15u);
+    EXPECT_EQ(std::set(sounds.names.begin(), sounds.names.end()).size(), 11u);
     EXPECT_THAT([&] { audio->PlaySfx("absent"); },
                 testing::ThrowsMessage<std::out_of_range>("Audio clip with absent id not found"));
     EXPECT_THROW(AudioDatabase({{"twice", {}}, {"twice", {}}}).Init(), std::invalid_argument);
