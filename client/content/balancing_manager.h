@@ -36,8 +36,6 @@ public:
 
     void OnInternetStatusUpdate(bool available) override;
     void InitializeWebData();
-    /// Loads everything from the client's own copies, at once.
-    void InitializeLocalData();
 
     bool AreAllConfigsDownloaded() const { return _configsLoadedIntoDatabase.all(); }
     /// Does not yield when they are in already.

@@ -18,9 +18,6 @@ public:
         for (int i = 0; i < defaultCount; ++i) AddNewItemInPool();
     }
 
-    /// In the order in which they were taken.
-    const std::vector<Ref<T>>& UsedItems() const { return _usedItems; }
-
     Ref<T> Take() {
         if (_notUsedItems.empty()) AddNewItemInPool();
         const Ref<T> item = _usedItems.emplace_back(_notUsedItems.back());

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-// Bytes travel as std::string, so each encoder serves both texts and bytes.
 namespace tandor {
 
 /// Signs texts.
@@ -11,13 +10,6 @@ class SHAGenerationHelper {
 public:
     /// 64 lower-case hexadecimal digits. A character outside ASCII counts as '?' in both texts.
     static std::string GenerateHMACSHA256(std::string_view message, std::string_view secret = {});
-};
-
-/// Base58 in the Bitcoin alphabet.
-class Base58Tool {
-public:
-    /// Throws std::invalid_argument for a character outside the alphabet.
-    static std::string Decode(std::string_view text);
 };
 
 }  // namespace tandor

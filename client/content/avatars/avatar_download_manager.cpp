@@ -82,7 +82,7 @@ Task<ImageDownloadResult> AvatarDownloadManager::LoadTexture(std::string url) {
     if (url != SpriteDatabaseManager::WHITE_MASK_ID && url != SpriteDatabaseManager::PIM_IMAGE) {
         co_return co_await GetTexture(url);
     }
-    co_return ImageDownloadResult{true, true, SpriteDatabaseManager::FindTexture(url)};
+    co_return ImageDownloadResult{.Success = true, .Texture = SpriteDatabaseManager::FindTexture(url)};
 }
 
 Task<ImageDownloadResult> AvatarDownloadManager::GetTexture(std::string url) {

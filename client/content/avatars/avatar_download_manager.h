@@ -16,8 +16,6 @@ class AvatarDownloadManager {
 public:
     struct ImageDownloadResult {
         bool Success = false;
-        /// The texture is one of the client's own.
-        bool IsLocalAsset = false;
         gfx::Texture Texture;
     };
 

@@ -33,10 +33,6 @@ std::int32_t JsonHelper::GetValueInt(const Json& object, std::string_view key, s
     return GetValue<std::int32_t>(object, key, source);
 }
 
-std::uint8_t JsonHelper::GetValueByte(const Json& object, std::string_view key, std::string_view source) {
-    return GetValue<std::uint8_t>(object, key, source);
-}
-
 float JsonHelper::GetValueFloat(const Json& object, std::string_view key, std::string_view source) {
     return GetValue<float>(object, key, source);
 }

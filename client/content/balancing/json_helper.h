@@ -18,7 +18,6 @@ struct JsonHelper {
     static std::string GetValueString(const Json& object, std::string_view key, std::string_view source);
     static bool GetValueBool(const Json& object, std::string_view key, std::string_view source);
     static std::int32_t GetValueInt(const Json& object, std::string_view key, std::string_view source);
-    static std::uint8_t GetValueByte(const Json& object, std::string_view key, std::string_view source);
     static float GetValueFloat(const Json& object, std::string_view key, std::string_view source);
     static sim::Fixed GetValueFixed(const Json& object, std::string_view key, std::string_view source);
 

@@ -17,8 +17,6 @@ public:
 
     void Show();
 
-    /// Enabling loads the pods, and the button comes on if there are any.
-    void ToggleViewButton(bool enable);
     void LoadVexelPodsFromServer();
     void SetPodsAmount(int amount);
     void DisableViewButton() { SetViewButtonLook(false); }

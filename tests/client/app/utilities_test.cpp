@@ -22,15 +22,10 @@ TEST_F(Utilities, AFailingCallbackIsLoggedAndGoesNoFurther) {
     EXPECT_EQ(log.Count("broken 7"), 1);
 }
 
-TEST_F(Utilities, EncodersMatchPublishedValues) {
+TEST_F(Utilities, SignaturesMatchPublishedValues) {
     EXPECT_EQ(SHAGenerationHelper::GenerateHMACSHA256("what do ya want for nothing?", "Jefe"),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
     EXPECT_EQ(SHAGenerationHelper::GenerateHMACSHA256("é"), SHAGenerationHelper::GenerateHMACSHA256("?", ""));
-
-    const std::pair<std::string, std::string> base58[] = {
-        {"", ""}, {"Hello World!", "2NEpo7TZRRrLZSi2U"}, {"\0\0\x28\x7f\xb4\xcd"s, "11233QC4"}, {"\0"s, "1"}};
-    for (const auto& [bytes, text] : base58) EXPECT_EQ(Base58Tool::Decode(text), bytes);
-    EXPECT_THROW(Base58Tool::Decode("0OIl"), std::invalid_argument);
 }
 
 TEST_F(Utilities, AddressesAreJoinedByOneSlash) {

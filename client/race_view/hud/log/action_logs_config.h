@@ -36,9 +36,6 @@ struct ActionLogsConfig {
     static constexpr const char* EFFECTS_SHEET = "UI_TEX_Effects_Colored";
 
     Color highlightColor = theme::Amber;
-    Color boffColor = theme::Violet;
-    Color stylerColor = theme::Pink;
-    Color tekColor = theme::Cyan;
     std::string DefaultActionName = "hit";
     std::vector<EffectBehaviourLogItemConfig> effectBehaviourLogConfigs = ShippedVerbs();
     PronounNameData BotName{"C-Bot", "itself"};
