@@ -64,8 +64,6 @@ struct ArenaCatalog {
 
     /// An arena without rules gets 8 wins and 3 losses, and keeps them.
     const TournamentRuleData& GetTournamentRules();
-
-    ArenaCatalog Clone() const { return *this; }
 };
 BOOST_DESCRIBE_STRUCT(ArenaCatalog, (),
                       (itemId, displayName, description, game_mode, track_id, free_to_play, scene_name, entry_fee,

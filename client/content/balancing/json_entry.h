@@ -25,7 +25,6 @@ public:
         return entries;
     }
 
-    const Json& Object() const { return _object; }
     bool Has(std::string_view key) const { return _object.Contains(key); }
 
     /// Numbers and booleans may be written as texts; enumerations are their exact names.

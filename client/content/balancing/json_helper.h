@@ -26,7 +26,6 @@ struct JsonHelper {
         const Json& Object;
         std::string_view Source;
 
-        std::string GetString(std::string_view key) const { return GetValueString(Object, key, Source); }
         bool GetBool(std::string_view key) const { return GetValueBool(Object, key, Source); }
         std::int32_t GetInt(std::string_view key) const { return GetValueInt(Object, key, Source); }
         float GetFloat(std::string_view key) const { return GetValueFloat(Object, key, Source); }

@@ -23,7 +23,6 @@ public:
     std::vector<LookPart> parts;
 
     const std::string& MaskName() const { return _maskName; }
-    bool IsEmpty() const { return _emptyMask; }
 
     /// A mask that is the chosen one, or the only one, confirms itself once its picture is there.
     Task<> SetMask(PlayerMask mask, bool isSelected, SelectedCallback onMaskSelected,

@@ -35,7 +35,6 @@ public:
     void AdoptSpectator(Ref<MultiplayerSpectatorView> view, Object& object);
     /// Ends when the menu has loaded.
     Task<> LoadMenuSpectatorScene();
-    void Disconnect() { LoadMenuSpectatorScene(); }
 
 protected:
     void OnCreate() override;
