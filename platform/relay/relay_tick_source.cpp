@@ -39,6 +39,7 @@ void RelayTickSource::OnGameMessage(const wire::Message& message) {
 }
 
 void RelayTickSource::Sample(int serverTick) {
+    _knownFinal = std::max(_knownFinal, serverTick);
     // The server was at this tick half a round trip ago. Jitter only ever makes a message late, so the estimate
     // follows an early one at once and a late one slowly.
     const double sample =
@@ -60,6 +61,8 @@ void RelayTickSource::Advance(double seconds) {
 
 int RelayTickSource::TargetTick() const {
     if (!_started) return 0;
+    // A tick that the server has finalised takes no more input: until all of them are here, nothing is predicted.
+    if (LastFinalTick() < _knownFinal) return LastFinalTick();
     const double ahead = (_client.RoundTripTime() / 2 + MARGIN_SECONDS) * sim::TICKS_PER_SECOND;
     return std::max(LastFinalTick(), static_cast<int>(std::lround(ServerTick() + ahead)));
 }
@@ -69,7 +72,7 @@ void RelayTickSource::Submit(int tick, const sim::TickInput& local) {
     const sim::PlayerTick& mine = local[_slot.Index()];
     if (!mine.command.IsEmpty()) _client.SendToGame(wire::Command{.tick = tick, .bytes = mine.command});
     if (!mine.record.empty()) _client.SendToGame(wire::Record{.tick = tick, .bytes = mine.record});
-    if (tick < _nextFinal) return;
+    if (tick <= _knownFinal) return;
     _unconfirmed[tick] = mine.input;
     SendInputs();
 }

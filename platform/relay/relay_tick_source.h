@@ -60,6 +60,8 @@ private:
 
     std::deque<sim::TickInput> _finals;
     int _nextFinal = 1;
+    /// The last tick that the server has said is final; after a rejoin, ticks up to it are still on their way.
+    int _knownFinal = 0;
     std::map<int, sim::InputBits> _unconfirmed;
 };
 
