@@ -263,11 +263,16 @@ void RelayRacer::OnGameStarted(sim::ByteSpan config, sim::PlayerSlot given) {
 void RelayRacer::Poll(sim::InputPoll& poll) {
     Session& session = *_session;
     // Input sent before the session has found the server's clock may come too late, as may input sent into a cut,
-    // until the session that comes back has caught up with the race.
-    if (!session.polled && session.silentThroughTick < 0) unreliableTicks.emplace_back(0, poll.Tick + SETTLING_TICKS);
+    // until the session that comes back has caught up with the race. The session that the cut stranded goes on
+    // polling for a while, and none of that arrives.
+    if (!session.polled) {
+        if (session.silentThroughTick < 0) {
+            unreliableTicks.emplace_back(0, poll.Tick + SETTLING_TICKS);
+        } else if (!unreliableTicks.empty() && unreliableTicks.back().second == INT_MAX) {
+            unreliableTicks.back().second = poll.Tick + SETTLING_TICKS;
+        }
+    }
     session.polled = true;
-    auto& cut = unreliableTicks.back();
-    if (cut.second == INT_MAX && poll.Tick > cut.first + TICKS_BEFORE_CUT) cut.second = poll.Tick + SETTLING_TICKS;
     driver.Poll(*session.game, poll);
 }
 
