@@ -40,6 +40,8 @@ Sandbox::Sandbox(Options options)
       _router(AllRoutes(_options.buildFolder)),
       _world(std::make_unique<World>(_options, Url())) {
     Transact(SeedLocalAccounts);
+    // The rooms of the last run are gone, and with them the referees that would have settled their races.
+    Transact(SettleMatchesWithoutRooms);
     // The environment that the sandbox describes is DEV, whose clients obey debug commands, so the referee must too.
     _relay = std::make_unique<RelayHost>(RelayHostOptions{
         .nameServerPort = _options.relayPort,

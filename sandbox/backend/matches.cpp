@@ -57,4 +57,17 @@ void ExpireMatches(World& world) {
     world.db.Run("UPDATE matches SET endedAt = expiresAt WHERE endedAt = 0 AND expiresAt <= ?", {world.now});
 }
 
+void SettleMatchesWithoutRooms(World& world) {
+    for (const Row& match : world.db.All(
+             "SELECT matches.id, MAX(races.status = 'in_progress') AS racing FROM matches JOIN races ON races.id = "
+             "matches.id WHERE matches.endedAt = 0 AND races.status != 'finished' GROUP BY matches.id",
+             {})) {
+        if (match.Integer("racing") != 0) {
+            SettleMatch(world, match.Text("id"), std::nullopt);
+        } else {
+            VoidMatch(world, match.Text("id"));
+        }
+    }
+}
+
 }  // namespace tandor::sandbox

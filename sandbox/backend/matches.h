@@ -27,4 +27,8 @@ bool VoidMatch(World& world, const std::string& matchId);
 
 void ExpireMatches(World& world);
 
+/// For a start of the sandbox, whose relay has no rooms: settles each open match that a racer has joined as its
+/// referee does when the room goes. A race under way ends with neither finishing, one that never started is void.
+void SettleMatchesWithoutRooms(World& world);
+
 }  // namespace tandor::sandbox

@@ -173,6 +173,27 @@ TEST_F(Matches, ARaceThatNeverStartsCostsNothingAndATimeOutCostsBoth) {
     EXPECT_EQ(box.Tournaments(bob.id).at(0).dnf, 1);
 }
 
+TEST_F(Matches, ASandboxThatStartsAgainSettlesAtOnceTheMatchesWhoseRoomsWereLost) {
+    // As after a crash: the relay's rooms are gone, and no referee was left to report.
+    const std::string lonely = Pair();
+    Ok(ann, "joinRaceEndPoint", Race(ann, lonely));
+    box.Restart();
+    EXPECT_EQ(box.Races(ann.id).back().result, "void");
+    EXPECT_EQ(Refused(bob, "joinRaceEndPoint", Race(bob, lonely)), ErrorCode::NoRace);
+
+    const std::string racing = StartRace();
+    const std::string waiting = Pair();
+    box.Restart();
+    for (const SandboxPlayer& player : {ann, bob}) {
+        EXPECT_EQ(Ok(player, "getRaceEndPoint", {{"raceId", racing}})["status"], "finished");
+        EXPECT_EQ(box.Races(player.id).back().result, "dnf");
+        EXPECT_EQ(box.Tournaments(player.id).at(0).dnf, 1);
+    }
+    EXPECT_FALSE(box.Server().ReportMatchResult(racing, ann.id));
+    // A match that nobody has joined yet may still be raced.
+    EXPECT_EQ(box.Server().MatchMembers(waiting).size(), 2u);
+}
+
 TEST_F(Matches, ALiveEventGoesThroughItsPhasesAndPaysTheWinnerWhatItPromised) {
     const std::string id = StartRace();
     EXPECT_EQ(Call(ann, "joinLiveEvent", Race(ann, id))["errorCode"], 134);
