@@ -1,6 +1,7 @@
 #include "client/competition/be_tournament_manager.h"
 #include "client/competition/decks_service.h"
 #include "tests/journeys/accounts/accounts_journey.h"
+#include "tests/support/sandbox_process.h"
 
 namespace tandor::test {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(EntryFee, ATransactionThatIsRejectedRefusedOrMalformedCostsNothing) {
     ExpectEntries(0);
 }
 
-BOOST_DEFINE_ENUM_CLASS(Mishap, RequestLost, ReplyLost, ClientKilled, SandboxRestarted)
+BOOST_DEFINE_ENUM_CLASS(Mishap, RequestLost, ReplyLost, ClientKilled, SandboxRestarted, SandboxKilled)
 
 class InterruptedEntryFee : public EntryFee, public testing::WithParamInterface<std::tuple<LoginService, Mishap>> {
 protected:
@@ -204,6 +205,7 @@ protected:
     }
 
     void Interrupt(Step step, Mishap mishap) {
+        if (mishap == Mishap::SandboxKilled) return KillTheSandboxAt(step);
         const int before = sandbox.CountRequests(step.route);
         Fault fault = mishap == Mishap::RequestLost    ? Fault::Drop()
                       : mishap == Mishap::ClientKilled ? Fault::Hold()
@@ -224,6 +226,21 @@ protected:
         Finish();
         driver.Wait(1);
         if (driver.Find("ErrorPopup")) driver.Tap("ErrorPopup/Continue");
+    }
+
+    /// The sandbox, in a process of its own, is killed as soon as it has done the step's request, so that its answer
+    /// may never leave; it starts again on the same port.
+    void KillTheSandboxAt(Step step) {
+        SandboxProcess process{sandbox};
+        BeginPayment();
+        GoOnUntil([&] { return process.CountDone(step.route) > step.earlier; });
+        process.Kill();
+        driver.Wait(3);
+        process.Start();
+        Finish();
+        driver.Wait(1);
+        if (driver.Find("ErrorPopup")) driver.Tap("ErrorPopup/Continue");
+        process.HandBack();
     }
 
     void QuitTournament() {
@@ -253,7 +270,7 @@ TEST_P(InterruptedEntryFee, EndsInOneDebitAndOneTournament) {
 INSTANTIATE_TEST_SUITE_P(, InterruptedEntryFee,
                          testing::Combine(testing::ValuesIn(PROVIDERS),
                                           testing::Values(Mishap::RequestLost, Mishap::ReplyLost, Mishap::ClientKilled,
-                                                          Mishap::SandboxRestarted)),
+                                                          Mishap::SandboxRestarted, Mishap::SandboxKilled)),
                          [](const auto& test) {
                              return Format("{0}_{1}", std::get<0>(test.param), std::get<1>(test.param));
                          });

@@ -9,6 +9,7 @@
 #include "platform/kits/store/local_store.h"
 #include "tests/journeys/accounts/accounts_journey.h"
 #include "tests/support/analytics_events.h"
+#include "tests/support/sandbox_process.h"
 
 namespace tandor::test {
 namespace {
@@ -441,7 +442,7 @@ TEST_F(Shop, AStoreWithNothingToSellIsReportedToTheAnalytics) {
     EXPECT_EQ(Reported("iap-store:initialization:failed").at(0)["error"], Json("NoProductsAvailable, More details: "));
 }
 
-BOOST_DEFINE_ENUM_CLASS(Mishap, ReplyLost, ClientKilled, SandboxRestarted)
+BOOST_DEFINE_ENUM_CLASS(Mishap, ReplyLost, ClientKilled, SandboxRestarted, SandboxKilled)
 
 class InterruptedPurchase : public Shop, public testing::WithParamInterface<std::tuple<StoreStyle, Mishap>> {
 protected:
@@ -452,6 +453,7 @@ protected:
     }
 
     void Interrupt(const std::string& route, Mishap mishap) {
+        if (mishap == Mishap::SandboxKilled) return KillTheSandboxAt(route);
         const int before = sandbox.CountRequests(route);
         sandbox.Fail(route, mishap == Mishap::ClientKilled ? Fault::Hold() : Fault::LoseReply());
         Buy();
@@ -470,6 +472,20 @@ protected:
         driver.Wait(3);
         sandbox.ClearFaults();
         Quit();
+    }
+
+    /// The sandbox, in a process of its own, is killed as soon as it has done the request, so that its answer may
+    /// never leave; it starts again on the same port.
+    void KillTheSandboxAt(const std::string& route) {
+        SandboxProcess process{sandbox};
+        Buy();
+        driver.WaitUntil([&] { return process.CountDone(route) > 0; }, route);
+        process.Kill();
+        driver.Wait(3);
+        process.Start();
+        driver.Wait(3);
+        Quit();
+        process.HandBack();
     }
 };
 
@@ -499,11 +515,13 @@ TEST_P(InterruptedPurchase, EndsInOneDebitAndOnePodForTheBuyer) {
     EXPECT_EQ(purchases, static_cast<int>(Steps(style).size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , InterruptedPurchase,
-    testing::Combine(testing::Values(StoreStyle::GooglePlay, StoreStyle::AppleAppStore),
-                     testing::Values(Mishap::ReplyLost, Mishap::ClientKilled, Mishap::SandboxRestarted)),
-    [](const auto& test) { return Format("{0}_{1}", std::get<0>(test.param), std::get<1>(test.param)); });
+INSTANTIATE_TEST_SUITE_P(, InterruptedPurchase,
+                         testing::Combine(testing::Values(StoreStyle::GooglePlay, StoreStyle::AppleAppStore),
+                                          testing::Values(Mishap::ReplyLost, Mishap::ClientKilled,
+                                                          Mishap::SandboxRestarted, Mishap::SandboxKilled)),
+                         [](const auto& test) {
+                             return Format("{0}_{1}", std::get<0>(test.param), std::get<1>(test.param));
+                         });
 
 }  // namespace
 }  // namespace tandor::test

@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
     app.add_option("--seed", link.seed, "The seed of the link's faults");
     app.add_option("--cut-after", cutAfter, "Seconds of racing before its link is cut; none when 0");
     app.add_option("--cut-for", cutFor, "How long the cut lasts, in seconds");
+    double untilMenu = 0;
+    app.add_option("--until-menu", untilMenu,
+                   "For a race that nobody will end: races on until the client is back in the menu, for at most this "
+                   "many seconds; none when 0");
     CLI11_PARSE(app, argc, argv);
 
     Log::SetConsoleLevel(LogLevel::Info);
@@ -61,7 +65,11 @@ int main(int argc, char** argv) {
                 racer.Race(cutAfter);
                 racer.RideOutACut([&] { proxy.Cut(cutFor); }, cutFor + 2);
             }
-            racer.RaceToTheEnd(400);
+            if (untilMenu > 0) {
+                racer.RaceUntilTheMenu(untilMenu);
+            } else {
+                racer.RaceToTheEnd(400);
+            }
             status = 0;
         } catch (const std::exception& error) {
             Log::Error("The peer gives up: {0}", error.what());

@@ -19,6 +19,7 @@
 #include "client/race_view/results/race_result_watch_and_bet.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "client/screens/widgets/remote_raw_image.h"
+#include "client/startup/menu_assets_loader_manager.h"
 #include "platform/engine/input/key.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/engine/render/scene/mesh_renderer.h"
@@ -55,7 +56,7 @@ ScriptedRacer::ScriptedRacer(Driver& driver)
 void ScriptedRacer::SignIn(const std::string& localAccount) {
     _driver.TapWhenReady("LoginScreen/Google", 120);
     _driver.TapWhenReady(localAccount);
-    _driver.WaitUntil([this] { return _driver.Find("ChooseGameScreen") && !_driver.Find("LoginScreen"); }, "the lobby",
+    _driver.WaitUntil([this] { return _driver.Find("ChooseGameScreen") && !_driver.Find("LoginScreen"); }, "the menu",
                       120);
     report.playerId = ServiceLocator::Get<BEServicesManager>()->PlayfabID();
 }
@@ -166,6 +167,20 @@ void ScriptedRacer::RideOutACut(const std::function<void()>& cut, double waitSec
     report.handAfterCut = cards && !cards->ActiveCards().empty();
 
     report.controlsAfterCut = SteerOutOfItsLane(_driver, slot, 8, [this] { Step(false); });
+}
+
+void ScriptedRacer::RaceUntilTheMenu(double seconds) {
+    _driver.WaitUntil(
+        [this] {
+            Step();
+            return InTheMenu();
+        },
+        "the menu", seconds);
+}
+
+bool ScriptedRacer::InTheMenu() {
+    return Scenes::IsLoaded(MenuAssetsLoaderManager::MENU_SCENE) &&
+           !ServiceLocator::ContainsInstanceOf<RaceSceneSimulationManager>();
 }
 
 void ScriptedRacer::Step(bool plays) {

@@ -41,6 +41,9 @@ public:
     void Race(double seconds);
     /// Races until the race has ended and the results show.
     void RaceToTheEnd(double seconds);
+    /// Races on, in a race that nobody will end, until the client has left the race for the menu.
+    void RaceUntilTheMenu(double seconds);
+    static bool InTheMenu();
 
     /// Cuts the link with `cut`, races on for as long as `waitSeconds`, and then for 20 s of race time after the
     /// moment of the cut, and notes whether the slot, the hand and the controls came back.

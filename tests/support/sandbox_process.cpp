@@ -1,0 +1,129 @@
+#include "tests/support/sandbox_process.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/base/files.h"
+#include "platform/base/text.h"
+#include "tests/support/main/scratch_folder.h"
+#include "tests/support/spawned_program.h"
+
+namespace tandor::test {
+namespace {
+
+/// The relay's name server and its two regions.
+constexpr int RELAY_PORTS = 3;
+constexpr double LONGEST_START_SECONDS = 60;
+
+/// A bound loopback UDP socket, or -1.
+int BindUdp(int port) {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
+    close(socket);
+    return -1;
+}
+
+/// The first of a run of free UDP ports on the loopback.
+int FreeUdpPorts(int count) {
+    for (int tries = 0; tries < 50; ++tries) {
+        const int first = BindUdp(0);
+        sockaddr_in bound{};
+        socklen_t size = sizeof bound;
+        getsockname(first, reinterpret_cast<sockaddr*>(&bound), &size);
+        const int port = ntohs(bound.sin_port);
+        std::vector<int> held{first};
+        for (int next = 1; next < count && held.back() >= 0; ++next)
+            held.push_back(port + next < 65536 ? BindUdp(port + next) : -1);
+        const bool free = held.back() >= 0;
+        for (const int socket : held) {
+            if (socket >= 0) close(socket);
+        }
+        if (free) return port;
+    }
+    throw std::runtime_error("no run of free UDP ports for the relay");
+}
+
+}  // namespace
+
+SandboxProcess::SandboxProcess(TestSandbox& sandbox)
+    : _sandbox(sandbox),
+      _stateFolder(std::filesystem::path(sandbox.EnvironmentFile()).parent_path()),
+      _port(std::stoi(sandbox.Url().substr(sandbox.Url().rfind(':') + 1))),
+      _relayPort(FreeUdpPorts(RELAY_PORTS)) {
+    _sandbox.Stop();
+    Start();
+}
+
+SandboxProcess::~SandboxProcess() {
+    if (!_handedBack) HandBack();
+}
+
+void SandboxProcess::Start() {
+    if (_pid) throw std::logic_error("the sandbox program runs already");
+    ++_starts;
+    std::filesystem::remove(OutputFile(_starts));
+    _pid = SpawnProgram(TANDOR_SANDBOX,
+                        {"--port", std::to_string(_port), "--relay-port", std::to_string(_relayPort), "--state",
+                         _stateFolder, "--verbose"},
+                        ScratchFolder() + "/sandbox", OutputFile(_starts));
+    if (!_pid) throw std::runtime_error("the sandbox program cannot start");
+
+    const auto start = std::chrono::steady_clock::now();
+    while (Output().find("Listening on") == std::string::npos) {
+        int status = 0;
+        if (waitpid(*_pid, &status, WNOHANG) == *_pid) {
+            _pid.reset();
+            throw std::runtime_error("the sandbox program ended at its start:\n" + Output());
+        }
+        if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(LONGEST_START_SECONDS))
+            throw std::runtime_error("the sandbox program does not listen:\n" + Output());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void SandboxProcess::Kill() {
+    if (!_pid) return;
+    kill(*_pid, SIGKILL);
+    waitpid(*_pid, nullptr, 0);
+    _pid.reset();
+}
+
+void SandboxProcess::Freeze() {
+    if (_pid) kill(*_pid, SIGSTOP);
+}
+
+void SandboxProcess::HandBack() {
+    Kill();
+    _handedBack = true;
+    _sandbox.Start();
+}
+
+std::string SandboxProcess::Output() const {
+    return ReadFile(OutputFile(_starts)).value_or("");
+}
+
+int SandboxProcess::CountDone(const std::string& route) const {
+    int done = 0;
+    for (int start = 1; start <= _starts; ++start) {
+        for (const std::string& line : Split(ReadFile(OutputFile(start)).value_or(""), '\n'))
+            done += line.starts_with(route + " ");
+    }
+    return done;
+}
+
+std::string SandboxProcess::OutputFile(int start) const {
+    return ScratchFolder() + "/sandbox-" + std::to_string(start) + ".txt";
+}
+
+}  // namespace tandor::test
