@@ -45,9 +45,10 @@ struct SessionOptions {
 /// Hold a session by a shared pointer: a handler may then shut it down, and even drop it, in the middle of an update.
 class Session : public Tracked {
 public:
-    /// Beyond this many unconfirmed ticks the session stalls.
-    /// A relay race at 150 ms round trip, with jitter and the resends of a lossy link, runs up to 27 ahead.
-    static constexpr int MAX_PREDICTED_TICKS = 30;
+    /// Beyond this many unconfirmed ticks the session stalls, and the input that it asks for after the stall comes
+    /// late. A relay race at 150 ms round trip with jitter runs up to 27 ahead, and a lossy link that loses several
+    /// resends in a row holds the final ticks back for up to 600 ms more.
+    static constexpr int MAX_PREDICTED_TICKS = 45;
     static constexpr int MAX_INPUT_DELAY_TICKS = 8;
 
     /// Catching up is spread over several updates, so that the client goes on drawing and answering the network.
