@@ -71,6 +71,7 @@ TEST_F(Server, ABodyThatIsNotPlainJsonOrIsTooDeepIsRefusedWithItsReason) {
              {nested(33, ""), TOO_DEEP},
              {nested(100000, ""), TOO_DEEP},
              {nested(40, "1") + "x", TOO_DEEP},
+             {nested(0, "1") + std::string{"\0garbage", 8}, NOT_JSON},
          }) {
         const Response response = box.Send({"POST",
                                             "/api/deck/v1/get-decks",

@@ -13,6 +13,15 @@ namespace {
 
 using LibraryJson = nlohmann::ordered_json;
 
+/// Names the place of a fault by line and column, counted from the library's position, which is one past it.
+[[noreturn]] void FailAt(std::string_view text, std::size_t position) {
+    const std::string_view before = text.substr(0, std::max<std::size_t>(position, 1) - 1);
+    const auto line = 1 + std::count(before.begin(), before.end(), '\n');
+    const auto column = before.size() - (before.rfind('\n') + 1) + 1;
+    const char* fault = position > text.size() ? "Unexpected end of JSON" : "Malformed JSON";
+    throw JsonError(fmt::format("{} at line {}, column {}", fault, line, column));
+}
+
 /// Builds a value from the parser's events, without recursion.
 class ValueBuilder : public nlohmann::json_sax<LibraryJson> {
 public:
@@ -45,11 +54,7 @@ public:
 
     // The library's own message quotes the input, so only its position is used.
     bool parse_error(std::size_t position, const std::string&, const LibraryJson::exception&) override {
-        const std::string_view before = _text.substr(0, std::max<std::size_t>(position, 1) - 1);
-        const auto line = 1 + std::count(before.begin(), before.end(), '\n');
-        const auto column = before.size() - (before.rfind('\n') + 1) + 1;
-        const char* fault = position > _text.size() ? "Unexpected end of JSON" : "Malformed JSON";
-        throw JsonError(fmt::format("{} at line {}, column {}", fault, line, column));
+        FailAt(_text, position);
     }
 
 private:
@@ -119,6 +124,9 @@ struct JsonTextWriter {
 };
 
 Json Json::Parse(std::string_view text) {
+    // The library takes a NUL byte for the end of the text and would ignore whatever follows it. JSON has no place
+    // for one, since a text must escape it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) FailAt(text, nul + 1);
     ValueBuilder builder(text);
     LibraryJson::sax_parse(text, &builder, LibraryJson::input_format_t::json, /*strict=*/true,
                            /*ignore_comments=*/true);

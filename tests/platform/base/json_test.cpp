@@ -84,6 +84,8 @@ TEST(Json, ErrorsGiveKindAndPlaceButNeverTheInput) {
         {"", "Unexpected end of JSON at line 1, column 1"},
         {"{\n \"token\" x", "Malformed JSON at line 2, column 10"},
         {"{} {}", "Malformed JSON at line 1, column 4"},
+        {std::string{"{\"a\":1}\0{\"b\":2}", 15}, "Malformed JSON at line 1, column 8"},
+        {std::string{"{}\n\0", 4}, "Malformed JSON at line 2, column 1"},
         {std::string(100'000, '['), "JSON nested deeper than 64"},
         {"null", "Expected an object, found null"},
         {R"({"slots": null})", "Expected a whole number at slots, found null"},
