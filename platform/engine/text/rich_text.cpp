@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/base/utf8.h"
 #include "platform/engine/text/utf8.h"
 
 namespace tandor {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/utf8.h"
 #include "platform/engine/text/font.h"
 #include "platform/engine/text/rich_text.h"
 #include "platform/engine/text/utf8.h"

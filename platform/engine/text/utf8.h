@@ -1,18 +1,6 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <string_view>
-
 namespace tandor {
-
-inline constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
-
-/// Reads the character at `offset`, which must lie in the text, and steps past it. A byte that starts no valid
-/// sequence reads as REPLACEMENT_CHARACTER.
-char32_t ReadUtf8(std::string_view text, std::size_t& offset);
-
-void AppendUtf8(std::string& text, char32_t character);
 
 /// The same in every locale.
 char32_t ToCapital(char32_t character);

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/sim/sim_bit_stream.h"
 #include "platform/sim/values/frame_rng.h"
 #include "platform/sim/values/handles.h"
 #include "platform/sim/values/qstring64.h"
@@ -85,6 +86,33 @@ TEST(QString64, HoldsThirtyOneCodeUnits) {
     const tandor::test::LogCapture log;
     EXPECT_EQ(QString64::Cut(std::string(30, 'x') + "😀").Length(), 30);
     EXPECT_EQ(log.Count("was cut"), 1);
+}
+
+TEST(QString64, EachMalformedSequenceBecomesOneReplacementPerByteAsElsewhereInThePlatform) {
+    const std::string ffdf = "\uFFFD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xC0\xAF", ffdf + ffdf},               // An overlong "/".
+        {std::string{"\xC0\x80"}, ffdf + ffdf},  // An overlong NUL.
+        {"\xE0\x80\xAF", ffdf + ffdf + ffdf},    // Overlong in three bytes.
+        {"\xED\xBF\xBF", ffdf + ffdf + ffdf},    // A lone low surrogate.
+        {"\xED\xA0\x80"
+         "A",
+         ffdf + ffdf + ffdf + "A"},                       // A high surrogate does not take the next letter.
+        {"\xF4\x90\x80\x80", ffdf + ffdf + ffdf + ffdf},  // Beyond U+10FFFF.
+        {"a\xE2\x82", "a" + ffdf + ffdf},                 // Cut short.
+        {"\x80x", ffdf + "x"},                            // A stray continuation.
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},         // A pair is kept.
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(QString64(text).ToString(), expected) << testing::PrintToString(text);
+    }
+
+    // Read from a record, half of a pair reads as one replacement and leaves the next unit be.
+    const Bytes halves{6, 0, 0x00, 0xD8, 'A', 0, 0x00, 0xDC};
+    SimBitStream stream(halves);
+    QString64 read;
+    read.Serialize(stream);
+    EXPECT_EQ(read.ToString(), ffdf + "A" + ffdf);
 }
 
 }  // namespace

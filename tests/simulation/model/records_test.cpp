@@ -47,6 +47,8 @@ TEST(Records, AreWrittenInStorageOrderWithoutPadding) {
     EXPECT_EQ(bot.size(), Bot::SIZE - 1u);
     EXPECT_EQ(Bytes(bot.begin(), bot.begin() + 19), (Bytes{1, 2, 3, 2, 0, 0, 0, 50, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
     EXPECT_EQ(Serialized(QString64("ab")), (Bytes{4, 0, 'a', 0, 'b', 0}));
+    // Malformed text is held as replacements, each one unit wide like any other letter.
+    EXPECT_EQ(Serialized(QString64("\xC0\xAF")), (Bytes{4, 0, 0xFD, 0xFF, 0xFD, 0xFF}));
 }
 
 TEST(Records, ABehaviourKeepsOnlyItsActiveMember) {

@@ -1,8 +1,8 @@
 #include "platform/engine/ui/widgets/text_input.h"
 
 #include "platform/base/time.h"
+#include "platform/base/utf8.h"
 #include "platform/engine/input/input.h"
-#include "platform/engine/text/utf8.h"
 #include "platform/engine/ui/pointer/pointers.h"
 #include "platform/engine/window/window.h"
 
