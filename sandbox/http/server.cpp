@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <cctype>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
 
 namespace tandor::sandbox {
 namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
-constexpr size_t WORKER_THREADS = 24;
+constexpr size_t MAX_CONNECTIONS = 512;
 constexpr size_t MAX_BODY_BYTES = size_t{8} << 20;
+constexpr std::chrono::seconds WRITE_TIMEOUT{5};
+
+using SteadyClock = std::chrono::steady_clock;
 
 /// The connection that this worker thread is serving.
 thread_local socket_t servedSocket = INVALID_SOCKET;
@@ -37,13 +46,118 @@ void Send(const std::optional<Response>& response, httplib::Response& to) {
     if (!response->setCookie.empty()) to.set_header("Set-Cookie", response->setCookie);
 }
 
+/// Waits for the socket until the time given, and no longer.
+bool Await(socket_t socket, short events, SteadyClock::time_point until) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - SteadyClock::now());
+        if (left.count() <= 0) return false;
+        pollfd watched{.fd = socket, .events = events, .revents = 0};
+        const int ready = poll(&watched, 1, static_cast<int>(std::min<int64_t>(left.count(), INT32_MAX)));
+        if (ready > 0) return true;
+        if (ready == 0 || errno != EINTR) return false;
+    }
+}
+
+void DescribeEnd(socket_t socket, bool remote, std::string& ip, int& port) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    const int failed = remote ? getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length)
+                              : getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    char text[INET_ADDRSTRLEN] = "";
+    if (failed == 0) inet_ntop(AF_INET, &address.sin_addr, text, sizeof text);
+    ip = text;
+    port = failed == 0 ? ntohs(address.sin_port) : 0;
+}
+
+/// A connection whose request must have come whole by a deadline, however slowly its bytes trickle in, so that a slow
+/// client holds its thread only so long.
+class DeadlineStream : public httplib::Stream {
+public:
+    DeadlineStream(socket_t socket, SteadyClock::duration readingTime)
+        : _socket(socket), _readBy(SteadyClock::now() + readingTime) {}
+
+    bool is_readable() const override { return Await(_socket, POLLIN, _readBy); }
+    bool is_writable() const override { return Await(_socket, POLLOUT, SteadyClock::now() + WRITE_TIMEOUT); }
+
+    ssize_t read(char* into, size_t size) override {
+        if (!is_readable()) return -1;
+        return recv(_socket, into, size, 0);
+    }
+
+    ssize_t write(const char* from, size_t size) override {
+        if (!is_writable()) return -1;
+        return send(_socket, from, size, MSG_NOSIGNAL);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { DescribeEnd(_socket, true, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { DescribeEnd(_socket, false, ip, port); }
+    socket_t socket() const override { return _socket; }
+
+private:
+    socket_t _socket;
+    SteadyClock::time_point _readBy;
+};
+
+/// A thread for each connection, started when none is idle, so that connections that are slow to send their
+/// requests delay no other. Beyond MAX_CONNECTIONS at once, a connection waits for a thread.
+class ConnectionThreads : public httplib::TaskQueue {
+public:
+    void enqueue(std::function<void()> work) override {
+        const std::scoped_lock lock(_mutex);
+        _waiting.push_back(std::move(work));
+        if (_waiting.size() > _idle && _threads.size() < MAX_CONNECTIONS) {
+            try {
+                _threads.emplace_back([this] { Serve(); });
+                return;
+            } catch (const std::system_error&) {
+                // Out of threads, the connection waits for one of those that there are.
+            }
+        }
+        _wake.notify_one();
+    }
+
+    /// Returns once the connections that have come are served.
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads) thread.join();
+    }
+
+private:
+    void Serve() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            ++_idle;
+            _wake.wait(lock, [this] { return _stopping || !_waiting.empty(); });
+            --_idle;
+            if (_waiting.empty()) return;
+            const std::function<void()> work = std::move(_waiting.front());
+            _waiting.pop_front();
+            lock.unlock();
+            work();
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::function<void()>> _waiting;
+    std::vector<std::thread> _threads;
+    size_t _idle = 0;
+    bool _stopping = false;
+};
+
 }  // namespace
 
-/// Serves one request per connection, so that an idle client holds no thread and never delays a stop.
+/// Serves one request per connection, so that an idle client holds a thread only until its request is due and delays
+/// a stop no longer.
 class HttpServer::Listener : public httplib::Server {
 public:
-    Listener() {
-        new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };
+    explicit Listener(SteadyClock::duration readingTime) : _readingTime(readingTime) {
+        new_task_queue = [] { return new ConnectionThreads; };
         set_payload_max_length(MAX_BODY_BYTES);
         set_tcp_nodelay(true);
         // The library's own options would let a second sandbox share the port.
@@ -73,19 +187,19 @@ public:
 private:
     bool process_and_close_socket(socket_t socket) override {
         servedSocket = socket;
-        const auto serve = [this](httplib::Stream& stream) {
-            bool closed = false;
-            return process_request(stream, true, closed, nullptr);
-        };
-        const bool served = httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_,
-                                                                   write_timeout_sec_, write_timeout_usec_, serve);
+        DeadlineStream stream(socket, _readingTime);
+        bool closed = false;
+        const bool served = process_request(stream, true, closed, nullptr);
         shutdown(socket, SHUT_RDWR);
         close(socket);
         return served;
     }
+
+    SteadyClock::duration _readingTime;
 };
 
-HttpServer::HttpServer(int port) : _listener(std::make_unique<Listener>()), _port(_listener->Bind(port)) {
+HttpServer::HttpServer(int port, std::chrono::milliseconds readingTime)
+    : _listener(std::make_unique<Listener>(readingTime)), _port(_listener->Bind(port)) {
     if (_port < 0) throw std::runtime_error("port " + std::to_string(port) + " is in use or not allowed");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,8 +16,12 @@ public:
     /// Giving no response cuts the connection without a word.
     using Handler = std::function<std::optional<Response>(const Request&)>;
 
+    /// A request whose headers and body have not all come by then is dropped, so that a client that sends slowly holds
+    /// a thread only so long. A real client sends its largest body in a fraction of it.
+    static constexpr std::chrono::milliseconds READING_TIME{5'000};
+
     /// Takes the port, or a free one for 0. Throws when it is in use.
-    explicit HttpServer(int port);
+    explicit HttpServer(int port, std::chrono::milliseconds readingTime = READING_TIME);
     ~HttpServer();
 
     int Port() const { return _port; }
