@@ -4,6 +4,10 @@
 namespace tandor::sandbox {
 namespace {
 
+/// The client keeps three decks of ten cards, with names of at most 24 letters.
+constexpr int64_t MAX_DECKS = 20;
+constexpr std::size_t MAX_DECK_BYTES = 4096;
+
 Json ReadDeck(const Fields& deck) {
     Json cards = Json::Array();
     for (const Json& card : deck.List("cards").Items())
@@ -28,8 +32,13 @@ Json SubmitDeck(Call& call) {
     const std::string sentId = call.body.Text("deckId");
     if (deck["id"] != sentId) throw HttpError(400, "The request and its deck have different ids.");
 
+    if (sentId.empty()) {
+        Require(call.world.db.Number("SELECT COUNT(*) FROM decks WHERE playerId = ?", {call.player.id}) < MAX_DECKS,
+                ErrorCode::TooMany, "You have as many decks as can be kept.");
+    }
     const std::string id = sentId.empty() ? call.world.NewId("deck") : OwnDeck(call).Text("id");
     deck.Set("id", id);
+    Require(deck.ToString().size() <= MAX_DECK_BYTES, ErrorCode::TooLarge, "The deck is too large to be kept.");
     call.world.db.Run("INSERT INTO decks VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET document = ?3",
                       {id, call.player.id, deck.ToString()});
     return deck;

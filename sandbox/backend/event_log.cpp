@@ -7,6 +7,7 @@ namespace tandor::sandbox {
 namespace {
 
 constexpr int64_t KEPT_EVENTS = 20000;
+constexpr std::size_t MAX_EVENT_BYTES = 4096;
 
 Json ReceiveEntry(Call& call) {
     // Reading a field checks it.
@@ -14,11 +15,16 @@ Json ReceiveEntry(Call& call) {
     call.body.Object("eventInfo");
     call.body.FilledText("eventSource");
     call.body.Integer("clientTime");
+    Require(FitsTheLog(call.body.Whole()), ErrorCode::TooLarge, "The event is too large to be kept.");
     LogEvent(call.world, EventLog::Backend, call.body.Whole());
     return Json::Object();
 }
 
 }  // namespace
+
+bool FitsTheLog(const Json& event) {
+    return event.ToString().size() <= MAX_EVENT_BYTES;
+}
 
 void LogEvent(World& world, EventLog log, const Json& event) {
     world.db.Run("INSERT INTO loggedEvents (log, document) VALUES (?, ?)", {static_cast<int>(log), event.ToString()});

@@ -10,7 +10,10 @@ namespace tandor::sandbox {
 /// The values are stored.
 enum class EventLog { Backend, Analytics };
 
-/// Only the newest events are kept.
+/// Whether the event is small enough to be kept. The client's events are a few hundred bytes.
+bool FitsTheLog(const Json& event);
+
+/// Only the newest events are kept. The event must fit.
 void LogEvent(World& world, EventLog log, const Json& event);
 
 /// As JSON texts, the oldest first.

@@ -13,6 +13,10 @@ namespace {
 
 constexpr const char* ENTITY_TYPE = "title_player_account";
 constexpr int64_t MAX_WAIT_SECONDS = 600;
+/// The client's data object is a few hundred bytes: the player's racer, deck and latencies.
+constexpr std::size_t MAX_DATA_OBJECT_BYTES = 16 << 10;
+/// Of the tickets that a player has done with, only the newest are kept, to answer a late poll.
+constexpr int64_t KEPT_CANCELED_TICKETS = 10;
 
 /// The client shows a ticket error up to its first comma.
 void RequireOfTicket(bool condition, const std::string& reason) {
@@ -76,6 +80,7 @@ std::string ReadMember(const Call& call, const Json& members) {
                     "The member is not the signed-in player");
 
     std::string dataObject = member.Object("Attributes").Text("EscapedDataObject");
+    Require(dataObject.size() <= MAX_DATA_OBJECT_BYTES, ErrorCode::TooLarge, "The ticket's data is too large.");
     const Json data = ParseJson(dataObject);
     RequireOfTicket(Fields{data}.Text("pi") == call.player.id, "The ticket describes another player");
     // Read now, so that a malformed list fails its own sender and not whoever is paired with it.
@@ -108,6 +113,10 @@ Json CreateTicket(Call& call) {
     world.db.Run(
         "UPDATE tickets SET status = 'Canceled', reason = 'Replaced' WHERE playerId = ? AND status = 'WaitingForMatch'",
         {player.id});
+    world.db.Run(
+        "DELETE FROM tickets WHERE playerId = ?1 AND status = 'Canceled' AND rowid NOT IN "
+        "(SELECT rowid FROM tickets WHERE playerId = ?1 AND status = 'Canceled' ORDER BY rowid DESC LIMIT ?2)",
+        {player.id, KEPT_CANCELED_TICKETS});
     world.db.Run(
         "INSERT INTO tickets (id, playerId, arenaId, dataObject, status, seenAt, expiresAt) "
         "VALUES (?, ?, ?, ?, 'WaitingForMatch', ?, ?)",

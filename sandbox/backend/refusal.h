@@ -13,6 +13,8 @@ enum class ErrorCode {
     WrongPlayer = 12,
     NotFound = 20,
     NotAllowed = 21,
+    TooMany = 22,   ///< The player has as many of the thing as are kept.
+    TooLarge = 23,  ///< Bigger than a client ever sends.
     NoTournament = 91,
     TournamentRunning = 92,
     NoRace = 95,

@@ -9,6 +9,8 @@ namespace tandor::sandbox {
 namespace {
 
 constexpr int MAX_DEPTH = 32;
+/// Filled texts are names, ids, times and addresses, which the client keeps well under this.
+constexpr std::size_t MAX_FILLED_TEXT_BYTES = 256;
 
 HttpError WrongField(const char* key, const char* type) {
     return {400, std::string{"The field "} + key + " must be " + type + "."};
@@ -48,7 +50,8 @@ Json ParseJson(const std::string& text) {
     }
 }
 
-Json BodyOf(const Request& request) {
+Json BodyOf(const Request& request, std::size_t maxBytes) {
+    if (request.body.size() > maxBytes) throw HttpError(413, "The request is too large.");
     if (request.body.empty()) return Json::Object();
     if (!request.Header("content-type").starts_with("application/json")) {
         throw HttpError(415, "The content type must be application/json.");
@@ -89,6 +92,7 @@ std::string Fields::Text(const char* key) const {
 std::string Fields::FilledText(const char* key) const {
     std::string text = Text(key);
     if (text.empty()) throw WrongField(key, "filled");
+    if (text.size() > MAX_FILLED_TEXT_BYTES) throw HttpError(413, std::string{"The field "} + key + " is too long.");
     return text;
 }
 

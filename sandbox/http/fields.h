@@ -12,8 +12,12 @@ namespace tandor::sandbox {
 /// Answers 400 for a text that is not JSON, holds a comment, or is nested absurdly deep.
 Json ParseJson(const std::string& text);
 
-/// A request's JSON body; an empty object when it has none.
-Json BodyOf(const Request& request);
+/// The largest JSON body that a route takes, unless it says otherwise. The client's largest, a matchmaking ticket,
+/// is a few kilobytes.
+constexpr std::size_t MAX_JSON_BODY_BYTES = 64 << 10;
+
+/// A request's JSON body; an empty object when it has none. Answers 413 for a body larger than the limit.
+Json BodyOf(const Request& request, std::size_t maxBytes = MAX_JSON_BODY_BYTES);
 
 Response JsonResponse(const Json& body);
 
@@ -34,6 +38,7 @@ public:
     const Json& Whole() const { return *_object; }
 
     std::string Text(const char* key) const;
+    /// A name or an id: not empty, and answers 413 when it is longer than any that the client sends.
     std::string FilledText(const char* key) const;
     int64_t Integer(const char* key) const;
     bool Flag(const char* key) const;

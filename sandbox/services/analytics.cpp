@@ -10,7 +10,7 @@ Json VerifiedBody(const World& world, const Request& request, const std::string&
     if (gameKey != world.secrets.analyticsGameKey || !SecretsEqual(request.Header("authorization"), signature)) {
         throw HttpError(401, "The game key or the signature is not valid.");
     }
-    return BodyOf(request);
+    return BodyOf(request, world.Rule("analyticsMaxBytes"));
 }
 
 Response Init(World& world, const Request& request, const std::string& gameKey) {
@@ -21,10 +21,10 @@ Response Init(World& world, const Request& request, const std::string& gameKey) 
 
 Response ReceiveEvents(World& world, const Request& request, const std::string& gameKey) {
     const Json events = VerifiedBody(world, request, gameKey);
-    if (std::ssize(request.body) > world.Rule("analyticsMaxBytes")) throw HttpError(413, "The batch is too large.");
     if (!events.IsArray()) throw HttpError(400, "A list of events was expected.");
     for (const Json& event : events.Items()) {
         Fields{event}.FilledText("category");
+        if (!FitsTheLog(event)) throw HttpError(413, "An event is too large.");
         LogEvent(world, EventLog::Analytics, event);
     }
     return JsonResponse(Json::Object());

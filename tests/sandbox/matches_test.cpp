@@ -2,6 +2,7 @@
 
 #include "platform/relay/enet_network.h"
 #include "platform/relay/relay_client.h"
+#include "sandbox/state/world.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace tandor::test {
@@ -57,6 +58,22 @@ protected:
 
     Json ActiveEvent() { return Read(Send("getActiveLiveEvent", Json::object())); }
 };
+
+TEST_F(Matches, ATicketHoldsNoMoreThanAClientSendsAndOnlyTheNewestReplacedOnesAreKept) {
+    Json large = NewTicket(ann);
+    large["matchingData"]["Members"][0]["Attributes"]["EscapedDataObject"] =
+        R"({"pi":")" + ann.id + R"(","pad":")" + std::string(20000, 'x') + R"("})";
+    EXPECT_EQ(Refused(ann, "createTicket", large), ErrorCode::TooLarge);
+
+    const Json first = Queue(ann);
+    for (int replaced = 0; replaced < 11; ++replaced) Queue(ann);
+    const Json last = Queue(ann);
+    EXPECT_EQ(Refused(ann, "getTicket", first), ErrorCode::NotFound);
+    EXPECT_EQ(Poll(ann, last)["Status"], "WaitingForMatch");
+    int64_t kept = 0;
+    box.Server().Transact([&](sandbox::World& world) { kept = world.db.Number("SELECT COUNT(*) FROM tickets"); });
+    EXPECT_EQ(kept, 11);
+}
 
 TEST_F(Matches, TwoDifferentPlayersArePairedInTheRegionThatSuitsBoth) {
     EXPECT_EQ(Refused(bob, "createTicket", NewTicket(ann)), ErrorCode::BadTicket);

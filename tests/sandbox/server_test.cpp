@@ -39,7 +39,7 @@ TEST_F(Server, ForeignIdentitiesAndMalformedRequestsAreCaught) {
 
     const Headers headers = {{"Cookie", ann.cookie}, {"Content-Type", "application/json"}};
     for (const std::string& body : {std::string{"{"}, std::string{"[]"}, std::string{R"({"playerId":null})"},
-                                    std::string(100000, '[') + std::string(100000, ']')}) {
+                                    std::string(30000, '[') + std::string(30000, ']')}) {
         EXPECT_EQ(box.Send({"POST", "/api/deck/v1/get-decks", "", headers, body}).status, 400);
     }
     EXPECT_EQ(Get("/api/deck/v1/get-decks").status, 404);
@@ -69,7 +69,7 @@ TEST_F(Server, ABodyThatIsNotPlainJsonOrIsTooDeepIsRefusedWithItsReason) {
              {nested(32, "1"), TOO_DEEP},
              {nested(32, R"({"a":1})"), TOO_DEEP},
              {nested(33, ""), TOO_DEEP},
-             {nested(100000, ""), TOO_DEEP},
+             {nested(30000, ""), TOO_DEEP},
              {nested(40, "1") + "x", TOO_DEEP},
              {nested(0, "1") + std::string{"\0garbage", 8}, NOT_JSON},
          }) {
@@ -107,6 +107,49 @@ TEST_F(Server, DecksKeepAnyTextAndBelongToTheirOwner) {
     EXPECT_EQ(Ok(ann, "getDecks")["items"], Json::array());
 }
 
+TEST_F(Server, WhatAPlayerSendsIsKeptOnlyWithinBoundsThatTheClientNeverReaches) {
+    const auto send = [this](const char* route, Json fields) {
+        fields.update({{"playerId", ann.id}, {"walletAddress", ann.walletAddress}});
+        return Send(route, fields, {{"Cookie", ann.cookie}});
+    };
+    const auto refusal = [&](const char* route, const Json& fields) {
+        const Response response = send(route, fields);
+        return response.status == 200 ? Json::parse(response.body)["errorCode"].get<int>() : response.status;
+    };
+    const auto deck = [](const std::string& name) {
+        return Json{{"deckId", ""},
+                    {"deckDataObject",
+                     {{"id", ""}, {"deckName", name}, {"iconId", ""}, {"factionId", ""}, {"cards", {{{"id", "n"}}}}}}};
+    };
+    const auto event = [](const std::string& info) {
+        return Json{{"eventName", "e"}, {"eventInfo", {{"info", info}}}, {"eventSource", "s"}, {"clientTime", 1}};
+    };
+    const std::string huge(size_t{4} << 20, 'x');
+    const std::string large(5000, 'x');
+    const int tooLarge = static_cast<int>(ErrorCode::TooLarge);
+    EXPECT_EQ(refusal("submitDeck", deck(huge)), 413);
+    EXPECT_EQ(refusal("submitDeck", deck(large)), tooLarge);
+    EXPECT_EQ(refusal("sendGameAnalyticsEndPoint", event(huge)), 413);
+    EXPECT_EQ(refusal("sendGameAnalyticsEndPoint", event(large)), tooLarge);
+    EXPECT_EQ(Send("storePurchase", {{"deviceId", std::string(300, 'x')},
+                                     {"store", "GooglePlay"},
+                                     {"sku", "x"},
+                                     {"accountTag", "x"},
+                                     {"deferred", false}})
+                  .status,
+              413);
+    box.Server().Transact([](sandbox::World& world) {
+        EXPECT_EQ(world.db.Number("SELECT COUNT(*) FROM loggedEvents") + world.db.Number("SELECT COUNT(*) FROM decks") +
+                      world.db.Number("SELECT COUNT(*) FROM purchases"),
+                  0);
+    });
+
+    for (int kept = 0; kept < 20; ++kept) EXPECT_EQ(refusal("submitDeck", deck("Deck")), 0);
+    EXPECT_EQ(refusal("submitDeck", deck("Deck")), static_cast<int>(ErrorCode::TooMany));
+    EXPECT_EQ(Ok(ann, "getDecks")["items"].size(), 20u);
+    EXPECT_EQ(Ok(bob, "submitDeck", deck("Deck"))["deckName"], "Deck");
+}
+
 TEST_F(Server, ADeckStoredByAnEarlierSandboxReadsAsItWasWritten) {
     // Compact, in the order of its keys, with its text as UTF-8 and its quotes escaped: as decks have always been kept.
     const std::string kept =
@@ -130,6 +173,12 @@ TEST_F(Server, AnalyticsTakesWholeSignedBatchesOfBoundedSize) {
     EXPECT_EQ(send("guess", 1), 401);
     EXPECT_EQ(send(secret, 3), 413);
     EXPECT_EQ(send(secret, 2), 200);
+    EXPECT_EQ(box.AnalyticsEvents().size(), 2u);
+
+    box.SetSeed("/rules/analyticsMaxBytes", "100000");
+    const Json large = {{{"category", "design"}, {"info", std::string(5000, 'x')}}};
+    const Headers signature = {{"Authorization", ToBase64(HmacSha256(secret, large.dump()))}};
+    EXPECT_EQ(Send("analyticsEvents", large, signature, box.Setting("GameAnalyticsGameKey")).status, 413);
     EXPECT_EQ(box.AnalyticsEvents().size(), 2u);
 }
 
