@@ -127,6 +127,9 @@ Json SubmitResult(Call& call) {
     const Row race = OwnOpenSoloRace(call);
     const std::string key = ToHex(HmacSha256(call.world.secrets.raceKey, race.Text("joinTime")));
     Require(SecretsEqual(call.body.Text("raceKey"), key), ErrorCode::BadRaceKey, "The race key is not valid.");
+    // Every client holds the key, so it proves nothing of the race: a result counts only once the race could be over.
+    Require(call.world.now >= race.Integer("startAt") + call.world.Rule("shortestRaceSeconds"), ErrorCode::RaceNotOver,
+            "The race cannot be over yet.");
     FinishRace(call.world, race, position == 1 ? RaceResult::Won : RaceResult::Lost);
     return race.Text("id");
 }

@@ -21,6 +21,7 @@ enum class ErrorCode {
     RaceOpen = 96,
     RaceClosed = 97,
     BadRaceKey = 98,
+    RaceNotOver = 99,
     NoPayment = 107,
     TooFewTokens = 108,
     UnusedPayment = 109,

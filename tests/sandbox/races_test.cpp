@@ -24,6 +24,21 @@ protected:
     Json Tournament(const std::string& id) { return Ok(ann, "getTournamentEndPoint", {{"tournamentId", id}}); }
 };
 
+TEST_F(SoloRaces, AWinCountsOnlyForARaceThatWasJoinedAndCouldBeOverAndOnlyOnce) {
+    const std::string id = Enter(ann);
+    EXPECT_EQ(Refused(ann, "submitRaceResult", Result("1000", "1000", 1)), ErrorCode::NoRace);
+    Ok(ann, "joinRaceEndPoint", Join(id, "1000"));
+    box.Advance(SHORTEST_RACE_SECONDS - 1);
+    EXPECT_EQ(Refused(ann, "submitRaceResult", Result("1000", "1000", 1)), ErrorCode::RaceNotOver);
+    EXPECT_EQ(Tournament(id)["raceInProgress"], true);
+
+    box.Advance(1);
+    Ok(ann, "submitRaceResult", Result("1000", "1000", 1));
+    EXPECT_EQ(Refused(ann, "submitRaceResult", Result("1000", "1000", 1)), ErrorCode::RaceClosed);
+    EXPECT_EQ(Tournament(id)["wins"], 1);
+    EXPECT_EQ(box.Balance(ann.id), WELCOME_GLIMS + 5);
+}
+
 TEST_F(SoloRaces, AResultNeedsTheKeyAndCountsOnceForItsOwnPlayer) {
     EXPECT_EQ(Call(ann, "getActiveTournamentEndPoint", {{"arenaId", SOLO_ARENA}})["errorCode"], 91);
     const std::string id = Enter(ann);
@@ -31,6 +46,7 @@ TEST_F(SoloRaces, AResultNeedsTheKeyAndCountsOnceForItsOwnPlayer) {
     Ok(bob, "joinRaceEndPoint", Join(Enter(bob), "1000"));
     EXPECT_EQ(Ok(ann, "getActiveRaceEndPoint", {{"tournamentId", id}})["status"], "in_progress");
     EXPECT_EQ(Tournament(id)["raceInProgress"], true);
+    box.Advance(SHORTEST_RACE_SECONDS);
 
     EXPECT_EQ(Refused(ann, "submitRaceResult", Result("1000", "1001", 1)), ErrorCode::BadRaceKey);
     Ok(ann, "submitRaceResult", Result("1000", "1000", 1));
@@ -47,6 +63,7 @@ TEST_F(SoloRaces, AResultNeedsTheKeyAndCountsOnceForItsOwnPlayer) {
 TEST_F(SoloRaces, LostQuitAndAbandonedRacesTogetherEndATournament) {
     const std::string id = Enter(ann);
     Ok(ann, "joinRaceEndPoint", Join(id, "1"));
+    box.Advance(SHORTEST_RACE_SECONDS);
     Ok(ann, "submitRaceResult", Result("1", "1", 2));
     Ok(ann, "joinRaceEndPoint", Join(id, "2"));
     EXPECT_EQ(Refused(ann, "joinRaceEndPoint", Join(id, "3")), ErrorCode::RaceOpen);
@@ -73,6 +90,7 @@ TEST_F(SoloRaces, NobodyRacesWithWhatIsSomeoneElses) {
     EXPECT_EQ(Refused(bob, "joinRaceEndPoint", Join(Enter(bob), "1", racer["tokenAddress"])), ErrorCode::NotAllowed);
 
     Ok(ann, "joinRaceEndPoint", Join(id, "1", racer["tokenAddress"]));
+    box.Advance(SHORTEST_RACE_SECONDS);
     Ok(ann, "submitRaceResult", Result("1", "1", 1));
     EXPECT_EQ(Ok(ann, "getUserNFTsEndPoint")["drivons"][0]["metadata"]["total_race_wins"], 1);
 }

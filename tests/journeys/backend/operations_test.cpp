@@ -57,6 +57,7 @@ TEST_F(BackendOperation, EachSendsItsMethodPathHeadersAndBodyAndSucceedsInTheSan
                         {"credentials", "include"}};
         if (operation.style == Operation::Style::Awaitable) headers["cache-control"] = "no-cache";
         if (!operation.scriptedData.empty()) Script(operation.route, operation.scriptedData);
+        if (operation.route == "submitRaceResult") sandbox.Advance(SHORTEST_RACE_SECONDS);
 
         const std::string outcome = Await(operation.call(caller));
 

@@ -150,6 +150,7 @@ TEST_F(ServicesManager, ARaceAgainstTheAiIsEnteredJoinedAndWonUnderItsKey) {
     ASSERT_TRUE(Await(Backend().JoinRace("", "single_player_match", "track_01")).Success);
     EXPECT_EQ(Backend().RaceId(), Backend().InitRaceTimestamp());
     EXPECT_EQ(Await(Backend().CheckRaceReconnection("another")).Data.status, RaceData::STATUS_IN_PROGRESS);
+    sandbox.Advance(SHORTEST_RACE_SECONDS);
     Await(Backend().SubmitRaceResult(true));
     EXPECT_EQ(sandbox.Tournaments(player.id).at(0).wins, 1);
 

@@ -68,6 +68,9 @@ struct SandboxStorePurchase {
     std::string receiptId;  ///< The pod that the backend has stored for it, or empty.
 };
 
+/// How long after it was joined a solo race can be over, as the seed has it. A result that comes sooner is refused.
+constexpr int64_t SHORTEST_RACE_SECONDS = 4;
+
 /// The real sandbox, inside the test's process, on a free port and in a temporary folder.
 ///
 /// A `selector` is the name of a route (see docs/sandbox.md) or the start of a path: "/api/", or "/" for everything.
