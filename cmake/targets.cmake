@@ -16,12 +16,32 @@ function(tandor_find_sources result exclude)
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# tandor_library(<name> [HOT] SOURCES <path>... [EXCLUDE <regex>] [PUBLIC <library>...] [PRIVATE <library>...])
+# The standard and third-party headers that most files reach, parsed once for each target that names a set of them
+# with PRECOMPILE. Only headers that never change while one works go here: touching one rebuilds the whole target.
+set(tandor_precompile_base
+    <algorithm> <any> <array> <atomic> <chrono> <cmath> <compare> <concepts> <coroutine> <cstddef> <cstdint> <cstring>
+    <deque> <exception> <functional> <initializer_list> <iterator> <limits> <map> <memory> <numbers> <optional>
+    <ostream> <set> <span> <stdexcept> <string> <string_view> <system_error> <tuple> <type_traits> <typeinfo>
+    <unordered_map> <utility> <variant> <vector>
+    <boost/describe/bases.hpp> <boost/describe/class.hpp> <boost/describe/enum.hpp> <boost/describe/enumerators.hpp>
+    <boost/describe/members.hpp>)
+set(tandor_precompile_engine ${tandor_precompile_base}
+    <glm/common.hpp> <glm/ext/matrix_float4x4.hpp> <glm/ext/quaternion_float.hpp> <glm/ext/vector_float2.hpp>
+    <glm/ext/vector_float3.hpp> <glm/ext/vector_float4.hpp> <glm/geometric.hpp>)
+
+function(tandor_precompile name set)
+    if(set)
+        target_precompile_headers(${name} PRIVATE ${tandor_precompile_${set}})
+    endif()
+endfunction()
+
+# tandor_library(<name> [HOT] SOURCES <path>... [EXCLUDE <regex>] [PRECOMPILE base|engine] [PUBLIC <library>...]
+#                [PRIVATE <library>...])
 #
 # HOT marks code that runs on every frame or tick. It is optimised in the sanitizer build too, where
 # everything else is left unoptimised because that compiles several times faster.
 function(tandor_library name)
-    cmake_parse_arguments(arg "HOT" "EXCLUDE" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(arg "HOT" "EXCLUDE;PRECOMPILE" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
     tandor_find_sources(sources "${arg_EXCLUDE}" ${arg_SOURCES})
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -29,6 +49,7 @@ function(tandor_library name)
     if(arg_HOT)
         target_compile_options(${name} PRIVATE $<$<CONFIG:Check>:-O1>)
     endif()
+    tandor_precompile(${name} "${arg_PRECOMPILE}")
 endfunction()
 
 # tandor_program(<name> SOURCES <path>... [EXCLUDE <regex>] LINK <library>... [NEEDS <target>...])
