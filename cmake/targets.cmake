@@ -16,12 +16,34 @@ function(tandor_find_sources result exclude)
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# tandor_library(<name> [HOT] SOURCES <path>... [EXCLUDE <regex>] [PUBLIC <library>...] [PRIVATE <library>...])
+# Standard and third-party headers that most files reach, in sets that a target names with PRECOMPILE to have them
+# parsed once for all its files. Only headers that never change while one works go here: touching one rebuilds the
+# whole target.
+set(tandor_precompile_standard
+    <algorithm> <any> <array> <atomic> <chrono> <cmath> <compare> <concepts> <coroutine> <cstddef> <cstdint> <cstring>
+    <deque> <exception> <functional> <initializer_list> <iterator> <limits> <map> <memory> <numbers> <optional>
+    <ostream> <set> <span> <stdexcept> <string> <string_view> <system_error> <tuple> <type_traits> <typeinfo>
+    <unordered_map> <utility> <variant> <vector>
+    <boost/describe/bases.hpp> <boost/describe/class.hpp> <boost/describe/enum.hpp> <boost/describe/enumerators.hpp>
+    <boost/describe/members.hpp>)
+set(tandor_precompile_glm
+    <glm/common.hpp> <glm/ext/matrix_float4x4.hpp> <glm/ext/quaternion_float.hpp> <glm/ext/vector_float2.hpp>
+    <glm/ext/vector_float3.hpp> <glm/ext/vector_float4.hpp> <glm/geometric.hpp>)
+set(tandor_precompile_gtest <gmock/gmock.h> <gtest/gtest.h>)
+
+function(tandor_precompile name)
+    foreach(set IN LISTS ARGN)
+        target_precompile_headers(${name} PRIVATE ${tandor_precompile_${set}})
+    endforeach()
+endfunction()
+
+# tandor_library(<name> [HOT] SOURCES <path>... [EXCLUDE <regex>] [PRECOMPILE <set>...] [PUBLIC <library>...]
+#                [PRIVATE <library>...])
 #
 # HOT marks code that runs on every frame or tick. It is optimised in the sanitizer build too, where
 # everything else is left unoptimised because that compiles several times faster.
 function(tandor_library name)
-    cmake_parse_arguments(arg "HOT" "EXCLUDE" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+    cmake_parse_arguments(arg "HOT" "EXCLUDE" "SOURCES;PRECOMPILE;PUBLIC;PRIVATE" ${ARGN})
     tandor_find_sources(sources "${arg_EXCLUDE}" ${arg_SOURCES})
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -29,16 +51,19 @@ function(tandor_library name)
     if(arg_HOT)
         target_compile_options(${name} PRIVATE $<$<CONFIG:Check>:-O1>)
     endif()
+    tandor_precompile(${name} ${arg_PRECOMPILE})
 endfunction()
 
-# tandor_program(<name> SOURCES <path>... [EXCLUDE <regex>] LINK <library>... [NEEDS <target>...])
+# tandor_program(<name> SOURCES <path>... [EXCLUDE <regex>] [PRECOMPILE <set>...] LINK <library>...
+#                [NEEDS <target>...])
 #
 # NEEDS names what the program uses when it runs: content, or other programs.
 function(tandor_program name)
-    cmake_parse_arguments(arg "" "EXCLUDE" "SOURCES;LINK;NEEDS" ${ARGN})
+    cmake_parse_arguments(arg "" "EXCLUDE" "SOURCES;PRECOMPILE;LINK;NEEDS" ${ARGN})
     tandor_find_sources(sources "${arg_EXCLUDE}" ${arg_SOURCES})
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${arg_LINK})
+    tandor_precompile(${name} ${arg_PRECOMPILE})
     if(arg_NEEDS)
         add_dependencies(${name} ${arg_NEEDS})
     endif()
