@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "client/app/account/login_service.h"
 #include "client/app/time/time_service.h"
 #include "client/backend/competition/leaderboard_rest_api.h"
 #include "client/backend/host/tandor_object.h"
@@ -25,10 +24,8 @@
 
 namespace tandor {
 
-class BrowserInteraction;
 class MobileInteraction;
 class RestApiServicesManager;
-enum class LoginService;
 
 /// Whether the player-versus-player arenas are open.
 struct PvpOpenWindow {
@@ -47,11 +44,7 @@ struct PvpOpenWindow {
 /// A cache is replaced whenever its operation is answered, so hold copies or shared pointers across a wait.
 class BEServicesManager : public Component, public IServerClock {
 public:
-    /// The wallet type that marks a browser wallet.
-    static constexpr const char* PhantomWalletType = "external";
-
     Ref<MobileInteraction> mobileInteraction;
-    Ref<BrowserInteraction> browserInteraction;
     Ref<RestApiServicesManager> restApiServicesManager;
 
     /// The deck that the player enters arenas with, or none. The start-up gives the one that `DecksService` selected.
@@ -83,8 +76,6 @@ public:
     Event<> ServerLoginFinished;
     /// The load after a sign-in has ended, however its requests fared.
     Event<> PlayerLoggedIn;
-    /// The page that the client runs in had the player signed in with this service.
-    Event<LoginService> SignedInByPage;
     /// Raised as `LogOut` begins.
     Event<> PlayerLoggingOut;
     /// The player has logged out of the wallet; what was kept for them goes, and the sign-in providers sign out.
@@ -200,8 +191,6 @@ public:
 
     /// Empty on the phone.
     const std::string& DailyClaimYourGLIMS() const { return _tandorObject.tandorData.user.rewardAmount; }
-    /// Takes over the account that the page has signed in. Throws JsonError, with nothing changed, for a malformed one.
-    void UpdateTandorObjectWebGL();
 
     // Pages that open in the system's browser.
 

@@ -1,4 +1,3 @@
-#include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/account/interaction.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
@@ -18,18 +17,6 @@ const FixedLinks& Links() {
 }
 
 }  // namespace
-
-void BEServicesManager::UpdateTandorObjectWebGL() {
-    _tandorObject = {ReadJson<TandorData>(browserInteraction->GetWindowTandor())};
-    const User& user = _tandorObject.tandorData.user;
-    const LoginService service =
-        user.primaryWalletType == PhantomWalletType ? LoginService::Phantom : LoginService::Fractal;
-    SignedInByPage.Raise(service);
-    CustodialWalletServicesManager::SetCustodialWallet(
-        std::make_shared<CustodialWallet>(service, user.entityId, user.walletAddress, user.primaryWalletType,
-                                          user.playerHandle, "", user.playerId, 0, user.entityId));
-    ArenasAvailabilities = _tandorObject.tandorData.tandor.arenas;
-}
 
 void BEServicesManager::UpdateVersion() {
     mobileInteraction->UpdateVersion();

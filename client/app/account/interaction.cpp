@@ -6,11 +6,6 @@
 
 namespace tandor {
 
-std::string MobileInteraction::GetWindowTandor() {
-    Log::Error("GetWindowTandor - NOT IMPLEMENTED ON MOBILE. Returnbing null");
-    return {};
-}
-
 void MobileInteraction::LogOutUserFromWallet() {
     Log::Info("[MobileInteraction] Logging Out user from wallet...");
     LoggingOutOfWallet.Raise();

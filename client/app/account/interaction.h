@@ -12,8 +12,6 @@ class IInteraction {
 public:
     virtual ~IInteraction() = default;
 
-    /// The account that the host holds, as JSON text.
-    virtual std::string GetWindowTandor() = 0;
     virtual void LogOutUserFromWallet() = 0;
 
     /// Leads the player to a newer version.
@@ -26,17 +24,8 @@ public:
     /// The player logs out of the wallet: the sign-in providers sign out now, before the account record is emptied.
     Event<> LoggingOutOfWallet;
 
-    std::string GetWindowTandor() override;
     void LogOutUserFromWallet() override;
     void UpdateVersion() override;
-};
-
-/// The browser build's host bridge, which leaves everything to the page.
-class BrowserInteraction : public Component, public IInteraction {
-public:
-    std::string GetWindowTandor() override { return {}; }
-    void LogOutUserFromWallet() override {}
-    void UpdateVersion() override {}
 };
 
 }  // namespace tandor

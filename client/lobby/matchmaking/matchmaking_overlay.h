@@ -10,7 +10,6 @@
 namespace tandor {
 
 class BasicButton;
-class BETournamentManager;
 class MatchmakingScreenLiveEventCallbacks;
 class MatchmakingService;
 class PhotonConnectionService;
@@ -92,7 +91,6 @@ private:
     void ContinueToLoadScene();
     void StopTimedRoutines();
 
-    void MatchmakingOverlay_webGlPageCloseAttempt();
     Routine ShowPopupDelayed();
     void StopPopupShower();
     void CancelWaitAndShowPopup();
@@ -110,7 +108,6 @@ private:
     Ref<MatchmakingService> _matchmakingService;
     Ref<PhotonConnectionService> _photonConnectionService;
     Ref<PhotonRoomService> _photonRoomService;
-    Ref<BETournamentManager> _beTournamentManager;
     std::string _matchId;
     float _findingOpponentTimeoutAux = 0;
     bool _startTimeout = false;

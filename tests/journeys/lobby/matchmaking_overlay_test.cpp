@@ -399,16 +399,6 @@ TEST_F(MatchmakingScreen, LeavingDuringTheSearchOffersARematch) {
     EXPECT_EQ(sandbox.CountRequests("cancelTicket"), 1);
 }
 
-TEST_F(MatchmakingScreen, AClosingPageCancelsTheSearchAtOnce) {
-    Open();
-    WaitUntilQueued();
-    ServiceLocator::Get<BETournamentManager>()->WebGlPageCloseAttempt();
-    driver.WaitForText("SORRY, YOU ARE DISCONNECTED...", 8);
-    driver.TapWhenReady("ErrorPopup/Cancel");
-    WaitUntilClosed();
-    EXPECT_EQ(sandbox.CountRequests("cancelTicket"), 1);
-}
-
 TEST_F(MatchmakingScreen, AMatchOfMoreThanTwoIsToldAndClosedAfterThreeSeconds) {
     sandbox.Fail("getMatch", TrioMatch());
     Open();
