@@ -48,11 +48,4 @@ Task<> LiveEventRestAPI::GetActiveLiveEvent(std::string endpoint, EventCallback 
                     callback);
 }
 
-Task<> LiveEventRestAPI::GetLiveEventById(std::string endpoint, std::string eventId, EventCallback callback) {
-    AnswerWithEvent(co_await RequestQuietly<LiveEventData>(endpoint, BodyOf("eventId", eventId)),
-                    {"Get Live Event By Id succeded", "Get Live Event By Id NOT succeded - errorCode ={1}",
-                     "Get Live Event By Id successful", "Get Live Event By Id NOT successful - errorCode ={1}"},
-                    callback);
-}
-
 }  // namespace tandor

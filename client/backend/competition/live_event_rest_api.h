@@ -20,7 +20,6 @@ public:
     /// Calls back with the whole reply, envelope included.
     Task<> GetLiveEventWindows(std::string endpoint, ReplyCallback<int, Json> callback);
     Task<> GetActiveLiveEvent(std::string endpoint, EventCallback callback);
-    Task<> GetLiveEventById(std::string endpoint, std::string eventId, EventCallback callback);
 };
 
 }  // namespace tandor

@@ -12,13 +12,11 @@ namespace tandor {
 /// Reads what is the same for every player.
 class UtilityRestAPI : public BaseRestAPI {
 public:
-    // Both succeed for every reply, whatever its error code.
-    Task<EnvelopeResponse<AlphaTestWindowData>> GetAlphaTestWindow(std::string endpoint);
+    /// Succeeds for every reply, whatever its error code.
     Task<EnvelopeResponse<PVPOpenWindowsData>> GetPvpOpenWindow(std::string endpoint);
 
     /// Unix seconds; the device's own when the backend does not tell.
     Task<std::int64_t> GetCurrentTimeSeconds(std::string endpoint);
-    Task<GenericAsyncResponse<TreasuryWalletData>> GetTreasuryWallet(std::string endpoint);
 };
 
 }  // namespace tandor

@@ -46,15 +46,6 @@ Task<> DeckRestAPI::GetDecks(std::string endpoint, std::string playerId,
     Answer(callback, reply.Succeeded(), Report("DoGetDecksEndPointAsync", reply), decks);
 }
 
-Task<> DeckRestAPI::GetDeck(std::string endpoint, std::string playerId, std::string deckId,
-                            ReplyCallback<std::optional<DeckDataObject>> callback) {
-    auto reply =
-        co_await RequestQuietly<DeckDataObject>(endpoint, WriteJsonWithoutNulls(GetDeckRequest{playerId, deckId}));
-    reply.RequireErrorCode();
-    Answer(callback, reply.Succeeded(), Report("DoGetDeckEndPointAsync", reply),
-           reply.SucceededWithData() ? reply.data : std::nullopt);
-}
-
 Task<> DeckRestAPI::DeleteDeck(std::string endpoint, std::string playerId, std::string deckId,
                                ReplyCallback<> callback) {
     auto reply = co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(DeleteDeckRequest{playerId, deckId}));

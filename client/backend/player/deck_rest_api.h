@@ -18,9 +18,6 @@ public:
                       ReplyCallback<std::string> callback);
     Task<> GetDecks(std::string endpoint, std::string playerId, ReplyCallback<std::vector<DeckDataObject>> callback);
 
-    /// A success may come without a deck.
-    Task<> GetDeck(std::string endpoint, std::string playerId, std::string deckId,
-                   ReplyCallback<std::optional<DeckDataObject>> callback);
     Task<> DeleteDeck(std::string endpoint, std::string playerId, std::string deckId, ReplyCallback<> callback);
 };
 

@@ -3,12 +3,6 @@
 namespace tandor {
 namespace {
 
-struct GetRewardRequest {
-    std::string rewardId;
-    std::string playerId;
-};
-BOOST_DESCRIBE_STRUCT(GetRewardRequest, (), (rewardId, playerId))
-
 struct ClaimRewardsRequest {
     std::vector<std::string> receiptIds;
     std::string playerId;
@@ -26,28 +20,6 @@ Task<> RewardsRestAPI::GetRewardReceipts(std::string endpoint, std::string playe
                     "RewardsRestAPIGetRewardReceiptsFail::ERROR{0}");
     Answer(callback, reply.Succeeded(),
            reply.Message("Get Reward Receipts successfully done", "Get Reward Receipts NOT done,{0}"), reply.Result());
-}
-
-Task<> RewardsRestAPI::GetRewardsList(std::string endpoint, std::string playerId,
-                                      ReplyCallback<std::vector<Reward>> callback) {
-    Log::Info("GetRewardsList ");
-    auto reply = co_await RequestQuietly<ItemList<Reward>>(endpoint, BodyOf("playerId", playerId));
-    const std::vector<Reward> rewards = RequireItems(reply);
-    reply.LogAnswer("RewardsRestAPI::GetRewardListSuccess::{0}", "RewardsRestAPI::GetRewardListSuccess:: ERROR : {0}",
-                    "RewardsRestAPI::GetRewardListFail:: ERROR : {0}");
-    Answer(callback, reply.Succeeded(),
-           reply.Message("GetRewardsList successfully done", "GetRewardsList NOT done...{0}"), rewards);
-}
-
-Task<> RewardsRestAPI::GetReward(std::string endpoint, std::string playerId, std::string rewardId,
-                                 ReplyCallback<> callback) {
-    Log::Info("GetReward ");
-    auto reply = co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(GetRewardRequest{rewardId, playerId}));
-    reply.RequireErrorCode();
-    reply.LogAnswer("RewardsRestAPI::GetRewardSuccess:: {0}", "RewardsRestAPI::GetRewardSuccess:: ERROR {0}",
-                    "RewardsRestAPI::GetRewardFail:: ERROR {0}");
-    Answer(callback, reply.Succeeded(),
-           reply.Message("GetReward successfully done", "GetReward NOT done, errorCode={1}", "unknown error{0}"));
 }
 
 Task<std::optional<std::vector<ClaimedReceipt>>> RewardsRestAPI::ClaimRewards(std::string endpoint,

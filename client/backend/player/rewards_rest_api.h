@@ -15,8 +15,6 @@ class RewardsRestAPI : public BaseRestAPI {
 public:
     Task<> GetRewardReceipts(std::string endpoint, std::string playerId,
                              ReplyCallback<std::vector<RewardReceipt>> callback);
-    Task<> GetRewardsList(std::string endpoint, std::string playerId, ReplyCallback<std::vector<Reward>> callback);
-    Task<> GetReward(std::string endpoint, std::string playerId, std::string rewardId, ReplyCallback<> callback);
 
     /// None after any failure.
     Task<std::optional<std::vector<ClaimedReceipt>>> ClaimRewards(std::string endpoint, std::string playerId,

@@ -21,10 +21,4 @@ struct PVPOpenWindowsData {
 };
 BOOST_DESCRIBE_STRUCT(PVPOpenWindowsData, (), (openWindows))
 
-/// The game's own wallet.
-struct TreasuryWalletData {
-    std::string walletAddress;
-};
-BOOST_DESCRIBE_STRUCT(TreasuryWalletData, (), (walletAddress))
-
 }  // namespace tandor
