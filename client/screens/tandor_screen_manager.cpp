@@ -34,10 +34,6 @@ void TandorScreenManager::CloseAll(bool instantly, bool cleanQueue) {
     GetScreenManager().CloseAll(instantly, cleanQueue);
 }
 
-void TandorScreenManager::Back() {
-    GetScreenManager().Back();
-}
-
 ScreenList TandorScreenManager::GetOpenedScreens() {
     return GetScreenManager().OpenedScreens();
 }

@@ -98,7 +98,6 @@ public:
     static void Close(ScreenTypeId id);
     static void Close(Guid guid);
     static void CloseAll(bool instantly = true, bool cleanQueue = true);
-    static void Back();
 
     /// Switches to the screen when it is not open.
     template <class T>

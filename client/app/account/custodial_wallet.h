@@ -18,12 +18,9 @@ public:
                              std::string playerHandle = {}, std::string email = {}, std::string playfabId = {},
                              float glimsBalance = 0, std::string entityId = {}, std::string tndToken = {});
 
-    tandor::LoginService LoginService() const { return _loginService; }
     const std::string& TandorUserId() const { return _tandorUserId; }
     const std::string& PrimaryWalletAddress() const { return _primaryWalletAddress; }
     const std::string& PubKey() const { return _primaryWalletAddress; }
-    const std::string& PrimaryWalletType() const { return _primaryWalletType; }
-    const std::string& Email() const { return _email; }
     const std::string& PlayfabId() const { return _playfabId; }
     const std::string& EntityId() const { return _entityId; }
     const std::string& PlayerHandle() const { return _playerHandle; }
@@ -36,7 +33,6 @@ public:
     void SetTandorUserId(std::string id);
     void SetPrimaryWalletAddress(std::string address);
     void SetPrimaryPubKey(std::string key) { SetPrimaryWalletAddress(std::move(key)); }
-    void SetPrimaryWalletType(std::string type);
     void SetEmail(std::string email);
     void SetPlayfabID(std::string id);
     void SetEntityId(std::string id);

@@ -15,7 +15,6 @@ public:
     Ref<MultiplayerWindowClosedTimer> lockedLayout;
 
     void SetActiveTournament(bool hasActiveTournament) { _hasActiveTournament = hasActiveTournament; }
-    void SetWindowTimer(bool isWindowOpened, std::int64_t nextStartTime);
 
     /// The tournament's icon shows only when a callback is given.
     void ConfigureButton(Callback<> timeoutEnded);

@@ -17,7 +17,6 @@ struct OpponentWrapper {
 
 struct Refs {
     PlayerSlot mainPlayer;
-    sim::EntityHandle mainEntity;
     std::vector<OpponentWrapper> opponents;
 };
 
@@ -37,10 +36,6 @@ PlayerSlot PlayersRefContainer::MainPlayerRef() {
 
 void PlayersRefContainer::SetMainPlayerRef(PlayerSlot player) {
     refs->mainPlayer = player;
-}
-
-void PlayersRefContainer::SetMainPlayerEntityRef(sim::EntityHandle racer) {
-    refs->mainEntity = racer;
 }
 
 void PlayersRefContainer::AddOpponentPlayerRef(PlayerSlot player, bool isAi) {

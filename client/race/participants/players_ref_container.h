@@ -14,8 +14,6 @@ public:
     static sim::PlayerSlot MainPlayerRef();
     static void SetMainPlayerRef(sim::PlayerSlot player);
 
-    static void SetMainPlayerEntityRef(sim::EntityHandle racer);
-
     static void AddOpponentPlayerRef(sim::PlayerSlot player, bool isAi);
     static void RemoveOpponentPlayerRef(sim::PlayerSlot player);
     static void ClearOpponentPlayerRefs();

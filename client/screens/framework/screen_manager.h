@@ -25,7 +25,6 @@ public:
     void Close(ScreenTypeId id, bool removeFromQueue = true);
     void Close(Guid guid, bool removeFromQueue = true);
     void CloseAll(bool instantly = true, bool cleanQueue = true);
-    void Back();
 
     /// Closes everything when the type is not open.
     void BackTo(ScreenTypeId screenId);

@@ -40,8 +40,6 @@ public:
     /// Logs an error for a screen that is not listed.
     std::optional<ScreenSettings> Get(ScreenTypeId id) const override;
 
-    const std::vector<AssetReferenceScreen>& Screens() const { return _screens; }
-
 private:
     template <class Screen>
     static void Build(Object& root) {

@@ -93,7 +93,7 @@ TEST_F(ScreenManagerTest, CallsWithinOneFrameShowInCallOrderHoweverSlowTheLoads)
     loader->loadSeconds = {{LOBBY, 1.0}, {SHOP, 0.5}};
     const Task<Guid> lobby = Open(LOBBY);
     Open(SHOP, true);
-    manager.Back();
+    manager.BackTo(LOBBY);
     Open(POPUP);
     manager.Close(LOBBY);
     EXPECT_EQ(Stack(), "P");
@@ -111,7 +111,7 @@ TEST_F(ScreenManagerTest, UncoveringStopsAtTheNextCoverAndKeepsItsContext) {
     Open(POPUP, true);
     Settle();
 
-    manager.Back();
+    manager.BackTo(SHOP);
     EXPECT_EQ(Settle(), "-P+S");
     EXPECT_EQ(Scenes::Find<FadingScreen>()->initializations, 1);
 
@@ -135,7 +135,7 @@ TEST_F(ScreenManagerTest, AScreenThatCannotLoadBlocksNothing) {
             EXPECT_TRUE(missing.HasSucceeded());
             EXPECT_EQ(Stack(), "PL");
             EXPECT_EQ(Scenes::FindAll<FadingScreen>().size(), 2u);
-            manager.Back();
+            manager.BackTo(LOBBY);
             Settle();
         }
     }
@@ -207,7 +207,7 @@ TEST_F(ScreenManagerTest, QueuedScreensOpenByPriorityWhileTheirParentIsOnTop) {
 
     ready = true;
     EXPECT_EQ(Settle(), "+S");
-    manager.Back();
+    manager.BackTo(LOBBY);
     EXPECT_EQ(Settle(), "-S+P");
 }
 
@@ -219,7 +219,7 @@ TEST_F(ScreenManagerTest, AQueueIsForgottenWhenItsParentUnloads) {
     manager.Queue().Enqueue({.ScreenData = {POPUP, {}, false}, .ShowConditions = whenReady}, SHOP);
     EXPECT_EQ(Settle(), "+L+S");
 
-    manager.Back();
+    manager.BackTo(LOBBY);
     EXPECT_EQ(Settle(), "-S");
     EXPECT_FALSE(manager.Queue().IsPlanned(POPUP));
     ready = true;
