@@ -35,35 +35,20 @@ Node<ListView> Frame(Parent parent, ui::Axis axis) {
     bar->view = list->view;
 
     list->emptyNotice = EmptyNotice(frame, "").Hidden();
-    list->errorNotice = ErrorNotice(frame, "").Hidden();
-    list->loadingNotice = LoadingNotice(frame).Hidden();
     return list;
 }
 
 }  // namespace
 
-void ListView::ShowError(std::string text) {
-    errorNotice->SetText(std::move(text));
-    Show(State::Error);
-}
-
 void ListView::OnLateUpdate() {
     // The items are at least as wide as the view, so that their row can centre them.
     if (centred && view->ScrollAxis() == ui::Axis::Horizontal) Items().GetBox().minWidth = view->GetBox().Size().x;
-    Show(_state);
-}
-
-void ListView::Show(State state) {
-    _state = state;
-    view->SetActive(state == State::Items);
-    loadingNotice->SetActive(state == State::Loading);
-    errorNotice->SetActive(state == State::Error);
 
     const auto hasItems = [&] {
         return std::ranges::any_of(Inside().Children(), [](auto& item) { return item->IsActiveSelf(); });
     };
     emptyNotice->SetText(emptyText);
-    emptyNotice->SetActive(state == State::Items && !emptyText.empty() && !hasItems());
+    emptyNotice->SetActive(!emptyText.empty() && !hasItems());
 }
 
 Node<ListView> ScrollList(Parent parent, float gap) {

@@ -4,8 +4,7 @@
 
 namespace tandor::kit {
 
-/// A scrolling list that can stand in for its items with a loading, an error or an empty notice. What is built in it
-/// goes among its items.
+/// A scrolling list that can stand in for its items with an empty notice. What is built in it goes among its items.
 class ListView final : public ui::Widget {
 public:
     Ref<ui::ScrollView> view;
@@ -13,25 +12,14 @@ public:
     std::string emptyText;
     /// Keeps a row of items that fits in the middle of the view; one that is too long still scrolls from the start.
     bool centred = false;
-    Ref<ui::Label> emptyNotice, errorNotice, loadingNotice;
+    Ref<ui::Label> emptyNotice;
 
     Object& Inside() const override { return view->Inside(); }
     /// The box that holds the items, for its padding or layout.
     Node<ui::Box> Items() const { return view->content; }
 
-    void ShowItems() { Show(State::Items); }
-    void ShowLoading() { Show(State::Loading); }
-    void ShowError(std::string text);
-
 protected:
     void OnLateUpdate() override;
-
-private:
-    enum class State { Items, Loading, Error };
-
-    void Show(State state);
-
-    State _state = State::Items;
 };
 
 // A list has no size of its own. It takes the spare room of a row or column, unless it is given a length.

@@ -84,7 +84,6 @@ AddressableManager::SceneLoad AddressableManager::LoadSceneASyncWithSceneName(
     const std::string& sceneKey, Callback<float> progressCallback, Callback<> successCallback,
     Callback<const std::string&> failCallback) {
     const SceneLoad load = Content::Load(sceneKey);
-    _sceneLoadOpHandle = load;
     StartRoutine(OnSceneLoadAsyncCallbacks(load, std::move(progressCallback), std::move(successCallback),
                                            std::move(failCallback)));
     return load;
@@ -106,12 +105,6 @@ Routine AddressableManager::OnSceneLoadAsyncCallbacks(SceneLoad load, Callback<f
                    "AddressableManager", "Failed", error.what(), "");
         ActionExtenstionHelpers::TryInvoke(fail, error.what());
     }
-}
-
-Routine AddressableManager::UnloadSceneAsync(Callback<> doneCallback) {
-    const std::optional<SceneLoad> load = std::exchange(_sceneLoadOpHandle, std::nullopt);
-    if (load && load->HasSucceeded()) co_await Scenes::Unload(load->Result().Key());
-    doneCallback();
 }
 
 void AddressableManager::ReleaseMemory() {

@@ -63,7 +63,6 @@ private:
                                              Callback<const std::string&> fail);
 
     std::map<std::string, bool> _arenaAssetDownloadedDict;
-    std::optional<SceneLoad> _sceneLoadOpHandle;
 };
 
 /// The ghost's content manager: it shows nothing, so it needs no initial content.

@@ -24,10 +24,6 @@ Task<> RefreshEveryMinute(CancellationToken token) {
 
 }  // namespace
 
-DateTime TimeService::Now() {
-    return Time::Local().AddSeconds(static_cast<double>(state->offsetSeconds));
-}
-
 std::int64_t TimeService::NowLong() {
     return Time::Utc().UnixSeconds() + state->offsetSeconds;
 }

@@ -21,9 +21,6 @@ class TimeService {
 public:
     static constexpr double ONE_MINUTE_IN_SECONDS = 60;
 
-    /// Local time.
-    static DateTime Now();
-
     /// Unix seconds.
     static std::int64_t NowLong();
 

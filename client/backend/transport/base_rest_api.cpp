@@ -14,17 +14,6 @@ Task<GenericAsyncResponse<std::string>> BaseRestAPI::CallAPIAsync(std::string pa
     return RestAPIUtils::CallAPIAsync(APIUrl(), std::move(payload), std::move(endPointPath), std::move(httpMethod));
 }
 
-Routine BaseRestAPI::CallAPI(std::string payload, std::string endPointPath, std::string httpMethod,
-                             Callback<const std::string&> listenerMethodSuccess,
-                             Callback<const std::string&> listenerMethodFail) {
-    const auto result = co_await CallAPIQuietly(payload, endPointPath, httpMethod);
-    if (result.Success) {
-        listenerMethodSuccess(result.Data);
-    } else {
-        listenerMethodFail(result.Message);
-    }
-}
-
 Task<GenericAsyncResponse<std::string>> BaseRestAPI::CallAPIQuietly(std::string payload, std::string endPointPath,
                                                                     std::string httpMethod) {
     // A call may come before the component's first frame.

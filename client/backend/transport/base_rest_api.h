@@ -27,11 +27,6 @@ public:
     static Task<GenericAsyncResponse<std::string>> CallAPIAsync(std::string payload, std::string endPointPath,
                                                                 std::string httpMethod);
 
-    /// Calls one of the two listeners, with the reply's text or the error's. Start it with `StartRoutine`.
-    Routine CallAPI(std::string payload, std::string endPointPath, std::string httpMethod,
-                    Callback<const std::string&> listenerMethodSuccess,
-                    Callback<const std::string&> listenerMethodFail);
-
     /// The awaitable style, with the envelope read: a short time-out, and a popup when the transport fails.
     template <class T>
     static Task<BackendReply<T>> Request(std::string endpoint, std::string payload = {}, std::string method = POST) {

@@ -46,13 +46,6 @@ bool DebugCommand::Change(std::size_t index, std::string_view text) {
     return true;
 }
 
-CommandVariable* DebugCommand::Find(std::string_view field) {
-    for (CommandVariable& variable : variables) {
-        if (variable.field == field) return &variable;
-    }
-    return nullptr;
-}
-
 void DebugCommand::AddSlider(std::string field, float& value, float minValue, float maxValue,
                              std::function<void()> onChange) {
     variables.push_back({.field = std::move(field),

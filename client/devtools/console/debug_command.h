@@ -48,8 +48,6 @@ public:
     /// As the console does when the user changes a variable: sets, stores and runs its handler. False for a text of
     /// the wrong type.
     bool Change(std::size_t index, std::string_view text);
-    /// The first variable of that field, or none.
-    CommandVariable* Find(std::string_view field);
 
 protected:
     void AddSlider(std::string field, float& value, float minValue, float maxValue, std::function<void()> onChange);

@@ -30,10 +30,7 @@ public:
     Vec3 GetControlPoint(int index) const { return points.at(index); }
     /// Moving a joint takes its handles along.
     void SetControlPoint(int index, Vec3 point);
-    void SetControlPointMode(int index, BezierControlPointMode mode);
     void AddCurve();
-    /// Keeps at least one curve.
-    void RemovePoint();
     /// In world space, at a progress from 0 to 1 along the whole path.
     Vec3 GetPoint(float t) const;
     /// The same in the object's own space.

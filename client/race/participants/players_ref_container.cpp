@@ -47,10 +47,6 @@ void PlayersRefContainer::RemoveOpponentPlayerRef(PlayerSlot player) {
     if (found != refs->opponents.end()) refs->opponents.erase(found);
 }
 
-void PlayersRefContainer::ClearOpponentPlayerRefs() {
-    refs->opponents.clear();
-}
-
 PlayerSlot PlayersRefContainer::GetAiOpponentPlayerRef() {
     return FirstOpponent(&OpponentWrapper::isAi);
 }

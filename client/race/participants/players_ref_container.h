@@ -16,7 +16,6 @@ public:
 
     static void AddOpponentPlayerRef(sim::PlayerSlot player, bool isAi);
     static void RemoveOpponentPlayerRef(sim::PlayerSlot player);
-    static void ClearOpponentPlayerRefs();
 
     /// Each gives the first such opponent, or nobody.
     static sim::PlayerSlot GetAiOpponentPlayerRef();

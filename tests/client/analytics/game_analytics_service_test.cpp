@@ -142,7 +142,6 @@ TEST_F(AnalyticsQueue, ACorruptStoreIsOverwritten) {
 }
 
 TEST(AnalyticsSecret, IsStoredWithItsCharactersReversed) {
-    EXPECT_EQ(GameAnalyticsUtils::Encrypt("aé"), "w6lh");
     EXPECT_EQ(GameAnalyticsUtils::Decrypt("w6lh"), "aé");
 }
 

@@ -53,9 +53,6 @@ TEST_F(RaceScenes, ALoadReportsItsEndAndLeavesActivationToTheCaller) {
 
     Await(second.Result().ActivateScene());
     EXPECT_TRUE(Scenes::IsLoaded("Track"));
-    manager->StartRoutine(manager->UnloadSceneAsync({manager, [&] { heard = "unloaded"; }}));
-    StepUntil([&] { return heard == "unloaded"; });
-    EXPECT_FALSE(Scenes::IsLoaded("Track"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST_F(ServerTime, IsRefreshedOnceAMinuteHoweverOftenItIsStarted) {
     Await(TimeService::Init(*backend));
     StepSeconds(121);
     EXPECT_EQ(backend->calls, 4);
-    EXPECT_EQ(TimeService::Now().SecondsSince(Time::Local()), 93);
+    EXPECT_EQ(TimeService::NowLong(), Time::Utc().UnixSeconds() + 93);
 
     backend.reset();
     StepSeconds(61);

@@ -40,17 +40,17 @@ TEST_F(Utilities, VersionsCompareNumberByNumber) {
     for (const char* bad : {"", "1", "1.2.3.4.5", "1.-2", "1.x", "1..2"}) EXPECT_FALSE(Version::Parse(bad)) << bad;
 }
 
-TEST_F(Utilities, TheDeviceIdAndOncePerInstallEventsSurviveARestart) {
-    const std::string id = GUIDUtility::getUniqueID(false);
-    EXPECT_THAT(id, testing::MatchesRegex("6B496180(-[0-9A-F]{1,8}){4}"));
+TEST_F(Utilities, AnIdIsTheTimeAndFourRandomNumbers) {
+    EXPECT_THAT(GUIDUtility::generateGUID(), testing::MatchesRegex("6B496180(-[0-9A-F]{1,8}){4}"));
+}
+
+TEST_F(Utilities, OncePerInstallEventsSurviveARestart) {
     UAEventsHelper::MatchDone("arena_01");
 
     Restart();
     UAEventsHelper::MatchDone("arena_02");
     ASSERT_EQ(Attribution::RecordedEvents().size(), 1u);
     EXPECT_EQ(Attribution::RecordedEvents()[0]["arguments"].ToString(), R"({"arenaId":"arena_01"})");
-    EXPECT_EQ(GUIDUtility::getUniqueID(false), id);
-    EXPECT_NE(GUIDUtility::getUniqueID(true), id);
 }
 
 }  // namespace

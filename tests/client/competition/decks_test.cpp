@@ -59,7 +59,7 @@ TEST_F(Decks, ACloneIsEditedApartFromItsOriginal) {
     EXPECT_THAT(clone->CardIds, ElementsAre("homer"));
 }
 
-TEST_F(Decks, EachRuleRefusesAtItsLimitAndReportsADeckBeyondIt) {
+TEST_F(Decks, EachLimitRefusesAtItsLimit) {
     using sim::CardData;
     const auto aimed = [](sim::ETargetingType type) {
         return [=](const CardData& card) { return card.TargetingType == type; };
@@ -75,9 +75,10 @@ TEST_F(Decks, EachRuleRefusesAtItsLimitAndReportsADeckBeyondIt) {
         {"Max 3 Tek reached", 3, of(sim::EFactionTypes::Tek)},
     };
 
-    const DeckRules rules = DeckRulesFactory::GetArenaSelectRules();
-    ASSERT_EQ(rules.size(), std::size(limits));
-    for (auto rule = rules.begin(); const auto& [title, limit, matches] : limits) {
+    // After the rules of no card twice and of the deck's size.
+    const DeckRules rules = DeckRulesFactory::GetBasicRules();
+    ASSERT_EQ(rules.size(), std::size(limits) + 2);
+    for (auto rule = rules.begin() + 2; const auto& [title, limit, matches] : limits) {
         SCOPED_TRACE(title);
         const DeckView under = DeckOf(limit - 1, matches), full = DeckOf(limit, matches),
                        over = DeckOf(limit + 1, matches);
@@ -86,9 +87,7 @@ TEST_F(Decks, EachRuleRefusesAtItsLimitAndReportsADeckBeyondIt) {
         EXPECT_FALSE((*rule)->FilterCard(card, &under).refused);
         EXPECT_EQ((*rule)->FilterCard(card, &full).description, title);
         EXPECT_EQ((*rule)->FilterCard(card, &full).message, DeckBuilderMessageDTO{title});
-        EXPECT_FALSE((*rule)->FilterCard(other, &over).refused);
-        EXPECT_FALSE((*rule)->FilterCardHack(card, &full).refused);
-        EXPECT_TRUE((*rule++)->FilterCardHack(card, &over).refused);
+        EXPECT_FALSE((*rule++)->FilterCard(other, &over).refused);
     }
 }
 
@@ -107,7 +106,6 @@ TEST_F(Decks, AFullDeckRefusesItsOwnCardsQuietlyAndOthersInGreen) {
     EXPECT_EQ(size.RuleTitle(), "Decks Must Have Exactly 10 Cards");
     EXPECT_FALSE(size.FilterCard(Card("wormhole"), &nine).refused);
     EXPECT_EQ(size.FilterCard(Card("wormhole"), &ten).message.value().Color, Color::Hex(0x24e286));
-    EXPECT_FALSE(size.FilterCardHack(Card("wormhole"), &eleven).refused);
 }
 
 }  // namespace

@@ -11,7 +11,11 @@ constexpr Color EMPTY = Color::Hex(0x101010), WON = Color::Hex(0x20e020), LOST =
 
 class WinsAndLosses : public UiTest {
 protected:
-    WinsAndLosses() { bar->ChangeDotColors(EMPTY, WON, LOST); }
+    WinsAndLosses() {
+        bar->emptyResultDotColor = EMPTY;
+        bar->winResultDotColor = WON;
+        bar->loseResultDotColor = LOST;
+    }
 
     /// The colours of the dots that show in a row, in their order.
     static std::vector<Color> Dots(const Object& row) {
@@ -32,13 +36,10 @@ TEST_F(WinsAndLosses, EachRowHasADotForEveryRaceOfTheRulesAndLightsThoseRun) {
     EXPECT_THAT(Dots(*bar->winRoot), ElementsAre(EMPTY, EMPTY, EMPTY));
     EXPECT_THAT(Dots(*bar->lossRoot), ElementsAre(LOST, LOST));
 
-    // Other rules take the place of the last ones at once, and the new colours go to the dots lit and those to come.
-    bar->ChangeDotColors(WHITE, BLACK, LOST);
-    EXPECT_THAT(Dots(*bar->lossRoot), ElementsAre(LOST, LOST));
-    EXPECT_THAT(Dots(*bar->winRoot), ElementsAre(WHITE, WHITE, WHITE));
+    // Other rules take the place of the last ones at once.
     bar->Show(1, 0, {.w = 2, .l = 1});
-    EXPECT_THAT(Dots(*bar->winRoot), ElementsAre(BLACK, WHITE));
-    EXPECT_THAT(Dots(*bar->lossRoot), ElementsAre(WHITE));
+    EXPECT_THAT(Dots(*bar->winRoot), ElementsAre(WON, EMPTY));
+    EXPECT_THAT(Dots(*bar->lossRoot), ElementsAre(EMPTY));
 }
 
 }  // namespace

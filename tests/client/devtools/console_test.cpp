@@ -197,7 +197,8 @@ TEST_F(ConsoleCommands, AStoredValueThatNoLongerFitsFallsBackAndStillRunsItsHand
 TEST_F(ConsoleCommands, TheSettingsCommandChangesTheTimeScaleAndTheWindow) {
     AppSettingCommand command;
     EXPECT_EQ(command.variables.size(), 8u);
-    EXPECT_EQ(command.Find("timeScale")->options.size(), 9u);
+    EXPECT_EQ(command.variables.at(4).field, "timeScale");
+    EXPECT_EQ(command.variables.at(4).options.size(), 9u);
     EXPECT_TRUE(command.Change(4, "2.5"));
     EXPECT_EQ(Time::Scale(), 2.5f);
     EXPECT_TRUE(command.Change(0, "0.5"));

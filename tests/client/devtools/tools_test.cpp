@@ -27,7 +27,7 @@ TEST(Bezier, HoldsTheProgressWithinTheCurve) {
 
 using Paths = EngineTest;
 
-TEST_F(Paths, GrowAndShrinkByWholeCurves) {
+TEST_F(Paths, GrowByWholeCurves) {
     const auto path = Object::Create("Path")->Add<PathCreator>();
     path->AddCurve();
     ASSERT_EQ(path->ControlPointCount(), 7);
@@ -36,11 +36,6 @@ TEST_F(Paths, GrowAndShrinkByWholeCurves) {
     EXPECT_EQ(path->modes.size(), 3u);
     ExpectNear(path->GetLocalPoint(0.75f), Bezier::GetPoint({4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 0}, 0.5f));
     ExpectNear(path->GetLocalPoint(1), {7, 0, 0});
-
-    path->RemovePoint();
-    EXPECT_EQ(path->CurveCount(), 1);
-    path->RemovePoint();
-    EXPECT_EQ(path->CurveCount(), 1);
 }
 
 TEST_F(Paths, MoveAJointWithItsHandlesAndKeepTheModeAtIt) {
@@ -55,10 +50,10 @@ TEST_F(Paths, MoveAJointWithItsHandlesAndKeepTheModeAtIt) {
     ExpectNear(path->GetControlPoint(4), {5, 0, 0});
 
     // Aligned: the far handle turns the same way but keeps its length.
-    path->SetControlPointMode(4, BezierControlPointMode::Aligned);
+    path->modes[1] = BezierControlPointMode::Aligned;
     path->SetControlPoint(4, {4, 1, 3});
     ExpectNear(path->GetControlPoint(2), {4, 1, -std::sqrt(2.f)});
-    path->SetControlPointMode(2, BezierControlPointMode::Free);
+    path->modes[1] = BezierControlPointMode::Free;
     path->SetControlPoint(2, {0, 0, 0});
     ExpectNear(path->GetControlPoint(4), {4, 1, 3});
     ExpectNear(path->GetControlPoint(2), {0, 0, 0});

@@ -94,17 +94,14 @@ TEST_F(KitTest, ADropdownOpensOverItsNeighbours) {
     EXPECT_THAT(driver.Texts(), ElementsAre("First", "BELOW", "PAGE"));
 }
 
-TEST_F(KitTest, ALongListKeepsFewRowsAndShowsItsStates) {
+TEST_F(KitTest, ALongListKeepsFewRowsAndTellsWhenItIsEmpty) {
     const auto list = kit::ScrollList(page);
     list->emptyText = "Nobody";
     const auto rows = kit::Recycle(list, 100, [](Object& row) { kit::Text(row, theme::Body); });
     rows->FillRow.Subscribe(
         canvas, [](int index, Object& row) { row.GetInChildren<ui::Label>()->SetText(Format("#{0}", index)); });
 
-    list->ShowLoading();
-    EXPECT_THAT(driver.Texts(), ElementsAre("Loading...", "PAGE"));
     rows->SetCount(5000);
-    list->ShowItems();
     EXPECT_TRUE(driver.Find("#0"));
     list->view->ScrollToEnd();
     EXPECT_TRUE(driver.Shows("#4999"));
@@ -114,8 +111,6 @@ TEST_F(KitTest, ALongListKeepsFewRowsAndShowsItsStates) {
     rows->SetCount(0);
     driver.Step();
     EXPECT_THAT(driver.Texts(), ElementsAre("Nobody", "PAGE"));
-    list->ShowError("Offline");
-    EXPECT_THAT(driver.Texts(), ElementsAre("Offline", "PAGE"));
 }
 
 TEST_F(KitTest, ACentredRowKeepsAFewTilesInTheMiddleAndScrollsMany) {

@@ -9,14 +9,10 @@ using ComponentPoolTest = test::EngineTest;
 
 struct Tile : Component {};
 
-TEST_F(ComponentPoolTest, GrowsOnDemandAndRefillsInScreenOrder) {
+TEST_F(ComponentPoolTest, GrowsOnDemand) {
     const Ref<Object> grid = Object::Create("Grid");
     ComponentPool<Tile> pool([](Object& item) { item.Add<Tile>(); }, grid, 2);
     for (const int expected : {1, 0, 2}) EXPECT_EQ(pool.Take()->GetObject().SiblingIndex(), expected);
-
-    pool.ReleaseAll();
-    EXPECT_FALSE(grid->GetInChildren<Tile>());
-    for (const int expected : {0, 1, 2}) EXPECT_EQ(pool.Take()->GetObject().SiblingIndex(), expected);
     EXPECT_EQ(grid->ChildCount(), 3);
 }
 

@@ -109,7 +109,8 @@ TEST_F(DebugMenuJourney, EveryActionChangesTheRaceForTheRacerItNames) {
     EXPECT_FALSE(Menu()->BotsStopped());
 
     // Without an opponent the command names nobody, and nobody is hurt.
-    PlayersRefContainer::ClearOpponentPlayerRefs();
+    PlayersRefContainer::RemoveOpponentPlayerRef(OPPONENT);
+    ASSERT_EQ(PlayersRefContainer::GetOpponent(), sim::PlayerSlot());
     const Fixed mine = health(PLAYER), theirs = health(OPPONENT);
     Menu()->RemoveOpponentBotHealth();
     Obey();

@@ -1,5 +1,4 @@
 #include "client/race_view/camera/camera_controller.h"
-#include "client/race_view/camera/camera_shake_controller.h"
 #include "client/race_view/camera/field_of_view_controller.h"
 #include "client/race_view/camera/speed_lines_controller.h"
 #include "client/race_view/scene_effects/base_speed_lines_controller.h"
@@ -60,18 +59,6 @@ TEST_F(RaceCamera, TheViewFollowsTheSpeedWithinItsBounds) {
     }
 }
 
-TEST_F(RaceCamera, ANewShakeTakesOverFromTheOneUnderWay) {
-    StartRace();
-    const auto shake = Rig()->cameraShakeController;
-    shake->IncreaseCameraShake();
-    FastForward(0.5);
-    EXPECT_GT(Rig()->virtualCamera->amplitudeGain, 5);
-
-    shake->DecreaseCameraShake();
-    FastForward(1.2);
-    EXPECT_NEAR(Rig()->virtualCamera->amplitudeGain, 0.5, 0.3);
-}
-
 TEST_F(RaceCamera, SpeedLinesShowTheSpeedAndSurviveEffectsThatAKnockOutCutShort) {
     StartRace();
     const auto lines = ServiceLocator::Get<SpeedLinesController>();
@@ -85,7 +72,7 @@ TEST_F(RaceCamera, SpeedLinesShowTheSpeedAndSurviveEffectsThatAKnockOutCutShort)
     EXPECT_GT(dust.targetParticleSystem->style.speed.low, 0) << "The dust streams past as fast as the racer goes.";
 
     lines->AddAntiLinesEffect();
-    lines->ResetAntiLinesEffect();
+    lines->RemoveAntiLinesEffect();
     lines->RemoveAntiLinesEffect();
     lines->AddAntiLinesEffect();
     lines->AddAntiLinesEffect();

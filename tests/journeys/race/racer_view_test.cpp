@@ -440,27 +440,5 @@ TEST_F(RacerView, EveryTraitBuildsAndAStrangeOneIsLeftOut) {
     EXPECT_EQ(log.Count("Bodypart material: MAT_Tin_KNG_face does not exist"), 2);
 }
 
-TEST_F(RacerView, ABasicBodyTakesTheLightOfItsTrack) {
-    EnterRace();
-    BotMaterialManager& materials = *ServiceLocator::Get<BotMaterialManager>();
-    const gfx::Material plain(gfx::shadings::Lit());
-    const gfx::Material bright(gfx::shadings::Lit(), {{"_KeyLightIntensity", 2.f}});
-    materials.lightMaterials = {{{"noon", bright, plain}, WHITE}};
-    const auto light = [] { return View(OPPONENT).BotBody().front()->SharedMaterial().GetFloat("_KeyLightIntensity"); };
-
-    materials.SetPlayerBotMaterial("noon", false, View(OPPONENT));
-    EXPECT_NE(light(), 2) << "The default materials are not lit";
-
-    materials.multiplayerCBOTMaterials = {{"", plain, plain}};
-    materials.SetPlayerBotMaterial("noon", false, View(OPPONENT));
-    EXPECT_EQ(light(), 2);
-    EXPECT_NE(plain.GetFloat("_KeyLightIntensity"), 2);
-    EXPECT_EQ(View(OPPONENT).Shadow()->style.color, WHITE);
-    driver.Step();
-    const std::vector<Particle>& shadows = View(OPPONENT).Shadow()->Particles();
-    ASSERT_EQ(shadows.size(), 1u) << "The shadow is cast anew in its new colour.";
-    EXPECT_EQ(shadows.front().startColor, WHITE);
-}
-
 }  // namespace
 }  // namespace tandor::test

@@ -165,7 +165,7 @@ TEST(JsonReader, PrioritiesClampToTheirLastPhaseAndFailAsAWhole) {
     const AICardPriority trap = JsonReader::GetCardPriorities(Json::Array({row("{}")})).at(ELogicCardTypes::Trap);
     EXPECT_EQ(trap.CalculatePriority(0, 7, 3, 50), 100 + 6 + 15);
     EXPECT_EQ(trap.CalculatePriority(2, 1, 0, 50), 109);
-    EXPECT_EQ(trap.CalculatePriority(5, 0, 50), 105);
+    EXPECT_EQ(trap.CalculatePriority(5, 0, 0, 50), 105);
 
     for (const char* change : {R"({"Phase2": ""})", R"({"Phase1": "1,,2"})", R"({"BaseValue": null})"}) {
         EXPECT_THROW(JsonReader::GetCardPriorities(Json::Array({row(change)})), JsonError) << change;

@@ -150,9 +150,9 @@ void BuildControlsPage(ui::Parent root) {
     AddFields(kit::Panel(top).Flex(2));
 
     const auto lists = kit::Row(page, 24).Flex().Even();
-    kit::ScrollList(kit::Panel(lists))->ShowLoading();
+    kit::LoadingNotice(kit::Panel(lists));
     kit::ScrollList(kit::Panel(lists))->emptyText = "No races yet";
-    kit::ScrollList(kit::Panel(lists))->ShowError("The list could not be loaded.");
+    kit::ErrorNotice(kit::Panel(lists), "The list could not be loaded.");
     const auto effects = kit::Panel(lists).AsRow().CenterItems();
     AddCard(effects, CARDS[1]).Size(196, 250).With<ui::Group>()->material.dissolve = 0.3f;
     const auto dial = kit::Picture(effects, ui::Sprite::Load("art/ui/night_city.svg"), ui::Fit::Cover).Size(160);

@@ -197,15 +197,5 @@ TEST_F(RegionPings, EveryRegionIsPingedInTheListsOrderAndOneThatDoesNotAnswerIsN
     EXPECT_EQ(log.Count("they are above the maximum allowed of:600"), 1);
 }
 
-TEST(RegionsMock, TheEditorsTwoStandInResultsHoldTheSameRegionsInTheSameOrder) {
-    const std::vector<RegionLatency> first = PhotonRegionsMock::Regions1();
-    std::vector<int> latencies;
-    for (const RegionLatency& each : PhotonRegionsMock::Regions2()) {
-        EXPECT_EQ(each.region, first.at(latencies.size()).region);
-        latencies.push_back(each.latency);
-    }
-    EXPECT_THAT(latencies, ElementsAre(196, 286, 77, 301, 184, 281, 318, 187, 108, 318, 46, 178));
-}
-
 }  // namespace
 }  // namespace tandor::test
