@@ -12,7 +12,6 @@ class PaymentService;
 class ShopService : public Tracked, public IShopProductsProvider {
 public:
     static constexpr const char* IOS_PAYMENT_METHOD_NAME = "apple";
-    static constexpr const char* ANDROID_PAYMENT_METHOD_NAME = "apple";
 
     explicit ShopService(Ref<PaymentService> paymentService) : _paymentService(paymentService) {}
 

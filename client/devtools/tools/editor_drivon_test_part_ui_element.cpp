@@ -33,7 +33,7 @@ void EditorDrivonTest_PartUIElement::SetDropdownsByDrivonType(BotType family) {
     switch (family) {
         case BotType::Mutant: typeDD->SetOptions(Texts(C::BOT_TYPES_MUTANT)); break;
         case BotType::Mecha: typeDD->SetOptions(Texts(C::BOT_TYPES_MECHA)); break;
-        default: typeDD->SetOptions({ToUpper(EnumName(BotType::Street))}); break;
+        default: typeDD->SetOptions(Texts(C::BOT_TYPES_STREET)); break;
     }
     materialDD->SetOptions(family == BotType::Street ? Texts(C::BOT_STREET_MATERIALS) : Texts(C::BOT_MATERIALS));
 }
