@@ -20,8 +20,6 @@ struct VexelPodRewardTypes {
 /// A sticker, whose picture is downloaded.
 class RewardItemStickerUI : public Component {
 public:
-    static constexpr float PIXELS_PER_UNIT = 100;
-
     Ref<ui::Image> waitingIcon, icon;
     Ref<ui::Label> rarityText, descriptionText;
 

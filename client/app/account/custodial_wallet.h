@@ -19,7 +19,6 @@ public:
                              float glimsBalance = 0, std::string entityId = {}, std::string tndToken = {});
 
     const std::string& TandorUserId() const { return _tandorUserId; }
-    const std::string& PrimaryWalletAddress() const { return _primaryWalletAddress; }
     const std::string& PubKey() const { return _primaryWalletAddress; }
     const std::string& PlayfabId() const { return _playfabId; }
     const std::string& EntityId() const { return _entityId; }
@@ -32,7 +31,6 @@ public:
     void SetLoginService(tandor::LoginService service);
     void SetTandorUserId(std::string id);
     void SetPrimaryWalletAddress(std::string address);
-    void SetPrimaryPubKey(std::string key) { SetPrimaryWalletAddress(std::move(key)); }
     void SetEmail(std::string email);
     void SetPlayfabID(std::string id);
     void SetEntityId(std::string id);

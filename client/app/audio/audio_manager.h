@@ -82,9 +82,6 @@ public:
     void PlayIntroCinematicMusic(std::string_view musicId) { PlayMusic(musicId); }
     void PlayRaceMusic();
 
-    /// Once, over whatever else is playing.
-    void PlaySfx(const AudioClip& clip) { _2dSource->PlayOneShot(clip); }
-
     /// In place of the source's clip.
     void PlaySfx(std::string_view id) { PlaySfx(id, _2dSource); }
     void PlaySfx(std::string_view id, Ref<AudioSource> source);

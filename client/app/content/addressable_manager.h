@@ -42,9 +42,6 @@ public:
                                           Callback<> successCallback = {},
                                           Callback<const std::string&> failCallback = {});
 
-    /// Unloads the scene of the last load.
-    Routine UnloadSceneAsync(Callback<> doneCallback = {});
-
     static void ReleaseMemory();
 
 protected:

@@ -48,7 +48,6 @@ struct ArenaCatalog {
     std::string matchmakingQueue;
 
     bool FreeToPlay() const { return free_to_play; }
-    const std::string& ArenaName() const { return displayName; }
     const std::string& MatchmakingQueue() const { return matchmakingQueue; }
     const std::string& GetSceneName() const { return scene_name; }
     int GetMathcmakingWaitingTimeBeforeSpinUpGhost() const { return waitingBeforeSpinUpGhostSeconds; }

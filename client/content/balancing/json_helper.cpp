@@ -21,10 +21,6 @@ const Json* JsonHelper::TryGetJsonValue(const Json& object, std::string_view key
     return value;
 }
 
-std::string JsonHelper::GetValueString(const Json& object, std::string_view key, std::string_view source) {
-    return GetValue<std::string>(object, key, source);
-}
-
 bool JsonHelper::GetValueBool(const Json& object, std::string_view key, std::string_view source) {
     return GetValue<bool>(object, key, source);
 }

@@ -15,7 +15,6 @@ struct JsonHelper {
     /// Null when the key is missing.
     static const Json* TryGetJsonValue(const Json& object, std::string_view key, std::string_view source);
 
-    static std::string GetValueString(const Json& object, std::string_view key, std::string_view source);
     static bool GetValueBool(const Json& object, std::string_view key, std::string_view source);
     static std::int32_t GetValueInt(const Json& object, std::string_view key, std::string_view source);
     static float GetValueFloat(const Json& object, std::string_view key, std::string_view source);

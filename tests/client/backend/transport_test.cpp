@@ -32,7 +32,7 @@ TEST_F(Transport, HeadersFollowTheStyleAndTheAccount) {
     EXPECT_EQ(Await(client->RequestQuietly<int>("echo")).data, 7);
     EXPECT_THAT(SentHeaders(), ElementsAre("Content-Type: application/json", "credentials: include"));
 
-    CustodialWalletServicesManager::CustodialWallet()->SetPrimaryPubKey("key");
+    CustodialWalletServicesManager::CustodialWallet()->SetPrimaryWalletAddress("key");
     CustodialWalletServicesManager::CustodialWallet()->SetTndToken("session=1");
     EXPECT_TRUE(Await(BaseRestAPI::Request<int>("echo", "{}")).ToResponse().Success);
     EXPECT_THAT(SentHeaders(), ElementsAre("Content-Type: application/json", "x-tnd-pubkey: key", "Cookie: session=1",

@@ -165,7 +165,7 @@ TEST_F(BackendOperation, AnArenaWithoutAnIdOfItsOwnIsLeftOutOfTheCatalogue) {
     const auto catalogue = Await(Api().GetArenaConfig("key", "p"));
     ASSERT_TRUE(catalogue.Success);
     EXPECT_THAT(catalogue.Data, testing::ElementsAre(testing::Key("a")));
-    EXPECT_EQ(catalogue.Data.at("a")->ArenaName(), "First");
+    EXPECT_EQ(catalogue.Data.at("a")->displayName, "First");
 }
 
 class BackendSignIn : public BackendJourney {
@@ -278,7 +278,7 @@ TEST_F(BackendSignIn, TheNonceAndTheLoginFailInTheirOwnWordsAndShowNothing) {
     }
     Script("playerLoginEndPoint", R"({"playerId":"P","walletAddress":"W","entityId":"E"})");
     ASSERT_TRUE(Await(Api().PlayerLogin()).Success);
-    EXPECT_EQ(Account().PlayfabId() + Account().PrimaryWalletAddress() + Account().EntityId(), "PWE");
+    EXPECT_EQ(Account().PlayfabId() + Account().PubKey() + Account().EntityId(), "PWE");
     driver.Wait(1);
     EXPECT_FALSE(driver.Find("ErrorPopup"));
 }
