@@ -35,7 +35,6 @@ private:
 
     Template _template;
     Ref<Object> _parent;
-    std::vector<Ref<T>> _usedItems;
     std::vector<Ref<T>> _notUsedItems;
 };
 

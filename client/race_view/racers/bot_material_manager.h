@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/engine/objects/component.h"
 #include "platform/engine/render/material/material.h"
 
@@ -11,7 +9,6 @@ class BotView;
 
 /// What a built-in racer is painted with.
 struct MaterialPair {
-    std::string Key;
     gfx::Material BodyMaterial;
     gfx::Material EyeMaterial;
 };
