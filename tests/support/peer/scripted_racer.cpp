@@ -77,17 +77,21 @@ void ScriptedRacer::Search() {
 }
 
 void ScriptedRacer::WaitForTheStart(double seconds) {
-    _driver.WaitUntil(
-        [this] {
-            Step();
-            return Racing();
-        },
-        "the start of the race", seconds);
+    StepUntil(Racing, "the start of the race", seconds);
     _started = true;
     report.slot = Own().Index();
     const sim::RuntimePlayer* opponent =
         Game()->Verified().GetPlayerData(sim::PlayerSlot::FromIndex(1 - Own().Index()));
     report.opponentId = opponent && opponent->playfabId ? *opponent->playfabId : "";
+}
+
+void ScriptedRacer::StepUntil(const std::function<bool()>& done, const std::string& what, double seconds, bool plays) {
+    _driver.WaitUntil(
+        [&] {
+            Step(plays);
+            return done();
+        },
+        what, seconds);
 }
 
 void ScriptedRacer::Race(double seconds) {
@@ -102,18 +106,8 @@ void ScriptedRacer::Race(double seconds) {
 }
 
 void ScriptedRacer::RaceToTheEnd(double seconds) {
-    _driver.WaitUntil(
-        [this] {
-            Step();
-            return report.ends > 0;
-        },
-        "the end of the race", seconds);
-    _driver.WaitUntil(
-        [this] {
-            Step(false);
-            return static_cast<bool>(_driver.Find("Finishers"));
-        },
-        "the results", 120);
+    StepUntil([this] { return report.ends > 0; }, "the end of the race", seconds);
+    StepUntil([this] { return static_cast<bool>(_driver.Find("Finishers")); }, "the results", 120, false);
     report.resultsShown = true;
     report.victoryShown = _driver.Shows("VICTORY!");
 
@@ -170,12 +164,7 @@ void ScriptedRacer::RideOutACut(const std::function<void()>& cut, double waitSec
 }
 
 void ScriptedRacer::RaceUntilTheMenu(double seconds) {
-    _driver.WaitUntil(
-        [this] {
-            Step();
-            return InTheMenu();
-        },
-        "the menu", seconds);
+    StepUntil(InTheMenu, "the menu", seconds);
 }
 
 bool ScriptedRacer::InTheMenu() {

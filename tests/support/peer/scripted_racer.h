@@ -59,6 +59,9 @@ public:
     static int LaneOf(sim::PlayerSlot racer);
 
 private:
+    /// Steps, playing or not, until `done` holds, for at most `seconds`.
+    void StepUntil(const std::function<bool()>& done, const std::string& what, double seconds, bool plays = true);
+
     static bool Racing();
     sim::PlayerSlot Own() const;
 
