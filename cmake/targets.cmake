@@ -44,14 +44,23 @@ set(tandor_precompile_platform
 set(tandor_precompile_gtest <gmock/gmock.h> <gtest/gtest.h>)
 
 function(tandor_precompile name)
+    if(NOT ARGN)
+        return()
+    endif()
+    set(includes "")
     foreach(set IN LISTS ARGN)
         foreach(header IN LISTS tandor_precompile_${set})
             if(NOT header MATCHES "^<")
-                set(header ${PROJECT_SOURCE_DIR}/${header})
+                set(header "\"${header}\"")
             endif()
-            target_precompile_headers(${name} PRIVATE ${header})
+            string(APPEND includes "#include ${header}\n")
         endforeach()
     endforeach()
+    # CMake keeps the old date on its own list of the headers when the list changes, and the build would go on with the
+    # precompiled header of the old list. This file is written only when the list changes, and then with a new date.
+    set(list ${CMAKE_BINARY_DIR}/precompiled/${name}.h)
+    file(CONFIGURE OUTPUT ${list} CONTENT "${includes}")
+    target_precompile_headers(${name} PRIVATE ${list})
 endfunction()
 
 # tandor_library(<name> [HOT] SOURCES <path>... [EXCLUDE <regex>] [PRECOMPILE <set>...] [PUBLIC <library>...]
