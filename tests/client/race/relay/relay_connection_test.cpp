@@ -115,7 +115,7 @@ TEST_F(RelayConnection, TheRoomsTimesToLiveHaveDefaults) {
 
 TEST_F(RelayConnection, AJoinWithoutAValidMapIsRefusedToTheCaller) {
     connection->ConnectToMaster("ann-id", "Ann", "eu", "app", false);
-    FramesUntil([this] { return Client().State() == relay::ClientState::ConnectedToMaster; });
+    FramesUntil([this] { return Client().State() == relay::ClientState::ConnectedToMaster; }, "the master");
     ServiceLocator::Get<sim::RuntimeConfig>()->Map = {};
     EXPECT_THROW(room->CreateOrJoinRoom(MATCH), std::runtime_error);
 }
