@@ -3,6 +3,8 @@
 
 #include "client/race/relay/relay_settings.h"
 #include "platform/relay/enet_network.h"
+#include "simulation/model/commands.h"
+#include "simulation/model/sim_game.h"
 #include "tests/support/journey.h"
 #include "tests/support/links/udp_link_proxy.h"
 #include "tests/support/main/scratch_folder.h"
@@ -46,6 +48,17 @@ protected:
                                               "--jitter",  "0.03",    "--loss",  "0.05", "--seed",  "7"};
         if (GetParam() == Trouble::CutLink) arguments.insert(arguments.end(), {"--cut-after", "10", "--cut-for", "10"});
         return std::make_unique<PeerProcess>(ScratchFolder() + "/peer", sandbox.EnvironmentFile(), arguments);
+    }
+
+    /// A racer whose player is gone goes on with its last input, and may still win. Stopped by the debug orders, which
+    /// every machine and the referee obey, it leaves the race to this client.
+    static void StopTheOtherRacer() {
+        sim::SimGame& game = *ScriptedRacer::Game();
+        const sim::PlayerSlot own = game.LocalPlayers().at(0);
+        const auto slower = ToText(sim::DebugHelperCommand::DebugCommandType::DecreaseBotSpeed);
+        // Each order takes a tenth of the racer's speed away.
+        for (int order = 0; order < 10; ++order)
+            EXPECT_TRUE(game.SendCommand(own, sim::DebugHelperCommand{slower, 1 - own.Index()}));
     }
 
     bool Settled(const SandboxPlayer& player) {
@@ -98,6 +111,7 @@ TEST_P(TwoPlayers, RaceEachOtherToTheRefereesVerdict) {
     if (GetParam() == Trouble::KillPeer) {
         racer->Race(10);
         peer->Kill();
+        StopTheOtherRacer();
     }
     racer->RaceToTheEnd(400);
     driver.WaitUntil(
