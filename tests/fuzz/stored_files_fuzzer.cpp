@@ -139,7 +139,7 @@ void ReadEnvironment(const std::string& text) {
 /// The racer builder's saved racers, as a list of texts or as the whole stored value.
 void ReadSavedRacers(const std::string& text) {
     // A racer takes its stats from the balancing.
-    Object::Create("Balancing")->Add<BalancingManager>()->InitializeLocalData();
+    Object::Create("Balancing")->Add<BalancingManager>();
     const std::string list = Json::Array({Json(text)}).ToString();
     for (const std::string& stored : {text, list}) {
         Preferences::SetString(DrivonBuilderToolCanvasManager::PREFERENCE_SAVE_KEY, stored);
