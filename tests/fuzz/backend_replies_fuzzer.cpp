@@ -20,6 +20,7 @@
 #include "client/backend/player/rewards_rest_api.h"
 #include "client/backend/player/tandor_nft_rest_api.h"
 #include "client/backend/racing/arena_rest_api.h"
+#include "client/backend/racing/ghost_rest_api.h"
 #include "client/backend/racing/matchmaking_rest_api.h"
 #include "client/backend/racing/race_rest_api.h"
 #include "client/backend/transport/remote_config_rest_api.h"
@@ -53,7 +54,7 @@ Reader Throwing(Reader read) {
     };
 }
 
-/// In the order of the clients' headers, and then the services apart from the backend.
+/// Each keeps its place, which the first bytes of the kept corpus name. A new one goes at the end.
 const std::vector<Reader>& Readers() {
     using A = AuthRestAPI;
     using Matchmaking = MatchmakingRestAPI;
@@ -112,6 +113,7 @@ const std::vector<Reader>& Readers() {
         Throwing([](Text r) { FractalRestApi::ReadAuthResult(Answered(r)); }),
         Throwing([](Text r) { FractalRestApi::ReadRefreshedSession(Answered(r)); }),
         Throwing([](Text r) { FractalRestApi::ReadUserInfo(Answered(r)); }),
+        [](Text r) { GhostRestAPI::ReadRequestAGhost(Delivered(r)); },
     };
     return all;
 }
