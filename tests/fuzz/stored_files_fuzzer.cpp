@@ -203,7 +203,9 @@ void Read(std::uint8_t choice, const std::string& text) {
             Attribution::Event("again");
             break;
         case 3:
-            for (const std::string& key : SecretKeys()) ProtectedStore::Set(key, text);
+            // One secret, through the store that seals the whole file again with each change. The next case gives
+            // every secret at once.
+            ProtectedStore::Set(SecretKeys()[choice / 9 % SecretKeys().size()], text);
             break;
         case 4: {
             // The secrets as a whole, sealed with their key as the client would.
