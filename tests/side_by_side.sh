@@ -21,6 +21,9 @@ filter=${1:-'TwoPlayers.*:GhostOverABadLink.*:GhostRace.*:Ghost.*:SandboxKilledM
 
 journeys=build/check/bin/journey_tests
 [[ -x $journeys ]] || { echo "There is no $journeys: run ./check first." >&2; exit 1; }
+# A copy is a client and the programs that it races, each under AddressSanitizer, whose quarantine of freed memory
+# would take 256 MB of each; a smaller one lets twenty copies fit in memory, and still catches a use after free soon.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=32}
 folder=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
 trap 'exit 130' INT TERM

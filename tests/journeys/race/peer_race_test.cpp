@@ -186,7 +186,8 @@ TEST_P(TwoPlayers, RaceEachOtherToTheRefereesVerdict) {
 
     if (GetParam() == Trouble::CutLink) {
         EXPECT_TRUE(theirs->cut);
-        EXPECT_GT(theirs->longestStallMs, 8000) << "The cut did not stop the peer";
+        // The cut lasts 10 s on the machine's clock, which a busy machine does not slow as it slows the peer's.
+        EXPECT_GT(theirs->longestRealStallMs, 8000) << "The cut did not stop the peer";
         EXPECT_EQ(theirs->slotAfterCut, theirs->slot);
         EXPECT_TRUE(theirs->handAfterCut);
         EXPECT_TRUE(theirs->controlsAfterCut);

@@ -35,6 +35,7 @@ const std::vector<std::pair<std::string, Field>>& Fields() {
         {"rollbacks", &RaceReport::rollbacks},
         {"countdownsAfterGo", &RaceReport::countdownsAfterGo},
         {"longestStallMs", &RaceReport::longestStallMs},
+        {"longestRealStallMs", &RaceReport::longestRealStallMs},
         {"exceptions", &RaceReport::exceptions},
         {"cut", &RaceReport::cut},
         {"slotAfterCut", &RaceReport::slotAfterCut},

@@ -45,6 +45,9 @@ struct RaceReport {
     int countdownsAfterGo = 0;
     /// The longest stretch of the race, in milliseconds of the client's clock, in which its verified frame stood still.
     int longestStallMs = 0;
+    /// The same on the machine's clock. A busy machine runs the client's clock slow, but not the clock that a cut of
+    /// the link or the relay's time-out keeps.
+    int longestRealStallMs = 0;
     /// Logged exceptions.
     int exceptions = 0;
 

@@ -20,6 +20,7 @@
 #include "client/screens/tandor_screen_manager.h"
 #include "client/screens/widgets/remote_raw_image.h"
 #include "client/startup/menu_assets_loader_manager.h"
+#include "platform/base/clock.h"
 #include "platform/engine/input/key.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/engine/render/scene/mesh_renderer.h"
@@ -246,9 +247,12 @@ void ScriptedRacer::WatchTheRace() {
     }
     if (_started && report.ends == 0) {
         const int tick = game ? game->Verified().Number() : 0;
+        const double now = Clock::System().Seconds();
+        if (tick > _lastTick || _movedAt == 0) _movedAt = now;
         _stallSeconds = tick > _lastTick ? 0 : _stallSeconds + _driver.frameSeconds;
         _lastTick = std::max(_lastTick, tick);
         report.longestStallMs = std::max(report.longestStallMs, static_cast<int>(_stallSeconds * 1000));
+        report.longestRealStallMs = std::max(report.longestRealStallMs, static_cast<int>((now - _movedAt) * 1000));
     }
     if (!game) return;
     report.rollbacks = std::max(report.rollbacks, _rollbacksBefore + game->Rollbacks());

@@ -81,6 +81,8 @@ private:
     int _rollbacksBefore = 0;
     int _lastTick = 0;
     double _stallSeconds = 0;
+    /// When the verified frame last moved on, on the machine's clock.
+    double _movedAt = 0;
 };
 
 /// Presses the key towards the middle, then now and then again, until the racer of this client's game leaves its lane
