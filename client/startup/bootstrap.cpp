@@ -79,6 +79,8 @@ void Bootstrap::RegisterSceneServices() {
     ServiceLocator::Register(gameManager);
     ServiceLocator::Register(tournamentManager);
     ServiceLocator::Register(beServicesManager);
+    // Those that only read what the backend answered reach the caches on their own.
+    if (beServicesManager) ServiceLocator::RegisterAs<BackendCaches>(*beServicesManager);
     ServiceLocator::Register(matchmakingService);
     ServiceLocator::Register(photonRoomService);
     ServiceLocator::Register(photonRegionsHandler);

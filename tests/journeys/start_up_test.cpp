@@ -93,8 +93,8 @@ TEST_F(StartUp, ThePlayerTheSpectatorAndTheGhostEachRegisterEveryLongLivedServic
         EXPECT_THAT(
             (Unregistered<TandorScreenManager, EnvironmentSettingsProvider, RemoteConfigService, InternetChecker,
                           ShopOffersController, PlayersDataManager, GameManager, BETournamentManager, BEServicesManager,
-                          MatchmakingService, PhotonRoomService, PhotonRegionsHandler, PaymentService, ShopService,
-                          QualitySettingsManager, RaceStatisticsProvider, AnalyticsManager>()),
+                          BackendCaches, MatchmakingService, PhotonRoomService, PhotonRegionsHandler, PaymentService,
+                          ShopService, QualitySettingsManager, RaceStatisticsProvider, AnalyticsManager>()),
             IsEmpty())
             << program;
         Quit();

@@ -50,6 +50,7 @@ protected:
         Object& backendObject = *Object::Create("Backend");
         backendObject.Add<BEServicesManager>()->restApiServicesManager = backendObject.Add<RestApiServicesManager>();
         ServiceLocator::Register<BEServicesManager>(backendObject.Get<BEServicesManager>());
+        ServiceLocator::RegisterAs<BackendCaches>(*backendObject.Get<BEServicesManager>());
         ServiceLocator::Register(std::make_shared<InternetChecker>(environment));
         server.On("/race/v1/get-race", {.body = R"({"errorCode":0,"data":{"status":"in_progress"}})"});
         SimRunner::OpenScene(*room);
