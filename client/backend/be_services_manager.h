@@ -10,6 +10,7 @@
 
 #include "client/app/time/time_service.h"
 #include "client/backend/backend_caches.h"
+#include "client/backend/browser_pages.h"
 #include "client/backend/competition/leaderboard_rest_api.h"
 #include "client/backend/host/tandor_object.h"
 #include "client/backend/payment/payment_rest_api.h"
@@ -41,7 +42,7 @@ struct PvpOpenWindow {
 
 /// The game's one service over the backend: it loads the player's data after a sign-in, keeps what screens read, and
 /// adds the player's identity and the alerts to each operation.
-class BEServicesManager : public Component, public IServerClock, public BackendCaches {
+class BEServicesManager : public Component, public IServerClock, public BackendCaches, public BrowserPages {
 public:
     Ref<MobileInteraction> mobileInteraction;
     Ref<RestApiServicesManager> restApiServicesManager;
@@ -171,16 +172,10 @@ public:
     /// Empty on the phone.
     const std::string& DailyClaimYourGLIMS() const { return _tandorObject.tandorData.user.rewardAmount; }
 
-    // Pages that open in the system's browser.
+    // Pages. Those that open in the system's browser are the `BrowserPages`.
 
+    /// Leads the player to a newer version, in the device's way.
     void UpdateVersion();
-    virtual void GoToOrvanePage();
-    void OpenDiscordInviteLink();
-    void GoToMagicEdenPage();
-    void InviteAFriend();
-    void GoTOFAQ();
-    void SendFeedback();
-    void OpenSpectator();
 
 protected:
     void OnCreate() override;
