@@ -12,6 +12,7 @@
 #include "client/backend/records/reward_records.h"
 #include "client/backend/records/season_data.h"
 #include "client/backend/records/tournaments_data.h"
+#include "platform/base/event.h"
 
 namespace tandor {
 
@@ -30,6 +31,8 @@ struct BackendCaches {
     std::optional<SeasonData> CurrentSeasonData;
     /// The pods that wait to be opened.
     std::vector<RewardReceipt> RewardReceipts;
+    /// `RewardReceipts` has been replaced.
+    Event<> OnRewardReceiptsUpdated;
     /// The last race's pod, which the race's result display puts here.
     std::optional<RaceData::RaceRewardPackage> RaceWinRewardPackage;
 

@@ -78,7 +78,6 @@ public:
     Event<const std::map<std::string, int>&> PvpRatingsReceived;
 
     Event<> OnTokenBalancesUpdated;
-    Event<> OnRewardReceiptsUpdated;
     Event<const std::string&> OnSendTokensToPayFeeSuccessCallback;
     Event<const std::string&> OnSendTokensToPayFeeFailedCallback;
     /// An entry fee that costs something is being paid; one of the two fee events ends it.
