@@ -16,8 +16,8 @@
 
 namespace tandor {
 
-/// What the backend last answered that screens read: `BEServicesManager` keeps it, and registers it on its own for
-/// those that only read.
+/// What the backend last answered, kept for the screens to read. `BEServicesManager` fills it in, and is registered as
+/// this too, for those that only read.
 ///
 /// A cache is replaced whenever its operation is answered, so hold copies or shared pointers across a wait.
 struct BackendCaches {

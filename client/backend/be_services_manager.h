@@ -40,8 +40,8 @@ struct PvpOpenWindow {
     bool operator==(const PvpOpenWindow&) const = default;
 };
 
-/// The game's one service over the backend: it loads the player's data after a sign-in, keeps what screens read, and
-/// adds the player's identity and the alerts to each operation.
+/// The game's one service over the backend: it loads the player's data after a sign-in, keeps what screens read in its
+/// `BackendCaches`, and adds the player's identity and the alerts to each operation.
 class BEServicesManager : public Component, public IServerClock, public BackendCaches, public BrowserPages {
 public:
     Ref<MobileInteraction> mobileInteraction;

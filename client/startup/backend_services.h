@@ -11,7 +11,7 @@ class BEServicesManager;
 Ref<BEServicesManager> AddBackendServices(Object& scene);
 
 /// Registers the service, and beside it its caches and its pages, for those that only read the one or open the other.
-/// An empty one leaves an empty entry.
+/// An empty one leaves an empty entry for the service alone.
 void RegisterBackendServices(Ref<BEServicesManager> backend);
 
 }  // namespace tandor
