@@ -50,6 +50,10 @@ void BEServicesManager::LogOut() {
     PlayerLoggedOut.Raise();
 }
 
+void BEServicesManager::UpdateVersion() {
+    mobileInteraction->UpdateVersion();
+}
+
 std::string BEServicesManager::PublicKey() const {
     return Account()->PubKey();
 }

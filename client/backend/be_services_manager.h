@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "client/app/time/time_service.h"
+#include "client/backend/backend_caches.h"
+#include "client/backend/browser_pages.h"
 #include "client/backend/competition/leaderboard_rest_api.h"
 #include "client/backend/host/tandor_object.h"
 #include "client/backend/payment/payment_rest_api.h"
@@ -38,11 +40,9 @@ struct PvpOpenWindow {
     bool operator==(const PvpOpenWindow&) const = default;
 };
 
-/// The game's one service over the backend: it loads the player's data after a sign-in, keeps what screens read, and
-/// adds the player's identity and the alerts to each operation.
-///
-/// A cache is replaced whenever its operation is answered, so hold copies or shared pointers across a wait.
-class BEServicesManager : public Component, public IServerClock {
+/// The game's one service over the backend: it loads the player's data after a sign-in, keeps what screens read in its
+/// `BackendCaches`, and adds the player's identity and the alerts to each operation.
+class BEServicesManager : public Component, public IServerClock, public BackendCaches, public BrowserPages {
 public:
     Ref<MobileInteraction> mobileInteraction;
     Ref<RestApiServicesManager> restApiServicesManager;
@@ -53,19 +53,6 @@ public:
     PaymentRestAPI::Payer payEntryFee;
     /// Whether the race about to be joined is one against other players. The start-up asks the game manager.
     std::function<bool()> isMultiplayerRace;
-
-    ArenaCatalogs ArenasCatalog;
-    std::vector<ArenaAvailability> ArenasAvailabilities;
-    /// The arena that the player is about to play; empty for none.
-    std::string CurrentSelectedArena;
-    tandor::TournamentsData TournamentsData;
-    /// The event that the player is in or looked at last; null for none.
-    std::shared_ptr<tandor::LiveEventData> LiveEventData;
-    std::optional<SeasonData> CurrentSeasonData;
-    /// The pods that wait to be opened.
-    std::vector<RewardReceipt> RewardReceipts;
-    /// The last race's pod, which the race's result display puts here.
-    std::optional<RaceData::RaceRewardPackage> RaceWinRewardPackage;
 
     /// The services start; the sign-in providers are initialised then.
     Event<> Initializing;
@@ -91,7 +78,6 @@ public:
     Event<const std::map<std::string, int>&> PvpRatingsReceived;
 
     Event<> OnTokenBalancesUpdated;
-    Event<> OnRewardReceiptsUpdated;
     Event<const std::string&> OnSendTokensToPayFeeSuccessCallback;
     Event<const std::string&> OnSendTokensToPayFeeFailedCallback;
     /// An entry fee that costs something is being paid; one of the two fee events ends it.
@@ -120,13 +106,6 @@ public:
 
     // Arenas and tournaments.
 
-    /// Null for an arena that the catalogue does not have.
-    std::shared_ptr<ArenaCatalog> TryGetArenaCatalog(const std::string& arenaId) const;
-    std::vector<std::string> GetAvailableArenasIDs() const;
-    void SetArenaID(std::string arenaId) { CurrentSelectedArena = std::move(arenaId); }
-    void SetArenaID(const char* arenaId) { CurrentSelectedArena = arenaId; }
-    /// Selects the last available arena of that kind in which a tournament is running, or none.
-    void SetArenaID(bool isPVP);
     Task<PvpOpenWindow> GetPvpOpenWindow();
 
     /// Calls back only on success.
@@ -192,16 +171,10 @@ public:
     /// Empty on the phone.
     const std::string& DailyClaimYourGLIMS() const { return _tandorObject.tandorData.user.rewardAmount; }
 
-    // Pages that open in the system's browser.
+    // Pages. Those that open in the system's browser are the `BrowserPages`.
 
+    /// Leads the player to a newer version, in the device's way.
     void UpdateVersion();
-    virtual void GoToOrvanePage();
-    void OpenDiscordInviteLink();
-    void GoToMagicEdenPage();
-    void InviteAFriend();
-    void GoTOFAQ();
-    void SendFeedback();
-    void OpenSpectator();
 
 protected:
     void OnCreate() override;

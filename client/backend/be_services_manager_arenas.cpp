@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/app/utilities/encoding_tools.h"
@@ -25,28 +23,6 @@ PvpOpenWindow FindWindow(const std::vector<AlphaTestWindowData>& windows, std::i
 }
 
 }  // namespace
-
-std::shared_ptr<ArenaCatalog> BEServicesManager::TryGetArenaCatalog(Text arenaId) const {
-    return ArenasCatalog.contains(arenaId) ? ArenasCatalog.at(arenaId) : nullptr;
-}
-
-std::vector<std::string> BEServicesManager::GetAvailableArenasIDs() const {
-    std::vector<std::string> ids;
-    for (const ArenaAvailability& arena : ArenasAvailabilities) {
-        if (EqualsIgnoreCase(arena.access, ArenaAvailability::ACCESS_AVAILABLE)) ids.push_back(arena.itemId);
-    }
-    return ids;
-}
-
-void BEServicesManager::SetArenaID(bool isPVP) {
-    const std::vector<std::string> available = GetAvailableArenasIDs();
-    CurrentSelectedArena.clear();
-    for (const auto& [arenaId, arena] : ArenasCatalog) {
-        if (arena->IsPVP() != isPVP || std::ranges::count(available, arenaId) == 0) continue;
-        if (const auto run = TournamentsData.GetTournamentByArenaId(arenaId); run->IsActive())
-            CurrentSelectedArena = run->arenaId;
-    }
-}
 
 Task<PvpOpenWindow> BEServicesManager::GetPvpOpenWindow() {
     constexpr PvpOpenWindow FAILED{false, PvpOpenWindow::UNKNOWN};

@@ -4,7 +4,7 @@
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/alert_service.h"
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
 #include "client/competition/decks_service.h"
 #include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
@@ -337,7 +337,7 @@ Routine StartSimulationService::KickAfterCheat() {
 
 void StartSimulationService::ReleaseStuckWaitingPlayers() {
     Report("server-plugin-timedout");
-    const auto backend = ServiceLocator::TryGet<BEServicesManager>();
+    const auto backend = ServiceLocator::TryGet<BackendCaches>();
     if (backend && backend->LiveEventData) return Report("server-plugin-timedout:live-event-ongoing");
 
     if (ServiceLocator::ContainsInstanceOf<RaceSceneSimulationManager>()) {

@@ -17,7 +17,6 @@
 #include "client/app/remote_config/remote_configs.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/app/settings/quality_settings_manager.h"
-#include "client/backend/be_services_manager.h"
 #include "client/backend/connectivity/internet_checker.h"
 #include "client/backend/transport/remote_config_rest_api.h"
 #include "client/competition/be_tournament_manager.h"
@@ -26,6 +25,7 @@
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/photon_room_service.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "client/startup/backend_services.h"
 #include "platform/engine/http/http.h"
 #include "platform/engine/storage/device.h"
 #include "platform/engine/window/window.h"
@@ -78,7 +78,7 @@ void Bootstrap::RegisterSceneServices() {
     ServiceLocator::Register(playersDataManager);
     ServiceLocator::Register(gameManager);
     ServiceLocator::Register(tournamentManager);
-    ServiceLocator::Register(beServicesManager);
+    RegisterBackendServices(beServicesManager);
     ServiceLocator::Register(matchmakingService);
     ServiceLocator::Register(photonRoomService);
     ServiceLocator::Register(photonRegionsHandler);

@@ -5,7 +5,7 @@
 #include "client/app/content/addressable_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/post_processing_manager.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
 #include "client/content/sprites/sprite_database_manager.h"
 #include "client/content/sprites/ui_material_database_manager.h"
 #include "client/kit/kit.h"
@@ -28,7 +28,7 @@ void BuildMenuScene(Object& scene) {
 }
 
 void OpenScreenAfterRace() {
-    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    const auto backend = ServiceLocator::Get<BackendCaches>();
     const auto arena = backend->TryGetArenaCatalog(backend->CurrentSelectedArena);
     if (!backend->TournamentsData.GetTournamentByArenaId(backend->CurrentSelectedArena)->finished) {
         TandorScreenManager::Open<ArenaLobbyScreen>();

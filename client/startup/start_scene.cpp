@@ -3,13 +3,11 @@
 #include "client/accounts/players/players_data_manager.h"
 #include "client/accounts/store/payment_service.h"
 #include "client/accounts_view/login/inactivity_relogin_handler.h"
-#include "client/app/account/interaction.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/content/addressable_manager.h"
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
 #include "client/backend/racing/matchmaking_rest_api.h"
-#include "client/backend/rest_api_services_manager.h"
 #include "client/competition/be_tournament_manager.h"
 #include "client/content/balancing/shipped_tracks.h"
 #include "client/content/balancing_manager.h"
@@ -28,6 +26,7 @@
 #include "client/screens/buttons/cursor_manager.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "client/startup/addressables_loader_ui_manager.h"
+#include "client/startup/backend_services.h"
 #include "client/startup/menu_assets_loader_manager.h"
 #include "client/startup/no_internet_popup.h"
 #include "client/startup/race_screens.h"
@@ -61,16 +60,8 @@ Ref<T> AddInternetService(Object& scene, Bootstrap& bootstrap, const std::functi
 
 /// The music of a race follows the arena that the backend knows to be selected.
 std::optional<std::string> SelectedArena() {
-    if (const auto backend = ServiceLocator::TryGet<BEServicesManager>()) return backend->CurrentSelectedArena;
+    if (const auto backend = ServiceLocator::TryGet<BackendCaches>()) return backend->CurrentSelectedArena;
     return std::nullopt;
-}
-
-Ref<BEServicesManager> AddBackendServices(Object& scene) {
-    const auto backend = AddService<BEServicesManager>(scene);
-    Object& object = backend->GetObject();
-    backend->restApiServicesManager = object.Add<RestApiServicesManager>();
-    backend->mobileInteraction = object.Add<MobileInteraction>();
-    return backend;
 }
 
 }  // namespace

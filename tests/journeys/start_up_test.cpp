@@ -90,12 +90,12 @@ TEST_F(StartUp, ThePlayerTheSpectatorAndTheGhostEachRegisterEveryLongLivedServic
     for (const auto& [program, scene] : programs) {
         options.startScene = scene;
         Start();
-        EXPECT_THAT(
-            (Unregistered<TandorScreenManager, EnvironmentSettingsProvider, RemoteConfigService, InternetChecker,
-                          ShopOffersController, PlayersDataManager, GameManager, BETournamentManager, BEServicesManager,
-                          MatchmakingService, PhotonRoomService, PhotonRegionsHandler, PaymentService, ShopService,
-                          QualitySettingsManager, RaceStatisticsProvider, AnalyticsManager>()),
-            IsEmpty())
+        EXPECT_THAT((Unregistered<TandorScreenManager, EnvironmentSettingsProvider, RemoteConfigService,
+                                  InternetChecker, ShopOffersController, PlayersDataManager, GameManager,
+                                  BETournamentManager, BEServicesManager, BackendCaches, BrowserPages,
+                                  MatchmakingService, PhotonRoomService, PhotonRegionsHandler, PaymentService,
+                                  ShopService, QualitySettingsManager, RaceStatisticsProvider, AnalyticsManager>()),
+                    IsEmpty())
             << program;
         Quit();
     }

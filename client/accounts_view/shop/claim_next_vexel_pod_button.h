@@ -7,7 +7,7 @@
 
 namespace tandor {
 
-class BEServicesManager;
+struct BackendCaches;
 class ShopService;
 
 /// Opens the next ready pod of the rarity just opened.
@@ -23,7 +23,7 @@ protected:
     void OnCreate() override;
 
 private:
-    Ref<BEServicesManager> _beServicesManager;
+    Ref<BackendCaches> _caches;
     Ref<ShopService> _shopService;
     std::optional<VexelPodRarity> _rarity;
 };

@@ -4,26 +4,26 @@
 
 #include "client/analytics/analytics_manager.h"
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
 
 namespace tandor {
 
 void ShopScreen::OnCreate() {
     UIScreen::OnCreate();
     _analyticsManager = ServiceLocator::Get<AnalyticsManager>();
-    _beServicesManager = ServiceLocator::Get<BEServicesManager>();
+    _caches = ServiceLocator::Get<BackendCaches>();
 }
 
 Task<> ShopScreen::Initialize(std::shared_ptr<ShopScreenContext> context) {
-    _beServicesManager->OnRewardReceiptsUpdated.Unsubscribe(*this, &ShopScreen::UpdateVexelPodsCount);
-    _beServicesManager->OnRewardReceiptsUpdated.Subscribe(*this, &ShopScreen::UpdateVexelPodsCount);
+    _caches->OnRewardReceiptsUpdated.Unsubscribe(*this, &ShopScreen::UpdateVexelPodsCount);
+    _caches->OnRewardReceiptsUpdated.Subscribe(*this, &ShopScreen::UpdateVexelPodsCount);
     UpdateVexelPodsCount();
     OpenTab(context ? context->Tab : ShopTabs::Shop);
     return {};
 }
 
 void ShopScreen::UpdateVexelPodsCount() {
-    unopenedPodsCount->SetLiteralText(std::to_string(_beServicesManager->RewardReceipts.size()));
+    unopenedPodsCount->SetLiteralText(std::to_string(_caches->RewardReceipts.size()));
 }
 
 void ShopScreen::OpenTab(ShopTabs tab) {

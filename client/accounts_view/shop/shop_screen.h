@@ -7,7 +7,7 @@
 
 namespace tandor {
 
-class BEServicesManager;
+struct BackendCaches;
 
 struct ShopScreenContext {
     ShopTabs Tab = ShopTabs::Shop;
@@ -39,7 +39,7 @@ protected:
 
 private:
     Ref<AnalyticsManager> _analyticsManager;
-    Ref<BEServicesManager> _beServicesManager;
+    Ref<BackendCaches> _caches;
 };
 
 void BuildLayout(ShopScreen& screen);

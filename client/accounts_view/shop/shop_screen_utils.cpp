@@ -7,7 +7,7 @@
 #include "client/analytics/analytics_manager.h"
 #include "client/app/alert_service.h"
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
 #include "client/screens/alerts/error_popup.h"
 #include "client/screens/tandor_screen_manager.h"
 
@@ -32,15 +32,15 @@ void ShopScreenUtils::Open(ShopTabs tab) {
     ErrorPopup::Show("Oops, the marketplace is disabled", "Please try again later", "Ok!", {}, IconStates::Error);
 }
 
-int ShopScreenUtils::GetCountVexelPodsReadyToOpen(const BEServicesManager& beServicesManager, VexelPodRarity rarity) {
-    return static_cast<int>(std::ranges::count_if(beServicesManager.RewardReceipts,
+int ShopScreenUtils::GetCountVexelPodsReadyToOpen(const BackendCaches& caches, VexelPodRarity rarity) {
+    return static_cast<int>(std::ranges::count_if(caches.RewardReceipts,
                                                   [rarity](const auto& receipt) { return IsReady(receipt, rarity); }));
 }
 
-SuitableVexelPod ShopScreenUtils::GetBestSuitableVexelPodToOpen(const BEServicesManager& beServicesManager,
+SuitableVexelPod ShopScreenUtils::GetBestSuitableVexelPodToOpen(const BackendCaches& caches,
                                                                 const ShopService& shopService, VexelPodRarity rarity) {
     std::optional<std::string> first;
-    for (const RewardReceipt& receipt : beServicesManager.RewardReceipts) {
+    for (const RewardReceipt& receipt : caches.RewardReceipts) {
         if (!IsReady(receipt, rarity)) continue;
         if (shopService.IsPlusVexelPod(receipt.supplyPodId)) return {receipt.id, true};
         if (!first) first = receipt.id;

@@ -9,7 +9,7 @@
 
 namespace tandor {
 
-class BEServicesManager;
+struct BackendCaches;
 class ShopService;
 
 /// The pod to open next, and whether it is of a kind that the shop sells.
@@ -24,10 +24,10 @@ public:
     /// Tells the player when there is no shop to open.
     static void Open(ShopTabs tab);
 
-    static int GetCountVexelPodsReadyToOpen(const BEServicesManager& beServicesManager, VexelPodRarity rarity);
+    static int GetCountVexelPodsReadyToOpen(const BackendCaches& caches, VexelPodRarity rarity);
     /// Bought pods go before earned ones.
-    static SuitableVexelPod GetBestSuitableVexelPodToOpen(const BEServicesManager& beServicesManager,
-                                                          const ShopService& shopService, VexelPodRarity rarity);
+    static SuitableVexelPod GetBestSuitableVexelPodToOpen(const BackendCaches& caches, const ShopService& shopService,
+                                                          VexelPodRarity rarity);
     static void ShowOpeningVexelPods(VexelPodRarity rarity, std::optional<std::string> receiptId, bool isBought,
                                      bool isPaymentFlow);
 };

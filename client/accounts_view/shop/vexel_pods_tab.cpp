@@ -5,13 +5,15 @@
 #include "client/accounts_view/shop/shop_screen_utils.h"
 #include "client/accounts_view/shop/vexel_pods_rewards_popup.h"
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
+#include "client/backend/browser_pages.h"
 #include "client/screens/tandor_screen_manager.h"
 
 namespace tandor {
 
 void VexelPodsTab::OnCreate() {
-    _beServicesManager = ServiceLocator::Get<BEServicesManager>();
+    _caches = ServiceLocator::Get<BackendCaches>();
+    _pages = ServiceLocator::Get<BrowserPages>();
     _shopService = ServiceLocator::Get<ShopService>();
 }
 
@@ -21,7 +23,7 @@ void VexelPodsTab::Initialize() {
     vexelPodsToClaim->OnClaimRarePressed.Subscribe(*this, &VexelPodsTab::OnClaimRarePressedEvent);
     vexelPodsToClaim->OnClaimLegendaryPressed.Subscribe(*this, &VexelPodsTab::OnClaimLegendaryPressedEvent);
     vexelPodsToClaim->OnClaimEpicPressed.Subscribe(*this, &VexelPodsTab::OnClaimEpicPressedEvent);
-    _beServicesManager->OnRewardReceiptsUpdated.Subscribe(*this, &VexelPodsTab::ShowVexelPods);
+    _caches->OnRewardReceiptsUpdated.Subscribe(*this, &VexelPodsTab::ShowVexelPods);
     ShowVexelPods();
 }
 
@@ -32,12 +34,11 @@ void VexelPodsTab::Unsubscribe() {
         vexelPodsToClaim->OnClaimLegendaryPressed.Unsubscribe(*this, &VexelPodsTab::OnClaimLegendaryPressedEvent);
         vexelPodsToClaim->OnClaimEpicPressed.Unsubscribe(*this, &VexelPodsTab::OnClaimEpicPressedEvent);
     }
-    if (_beServicesManager)
-        _beServicesManager->OnRewardReceiptsUpdated.Unsubscribe(*this, &VexelPodsTab::ShowVexelPods);
+    if (_caches) _caches->OnRewardReceiptsUpdated.Unsubscribe(*this, &VexelPodsTab::ShowVexelPods);
 }
 
 void VexelPodsTab::ShowVexelPods() {
-    const auto& receipts = _beServicesManager->RewardReceipts;
+    const auto& receipts = _caches->RewardReceipts;
     vexelPodsToClaim->Configure(receipts);
     _claimAllButton->SetInteractable(std::ranges::any_of(receipts, [](const RewardReceipt& receipt) {
         return receipt.receiptState == VexelPodTypeTools::READY_TO_CLAIM_STATE;
@@ -45,14 +46,13 @@ void VexelPodsTab::ShowVexelPods() {
 }
 
 void VexelPodsTab::ShowOpeningVexelPod(VexelPodRarity rarity) {
-    const SuitableVexelPod pod =
-        ShopScreenUtils::GetBestSuitableVexelPodToOpen(*_beServicesManager, *_shopService, rarity);
+    const SuitableVexelPod pod = ShopScreenUtils::GetBestSuitableVexelPodToOpen(*_caches, *_shopService, rarity);
     ShopScreenUtils::ShowOpeningVexelPods(rarity, pod.receiptId, pod.isPlus, false);
 }
 
 void VexelPodsTab::ClaimAll() {
     std::vector<std::string> ids;
-    for (const RewardReceipt& receipt : _beServicesManager->RewardReceipts) {
+    for (const RewardReceipt& receipt : _caches->RewardReceipts) {
         if (receipt.receiptState == VexelPodTypeTools::READY_TO_CLAIM_STATE) ids.push_back(receipt.id);
     }
     TandorScreenManager::Open<VexelPodsRewardsPopup>(VexelPodsRewardsPopupContext{ids, false, std::nullopt},
@@ -60,7 +60,7 @@ void VexelPodsTab::ClaimAll() {
 }
 
 void VexelPodsTab::GoToOrvanePage() {
-    _beServicesManager->GoToOrvanePage();
+    _pages->GoToOrvanePage();
 }
 
 }  // namespace tandor

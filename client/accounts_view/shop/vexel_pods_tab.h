@@ -4,7 +4,8 @@
 
 namespace tandor {
 
-class BEServicesManager;
+struct BackendCaches;
+class BrowserPages;
 class ShopService;
 
 /// The shop's page of the player's unopened pods.
@@ -32,7 +33,8 @@ protected:
 private:
     void Unsubscribe();
 
-    Ref<BEServicesManager> _beServicesManager;
+    Ref<BackendCaches> _caches;
+    Ref<BrowserPages> _pages;
     Ref<ShopService> _shopService;
 };
 

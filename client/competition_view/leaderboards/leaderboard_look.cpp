@@ -1,7 +1,7 @@
 #include "client/competition_view/leaderboards/leaderboard_look.h"
 
 #include "client/app/remote_config/remote_configs.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
 #include "client/content/sprites/sprite_database_manager.h"
 #include "client/kit/theme.h"
 #include "platform/engine/text/rich_text.h"
@@ -13,7 +13,7 @@ std::optional<LeaderboardLook> LeaderboardLook::Of(const std::string& arenaId) {
     if (arenaId.empty())
         return LeaderboardLook{"Stormfray", "PVP", sprites->GetSpriteById("stormfray_leaderboard"), theme::Violet};
 
-    const auto arena = ServiceLocator::Get<BEServicesManager>()->TryGetArenaCatalog(arenaId);
+    const auto arena = ServiceLocator::Get<BackendCaches>()->TryGetArenaCatalog(arenaId);
     if (!arena) return std::nullopt;
     const ArenaUIConfig config = RemoteConfigs::Get<ArenaUIConfigs>().GetArenaUIData(arenaId).value_or(
         ArenaUIConfig{.ArenaUIItemTitle = arena->displayName});

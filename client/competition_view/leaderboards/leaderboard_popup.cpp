@@ -4,7 +4,7 @@
 
 #include "client/app/service_locator.h"
 #include "client/app/time/time_service.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/browser_pages.h"
 #include "client/competition_view/leaderboards/leaderboard_look.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
@@ -113,7 +113,7 @@ void LeaderboardPopup::VerifyIfCurrentPlayerIsVisible() {
 }
 
 void LeaderboardPopup::OnDiscordButtonHit() {
-    ServiceLocator::Get<BEServicesManager>()->OpenDiscordInviteLink();
+    ServiceLocator::Get<BrowserPages>()->OpenDiscordInviteLink();
 }
 
 void LeaderboardPopup::GoToMainMenu() {

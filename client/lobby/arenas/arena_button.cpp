@@ -1,7 +1,7 @@
 #include "client/lobby/arenas/arena_button.h"
 
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
 #include "client/lobby/arenas/arena_look.h"
 #include "client/race/game_manager.h"
 #include "platform/base/text.h"
@@ -35,7 +35,7 @@ void ArenaButton::ArenaSelectedTriggered() {
     if (_isBlocked) return;
 
     ServiceLocator::Get<GameManager>()->SelectMap(_arenaId);
-    ServiceLocator::Get<BEServicesManager>()->SetArenaID(_arenaId);
+    ServiceLocator::Get<BackendCaches>()->SetArenaID(_arenaId);
     OnArenaItemSelected.Raise(_arenaId);
 }
 

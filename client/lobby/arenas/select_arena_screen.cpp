@@ -1,7 +1,7 @@
 #include "client/lobby/arenas/select_arena_screen.h"
 
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
 #include "client/backend/records/arena_availability.h"
 #include "client/lobby/arenas/arena_button.h"
 #include "client/lobby/deck_selection/select_deck_screen.h"
@@ -18,7 +18,7 @@ Task<> SelectArenaScreen::Initialize() {
 }
 
 void SelectArenaScreen::ShowArenaItems() {
-    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    const auto backend = ServiceLocator::Get<BackendCaches>();
     const bool isMultiplayer = ServiceLocator::Get<GameManager>()->IsMultiplayer();
 
     arenasRoot->DestroyChildren();

@@ -4,7 +4,8 @@
 
 #include "client/accounts/hide_in_ios_store_helper.h"
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
+#include "client/backend/browser_pages.h"
 #include "client/backend/records/arena_availability.h"
 #include "client/content/balancing/json_reader.h"
 #include "client/content/balancing_manager.h"
@@ -16,8 +17,12 @@
 namespace tandor {
 namespace {
 
-Ref<BEServicesManager> Backend() {
-    return ServiceLocator::Get<BEServicesManager>();
+Ref<BackendCaches> Caches() {
+    return ServiceLocator::Get<BackendCaches>();
+}
+
+Ref<BrowserPages> Pages() {
+    return ServiceLocator::Get<BrowserPages>();
 }
 
 template <class... Figures>
@@ -54,8 +59,8 @@ void HowToPlayScreen::SetToggle(int index) {
 
 void HowToPlayScreen::UpdateArenaData() {
     std::vector<std::string> arenaIds;
-    for (const ArenaAvailability& availability : Backend()->ArenasAvailabilities) {
-        const auto arena = Backend()->TryGetArenaCatalog(availability.itemId);
+    for (const ArenaAvailability& availability : Caches()->ArenasAvailabilities) {
+        const auto arena = Caches()->TryGetArenaCatalog(availability.itemId);
         if (arena && arena->IsPVP()) arenaIds.push_back(availability.itemId);
     }
 
@@ -89,15 +94,15 @@ void HowToPlayScreen::CheckDynamicTexts() {
 }
 
 void HowToPlayScreen::OpenBuyACapsuleLink() {
-    Backend()->GoToMagicEdenPage();
+    Pages()->GoToMagicEdenPage();
 }
 
 void HowToPlayScreen::OpenCraftYourDrivonLink() {
-    Backend()->GoToOrvanePage();
+    Pages()->GoToOrvanePage();
 }
 
 void HowToPlayScreen::OpenJoinUsLink() {
-    Backend()->OpenDiscordInviteLink();
+    Pages()->OpenDiscordInviteLink();
 }
 
 }  // namespace tandor

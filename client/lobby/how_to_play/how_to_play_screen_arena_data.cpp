@@ -1,14 +1,14 @@
 #include "client/lobby/how_to_play/how_to_play_screen_arena_data.h"
 
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
 #include "client/lobby/arenas/arena_look.h"
 #include "platform/base/text.h"
 
 namespace tandor {
 
 void HowToPlayScreenArenaData::Init(const std::string& arenaId) {
-    const auto arena = ServiceLocator::Get<BEServicesManager>()->TryGetArenaCatalog(arenaId);
+    const auto arena = ServiceLocator::Get<BackendCaches>()->TryGetArenaCatalog(arenaId);
     if (!arena) return;
 
     // The catalogue gives even a free arena a fee, which nobody pays.

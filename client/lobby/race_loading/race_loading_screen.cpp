@@ -5,7 +5,8 @@
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
-#include "client/backend/be_services_manager.h"
+#include "client/app/time/time_service.h"
+#include "client/backend/backend_caches.h"
 #include "client/competition/decks_service.h"
 #include "client/lobby/race_loading/race_loading_screen_live_event_layout.h"
 #include "client/race/connection_flow.h"
@@ -37,7 +38,7 @@ Task<> RaceLoadingScreen::Initialize() {
         reconnection->ConnectionLost.Subscribe(*this, &RaceLoadingScreen::OnPhotonConnectionLost);
     }
 
-    const std::shared_ptr<LiveEventData> liveEvent = ServiceLocator::Get<BEServicesManager>()->LiveEventData;
+    const std::shared_ptr<LiveEventData> liveEvent = ServiceLocator::Get<BackendCaches>()->LiveEventData;
     if (!liveEvent || !game->IsMultiplayer()) co_return FillBar(BAR_SECONDS);
 
     StartRoutine(EUpdateCounter(liveEvent->preraceEndAt));

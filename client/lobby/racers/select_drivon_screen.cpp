@@ -7,7 +7,7 @@
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/app/utilities/array_extensions.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/browser_pages.h"
 #include "client/lobby/how_to_play/how_to_play_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/text.h"
@@ -144,7 +144,7 @@ void SelectDrivonScreen::OnOpenFactionsPowers() {
 }
 
 void SelectDrivonScreen::OnBuyCapsulePressed() {
-    ServiceLocator::TryOnService<BEServicesManager>([](const auto& backend) { backend->GoToMagicEdenPage(); });
+    ServiceLocator::TryOnService<BrowserPages>([](const auto& pages) { pages->GoToMagicEdenPage(); });
 }
 
 void SelectDrivonScreen::LoadCreateDrivonScene() {

@@ -11,7 +11,8 @@
 #include "client/app/remote_config/remote_configs.h"
 #include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
-#include "client/backend/be_services_manager.h"
+#include "client/app/time/time_service.h"
+#include "client/backend/backend_caches.h"
 #include "client/content/avatars/drivons_addressables_manager.h"
 #include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
@@ -132,7 +133,7 @@ Routine LoadRaceHelper::Load(bool isPVP, Task<> screenShown) {
 }
 
 Routine LoadRaceHelper::WaitForPrerace() {
-    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    const auto backend = ServiceLocator::Get<BackendCaches>();
     if (!backend->LiveEventData) co_return;
 
     Report("live-event:start-prephase-timer");

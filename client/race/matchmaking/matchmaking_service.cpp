@@ -8,7 +8,7 @@
 #include "client/app/remote_config/remote_configs.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
 #include "client/backend/racing/matchmaking_rest_api.h"
 #include "client/backend/records/ticket_data_object.h"
 #include "client/backend/rest_api_services_manager.h"
@@ -25,8 +25,8 @@ namespace {
 /// What the player is shown of a failure after the ticket was created; the details go to the log.
 constexpr const char* REFRESH_MESSAGE = "Please, refresh web page.";
 
-Ref<BEServicesManager> Backend() {
-    return ServiceLocator::Get<BEServicesManager>();
+Ref<BackendCaches> Backend() {
+    return ServiceLocator::Get<BackendCaches>();
 }
 
 CustodialWallet& Account() {

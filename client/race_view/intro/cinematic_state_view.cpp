@@ -2,7 +2,7 @@
 
 #include "client/analytics/analytics_manager.h"
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/running/photon_quantum_helper.h"
@@ -18,7 +18,7 @@ bool IsSpectating() {
 }
 
 bool IsRacingInLiveEvent() {
-    const auto backend = ServiceLocator::TryGet<BEServicesManager>();
+    const auto backend = ServiceLocator::TryGet<BackendCaches>();
     return backend && !IsSpectating() && backend->LiveEventData;
 }
 

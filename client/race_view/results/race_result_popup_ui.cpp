@@ -6,7 +6,7 @@
 #include "client/app/service_locator.h"
 #include "client/app/utilities/action_extenstion_helpers.h"
 #include "client/app/utilities/ua_events_helper.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
 #include "client/competition_view/tournaments/wins_and_losses_bar.h"
 #include "client/content/sprites/sprite_database_manager.h"
 #include "client/race/game_manager.h"
@@ -80,7 +80,7 @@ Task<> RaceResultPopupUI::ShowRewards() {
     if (!IsAlive()) co_return;
 
     bool betWon = false;
-    if (ServiceLocator::Get<BEServicesManager>()->LiveEventData) {
+    if (ServiceLocator::Get<BackendCaches>()->LiveEventData) {
         watchAndBet->Show();
         betWon = co_await watchAndBet->Configure();
     } else {

@@ -19,6 +19,7 @@
 #include "client/race/participants/runtime_player_helper.h"
 #include "client/race/running/sim_runner.h"
 #include "client/race/start_simulation_service.h"
+#include "client/startup/backend_services.h"
 #include "platform/engine/http/http.h"
 #include "platform/relay/relay_tick_source.h"
 #include "simulation/model/sim_game.h"
@@ -49,7 +50,7 @@ protected:
 
         Object& backendObject = *Object::Create("Backend");
         backendObject.Add<BEServicesManager>()->restApiServicesManager = backendObject.Add<RestApiServicesManager>();
-        ServiceLocator::Register<BEServicesManager>(backendObject.Get<BEServicesManager>());
+        RegisterBackendServices(backendObject.Get<BEServicesManager>());
         ServiceLocator::Register(std::make_shared<InternetChecker>(environment));
         server.On("/race/v1/get-race", {.body = R"({"errorCode":0,"data":{"status":"in_progress"}})"});
         SimRunner::OpenScene(*room);

@@ -1,8 +1,8 @@
-#include "client/app/account/interaction.h"
+#include "client/backend/browser_pages.h"
+
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
 #include "client/app/settings/environment_settings_provider.h"
-#include "client/backend/be_services_manager.h"
 #include "platform/engine/http/system_browser.h"
 
 namespace tandor {
@@ -18,35 +18,31 @@ const FixedLinks& Links() {
 
 }  // namespace
 
-void BEServicesManager::UpdateVersion() {
-    mobileInteraction->UpdateVersion();
-}
-
-void BEServicesManager::GoToOrvanePage() {
+void BrowserPages::GoToOrvanePage() {
     SystemBrowser::Open(Environment().GetOrvaneUrl());
 }
 
-void BEServicesManager::OpenDiscordInviteLink() {
+void BrowserPages::OpenDiscordInviteLink() {
     SystemBrowser::Open(Links().community);
 }
 
-void BEServicesManager::GoToMagicEdenPage() {
+void BrowserPages::GoToMagicEdenPage() {
     SystemBrowser::Open(Environment().GetBuyMaskUrl());
 }
 
-void BEServicesManager::InviteAFriend() {
+void BrowserPages::InviteAFriend() {
     SystemBrowser::Open(Environment().GetInviteUrl());
 }
 
-void BEServicesManager::GoTOFAQ() {
+void BrowserPages::GoTOFAQ() {
     SystemBrowser::Open(Links().playerGuide);
 }
 
-void BEServicesManager::SendFeedback() {
+void BrowserPages::SendFeedback() {
     SystemBrowser::Open(Links().feedbackForm);
 }
 
-void BEServicesManager::OpenSpectator() {
+void BrowserPages::OpenSpectator() {
     SystemBrowser::Open(Environment().GetLiveUrl());
 }
 
