@@ -157,9 +157,7 @@ void BalancingManager::Fill(ConfigTypes type, const Texts& texts) {
             JsonReader::GetCardPriorities(file);
             AICardPriorities = file;
             break;
-        case ConfigTypes::DrivonsAttributes:
-            DrivonAttributesConfig = JsonReader::GetDrivonAttributes(texts.front());
-            break;
+        case ConfigTypes::DrivonsAttributes: DrivonAttributesConfig = JsonReader::GetDrivonAttributes(file); break;
     }
     _assets = std::move(draft.Assets);
     Config() = std::move(draft.Config);

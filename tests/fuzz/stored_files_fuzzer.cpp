@@ -158,7 +158,7 @@ class ShippedAttributes final : public BalancingManager {
 protected:
     void OnCreate() override {
         static const DrivonAttributes shipped =
-            JsonReader::GetDrivonAttributes(AssetFiles::Read(BalancingDatabase::Get().drivonsAttributes));
+            JsonReader::GetDrivonAttributes(Json::Parse(AssetFiles::Read(BalancingDatabase::Get().drivonsAttributes)));
         DrivonAttributesConfig = shipped;
         ServiceLocator::Register<BalancingManager>(Ref<BalancingManager>(*this));
     }

@@ -28,7 +28,7 @@ struct JsonReader {
 
     static AICardPriorityTable GetCardPriorities(const Json& priorities);
     static std::vector<int> DeserializePhaseValue(const std::vector<std::string>& pieces);
-    static DrivonAttributes GetDrivonAttributes(std::string_view text);
+    static DrivonAttributes GetDrivonAttributes(const Json& attributes);
 
     /// Rounds up, in single precision.
     static int SecondsToFrames(float seconds);

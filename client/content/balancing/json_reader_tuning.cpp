@@ -142,8 +142,8 @@ std::vector<int> JsonReader::DeserializePhaseValue(const std::vector<std::string
     return values;
 }
 
-DrivonAttributes JsonReader::GetDrivonAttributes(std::string_view text) {
-    return ReadJson<DrivonAttributes>(text);
+DrivonAttributes JsonReader::GetDrivonAttributes(const Json& attributes) {
+    return FromJson<DrivonAttributes>(attributes);
 }
 
 }  // namespace tandor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "platform/base/text.h"
@@ -19,8 +20,7 @@ public:
     void Print(std::string_view path, const T& value) {
         if constexpr (Record<T>) {
             std::size_t index = 0;
-            ForEachField(value,
-                         [&](const auto& field) { this->Print(Joined(path, ".", FieldName<T>(index++)), field); });
+            ForEachField(value, [&](const auto& field) { PrintPart(path, ".", FieldName<T>(index++), "", field); });
         } else if constexpr (IS_ARRAY<T>) {
             PrintElements(path, value);
         } else if constexpr (requires { value.Print(path, *this); }) {
@@ -41,13 +41,20 @@ public:
 private:
     template <class Elements>
     void PrintElements(std::string_view path, const Elements& elements) {
-        for (std::size_t i = 0; i < elements.size(); ++i)
-            Print(Joined(path, "[", std::to_string(i)).append("]"), elements[i]);
+        for (std::size_t i = 0; i < elements.size(); ++i) PrintPart(path, "[", std::to_string(i), "]", elements[i]);
     }
 
-    /// What `Format` would make of the parts, without reading a pattern for every value of the frame.
-    static std::string Joined(std::string_view path, std::string_view separator, std::string_view name) {
-        return std::string(path).append(separator).append(name);
+    /// Prints a part of a value under the value's path with the part's name added. Each depth of the walk builds its
+    /// paths in a text of its own, which keeps its room from one path to the next, rather than allocating every path.
+    template <class T>
+    void PrintPart(std::string_view path, std::string_view open, std::string_view name, std::string_view close,
+                   const T& value) {
+        if (_depth == _paths.size()) _paths.emplace_back();
+        std::string& part = _paths[_depth];
+        part.assign(path).append(open).append(name).append(close);
+        ++_depth;
+        Print(part, value);
+        --_depth;
     }
 
     void Line(std::string_view path, const FormatArgument& value) {
@@ -56,6 +63,9 @@ private:
 
     const CollectionStore& _collections;
     std::string _text;
+    // A deque keeps its texts in place as it grows, so the paths that the walk is still printing under stay valid.
+    std::deque<std::string> _paths;
+    std::size_t _depth = 0;
 };
 
 }  // namespace tandor::sim

@@ -174,13 +174,14 @@ TEST(JsonReader, PrioritiesClampToTheirLastPhaseAndFailAsAWhole) {
 }
 
 TEST(JsonReader, SpeedsAreShownAgainstTheDefaultScoreClampedToItsTable) {
-    const DrivonAttributes attributes = JsonReader::GetDrivonAttributes(R"({"unknown": 1, "ScoresToStatsList": [
+    const Json file = Json::Parse(R"({"unknown": 1, "ScoresToStatsList": [
         {"AttributeType": "Durability", "stats": [9]}, {"AttributeType": 0, "stats": [0.25, 0.5]}]})");
+    const DrivonAttributes attributes = JsonReader::GetDrivonAttributes(file);
     EXPECT_EQ(attributes.DefaultMaxSpeedScore, 10);
     EXPECT_EQ(JsonReader::SpeedToKilometersPerHour(0.501_fx, attributes), 101);
     EXPECT_EQ(attributes.ScoresToStatsList[1].StatOf(-3), 0.25f);
     EXPECT_EQ(DrivonAttributes().GetDefaultMaxSpeed(), 0.0455f);
-    EXPECT_THROW(JsonReader::GetDrivonAttributes("[]"), JsonError);
+    EXPECT_THROW(JsonReader::GetDrivonAttributes(Json::Array()), JsonError);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST(ShippedFiles, BuiltInDecksObeyTheDeckRules) {
 
 TEST(ShippedFiles, EveryReachableScoreHasAStat) {
     constexpr int BODY_PARTS = 6;
-    const DrivonAttributes attributes = JsonReader::GetDrivonAttributes(ShippedTexts().drivonsAttributes);
+    const DrivonAttributes attributes = JsonReader::GetDrivonAttributes(Json::Parse(ShippedTexts().drivonsAttributes));
     EXPECT_EQ(attributes.TraitsAttributesEffectsList.size(), 9u);
     for (const TraitsAttributesEffects& trait : attributes.TraitsAttributesEffectsList) {
         for (const DrivonAttributeEffect& effect : trait.Attributes) {
