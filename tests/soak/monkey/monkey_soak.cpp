@@ -127,21 +127,33 @@ private:
         Step(1 + Roll(roll < 95 ? 10 : 90));
     }
 
+    /// Taps one of what a tap could reach and use, each as likely as the others. Drawing at random until one can be
+    /// tapped asks that of few, where asking it of all would cost as much as a hundred frames.
     void Tap() {
-        const std::vector<Ref<Object>> controls = driver.Controls();
-        if (controls.empty()) return;
-        driver.Tap(*Pick(controls));
-        _frame += 1;
+        std::vector<Ref<Object>> candidates = driver.Candidates();
+        while (!candidates.empty()) {
+            const auto picked = candidates.begin() + Roll(static_cast<int>(candidates.size()));
+            if (driver.TryTap(**picked)) {
+                _frame += 1;
+                return;
+            }
+            candidates.erase(picked);
+        }
     }
 
     void TypeIfFocused() {
-        for (const Ref<Object>& control : driver.Controls()) {
-            const Ref<ui::TextInput> input = control->Get<ui::TextInput>();
-            if (!input || !input->IsFocused()) continue;
+        for (const Ref<Object>& candidate : driver.Candidates()) {
+            const Ref<ui::TextInput> input = candidate->Get<ui::TextInput>();
+            if (!input || !input->IsFocused() || !driver.CanTap(*candidate)) continue;
             driver.Type(Pick(TYPED));
             _frame += 1;
             return;
         }
+    }
+
+    bool CanTapAny() {
+        return std::ranges::any_of(driver.Candidates(),
+                                   [this](const Ref<Object>& candidate) { return driver.CanTap(*candidate); });
     }
 
     /// A fault of the backend's, a restart of it, or of the client.
@@ -169,8 +181,7 @@ private:
     void Look() {
         if (_frame < _nextLook) return;
         _nextLook = _frame + LOOK_FRAMES;
-        const std::optional<std::string> deadEnd =
-            _deadEnds.Look(Seconds(), driver.Texts(), !driver.Controls().empty());
+        const std::optional<std::string> deadEnd = _deadEnds.Look(Seconds(), driver.Texts(), CanTapAny());
         if (!deadEnd) return;
         Failed(*deadEnd);
         Kill();
