@@ -46,13 +46,14 @@ public:
         _moved = seconds;
     }
 
-private:
+    /// A screen's texts as a complaint names them.
     static std::string Joined(const std::vector<std::string>& texts) {
         std::string all;
         for (const std::string& text : texts) all += (all.empty() ? "" : " | ") + text;
         return all.empty() ? "(no text)" : all;
     }
 
+private:
     Limits _limits;
     std::vector<std::string> _texts;
     double _still = 0;
