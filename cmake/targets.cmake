@@ -16,9 +16,9 @@ function(tandor_find_sources result exclude)
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# Standard and third-party headers that most files reach, in sets that a target names with PRECOMPILE to have them
-# parsed once for all its files. Only headers that never change while one works go here: touching one rebuilds the
-# whole target.
+# Headers that most files of a target reach, in sets that the target names with PRECOMPILE to have them parsed once
+# for all its files. Touching one rebuilds the whole target, so only headers go here that seldom change, or that most
+# of the target's files include anyway.
 set(tandor_precompile_standard
     <algorithm> <any> <array> <atomic> <chrono> <cmath> <compare> <concepts> <coroutine> <cstddef> <cstdint> <cstring>
     <deque> <exception> <functional> <initializer_list> <iterator> <limits> <map> <memory> <numbers> <optional>
@@ -29,12 +29,38 @@ set(tandor_precompile_standard
 set(tandor_precompile_glm
     <glm/common.hpp> <glm/ext/matrix_float4x4.hpp> <glm/ext/quaternion_float.hpp> <glm/ext/vector_float2.hpp>
     <glm/ext/vector_float3.hpp> <glm/ext/vector_float4.hpp> <glm/geometric.hpp>)
+# The platform's headers that a fifth or more of the client's files reach: its base, the scene's objects and the
+# interface's widgets.
+set(tandor_precompile_platform
+    platform/base/callback.h platform/base/cancellation.h platform/base/date_time.h platform/base/describe.h
+    platform/base/event.h platform/base/guid.h platform/base/json.h platform/base/log.h platform/base/ordered_map.h
+    platform/base/ref.h platform/base/routine.h platform/base/task.h platform/base/text.h
+    platform/engine/input/key.h platform/engine/math.h platform/engine/objects/component.h
+    platform/engine/objects/object.h platform/engine/objects/transform.h platform/engine/render/picture.h
+    platform/engine/render/texture.h platform/engine/text/text_layout.h platform/engine/text/text_style.h
+    platform/engine/ui/canvas.h platform/engine/ui/ui.h platform/sim/asset_database.h platform/sim/values/fixed.h
+    platform/sim/values/frame_rng.h platform/sim/values/handles.h platform/sim/values/qstring64.h
+    platform/sim/values/record.h)
 set(tandor_precompile_gtest <gmock/gmock.h> <gtest/gtest.h>)
 
 function(tandor_precompile name)
+    if(NOT ARGN)
+        return()
+    endif()
+    set(includes "")
     foreach(set IN LISTS ARGN)
-        target_precompile_headers(${name} PRIVATE ${tandor_precompile_${set}})
+        foreach(header IN LISTS tandor_precompile_${set})
+            if(NOT header MATCHES "^<")
+                set(header "\"${header}\"")
+            endif()
+            string(APPEND includes "#include ${header}\n")
+        endforeach()
     endforeach()
+    # CMake keeps the old date on its own list of the headers when the list changes, and the build would go on with the
+    # precompiled header of the old list. This file is written only when the list changes, and then with a new date.
+    set(list ${CMAKE_BINARY_DIR}/precompiled/${name}.h)
+    file(CONFIGURE OUTPUT ${list} CONTENT "${includes}")
+    target_precompile_headers(${name} PRIVATE ${list})
 endfunction()
 
 # tandor_library(<name> [HOT] SOURCES <path>... [EXCLUDE <regex>] [PRECOMPILE <set>...] [PUBLIC <library>...]

@@ -9,9 +9,6 @@
 
 namespace tandor {
 
-namespace ui {
-class Canvas;
-}
 class ScreenManager;
 class ScreenSettingsProvider;
 struct ScreenManagerDebugData;
@@ -36,7 +33,6 @@ class TandorScreenManager : public Component {
                                           std::is_same_v<Given, std::shared_ptr<typename T::ContextType>>;
 
 public:
-    Ref<ui::Canvas> canvas;
     std::shared_ptr<ScreenSettingsProvider> mobileScreens;
 
     /// Start-up calls this once, before it registers the instance.

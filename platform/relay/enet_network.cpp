@@ -61,10 +61,12 @@ struct PeerState {
         openedAt = host->serviceTime;
     }
 
+    /// The transport gives up an attempt to connect that nothing answers as it gives up a silent link: both are
+    /// time-outs, which a later attempt may overcome. Only the other end's own close turns an attempt away.
     void Closed(enet_uint32 data) {
-        reason = state == LinkState::Connecting ? CloseReason::Refused
-                 : data == CLOSED_ON_PURPOSE    ? CloseReason::ClosedByPeer
-                                                : CloseReason::Timeout;
+        reason = data != CLOSED_ON_PURPOSE        ? CloseReason::Timeout
+                 : state == LinkState::Connecting ? CloseReason::Refused
+                                                  : CloseReason::ClosedByPeer;
         state = LinkState::Closed;
         peer = nullptr;
     }

@@ -1,7 +1,5 @@
-#include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <thread>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -11,6 +9,7 @@
 #include "sandbox/ghosts/ghost_launcher.h"
 #include "tests/support/main/log_capture.h"
 #include "tests/support/main/scratch_folder.h"
+#include "tests/support/patience.h"
 #include "tests/support/sandbox/test_sandbox.h"
 #include "tests/support/spawned_program.h"
 
@@ -34,15 +33,13 @@ Ghost RunGhost(std::vector<std::string> arguments) {
     const pid_t pid = *spawned;
 
     Ghost ghost;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{120};
     int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds{20});
+    try {
+        WaitOnTheClock([&] { return waitpid(pid, &status, WNOHANG) != 0; }, 120, "the ghost to quit");
+    } catch (const TimedOut& timedOut) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        ADD_FAILURE() << timedOut.what();
     }
     if (WIFEXITED(status)) ghost.status = WEXITSTATUS(status);
     ghost.output = ReadFile(log).value_or("");
@@ -84,11 +81,7 @@ TEST_F(GhostProgram, QuitsWithAFailureWhenTheSandboxRefusesItsKeyAndLogsNoKey) {
             {.program = TANDOR_GHOST, .storageFolder = storage, .environmentFile = sandbox.EnvironmentFile()});
         const auto pid = launcher.Launch({.tandorId = "ghost-0", .arenaId = "arena_02", .apiKey = "wr0ng-k3y"});
         ASSERT_TRUE(pid);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{120};
-        while (launcher.Running() > 0 && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds{20});
-        }
-        EXPECT_EQ(launcher.Running(), 0);
+        WaitOnTheClock([&] { return launcher.Running() == 0; }, 120, "the ghost to quit");
         EXPECT_EQ(log.Count(Format("Process {0} ended with status 1", *pid)), 1);
     }
 

@@ -11,13 +11,17 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$folder"' EXIT
 export XDG_DATA_HOME=$folder/data XDG_CACHE_HOME=$folder/cache XDG_CONFIG_HOME=$folder/config
 export XDG_STATE_HOME=$folder/state
 
-# wait_for LOG TEXT SECONDS
+# wait_for LOG TEXT SECONDS: the seconds scale with TANDOR_PATIENCE, as every wait of the tests does.
 wait_for() {
-    for ((tenths = 0; tenths < $3 * 10; tenths++)); do
+    local seconds
+    seconds=$(awk -v seconds="$3" -v scale="${TANDOR_PATIENCE:-1}" \
+        'BEGIN { if (scale !~ /^[0-9]*\.?[0-9]+$/ || scale <= 0) exit 1; print seconds * scale }') ||
+        { echo "TANDOR_PATIENCE must be a positive number of times, such as 2"; return 1; }
+    for ((tenths = 0; tenths < ${seconds%.*} * 10; tenths++)); do
         grep -q "$2" "$1" && return 0
         sleep 0.1
     done
-    echo "After $3 s, $1 still says no '$2':"
+    echo "Timed out after $seconds s waiting for '$2' in ${1##*/}:"
     tail -30 "$1"
     return 1
 }

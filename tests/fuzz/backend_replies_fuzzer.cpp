@@ -1,210 +1,147 @@
-// The first byte picks an operation of one of the clients of the backend and its services, and the rest is the reply
-// that it gets over loopback, or the data of a successful one. Whatever that is, the operation must answer its caller
+// The first byte picks the reader of one reply: of an operation of the backend's clients, or of another service that
+// the client calls. The rest is the reply, or the data of a successful one. Whatever that is, the reader must answer
 // and throw nothing but what it is documented to throw.
 
-#include <cstdlib>
-#include <filesystem>
-
-#include <unistd.h>
+#include <functional>
 
 #include "client/accounts/providers/fractal_rest_api.h"
 #include "client/analytics/rest/game_analytics_api.h"
-#include "client/app/service_locator.h"
-#include "client/app/settings/environment_settings_provider.h"
+#include "client/backend/competition/betting_rest_api.h"
+#include "client/backend/competition/leaderboard_rest_api.h"
+#include "client/backend/competition/live_event_rest_api.h"
+#include "client/backend/competition/season_rest_api.h"
+#include "client/backend/competition/tournament_rest_api.h"
 #include "client/backend/connectivity/version_verifier.h"
+#include "client/backend/general/utility_rest_api.h"
 #include "client/backend/payment/payment_rest_api.h"
 #include "client/backend/player/auth_rest_api.h"
+#include "client/backend/player/deck_rest_api.h"
+#include "client/backend/player/player_handle_rest_api.h"
+#include "client/backend/player/rewards_rest_api.h"
 #include "client/backend/player/tandor_nft_rest_api.h"
+#include "client/backend/racing/arena_rest_api.h"
+#include "client/backend/racing/ghost_rest_api.h"
+#include "client/backend/racing/matchmaking_rest_api.h"
+#include "client/backend/racing/race_rest_api.h"
 #include "client/backend/transport/remote_config_rest_api.h"
 #include "client/content/balancing_manager.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/http/http.h"
 #include "platform/engine/objects/object.h"
-#include "tests/support/backend/operations.h"
-#include "tests/support/scripted_server.h"
 
 using namespace tandor;
-using namespace tandor::test;
 
 namespace {
 
-/// The server remembers every request, so it is replaced now and then.
-constexpr int INPUTS_PER_SERVER = 2000;
+using Text = const std::string&;
+/// Reads a reply that came whole, as the client does once its request is answered.
+using Reader = std::function<void(Text reply)>;
 
-/// Runs a call against the address that its reply is given at.
-using Call = std::function<Task<>(Caller&, const std::string& url)>;
-
-/// A call of a client that the backend's operations leave out, at the path where the server answers it.
-struct Exchange {
-    std::string path;
-    Call call;
-};
-
-template <class T>
-Task<> Ignored(Task<T> task) {
-    co_await task;
+BaseRestAPI::Exchange Delivered(Text reply) {
+    return {true, "", reply};
 }
 
-/// For the calls that are documented to throw on a failure or a reply that they cannot read.
-template <class T>
-Task<> Throwing(Task<T> task) {
-    try {
-        co_await task;
-    } catch (const std::runtime_error&) {
-    }
+HttpResponse Answered(Text reply) {
+    return {.outcome = HttpOutcome::Success, .status = 200, .body = reply};
 }
 
-Ref<AuthRestAPI> Auth(const Caller& caller) {
-    return caller.api->GetObject().GetOrAdd<AuthRestAPI>();
+/// For the readers that are documented to throw for a reply that they cannot read.
+Reader Throwing(Reader read) {
+    return [read](Text reply) {
+        try {
+            read(reply);
+        } catch (const std::runtime_error&) {
+        }
+    };
 }
 
-/// The server's address without a path, from the address of one of its paths.
-std::string Origin(const std::string& url) {
-    return url.substr(0, url.find('/', std::strlen("http://")));
-}
-
-std::unique_ptr<FractalRestApi> Fractal(const std::string& url) {
-    return std::make_unique<FractalRestApi>(Origin(url) + "/", Origin(url) + "/", "client",
-                                            std::vector<std::string>{"scope"});
-}
-
-std::unique_ptr<GameAnalyticsAPI> Analytics(const std::string& url) {
-    return std::make_unique<GameAnalyticsAPI>(GameAnalyticsAccount{Origin(url), "game", "secret"}, CancellationToken());
-}
-
-/// Keeps a client of its own alive for as long as its call runs.
-template <class Client, class Start>
-Task<> With(Client client, Start start) {
-    co_await start(client);
-}
-
-const std::vector<Exchange>& OtherExchanges() {
-    static const std::vector<Exchange> all = {
-        {"/auth/v4/nonce", [](Caller& c, const std::string& url) { return Ignored(Auth(c)->Nonce(url, "key")); }},
-        {"/auth/v4/sign-in",
-         [](Caller& c, const std::string& url) {
-             return Ignored(Auth(c)->SignInWallet(url, "signature", "Phantom", "verifier", "key"));
-         }},
-        {"/auth/v4/sign-in/ghost",
-         [](Caller& c, const std::string& url) {
-             return Ignored(Auth(c)->SignInGhost(url, "verifier", "signature", "Ghost", "ghost"));
-         }},
-        {"/player/v1/login", [](Caller& c, const std::string& url) { return Ignored(Auth(c)->PlayerLogin(url)); }},
-        {"/game-client-config/v1/client-configs",
-         [](Caller&, const std::string&) {
-             return With(std::make_unique<RemoteConfigRestAPI>(*ServiceLocator::Get<EnvironmentSettingsProvider>()),
-                         [](auto& api) { return Ignored(api->GetAllConfigs()); });
-         }},
-        {"/game-client-config/v1/min-version",
-         [](Caller&, const std::string&) { return Ignored(VersionVerifier::IsVersionValid()); }},
-        {"/payment/v1/get-payment",
-         [](Caller&, const std::string&) {
-             return Ignored(PaymentRestAPI::GetPayment("playfab", "key", "token", "arena_01"));
-         }},
-        {"/chain",
-         [](Caller&, const std::string& url) { return Throwing(TandorNFTRestAPI::GetNFTImageURLFromTheChain(url)); }},
-        {"/v2/game/init",
-         [](Caller&, const std::string& url) {
-             return With(Analytics(url), [](auto& api) { return Ignored(api->Initialize()); });
-         }},
-        {"/v2/game/events",
-         [](Caller&, const std::string& url) {
-             return With(Analytics(url),
-                         [](auto& api) { return Ignored(api->SendEvents({Json::Object({{"category", "design"}})})); });
-         }},
-        {"/auth/signin_v2/authorize",
-         [](Caller&, const std::string& url) {
-             return With(Fractal(url), [](auto& api) { return Throwing(api->GetAuthUrlAsync()); });
-         }},
-        {"/auth/signin_v2/token",
-         [](Caller&, const std::string& url) {
-             return With(Fractal(url), [](auto& api) { return Ignored(api->GetAuthResultAsync()); });
-         }},
-        {"/auth/signin_v2/refresh",
-         [](Caller&, const std::string& url) {
-             return With(Fractal(url), [](auto& api) { return Throwing(api->TryRefreshSession("refresh")); });
-         }},
-        {"/sdk/v1/wallet/info",
-         [](Caller&, const std::string& url) {
-             return With(Fractal(url), [](auto& api) { return Throwing(api->GetUserInfoAsync("bearer")); });
-         }},
+/// Each keeps its place, which the first bytes of the kept corpus name. A new one goes at the end.
+const std::vector<Reader>& Readers() {
+    using A = AuthRestAPI;
+    using Matchmaking = MatchmakingRestAPI;
+    using Board = LeaderboardRestAPI;
+    using Tournament = TournamentRestAPI;
+    static const std::vector<Reader> all = {
+        [](Text r) { A::ReadNonce(Answered(r)); },
+        [](Text r) { A::ReadSignIn(Answered(r), LoginService::Phantom); },
+        [](Text r) { A::ReadPlayerLogin(Answered(r)); },
+        [](Text r) { A::ReadAccountInfo(Delivered(r)); },
+        [](Text r) { PlayerHandleRestAPI::ReadPlayerProfile(Delivered(r)); },
+        [](Text r) { PlayerHandleRestAPI::ReadGeneratePlayerHandle(Delivered(r)); },
+        [](Text r) { PlayerHandleRestAPI::ReadAcceptPlayerHandle(Delivered(r)); },
+        [](Text r) { TandorNFTRestAPI::ReadUserNFTs(Delivered(r)); },
+        Throwing([](Text r) { TandorNFTRestAPI::ReadNFTImage(Answered(r)); }),
+        [](Text r) { DeckRestAPI::ReadSubmitDeck(Delivered(r), {}); },
+        [](Text r) { DeckRestAPI::ReadDecks(Delivered(r), {}); },
+        [](Text r) { DeckRestAPI::ReadDeleteDeck(Delivered(r), {}); },
+        [](Text r) { RewardsRestAPI::ReadRewardReceipts(Delivered(r), {}); },
+        [](Text r) { RewardsRestAPI::ReadClaimRewards(Delivered(r)); },
+        [](Text r) { ArenaRestAPI::ReadPlayerArenasAccess(Delivered(r)); },
+        [](Text r) { ArenaRestAPI::ReadArenaConfig(Delivered(r)); },
+        [](Text r) { RaceRestAPI::ReadRace(Delivered(r)); },
+        [](Text r) { RaceRestAPI::ReadActiveRace(Delivered(r)); },
+        [](Text r) { RaceRestAPI::ReadJoinRace(Delivered(r)); },
+        [](Text r) { RaceRestAPI::ReadSubmitRaceResult(Delivered(r)); },
+        [](Text r) { RaceRestAPI::ReadQuitRace(Delivered(r)); },
+        [](Text r) { Matchmaking::ReadStartMatchmaking(Delivered(r), {}); },
+        [](Text r) { Matchmaking::ReadMatchmakingTicket(Delivered(r), {}); },
+        [](Text r) { Matchmaking::ReadMatch(Delivered(r), {}); },
+        [](Text r) { Matchmaking::ReadCancelMatchmakingTicket(Delivered(r), {}); },
+        [](Text r) { Tournament::ReadActiveTournament(Delivered(r), "arena_01", {}); },
+        [](Text r) { Tournament::ReadAllActiveTournaments(Delivered(r), {}); },
+        [](Text r) { Tournament::ReadTournamentById(Delivered(r), {}); },
+        [](Text r) { Tournament::ReadQuitTournament(Delivered(r), {}); },
+        [](Text r) { Tournament::ReadCreateTournament(Delivered(r), {}); },
+        [](Text r) { LiveEventRestAPI::ReadJoinLiveEvent(Delivered(r), {}); },
+        [](Text r) { LiveEventRestAPI::ReadLiveEventWindows(Delivered(r), {}); },
+        [](Text r) { LiveEventRestAPI::ReadActiveLiveEvent(Delivered(r), {}); },
+        [](Text r) { BettingRestAPI::ReadBettingRound(Delivered(r)); },
+        [](Text r) { BettingRestAPI::ReadBettingLiveSummary(Delivered(r), {}); },
+        [](Text r) { Board::ReadCampaignLeaderboards(Delivered(r)); },
+        [](Text r) { Board::ReadLeaderboardCycles(Delivered(r), "arena_02"); },
+        [](Text r) { Board::ReadCampaignLeaderboardRankings(Delivered(r)); },
+        [](Text r) { Board::ReadLeaderboardRankings(Delivered(r), "arena_02"); },
+        [](Text r) { Board::ReadMaskInfo(Delivered(r), {}); },
+        [](Text r) { SeasonRestAPI::ReadCurrentSeason(Delivered(r)); },
+        [](Text r) { SeasonRestAPI::ReadPlayerSeasonStats(Delivered(r)); },
+        [](Text r) { UtilityRestAPI::ReadPvpOpenWindow(Delivered(r)); },
+        [](Text r) { UtilityRestAPI::ReadCurrentTimeSeconds(Delivered(r)); },
+        [](Text r) { PaymentRestAPI::ReadPayment(Delivered(r)); },
+        [](Text r) { RemoteConfigRestAPI::ReadAllConfigs(Delivered(r)); },
+        Throwing([](Text r) { VersionVerifier::IsSupportedBy(Answered(r)); }),
+        [](Text r) { GameAnalyticsAPI::ReadInitialization({GameAnalyticsAPI::OK, r}); },
+        Throwing([](Text r) { FractalRestApi::ReadAuthUrl(Answered(r)); }),
+        Throwing([](Text r) { FractalRestApi::ReadAuthResult(Answered(r)); }),
+        Throwing([](Text r) { FractalRestApi::ReadRefreshedSession(Answered(r)); }),
+        Throwing([](Text r) { FractalRestApi::ReadUserInfo(Answered(r)); }),
+        [](Text r) { GhostRestAPI::ReadRequestAGhost(Delivered(r)); },
     };
     return all;
 }
 
-/// Every exchange: the backend's operations, and then the others.
-std::vector<Exchange> AllExchanges(const Caller& caller) {
-    std::vector<Exchange> all;
-    for (const Operation& operation : BackendOperations()) {
-        all.push_back({"/" + caller.Fill(Split(operation.methodAndPath, ' ').back()),
-                       [&operation](Caller& c, const std::string&) { return Ignored(operation.call(c)); }});
-    }
-    const std::vector<Exchange>& others = OtherExchanges();
-    all.insert(all.end(), others.begin(), others.end());
-    return all;
-}
-
-/// Clients with a server that answers as it is told.
-class Rig {
-public:
-    Rig() {
-        ServiceLocator::Register(std::make_shared<EnvironmentSettingsProvider>())
-            ->SetEnvironment({.Environment = EnvironmentKind::DEV, .ApiUrl = _server.Url("/")});
-        const Ref<Object> object = Object::Create("Backend");
-        object->Add<BalancingManager>();
-        _caller = {.api = object->Add<RestApiServicesManager>(), .matchmaking = object->Add<MatchmakingRestAPI>()};
-    }
-
-    std::size_t ExchangeCount() const { return AllExchanges(_caller).size(); }
-
-    void Answer(std::size_t index, std::string reply) {
-        Caller caller = _caller;
-        const Exchange exchange = AllExchanges(caller).at(index);
-        _server.On(exchange.path, {std::move(reply)});
-
-        const Task<> outcome = exchange.call(caller, _server.Url(exchange.path));
-        while (!outcome.IsDone()) {
-            Http::WaitForReplies(0.01);
-            _engine.Step();
-        }
-        outcome.Result();
-    }
-
-private:
-    ManualClock _clock;
-    ScriptedServer _server;
-    Engine _engine{{.clock = &_clock}};
-    Caller _caller;
-};
-
-/// A sign-in stores its session, which must not land in the user's own profile.
-void KeepTheProfileAside() {
-    std::string folder = (std::filesystem::temp_directory_path() / "backend-replies-XXXXXX").string();
-    if (!mkdtemp(folder.data())) std::abort();
-    setenv("XDG_DATA_HOME", (folder + "/data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (folder + "/cache").c_str(), 1);
+/// What the readers stand on, made once: the racers in an inventory take their stats from the balancing.
+void Prepare() {
+    // Never freed, because the statics that it stands on may go first.
+    [[maybe_unused]] static auto* const engine = new Engine({.clock = new ManualClock});
+    Object::Create("Balancing")->Add<BalancingManager>();
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    // An inventory could name a mask on another machine.
-    if (text.empty() || Contains(text, "://")) return -1;
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Log::SetConsoleLevel(LogLevel::Exception);
+    Prepare();
+    return 0;
+}
 
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return -1;
     static const LogListener noExceptions([](LogLevel level, const std::string&) {
         if (level == LogLevel::Exception) std::abort();
     });
-    Log::SetConsoleLevel(LogLevel::Exception);
 
-    // Never freed, because the statics that it stands on may go first.
-    static auto& rig = *new std::optional<Rig>;
-    static int inputs = 0;
-    if (inputs == 0) KeepTheProfileAside();
-    if (inputs++ % INPUTS_PER_SERVER == 0) rig.emplace();
-
+    const std::string rest(reinterpret_cast<const char*>(data) + 1, size - 1);
     const bool isData = data[0] % 2 == 0;
-    const std::string rest = text.substr(1);
-    rig->Answer(data[0] / 2 % rig->ExchangeCount(), isData ? R"({"errorCode":0,"data":)" + rest + "}" : rest);
+    const std::vector<Reader>& readers = Readers();
+    readers[data[0] / 2 % readers.size()](isData ? R"({"errorCode":0,"data":)" + rest + "}" : rest);
     return 0;
 }

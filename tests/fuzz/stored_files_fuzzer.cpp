@@ -11,8 +11,11 @@
 #include "client/accounts/providers/fractal_rest_api.h"
 #include "client/analytics/rest/game_analytics_events_storage.h"
 #include "client/app/images/image_cache_service.h"
+#include "client/app/service_locator.h"
+#include "client/app/settings/balancing_database.h"
 #include "client/app/settings/environment_configs_container.h"
 #include "client/app/settings/quality_settings_manager.h"
+#include "client/content/balancing/json_reader.h"
 #include "client/content/balancing_manager.h"
 #include "client/devtools/console/debug_command.h"
 #include "client/devtools/tools/drivon_builder_tool_canvas_manager.h"
@@ -41,16 +44,29 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t SHA256_BYTES = 32;
 
-/// Where the profile's files lie, made afresh for each input.
-std::string Scratch() {
-    static const std::string folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "stored-files-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        setenv("XDG_DATA_HOME", (pattern + "/data").c_str(), 1);
-        setenv("XDG_CACHE_HOME", (pattern + "/cache").c_str(), 1);
-        return pattern;
-    }();
-    return folder;
+/// Where the profile's files lie, made afresh for each input. It is in memory where the system has a folder for that,
+/// since every file is written through to the disk, and it goes when the fuzzer stops.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        const fs::path memory = "/dev/shm";
+        path = ((fs::is_directory(memory) ? memory : fs::temp_directory_path()) / "stored-files-XXXXXX").string();
+        if (!mkdtemp(path.data())) std::abort();
+        setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (path + "/cache").c_str(), 1);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+
+    std::string path;
+};
+
+const std::string& Scratch() {
+    static const ScratchFolder folder;
+    return folder.path;
 }
 
 /// A console command with one variable of each kind, as the debug console restores them.
@@ -136,10 +152,22 @@ void ReadEnvironment(const std::string& text) {
     }
 }
 
+/// The balancing as far as a racer needs it: its attributes as the shipped file has them, read once rather than
+/// with every other file in every run.
+class ShippedAttributes final : public BalancingManager {
+protected:
+    void OnCreate() override {
+        static const DrivonAttributes shipped =
+            JsonReader::GetDrivonAttributes(AssetFiles::Read(BalancingDatabase::Get().drivonsAttributes));
+        DrivonAttributesConfig = shipped;
+        ServiceLocator::Register<BalancingManager>(Ref<BalancingManager>(*this));
+    }
+};
+
 /// The racer builder's saved racers, as a list of texts or as the whole stored value.
 void ReadSavedRacers(const std::string& text) {
     // A racer takes its stats from the balancing.
-    Object::Create("Balancing")->Add<BalancingManager>()->InitializeLocalData();
+    Object::Create("Balancing")->Add<ShippedAttributes>();
     const std::string list = Json::Array({Json(text)}).ToString();
     for (const std::string& stored : {text, list}) {
         Preferences::SetString(DrivonBuilderToolCanvasManager::PREFERENCE_SAVE_KEY, stored);
@@ -175,7 +203,9 @@ void Read(std::uint8_t choice, const std::string& text) {
             Attribution::Event("again");
             break;
         case 3:
-            for (const std::string& key : SecretKeys()) ProtectedStore::Set(key, text);
+            // One secret, through the store that seals the whole file again with each change. The next case gives
+            // every secret at once.
+            ProtectedStore::Set(SecretKeys()[choice / 9 % SecretKeys().size()], text);
             break;
         case 4: {
             // The secrets as a whole, sealed with their key as the client would.
@@ -212,7 +242,7 @@ void Read(std::uint8_t choice, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return -1;
     Log::SetEnabled(false);
-    const std::string folder = Scratch();
+    const std::string& folder = Scratch();
     fs::remove_all(folder + "/data");
     fs::remove_all(folder + "/cache");
 

@@ -36,7 +36,7 @@ protected:
     std::pair<int, int> Load() {
         Quit();
         Start();
-        driver.WaitUntil(ServiceLocator::ContainsInstanceOf<BalancingManager>);
+        driver.WaitUntil(ServiceLocator::ContainsInstanceOf<BalancingManager>, "the balancing");
         const auto balancing = ServiceLocator::Get<BalancingManager>();
         int notices = 0;
         const Tracked listener;

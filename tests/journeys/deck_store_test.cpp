@@ -49,7 +49,7 @@ TEST_F(DeckStore, SavedDecksAndTheChoiceSurviveARestartAndFailuresChangeNothing)
     sandbox.ForgetRequests();
     DecksService::LoadDecks(true);
     DecksService::LoadDecks(true);
-    driver.WaitUntil(DecksService::CustomDecksLoaded);
+    driver.WaitUntil(DecksService::CustomDecksLoaded, "the decks");
     EXPECT_EQ(DecksService::SelectedDeck()->DisplayName, "Uno");
     EXPECT_EQ(sandbox.CountRequests("getDecks"), 1);
 }
@@ -59,7 +59,7 @@ TEST_F(DeckStore, AFailedLoadKeepsThePlayersOwnChoiceButNeverAnotherAccounts) {
     DecksService::UpdateSelectedDeck(SaveNew("Mine"));
     sandbox.Fail("getDecks", Fault::Status(500).Always());
     DecksService::LoadDecks(true);
-    driver.WaitUntil(DecksService::CustomDecksLoaded);
+    driver.WaitUntil(DecksService::CustomDecksLoaded, "the decks");
     EXPECT_EQ(DecksService::SelectedDeck()->DisplayName, "Mine");
 
     Backend()->LogOut();
@@ -75,7 +75,7 @@ TEST_F(DeckStore, TheGhostRacesABuiltInDeckAtRandomWhenItsOwnDecksDoNotLoad) {
         DecksService::CleanUpCustomDecksOnLogout();
         DecksService::Init();
         DecksService::LoadAndSetGhostDeck();
-        driver.WaitUntil(DecksService::CustomDecksLoaded);
+        driver.WaitUntil(DecksService::CustomDecksLoaded, "the decks");
         picked.insert(DecksService::SelectedDeck()->Id);
     }
     std::set<std::string> builtIn;
@@ -89,7 +89,7 @@ TEST_F(DeckStore, AnAbsentEntryOfTheListIsNoDeck) {
     sandbox.Fail("getDecks", Fault::Reply(200, R"({"errorCode":0,"data":{"items":[null,)"
                                                R"({"id":"d1","deckName":"Real","cards":[{"id":"nitro"}]},null]}})"));
     DecksService::LoadDecks(true);
-    driver.WaitUntil(DecksService::CustomDecksLoaded);
+    driver.WaitUntil(DecksService::CustomDecksLoaded, "the decks");
     EXPECT_THAT(CustomNames(), ElementsAre("Real"));
     EXPECT_EQ(DecksService::CustomDecksLeft(), DecksService::MaxCustomDecks() - 1);
     EXPECT_EQ(DecksService::SelectedDeck()->Id, "d1");

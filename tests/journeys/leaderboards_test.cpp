@@ -90,7 +90,7 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
     driver.Tap(*popup->arenaTogglesParent->Children().back());
     driver.WaitForText("could not be loaded");
     driver.TapWhenReady("Back");
-    driver.WaitUntil([] { return !TandorScreenManager::IsOpened<LeaderboardPopup>(); });
+    driver.WaitUntil([] { return !TandorScreenManager::IsOpened<LeaderboardPopup>(); }, "the leaderboard to close");
 }
 
 TEST_F(Leaderboards, EveryBoardHasATileAndSixFitOnAPage) {
@@ -105,7 +105,7 @@ TEST_F(Leaderboards, EveryBoardHasATileAndSixFitOnAPage) {
     StartAs(player);
     TandorScreenManager::Open<SelectLeaderboardsScreen>();
     driver.WaitForText("1 OF 2");
-    driver.WaitUntil([&] { return driver.CanTap("Stormfray"); });
+    driver.WaitUntil([&] { return driver.CanTap("Stormfray"); }, "the arena Stormfray");
     driver.WaitUntil(
         [&] {
             return std::ranges::none_of(

@@ -25,7 +25,7 @@ TEST_F(MenuAfterRace, TheTournamentDecidesWhichScreenComesFirst) {
         menu->UnloadMenuAssets();
         EXPECT_THAT(TandorScreenManager::GetOpenedScreens(), testing::IsEmpty());
         // As in a real race, the last screen's requests are answered long before the end.
-        driver.WaitUntil([this, until = clock.Seconds() + 0.5] { return clock.Seconds() > until; });
+        driver.WaitUntil([this, until = clock.Seconds() + 0.5] { return clock.Seconds() > until; }, "half a second");
 
         const std::string tournamentId = sandbox.StartTournament(player.id, arena);
         for (int race = 0; race < losses; ++race) sandbox.AddRace(player.id, arena, RaceResult::Lost);

@@ -1,6 +1,5 @@
 #include "sandbox/ghosts/ghost_launcher.h"
 
-#include <chrono>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -10,6 +9,7 @@
 #include "platform/base/files.h"
 #include "tests/support/main/log_capture.h"
 #include "tests/support/main/scratch_folder.h"
+#include "tests/support/patience.h"
 
 namespace tandor::test {
 namespace {
@@ -29,12 +29,8 @@ std::string FakeGhost(const std::string& name, const std::string& body) {
 }
 
 /// Processes end in their own time, so this waits in real time.
-bool AllEnd(const GhostLauncher& launcher) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{20};
-    while (launcher.Running() > 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds{5});
-    }
-    return launcher.Running() == 0;
+void AwaitTheEnd(const GhostLauncher& launcher) {
+    WaitOnTheClock([&] { return launcher.Running() == 0; }, 20, "every ghost to end");
 }
 
 std::vector<std::string> Lines(const std::string& path) {
@@ -58,7 +54,7 @@ ls /proc/self/fd > "$XDG_STATE_HOME/files")"),
     const std::optional<pid_t> pid = launcher.Launch(order);
     close(held);
     ASSERT_TRUE(pid);
-    ASSERT_TRUE(AllEnd(launcher));
+    AwaitTheEnd(launcher);
 
     // Reaped already, so no zombie is left behind.
     EXPECT_EQ(waitpid(*pid, nullptr, WNOHANG), -1);
@@ -89,7 +85,7 @@ TEST(GhostLauncher, StartsNoMoreThanItsBoundAndStopsTheOverdueAndTheRestWhenItGo
         EXPECT_FALSE(launcher.Launch({.tandorId = "ghost-2"}));
         clock.Advance(1);
         EXPECT_FALSE(launcher.Launch({.tandorId = "ghost-2"}));
-        ASSERT_TRUE(AllEnd(launcher));
+        AwaitTheEnd(launcher);
         EXPECT_EQ(waitpid(*overdue, nullptr, WNOHANG), -1);
 
         sleeper = launcher.Launch({.tandorId = "ghost-2"});

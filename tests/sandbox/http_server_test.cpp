@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "sandbox/http/server.h"
+#include "tests/support/patience.h"
 
 namespace tandor::test {
 namespace {
@@ -61,7 +62,7 @@ std::optional<Response> Answer(const Request& request) {
 
 int Health(int port) {
     httplib::Client client{"127.0.0.1", port};
-    client.set_read_timeout(1min);
+    client.set_read_timeout(std::chrono::duration<double>(Patience(60)));
     const httplib::Result result = client.Get("/health");
     return result ? result->status : 0;
 }

@@ -1,9 +1,8 @@
-#include <chrono>
-
 #include "platform/relay/enet_network.h"
 #include "platform/relay/relay_client.h"
 #include "sandbox/state/world.h"
 #include "tests/sandbox/sandbox_test.h"
+#include "tests/support/patience.h"
 
 namespace tandor::test {
 namespace {
@@ -112,14 +111,13 @@ TEST_F(Matches, AWaitingPlayerGetsOneGhost) {
 }
 
 /// The relay runs on real time, so this waits in real time.
-template <class Condition>
-bool AwaitWhileServicing(relay::RelayClient& client, Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{20};
-    while (!condition() && std::chrono::steady_clock::now() < deadline) {
-        client.Service();
-        std::this_thread::sleep_for(std::chrono::milliseconds{2});
-    }
-    return condition();
+void AwaitWhileServicing(relay::RelayClient& client, const std::function<bool()>& condition, std::string_view what) {
+    WaitOnTheClock(
+        [&] {
+            client.Service();
+            return condition();
+        },
+        20, what);
 }
 
 TEST_F(Matches, TheEnvironmentNamesTheRelayWhoseRefereeCallsOffARaceThatNeverStarted) {
@@ -135,14 +133,14 @@ TEST_F(Matches, TheEnvironmentNamesTheRelayWhoseRefereeCallsOffARaceThatNeverSta
                                              .appId = box.Setting("PhotonAppId"),
                                              .appVersion = "1",
                                              .fixedRegion = "us"}));
-    ASSERT_TRUE(AwaitWhileServicing(client, [&] { return client.State() == relay::ClientState::ConnectedToMaster; }));
+    AwaitWhileServicing(client, [&] { return client.State() == relay::ClientState::ConnectedToMaster; }, "the master");
     client.OpJoinOrCreateRoom({.roomName = id, .options = {.maxPlayers = 6, .plugin = "QuantumPlugin"}});
-    ASSERT_TRUE(AwaitWhileServicing(client, [&] { return client.InRoom(); }));
+    AwaitWhileServicing(client, [&] { return client.InRoom(); }, "the room");
     EXPECT_EQ(box.Server().MatchMembers(id).size(), 2u);
     EXPECT_EQ(client.UserId, ann.id);
 
     client.OpLeaveRoom();
-    EXPECT_TRUE(AwaitWhileServicing(client, [&] { return box.Server().MatchMembers(id).empty(); }));
+    AwaitWhileServicing(client, [&] { return box.Server().MatchMembers(id).empty(); }, "the match to be called off");
     EXPECT_FALSE(box.Server().ReportMatchResult(id, ann.id));
 
     // The relay signs players in with their backend sessions: a made-up one is sent away.
@@ -155,7 +153,7 @@ TEST_F(Matches, TheEnvironmentNamesTheRelayWhoseRefereeCallsOffARaceThatNeverSta
     forger.UserId = ann.id;
     forger.AuthToken = "tnd_session=made-up";
     ASSERT_TRUE(forger.ConnectUsingSettings(client.Settings()));
-    ASSERT_TRUE(AwaitWhileServicing(forger, [&] { return ending.cause.has_value(); }));
+    AwaitWhileServicing(forger, [&] { return ending.cause.has_value(); }, "the forger's disconnection");
     EXPECT_EQ(ending.cause, relay::DisconnectCause::CustomAuthenticationFailed);
 }
 

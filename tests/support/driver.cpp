@@ -7,11 +7,12 @@
 #include "platform/engine/input/input.h"
 #include "platform/engine/render/renderer.h"
 #include "platform/engine/ui/ui.h"
+#include "tests/support/patience.h"
 
 namespace tandor::test {
 namespace {
 
-/// The longest that a wait lasts on the machine's clock.
+/// How much longer than its game time a wait may last on the machine's clock, before the scale of the patience.
 constexpr double PATIENCE_SECONDS = 120;
 /// What each frame of a wait leaves to other threads and processes.
 constexpr double BREATH_SECONDS = 0.0005;
@@ -140,7 +141,7 @@ void Driver::Step(int frames) {
 void Driver::Wait(double seconds) {
     // A slow machine must not let seconds of game time pass while a request is on its way. But the test may be holding
     // the reply back, so there is only so much patience.
-    double patience = 4 * REPLY_SECONDS;
+    double patience = Patience(4 * REPLY_SECONDS);
     for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) {
         const double start = Clock::System().Seconds();
         if (patience > 0) Http::WaitForReplies(patience);
@@ -150,10 +151,16 @@ void Driver::Wait(double seconds) {
 }
 
 void Driver::WaitUntil(const std::function<bool()>& condition, const std::string& what, double seconds) {
-    const double deadline = _clock.Seconds() + seconds;
-    const double realDeadline = Clock::System().Seconds() + PATIENCE_SECONDS + seconds;
+    // In real time the game's clock is the machine's, and what a busy machine stretches.
+    const double gameSeconds = realTime ? Patience(seconds) : seconds;
+    const double realSeconds = Patience(PATIENCE_SECONDS + seconds);
+    const double deadline = _clock.Seconds() + gameSeconds;
+    const double realDeadline = Clock::System().Seconds() + realSeconds;
     while (!condition()) {
-        if (_clock.Seconds() > deadline || Clock::System().Seconds() > realDeadline) Fail("Waited in vain for " + what);
+        if (_clock.Seconds() > deadline)
+            Fail(Format("Timed out after {0} s of game time waiting for {1}", gameSeconds, what));
+        if (Clock::System().Seconds() > realDeadline)
+            Fail(Format("Timed out after {0} s on the machine's clock waiting for {1}", realSeconds, what));
         Http::WaitForReplies(REPLY_SECONDS);
         Step();
         Clock::System().Sleep(BREATH_SECONDS);

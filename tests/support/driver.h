@@ -39,10 +39,10 @@ public:
     void Step(int frames = 1);
     void Wait(double seconds);
 
-    /// Steps until the condition holds, for at most this much game time. The game's clock barely moves while a request
-    /// is on its way, so a slow machine causes no time-out.
-    void WaitUntil(const std::function<bool()>& condition, const std::string& what = "a condition",
-                   double seconds = 30);
+    /// Steps until the condition holds, for at most this much game time, and fails naming `what`. The game's clock
+    /// barely moves while a request is on its way, so a slow machine causes no time-out; in real time the game's time
+    /// is the machine's, and scales with `Patience`.
+    void WaitUntil(const std::function<bool()>& condition, const std::string& what, double seconds = 30);
     void WaitForText(const std::string& text, double seconds = 30);
     void WaitUntilGone(const std::string& widget, double seconds = 30);
 

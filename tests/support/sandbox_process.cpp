@@ -1,10 +1,8 @@
 #include "tests/support/sandbox_process.h"
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include <netinet/in.h>
@@ -15,6 +13,7 @@
 #include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "tests/support/main/scratch_folder.h"
+#include "tests/support/patience.h"
 #include "tests/support/spawned_program.h"
 
 namespace tandor::test {
@@ -79,16 +78,17 @@ void SandboxProcess::Start() {
                         ScratchFolder() + "/sandbox", OutputFile(_starts));
     if (!_pid) throw std::runtime_error("the sandbox program cannot start");
 
-    const auto start = std::chrono::steady_clock::now();
-    while (Output().find("Listening on") == std::string::npos) {
-        int status = 0;
-        if (waitpid(*_pid, &status, WNOHANG) == *_pid) {
-            _pid.reset();
-            throw std::runtime_error("the sandbox program ended at its start:\n" + Output());
-        }
-        if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(LONGEST_START_SECONDS))
-            throw std::runtime_error("the sandbox program does not listen:\n" + Output());
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    try {
+        WaitOnTheClock(
+            [&] {
+                if (waitpid(*_pid, nullptr, WNOHANG) != *_pid)
+                    return Output().find("Listening on") != std::string::npos;
+                _pid.reset();
+                throw std::runtime_error("the sandbox program ended at its start:\n" + Output());
+            },
+            LONGEST_START_SECONDS, "the sandbox program to listen");
+    } catch (const TimedOut& timedOut) {
+        throw std::runtime_error(timedOut.what() + (":\n" + Output()));
     }
 }
 

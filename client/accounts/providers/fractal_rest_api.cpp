@@ -66,56 +66,30 @@ FractalRestApi::FractalRestApi(std::string authUrl, std::string apiUrl, std::str
 
 Task<GenericAsyncResponse<std::string>> FractalRestApi::GetAuthUrlAsync() {
     _code = GUIDUtility::generateGUID();
-    const HttpResponse response =
-        co_await Post(_authUrl, APROVAL_URL_ENPOINT, AprovalUrlRequest{_clientId, GetCodeChallenge(_code), _scopes});
-    if (!response.Succeeded()) co_return {false, ReportNetworkError(response)};
-
-    const auto address = WebAddress::Parse(ReadJson<AprovalUrlResponse>(response.body).approvalUrl);
-    if (!address) co_return {false, "The approval address is not a web address."};
-    Log::Info("AuthUrl: {0}", address->url);
-    co_return {true, "", address->url};
+    co_return ReadAuthUrl(
+        co_await Post(_authUrl, APROVAL_URL_ENPOINT, AprovalUrlRequest{_clientId, GetCodeChallenge(_code), _scopes}));
 }
 
 Task<GenericAsyncResponse<FractalSessionInfo>> FractalRestApi::GetAuthResultAsync() {
     try {
-        const HttpResponse response =
-            co_await Post(_authUrl, APROVAL_RESULT_ENPOINT, AuthenticationResultResquest{GetCodeVerifier(_code)});
-        const auto session = response.Succeeded() ? ReadJson<FractalSessionInfo>(response.body) : FractalSessionInfo{};
-        if (session.bearerToken.empty()) {
-            const std::string message = "Getting Auth Result from fractal..." + response.error;
-            Log::Info("{0}", message);
-            co_return {false, message};
-        }
-        Log::Info("Fractal sign-in approved for user {0}", session.userId);
-        co_return {true, "", session};
+        co_return ReadAuthResult(
+            co_await Post(_authUrl, APROVAL_RESULT_ENPOINT, AuthenticationResultResquest{GetCodeVerifier(_code)}));
     } catch (const std::exception& error) {
         co_return {false, Format("Error {0}", error.what())};
     }
 }
 
 Task<GenericAsyncResponse<FractalSessionInfo>> FractalRestApi::TryRefreshSession(std::string refreshToken) {
-    const HttpResponse response = co_await Post(_authUrl, REFRESH_TOKEN, SessionRefreshRequest{refreshToken});
-    if (!response.Succeeded()) co_return {false, ReportNetworkError(response)};
-
-    const auto session = ReadJson<FractalSessionInfo>(response.body);
-    Log::Info("Session: refreshed bearerToken");
-    co_return {true, "success", session};
+    co_return ReadRefreshedSession(co_await Post(_authUrl, REFRESH_TOKEN, SessionRefreshRequest{refreshToken}));
 }
 
 Task<GenericAsyncResponse<FractalUserInfo>> FractalRestApi::GetUserInfoAsync(std::string bearer) {
     const std::string url = UriUtils::Concat(_apiUrl, GET_USER_INFO_ENPOINT);
     Log::Info("GetUserInfoAsync at {0}", url);
-    const HttpResponse response =
+    co_return ReadUserInfo(
         co_await Http::Send({.url = url,
                              .method = "POST",
-                             .headers = {{"Authorization", "Bearer " + bearer}, {"Accept", "application/json"}}});
-    if (!response.Succeeded()) {
-        const std::string message = "GetUserInfoAsync - network error " + response.error;
-        Log::Info("{0}", message);
-        co_return {false, message};
-    }
-    Log::Info("GetUserInfoAsync succeeded: {0}", response.body);
-    co_return {true, "", ReadJson<FractalUserInfo>(response.body)};
+                             .headers = {{"Authorization", "Bearer " + bearer}, {"Accept", "application/json"}}}));
 }
 
 void FractalRestApi::OpenAuthenticationUrl(const std::string& authUrl) {
@@ -136,6 +110,44 @@ std::string FractalRestApi::ToURLSafe(std::string input) {
     std::ranges::replace(input, '/', '_');
     std::erase(input, '=');
     return input;
+}
+
+GenericAsyncResponse<std::string> FractalRestApi::ReadAuthUrl(const HttpResponse& response) {
+    if (!response.Succeeded()) return {false, ReportNetworkError(response)};
+
+    const auto address = WebAddress::Parse(ReadJson<AprovalUrlResponse>(response.body).approvalUrl);
+    if (!address) return {false, "The approval address is not a web address."};
+    Log::Info("AuthUrl: {0}", address->url);
+    return {true, "", address->url};
+}
+
+GenericAsyncResponse<FractalSessionInfo> FractalRestApi::ReadAuthResult(const HttpResponse& response) {
+    const auto session = response.Succeeded() ? ReadJson<FractalSessionInfo>(response.body) : FractalSessionInfo{};
+    if (session.bearerToken.empty()) {
+        const std::string message = "Getting Auth Result from fractal..." + response.error;
+        Log::Info("{0}", message);
+        return {false, message};
+    }
+    Log::Info("Fractal sign-in approved for user {0}", session.userId);
+    return {true, "", session};
+}
+
+GenericAsyncResponse<FractalSessionInfo> FractalRestApi::ReadRefreshedSession(const HttpResponse& response) {
+    if (!response.Succeeded()) return {false, ReportNetworkError(response)};
+
+    const auto session = ReadJson<FractalSessionInfo>(response.body);
+    Log::Info("Session: refreshed bearerToken");
+    return {true, "success", session};
+}
+
+GenericAsyncResponse<FractalUserInfo> FractalRestApi::ReadUserInfo(const HttpResponse& response) {
+    if (!response.Succeeded()) {
+        const std::string message = "GetUserInfoAsync - network error " + response.error;
+        Log::Info("{0}", message);
+        return {false, message};
+    }
+    Log::Info("GetUserInfoAsync succeeded: {0}", response.body);
+    return {true, "", ReadJson<FractalUserInfo>(response.body)};
 }
 
 }  // namespace tandor

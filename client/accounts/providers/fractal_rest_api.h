@@ -6,6 +6,7 @@
 #include "client/backend/transport/generic_async_response.h"
 #include "platform/base/describe.h"
 #include "platform/base/task.h"
+#include "platform/engine/http/message.h"
 
 namespace tandor {
 
@@ -47,6 +48,13 @@ public:
     static std::string GetCodeVerifier(const std::string& code);
     /// Standard Base64 in the URL-safe alphabet, without padding.
     static std::string ToURLSafe(std::string input);
+
+    // Each throws JsonError for a good reply that cannot be read.
+
+    static GenericAsyncResponse<std::string> ReadAuthUrl(const HttpResponse& response);
+    static GenericAsyncResponse<FractalSessionInfo> ReadAuthResult(const HttpResponse& response);
+    static GenericAsyncResponse<FractalSessionInfo> ReadRefreshedSession(const HttpResponse& response);
+    static GenericAsyncResponse<FractalUserInfo> ReadUserInfo(const HttpResponse& response);
 
 private:
     std::string _authUrl;

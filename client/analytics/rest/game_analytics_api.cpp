@@ -39,14 +39,17 @@ Task<HttpResponse> Post(HttpRequest request, CancellationToken token) {
 
 Task<std::optional<InitResponseData>> GameAnalyticsAPI::Initialize() {
     Logger::Log("Initialization started.");
-    const Reply reply = co_await SafeSendRequestWithRetry(GetEndPoint("init"), InitRequestData().ToString());
+    co_return ReadInitialization(co_await SafeSendRequestWithRetry(GetEndPoint("init"), InitRequestData().ToString()));
+}
+
+std::optional<InitResponseData> GameAnalyticsAPI::ReadInitialization(const Reply& reply) {
     if (reply.status != OK) {
         Logger::LogError("Something went wrong on Initialization GameAnalytics.Response Code : {0}, Response : {1}.",
                          reply.status, reply.text);
-        co_return std::nullopt;
+        return std::nullopt;
     }
     Logger::Log("Initialization completed.");
-    co_return ParseInitResponse(reply.text);
+    return ParseInitResponse(reply.text);
 }
 
 Task<GameAnalyticsAPI::Reply> GameAnalyticsAPI::SendEvents(std::vector<Json> events) {

@@ -55,6 +55,8 @@ public:
 
     static std::string GenerateHmac(std::string_view json, std::string_view secretKey);
 
+    static std::optional<InitResponseData> ReadInitialization(const Reply& reply);
+
 private:
     std::string GetEndPoint(std::string_view call) const;
     Task<Reply> SafeSendRequestWithRetry(std::string url, std::string jsonPayload);

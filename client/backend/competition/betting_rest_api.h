@@ -15,6 +15,9 @@ public:
 
     /// Calls back with the error code and the summary, which is an object or null.
     Task<> GetBettingLiveSummary(std::string endpoint, std::string bettingRoundId, ReplyCallback<int, Json> callback);
+
+    static EnvelopeResponse<BettingRoundData> ReadBettingRound(const Exchange& exchange);
+    static void ReadBettingLiveSummary(const Exchange& exchange, const ReplyCallback<int, Json>& callback);
 };
 
 }  // namespace tandor

@@ -19,15 +19,19 @@ std::string PathWithId(const std::string& endpoint, const std::string& id) {
 
 /// `failure` is how the operation's error line marks a lost reply.
 template <class T>
-Task<GenericAsyncResponse<T>> Fetch(std::string operation, std::string subject, std::string path, std::string payload,
-                                    std::string failure = "ERROR >>>") {
-    const auto reply = co_await BaseRestAPI::Request<T>(path, payload);
+GenericAsyncResponse<T> Read(const BaseRestAPI::Exchange& exchange, std::string_view operation,
+                             std::string_view subject, std::string_view failure = "ERROR >>>") {
+    const auto reply = BackendReply<T>::Read(exchange);
     if (reply.delivered) {
         Log::Info("[LeaderboardRestAPI] {0}() {1}- Data:{2}", operation, subject, reply);
     } else {
         Log::Error("[LeaderboardRestAPI] {0}() {1} - Data: - ErrorMessage:{2}", operation, failure, reply);
     }
-    co_return reply.ToResponse("", reply.description);
+    return reply.ToResponse("", reply.description);
+}
+
+std::string ArenaSubject(const std::string& arenaId) {
+    return Format("ArenaID:{0} ", arenaId);
 }
 
 }  // namespace
@@ -41,34 +45,56 @@ bool LeaderboardRestAPI::Cycle::IsFinished() const {
 }
 
 Task<LeaderboardRestAPI::CyclesResponse> LeaderboardRestAPI::GetCampaignLeaderboards(std::string endpoint) {
-    return Fetch<std::vector<Cycle>>("GetCampaignLeaderboards", "", endpoint, "", "ERROR:>>>");
+    co_return ReadCampaignLeaderboards(co_await CallAPIAsync({}, endpoint, POST));
 }
 
 Task<LeaderboardRestAPI::CyclesResponse> LeaderboardRestAPI::GetLeaderboardCycles(std::string endpoint,
                                                                                   std::string arenaId) {
-    return Fetch<std::vector<Cycle>>("GetLeaderboardCycles", Format("ArenaID:{0} ", arenaId), endpoint,
-                                     BodyOf("arenaId", arenaId));
+    co_return ReadLeaderboardCycles(co_await CallAPIAsync(BodyOf("arenaId", arenaId), endpoint, POST), arenaId);
 }
 
 Task<LeaderboardRestAPI::RankingResponse> LeaderboardRestAPI::GetCampaignLeaderboardRankings(std::string playerId,
                                                                                              std::string cycleId,
                                                                                              std::string endpoint) {
-    return Fetch<RankingData>("GetCampaignLeaderboardRankings", "", PathWithId(endpoint, cycleId),
-                              BodyOf("playerId", playerId));
+    co_return ReadCampaignLeaderboardRankings(
+        co_await CallAPIAsync(BodyOf("playerId", playerId), PathWithId(endpoint, cycleId), POST));
 }
 
 Task<LeaderboardRestAPI::RankingResponse> LeaderboardRestAPI::GetLeaderboardRankings(std::string endpoint,
                                                                                      std::string playerId,
                                                                                      std::string arenaId,
                                                                                      std::string cycleId) {
-    return Fetch<RankingData>("GetLeaderboardRankings", Format("ArenaID:{0} ", arenaId),
-                              PathWithId(endpoint + "/", cycleId),
-                              WriteJsonWithoutNulls(GetLeaderboardDataRequest{playerId, arenaId}));
+    co_return ReadLeaderboardRankings(
+        co_await CallAPIAsync(WriteJsonWithoutNulls(GetLeaderboardDataRequest{playerId, arenaId}),
+                              PathWithId(endpoint + "/", cycleId), POST),
+        arenaId);
 }
 
 Task<> LeaderboardRestAPI::GetMaskInfo(std::string endpoint, std::string playerId, ReplyCallback<MaskInfo> callback) {
     Log::Info("GetMaskInfo playerId={0}", playerId);
-    auto reply = co_await RequestQuietly<MaskInfo>(PathWithId(endpoint, playerId), {}, GET);
+    ReadMaskInfo(co_await CallAPIQuietly({}, PathWithId(endpoint, playerId), GET), callback);
+}
+
+LeaderboardRestAPI::CyclesResponse LeaderboardRestAPI::ReadCampaignLeaderboards(const Exchange& exchange) {
+    return Read<std::vector<Cycle>>(exchange, "GetCampaignLeaderboards", "", "ERROR:>>>");
+}
+
+LeaderboardRestAPI::CyclesResponse LeaderboardRestAPI::ReadLeaderboardCycles(const Exchange& exchange,
+                                                                             const std::string& arenaId) {
+    return Read<std::vector<Cycle>>(exchange, "GetLeaderboardCycles", ArenaSubject(arenaId));
+}
+
+LeaderboardRestAPI::RankingResponse LeaderboardRestAPI::ReadCampaignLeaderboardRankings(const Exchange& exchange) {
+    return Read<RankingData>(exchange, "GetCampaignLeaderboardRankings", "");
+}
+
+LeaderboardRestAPI::RankingResponse LeaderboardRestAPI::ReadLeaderboardRankings(const Exchange& exchange,
+                                                                                const std::string& arenaId) {
+    return Read<RankingData>(exchange, "GetLeaderboardRankings", ArenaSubject(arenaId));
+}
+
+void LeaderboardRestAPI::ReadMaskInfo(const Exchange& exchange, const ReplyCallback<MaskInfo>& callback) {
+    auto reply = BackendReply<MaskInfo>::Read(exchange);
     reply.RequireData();
     reply.LogAnswer("LeaderboardRestAPIGetMaskInfoSuccess::{0}", "LeaderboardRestAPIGetMaskInfoSuccess::ERROR{0}",
                     "LeaderboardRestAPIGetMaskInfoFail::ERROR{0}");

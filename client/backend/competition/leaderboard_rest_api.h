@@ -69,6 +69,12 @@ public:
     Task<RankingResponse> GetLeaderboardRankings(std::string endpoint, std::string playerId, std::string arenaId,
                                                  std::string cycleId);
     Task<> GetMaskInfo(std::string endpoint, std::string playerId, ReplyCallback<MaskInfo> callback);
+
+    static CyclesResponse ReadCampaignLeaderboards(const Exchange& exchange);
+    static CyclesResponse ReadLeaderboardCycles(const Exchange& exchange, const std::string& arenaId);
+    static RankingResponse ReadCampaignLeaderboardRankings(const Exchange& exchange);
+    static RankingResponse ReadLeaderboardRankings(const Exchange& exchange, const std::string& arenaId);
+    static void ReadMaskInfo(const Exchange& exchange, const ReplyCallback<MaskInfo>& callback);
 };
 
 }  // namespace tandor

@@ -13,8 +13,9 @@ struct Wording {
     const char* error;
 };
 
-void AnswerWithEvent(BackendReply<LiveEventData> reply, const Wording& wording,
+void AnswerWithEvent(const BaseRestAPI::Exchange& exchange, const Wording& wording,
                      const LiveEventRestAPI::EventCallback& callback) {
+    auto reply = BackendReply<LiveEventData>::Read(exchange);
     reply.RequireData();
     if (reply.delivered) Log::Info(reply.LogLine(wording.successLog, wording.errorLog));
     Answer(callback, reply.Succeeded(), reply.Message(wording.success, wording.error), reply.errorCode,
@@ -24,14 +25,26 @@ void AnswerWithEvent(BackendReply<LiveEventData> reply, const Wording& wording,
 }  // namespace
 
 Task<> LiveEventRestAPI::JoinLiveEvent(std::string endpoint, JoinLiveEventRequest body, EventCallback callback) {
-    AnswerWithEvent(co_await RequestQuietly<LiveEventData>(endpoint, WriteJson(body)),
+    ReadJoinLiveEvent(co_await CallAPIQuietly(WriteJson(body), endpoint, POST), callback);
+}
+
+Task<> LiveEventRestAPI::GetLiveEventWindows(std::string endpoint, ReplyCallback<int, Json> callback) {
+    ReadLiveEventWindows(co_await CallAPIQuietly({}, endpoint, POST), callback);
+}
+
+Task<> LiveEventRestAPI::GetActiveLiveEvent(std::string endpoint, EventCallback callback) {
+    ReadActiveLiveEvent(co_await CallAPIQuietly({}, endpoint, POST), callback);
+}
+
+void LiveEventRestAPI::ReadJoinLiveEvent(const Exchange& exchange, const EventCallback& callback) {
+    AnswerWithEvent(exchange,
                     {"JoinLiveEventSuccess() : {0}", "JoinLiveEventSuccess() - failed-: {0}",
                      "Join Live Event successfully done", "Join Live Event NOT done, errorCode={1}"},
                     callback);
 }
 
-Task<> LiveEventRestAPI::GetLiveEventWindows(std::string endpoint, ReplyCallback<int, Json> callback) {
-    auto reply = co_await RequestQuietly<Json>(endpoint);
+void LiveEventRestAPI::ReadLiveEventWindows(const Exchange& exchange, const ReplyCallback<int, Json>& callback) {
+    auto reply = BackendReply<Json>::Read(exchange);
     reply.RequireErrorCode();
     reply.LogDelivery(
         reply.Succeeded() ? "GetLiveEventWindowsSuccess() Live event is on" : "GetLiveEventWindowsSuccess()- {0}",
@@ -41,8 +54,8 @@ Task<> LiveEventRestAPI::GetLiveEventWindows(std::string endpoint, ReplyCallback
            reply.errorCode, reply.WholeEnvelope());
 }
 
-Task<> LiveEventRestAPI::GetActiveLiveEvent(std::string endpoint, EventCallback callback) {
-    AnswerWithEvent(co_await RequestQuietly<LiveEventData>(endpoint),
+void LiveEventRestAPI::ReadActiveLiveEvent(const Exchange& exchange, const EventCallback& callback) {
+    AnswerWithEvent(exchange,
                     {"GetActiveLiveEvent succeded", "Get Current Live Event NOT succeded - errorCode ={1}",
                      "Get Current Live Event successful", "Get Current Live Event NOT successful - errorCode ={1}"},
                     callback);

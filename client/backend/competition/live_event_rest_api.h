@@ -20,6 +20,10 @@ public:
     /// Calls back with the whole reply, envelope included.
     Task<> GetLiveEventWindows(std::string endpoint, ReplyCallback<int, Json> callback);
     Task<> GetActiveLiveEvent(std::string endpoint, EventCallback callback);
+
+    static void ReadJoinLiveEvent(const Exchange& exchange, const EventCallback& callback);
+    static void ReadLiveEventWindows(const Exchange& exchange, const ReplyCallback<int, Json>& callback);
+    static void ReadActiveLiveEvent(const Exchange& exchange, const EventCallback& callback);
 };
 
 }  // namespace tandor

@@ -12,6 +12,9 @@ class SeasonRestAPI : public BaseRestAPI {
 public:
     Task<GenericAsyncResponse<SeasonData>> GetCurrentSeason(std::string endpoint);
     Task<GenericAsyncResponse<PlayerSeasonStats>> GetPlayerSeasonStats(std::string endpoint, std::string seasonId);
+
+    static GenericAsyncResponse<SeasonData> ReadCurrentSeason(const Exchange& exchange);
+    static GenericAsyncResponse<PlayerSeasonStats> ReadPlayerSeasonStats(const Exchange& exchange);
 };
 
 }  // namespace tandor

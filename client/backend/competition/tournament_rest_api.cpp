@@ -12,18 +12,41 @@ BOOST_DESCRIBE_STRUCT(CreateTournamentResponseData, (), (tournamentId))
 
 Task<> TournamentRestAPI::GetActiveTournament(std::string endpoint, ActiveTournamentRequest body,
                                               ActiveCallback callback) {
-    constexpr const char* DONE = "Get Active Tournament successfully done";
     Log::Info("Get Active Tournament....arenaId={0}", body.arenaId);
-    auto reply = co_await RequestQuietly<TournamentData>(endpoint, WriteJsonWithoutNulls(body));
-    reply.RequireData();
-    if (reply.delivered) Log::Info("{0}: {1}", DONE, reply);
-    Answer(callback, reply.delivered, reply.Message(DONE, DONE), body.arenaId, reply.Succeeded(),
-           reply.Succeeded() ? reply.data : std::nullopt);
+    ReadActiveTournament(co_await CallAPIQuietly(WriteJsonWithoutNulls(body), endpoint, POST), body.arenaId, callback);
 }
 
 Task<> TournamentRestAPI::GetAllActiveTournaments(std::string endpoint, GeneralSessionRequest body,
                                                   ReplyCallback<std::vector<TournamentData>> callback) {
-    auto reply = co_await RequestQuietly<ItemList<TournamentData>>(endpoint, WriteJson(body));
+    ReadAllActiveTournaments(co_await CallAPIQuietly(WriteJson(body), endpoint, POST), callback);
+}
+
+Task<> TournamentRestAPI::GetTournamentById(std::string endpoint, GetTournamentRequest body, ByIdCallback callback) {
+    ReadTournamentById(co_await CallAPIQuietly(WriteJsonWithoutNulls(body), endpoint, POST), callback);
+}
+
+Task<> TournamentRestAPI::QuitTournament(std::string endpoint, GetTournamentRequest body, ReplyCallback<int> callback) {
+    ReadQuitTournament(co_await CallAPIQuietly(WriteJsonWithoutNulls(body), endpoint, POST), callback);
+}
+
+Task<> TournamentRestAPI::CreateTournament(std::string endpoint, CreateTournamentRequest body,
+                                           ReplyCallback<std::string> callback) {
+    ReadCreateTournament(co_await CallAPIQuietly(WriteJsonWithoutNulls(body), endpoint, POST), callback);
+}
+
+void TournamentRestAPI::ReadActiveTournament(const Exchange& exchange, const std::string& arenaId,
+                                             const ActiveCallback& callback) {
+    constexpr const char* DONE = "Get Active Tournament successfully done";
+    auto reply = BackendReply<TournamentData>::Read(exchange);
+    reply.RequireData();
+    if (reply.delivered) Log::Info("{0}: {1}", DONE, reply);
+    Answer(callback, reply.delivered, reply.Message(DONE, DONE), arenaId, reply.Succeeded(),
+           reply.Succeeded() ? reply.data : std::nullopt);
+}
+
+void TournamentRestAPI::ReadAllActiveTournaments(const Exchange& exchange,
+                                                 const ReplyCallback<std::vector<TournamentData>>& callback) {
+    auto reply = BackendReply<ItemList<TournamentData>>::Read(exchange);
     const std::vector<TournamentData> runs = RequireItems(reply);
     reply.LogAnswer("TournamentRestAPI::GetAllActiveTournamentsSuccess(): {0}",
                     "TournamentRestAPI::GetAllActiveTournamentsSuccess(): Error: {0}",
@@ -31,24 +54,23 @@ Task<> TournamentRestAPI::GetAllActiveTournaments(std::string endpoint, GeneralS
     Answer(callback, reply.Succeeded(), reply.Message("", "{0}", "{0}"), runs);
 }
 
-Task<> TournamentRestAPI::GetTournamentById(std::string endpoint, GetTournamentRequest body, ByIdCallback callback) {
-    auto reply = co_await RequestQuietly<TournamentData>(endpoint, WriteJsonWithoutNulls(body));
+void TournamentRestAPI::ReadTournamentById(const Exchange& exchange, const ByIdCallback& callback) {
+    auto reply = BackendReply<TournamentData>::Read(exchange);
     reply.RequireData();
     if (reply.delivered) Log::Info("Get Tournament successfully done: {0}", reply);
     Answer(callback, reply.Succeeded(), reply.Message("Get Tournament successfully done", "error!"), reply.errorCode,
            reply.data);
 }
 
-Task<> TournamentRestAPI::QuitTournament(std::string endpoint, GetTournamentRequest body, ReplyCallback<int> callback) {
+void TournamentRestAPI::ReadQuitTournament(const Exchange& exchange, const ReplyCallback<int>& callback) {
     constexpr const char* DONE = "Quit Tournament successfully done";
-    const auto reply = co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(body));
+    const auto reply = BackendReply<Json>::Read(exchange);
     if (reply.delivered) Log::Info("TournamentRestAPI:: QuitTournamentSuccess: {0}", reply);
     Answer(callback, reply.delivered, reply.Message(DONE, DONE), reply.errorCode);
 }
 
-Task<> TournamentRestAPI::CreateTournament(std::string endpoint, CreateTournamentRequest body,
-                                           ReplyCallback<std::string> callback) {
-    auto reply = co_await RequestQuietly<CreateTournamentResponseData>(endpoint, WriteJsonWithoutNulls(body));
+void TournamentRestAPI::ReadCreateTournament(const Exchange& exchange, const ReplyCallback<std::string>& callback) {
+    auto reply = BackendReply<CreateTournamentResponseData>::Read(exchange);
     reply.RequireData(&CreateTournamentResponseData::tournamentId);
     reply.LogAnswer("TournamentRestAPI::CreateTournamentSuccess- {0}",
                     "TournamentRestAPI::CreateTournamentSuccess- With errorCode{0}");

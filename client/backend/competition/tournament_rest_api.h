@@ -50,6 +50,14 @@ public:
 
     /// Calls back with the new run's id.
     Task<> CreateTournament(std::string endpoint, CreateTournamentRequest body, ReplyCallback<std::string> callback);
+
+    static void ReadActiveTournament(const Exchange& exchange, const std::string& arenaId,
+                                     const ActiveCallback& callback);
+    static void ReadAllActiveTournaments(const Exchange& exchange,
+                                         const ReplyCallback<std::vector<TournamentData>>& callback);
+    static void ReadTournamentById(const Exchange& exchange, const ByIdCallback& callback);
+    static void ReadQuitTournament(const Exchange& exchange, const ReplyCallback<int>& callback);
+    static void ReadCreateTournament(const Exchange& exchange, const ReplyCallback<std::string>& callback);
 };
 
 }  // namespace tandor

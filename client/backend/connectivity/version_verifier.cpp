@@ -15,20 +15,6 @@ struct SupportedGameVersion {
     BOOST_DESCRIBE_CLASS(SupportedGameVersion, (), (version), (), ())
 };
 
-bool IsSupportedBy(const HttpResponse& response) {
-    if (!response.Succeeded()) throw std::runtime_error(response.error);
-
-    const auto envelope = ServerResponseTyped<SupportedGameVersion>::Deserialize(response.body);
-    if (envelope.errorCode != 0) {
-        Log::Error("Error during receiving the min supported version {0}", envelope.description);
-        return true;
-    }
-
-    const std::optional<Version> lowest = envelope.data ? Version::Parse(envelope.data->version) : std::nullopt;
-    if (!lowest) throw std::runtime_error("The reply names no version.");
-    return ApplicationSettings::Get().version >= *lowest;
-}
-
 }  // namespace
 
 Task<bool> VersionVerifier::IsVersionValid() {
@@ -42,6 +28,20 @@ Task<bool> VersionVerifier::IsVersionValid() {
         Log::Error("Error {0}", error.what());
         co_return true;
     }
+}
+
+bool VersionVerifier::IsSupportedBy(const HttpResponse& response) {
+    if (!response.Succeeded()) throw std::runtime_error(response.error);
+
+    const auto envelope = ServerResponseTyped<SupportedGameVersion>::Deserialize(response.body);
+    if (envelope.errorCode != 0) {
+        Log::Error("Error during receiving the min supported version {0}", envelope.description);
+        return true;
+    }
+
+    const std::optional<Version> lowest = envelope.data ? Version::Parse(envelope.data->version) : std::nullopt;
+    if (!lowest) throw std::runtime_error("The reply names no version.");
+    return ApplicationSettings::Get().version >= *lowest;
 }
 
 }  // namespace tandor

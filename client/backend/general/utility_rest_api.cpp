@@ -14,16 +14,24 @@ BOOST_DESCRIBE_STRUCT(ServerTimeData, (), (timestamp))
 
 Task<EnvelopeResponse<PVPOpenWindowsData>> UtilityRestAPI::GetPvpOpenWindow(std::string endpoint) {
     Log::Info("Get Pvp Open Window....");
-    const auto reply = co_await Request<PVPOpenWindowsData>(endpoint, {}, GET);
-    co_return WithEnvelope(reply.delivered, reply);
+    co_return ReadPvpOpenWindow(co_await CallAPIAsync({}, endpoint, GET));
 }
 
 Task<std::int64_t> UtilityRestAPI::GetCurrentTimeSeconds(std::string endpoint) {
-    const auto reply = co_await Request<ServerTimeData>(endpoint, {}, GET);
-    if (reply.data && reply.data->timestamp) co_return *reply.data->timestamp;
+    co_return ReadCurrentTimeSeconds(co_await CallAPIAsync({}, endpoint, GET));
+}
+
+EnvelopeResponse<PVPOpenWindowsData> UtilityRestAPI::ReadPvpOpenWindow(const Exchange& exchange) {
+    const auto reply = BackendReply<PVPOpenWindowsData>::Read(exchange);
+    return WithEnvelope(reply.delivered, reply);
+}
+
+std::int64_t UtilityRestAPI::ReadCurrentTimeSeconds(const Exchange& exchange) {
+    const auto reply = BackendReply<ServerTimeData>::Read(exchange);
+    if (reply.data && reply.data->timestamp) return *reply.data->timestamp;
 
     Log::Error("[GetServerCurrentTime] Failed: {0}", reply.transportError);
-    co_return Time::Utc().UnixSeconds();
+    return Time::Utc().UnixSeconds();
 }
 
 }  // namespace tandor

@@ -17,6 +17,9 @@ public:
 
     /// Unix seconds; the device's own when the backend does not tell.
     Task<std::int64_t> GetCurrentTimeSeconds(std::string endpoint);
+
+    static EnvelopeResponse<PVPOpenWindowsData> ReadPvpOpenWindow(const Exchange& exchange);
+    static std::int64_t ReadCurrentTimeSeconds(const Exchange& exchange);
 };
 
 }  // namespace tandor

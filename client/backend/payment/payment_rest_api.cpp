@@ -65,19 +65,23 @@ Task<PaymentRestAPI::Response> PaymentRestAPI::Pay(std::string arenaId, DeckData
 Task<PaymentRestAPI::Response> PaymentRestAPI::GetPayment(std::string playfabId, std::string publicKey,
                                                           std::string tndToken, std::string arenaId) {
     const GetPaymentRequest request{playfabId, publicKey, arenaId};
-    const auto call = co_await CallAPIRoutine(WriteJson(request), Endpoints().getPaymentEndPoint, publicKey, tndToken);
-    if (!call.Success) co_return {false, call.Message};
+    co_return ReadPayment(
+        co_await CallAPIRoutine(WriteJson(request), Endpoints().getPaymentEndPoint, publicKey, tndToken));
+}
+
+PaymentRestAPI::Response PaymentRestAPI::ReadPayment(const GenericAsyncResponse<std::string>& call) {
+    if (!call.Success) return {false, call.Message};
 
     const auto reply = ServerResponseTyped<PaymentData>::Deserialize(call.Data);
     if (reply.errorCode != 0 || !reply.data) {
-        co_return {false, Format("There was an error connecting with the server. ERROR {0}", call)};
+        return {false, Format("There was an error connecting with the server. ERROR {0}", call)};
     }
     if (reply.data->status != PaymentData::STATUS_CONFIRMED || !reply.data->order) {
         Log::Info("OnGetPaymentSuccess:: PaymentStatus.Failed: {0}", reply.data->status);
-        co_return {false, NOT_CONFIRMED};
+        return {false, NOT_CONFIRMED};
     }
     Log::Info("GetPayment: payment found. Transaction Id={0}", reply.data->TransactionId());
-    co_return {true, "", *reply.data};
+    return {true, "", *reply.data};
 }
 
 Task<PaymentRestAPI::Response> PaymentRestAPI::ProcessPaymentsRequests(std::string playfabId, std::string publicKey,

@@ -34,6 +34,7 @@ public:
     /// Succeeds only for a confirmed payment.
     static Task<Response> GetPayment(std::string playfabId, std::string publicKey, std::string tndToken,
                                      std::string arenaId);
+    static Response ReadPayment(const GenericAsyncResponse<std::string>& call);
 
     /// Reads the payment every second until it is confirmed, `MAX_GET_PAYMENT_ATTEMPTS` times at most.
     static Task<Response> ProcessPaymentsRequests(std::string playfabId, std::string publicKey, std::string tndToken,

@@ -65,10 +65,7 @@ SignInRequest WalletSignIn(std::string signature, std::string provider, std::str
 }  // namespace
 
 Task<GenericAsyncResponse<AuthRestAPI::NonceData>> AuthRestAPI::Nonce(std::string url, std::string publicKey) {
-    const auto reply = ReadReply<NonceData>(
-        co_await Http::Send({.url = url, .method = POST, .headers = {{"x-tnd-pubkey", publicKey}}}));
-    if (!reply.delivered) co_return {false, reply.NetworkError()};
-    co_return reply.ToResponse("", "Server error " + reply.text);
+    co_return ReadNonce(co_await Http::Send({.url = url, .method = POST, .headers = {{"x-tnd-pubkey", publicKey}}}));
 }
 
 Task<SignInResponse> AuthRestAPI::SignInWallet(std::string url, std::string signature, std::string provider,
@@ -124,30 +121,7 @@ Task<SignInResponse> AuthRestAPI::DoSignInAsync(std::string url, SignInRequest b
     AddUnlessEmpty(request, "x-tnd-pubkey", publicKey);
     request.headers.insert(request.headers.end(), {{"credentials", "include"}, {"Content-Type", "application/json"}});
 
-    const HttpResponse response = co_await Http::Send(request);
-    const auto reply = ReadReply<CustodialWalletLoginData>(response);
-    if (!reply.delivered) co_return {false, reply.NetworkError()};
-    if (response.body.empty()) {
-        // An empty body is no envelope at all, which the sign-in tells apart from an unreadable one.
-        const std::string raw = "Error parsing data from the server. Raw data: ";
-        Log::Error("The sign-in reply is empty - {0}", raw);
-        co_return {false, "errorCode=" + raw};
-    }
-    if (!reply.Succeeded()) {
-        Log::Error("errorCode = {0} - {1}", reply.errorCode, reply.description);
-        co_return {false, Format("errorCode={0}", reply.errorCode)};
-    }
-
-    // The provider is about to make a record of its own, which finds the token only under its own service. A cookie
-    // without a value still replaces the session that was stored before.
-    const std::optional<std::string> token = SessionTokenOf(response);
-    if (token) {
-        const auto account = CustodialWalletServicesManager::CustodialWallet();
-        account->SetLoginService(service);
-        account->SetTndToken(*token);
-    }
-    Log::Info("SignIn response SUCCESS: session token received: {0}", token && !token->empty());
-    co_return reply.ToResponse("verified");
+    co_return ReadSignIn(co_await Http::Send(request), service);
 }
 
 Task<GenericAsyncResponse<PlayerLoginData>> AuthRestAPI::PlayerLogin(std::string url) {
@@ -166,21 +140,12 @@ Task<GenericAsyncResponse<PlayerLoginData>> AuthRestAPI::PlayerLogin(std::string
                                                    {"Cache-Control", "no-cache"},
                                                    {"platform", PLATFORM}});
 
-    const auto reply = ReadReply<PlayerLoginData>(co_await Http::Send(request));
-    if (!reply.delivered) co_return {false, reply.NetworkError()};
-    if (reply.Succeeded()) co_return reply.ToResponse("Player Login succeeded");
-
-    Log::Error("Player Login ERROR - Code={0} {1}", reply.errorCode, reply.description);
-    if (reply.errorCode != STALE_LOGIN) co_return {false, "unknown error " + reply.text};
-    co_return {false, Format("errorCode 15 - {0} - Please stop execution and hit play again.", reply.description)};
+    co_return ReadPlayerLogin(co_await Http::Send(request));
 }
 
 Task<GenericAsyncResponse<AccountInfo>> AuthRestAPI::GetAccountInfo(std::string endpoint) {
     const GetAccountInfoRequest body{CustodialWalletServicesManager::CustodialWallet()->PubKey()};
-    const auto response = AccountResponse(co_await Request<AccountInfo>(endpoint, WriteJsonWithoutNulls(body)));
-    if (response.Success)
-        LogAccount(response.Data.primaryWalletAddress, response.Data.primaryWalletType, response.Data.playerId);
-    co_return response;
+    co_return ReadAccountInfo(co_await CallAPIAsync(WriteJsonWithoutNulls(body), endpoint, POST));
 }
 
 Task<std::optional<SignInResponse>> AuthRestAPI::ValidateSessionToken(LoginService service) {
@@ -197,6 +162,55 @@ Task<std::optional<SignInResponse>> AuthRestAPI::ValidateSessionToken(LoginServi
     if (!response.Success) co_return std::nullopt;
     LogAccount(response.Data.walletAddress, response.Data.walletType, response.Data.tandorUserId);
     co_return response;
+}
+
+GenericAsyncResponse<AuthRestAPI::NonceData> AuthRestAPI::ReadNonce(const HttpResponse& response) {
+    const auto reply = ReadReply<NonceData>(response);
+    if (!reply.delivered) return {false, reply.NetworkError()};
+    return reply.ToResponse("", "Server error " + reply.text);
+}
+
+SignInResponse AuthRestAPI::ReadSignIn(const HttpResponse& response, LoginService service) {
+    const auto reply = ReadReply<CustodialWalletLoginData>(response);
+    if (!reply.delivered) return {false, reply.NetworkError()};
+    if (response.body.empty()) {
+        // An empty body is no envelope at all, which the sign-in tells apart from an unreadable one.
+        const std::string raw = "Error parsing data from the server. Raw data: ";
+        Log::Error("The sign-in reply is empty - {0}", raw);
+        return {false, "errorCode=" + raw};
+    }
+    if (!reply.Succeeded()) {
+        Log::Error("errorCode = {0} - {1}", reply.errorCode, reply.description);
+        return {false, Format("errorCode={0}", reply.errorCode)};
+    }
+
+    // The provider is about to make a record of its own, which finds the token only under its own service. A cookie
+    // without a value still replaces the session that was stored before.
+    const std::optional<std::string> token = SessionTokenOf(response);
+    if (token) {
+        const auto account = CustodialWalletServicesManager::CustodialWallet();
+        account->SetLoginService(service);
+        account->SetTndToken(*token);
+    }
+    Log::Info("SignIn response SUCCESS: session token received: {0}", token && !token->empty());
+    return reply.ToResponse("verified");
+}
+
+GenericAsyncResponse<PlayerLoginData> AuthRestAPI::ReadPlayerLogin(const HttpResponse& response) {
+    const auto reply = ReadReply<PlayerLoginData>(response);
+    if (!reply.delivered) return {false, reply.NetworkError()};
+    if (reply.Succeeded()) return reply.ToResponse("Player Login succeeded");
+
+    Log::Error("Player Login ERROR - Code={0} {1}", reply.errorCode, reply.description);
+    if (reply.errorCode != STALE_LOGIN) return {false, "unknown error " + reply.text};
+    return {false, Format("errorCode 15 - {0} - Please stop execution and hit play again.", reply.description)};
+}
+
+GenericAsyncResponse<AccountInfo> AuthRestAPI::ReadAccountInfo(const Exchange& exchange) {
+    const auto response = AccountResponse(BackendReply<AccountInfo>::Read(exchange));
+    if (response.Success)
+        LogAccount(response.Data.primaryWalletAddress, response.Data.primaryWalletType, response.Data.playerId);
+    return response;
 }
 
 }  // namespace tandor

@@ -6,6 +6,7 @@
 #include "client/app/account/login_service.h"
 #include "client/backend/records/account_records.h"
 #include "client/backend/transport/base_rest_api.h"
+#include "platform/engine/http/message.h"
 
 namespace tandor {
 
@@ -65,6 +66,12 @@ public:
 
     /// None unless a session of this service is stored and the backend still accepts it.
     static Task<std::optional<SignInResponse>> ValidateSessionToken(LoginService service);
+
+    static GenericAsyncResponse<NonceData> ReadNonce(const HttpResponse& response);
+    /// A success stores the session that the reply's cookie carries, under `service`.
+    static SignInResponse ReadSignIn(const HttpResponse& response, LoginService service);
+    static GenericAsyncResponse<PlayerLoginData> ReadPlayerLogin(const HttpResponse& response);
+    static GenericAsyncResponse<AccountInfo> ReadAccountInfo(const Exchange& exchange);
 
 private:
     Task<SignInResponse> DoSignInAsync(std::string url, SignInRequest body, LoginService service);

@@ -29,26 +29,39 @@ std::string Report(const std::string& operation, const BackendReply<T>& reply) {
 
 Task<> DeckRestAPI::SubmitDeck(std::string endpoint, std::string playerId, DeckDataObject deck,
                                ReplyCallback<std::string> callback) {
-    auto reply = co_await RequestQuietly<DeckDataObject>(
-        endpoint, WriteJsonWithoutNulls(SubmitDeckRequest{deck.id, playerId, deck}));
-    reply.RequireErrorCode();
-    reply.LogAnswer("{0}", "{0}", "{0}");
-    if (!reply.Succeeded())
-        co_return Answer(callback, false, reply.delivered ? reply.description : reply.transportError, "");
-    Answer(callback, true, "Submit Deck successfully done", reply.data ? reply.data->id : "");
+    ReadSubmitDeck(
+        co_await CallAPIQuietly(WriteJsonWithoutNulls(SubmitDeckRequest{deck.id, playerId, deck}), endpoint, POST),
+        callback);
 }
 
 Task<> DeckRestAPI::GetDecks(std::string endpoint, std::string playerId,
                              ReplyCallback<std::vector<DeckDataObject>> callback) {
-    auto reply =
-        co_await RequestQuietly<ItemList<DeckDataObject>>(endpoint, WriteJsonWithoutNulls(GetDeckRequest{playerId}));
-    const std::vector<DeckDataObject> decks = RequireItems(reply);
-    Answer(callback, reply.Succeeded(), Report("DoGetDecksEndPointAsync", reply), decks);
+    ReadDecks(co_await CallAPIQuietly(WriteJsonWithoutNulls(GetDeckRequest{playerId}), endpoint, POST), callback);
 }
 
 Task<> DeckRestAPI::DeleteDeck(std::string endpoint, std::string playerId, std::string deckId,
                                ReplyCallback<> callback) {
-    auto reply = co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(DeleteDeckRequest{playerId, deckId}));
+    ReadDeleteDeck(co_await CallAPIQuietly(WriteJsonWithoutNulls(DeleteDeckRequest{playerId, deckId}), endpoint, POST),
+                   callback);
+}
+
+void DeckRestAPI::ReadSubmitDeck(const Exchange& exchange, const ReplyCallback<std::string>& callback) {
+    auto reply = BackendReply<DeckDataObject>::Read(exchange);
+    reply.RequireErrorCode();
+    reply.LogAnswer("{0}", "{0}", "{0}");
+    if (!reply.Succeeded())
+        return Answer(callback, false, reply.delivered ? reply.description : reply.transportError, "");
+    Answer(callback, true, "Submit Deck successfully done", reply.data ? reply.data->id : "");
+}
+
+void DeckRestAPI::ReadDecks(const Exchange& exchange, const ReplyCallback<std::vector<DeckDataObject>>& callback) {
+    auto reply = BackendReply<ItemList<DeckDataObject>>::Read(exchange);
+    const std::vector<DeckDataObject> decks = RequireItems(reply);
+    Answer(callback, reply.Succeeded(), Report("DoGetDecksEndPointAsync", reply), decks);
+}
+
+void DeckRestAPI::ReadDeleteDeck(const Exchange& exchange, const ReplyCallback<>& callback) {
+    auto reply = BackendReply<Json>::Read(exchange);
     reply.RequireErrorCode();
     Answer(callback, reply.Succeeded(), Report("DoDeleteDeckEndPointAsync", reply));
 }

@@ -19,6 +19,10 @@ public:
     Task<> GetDecks(std::string endpoint, std::string playerId, ReplyCallback<std::vector<DeckDataObject>> callback);
 
     Task<> DeleteDeck(std::string endpoint, std::string playerId, std::string deckId, ReplyCallback<> callback);
+
+    static void ReadSubmitDeck(const Exchange& exchange, const ReplyCallback<std::string>& callback);
+    static void ReadDecks(const Exchange& exchange, const ReplyCallback<std::vector<DeckDataObject>>& callback);
+    static void ReadDeleteDeck(const Exchange& exchange, const ReplyCallback<>& callback);
 };
 
 }  // namespace tandor

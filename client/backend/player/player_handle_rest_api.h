@@ -16,6 +16,10 @@ public:
     /// Gives the proposed handle.
     Task<GenericAsyncResponse<std::string>> GeneratePlayerHandle(std::string endpoint, GeneralSessionRequest body);
     Task<GenericAsyncResponse<std::string>> AcceptPlayerHandle(std::string endpoint, GeneralSessionRequest body);
+
+    static GenericAsyncResponse<PlayerProfileData> ReadPlayerProfile(const Exchange& exchange);
+    static GenericAsyncResponse<std::string> ReadGeneratePlayerHandle(const Exchange& exchange);
+    static GenericAsyncResponse<std::string> ReadAcceptPlayerHandle(const Exchange& exchange);
 };
 
 }  // namespace tandor

@@ -19,6 +19,9 @@ public:
     /// None after any failure.
     Task<std::optional<std::vector<ClaimedReceipt>>> ClaimRewards(std::string endpoint, std::string playerId,
                                                                   std::vector<std::string> receiptIds);
+
+    static void ReadRewardReceipts(const Exchange& exchange, const ReplyCallback<std::vector<RewardReceipt>>& callback);
+    static std::optional<std::vector<ClaimedReceipt>> ReadClaimRewards(const Exchange& exchange);
 };
 
 }  // namespace tandor

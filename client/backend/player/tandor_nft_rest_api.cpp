@@ -36,19 +36,16 @@ Task<std::optional<NFTImageOnChain>> TryFetchMask(std::string url) {
     }
 }
 
-Task<TandorNFTRestAPI::UserNFTCollection> ProcessData(UserNFTResponse inventory) {
-    TandorNFTRestAPI::UserNFTCollection collection{.CapsulesAmount = static_cast<int>(inventory.capsules.size())};
-    for (const DrivonData& drivon : inventory.drivons) {
-        if (drivon.metadata && drivon.metadata->TryGetRealType())
-            collection.Drivons.push_back(DrivonMetadataParser::ParseDrivon(drivon));
-    }
-
+/// All at once, in the order of their addresses.
+Task<std::vector<NFTImageOnChain>> FetchMasks(std::vector<std::string> urls) {
     std::vector<Task<std::optional<NFTImageOnChain>>> fetches;
-    for (const TandorMaskDTO& mask : inventory.masks) fetches.push_back(TryFetchMask(mask.data.uri));
+    for (const std::string& url : urls) fetches.push_back(TryFetchMask(url));
+
+    std::vector<NFTImageOnChain> masks;
     for (const auto& fetch : fetches) {
-        if (const auto mask = co_await fetch) collection.Masks.push_back(*mask);
+        if (const auto mask = co_await fetch) masks.push_back(*mask);
     }
-    co_return collection;
+    co_return masks;
 }
 
 }  // namespace
@@ -56,20 +53,37 @@ Task<TandorNFTRestAPI::UserNFTCollection> ProcessData(UserNFTResponse inventory)
 Task<GenericAsyncResponse<TandorNFTRestAPI::UserNFTCollection>> TandorNFTRestAPI::GetUserNFTs(std::string publicKey,
                                                                                               std::string endpoint) {
     Log::Info("Get User NFTs...");
-    const auto reply = co_await Request<UserNFTResponse>(endpoint, BodyOf("walletAddress", publicKey));
-    if (!reply.SucceededWithData()) co_return {false, reply.transportError};
-    co_return {true, "", co_await ProcessData(*reply.data)};
+    Inventory inventory = ReadUserNFTs(co_await CallAPIAsync(BodyOf("walletAddress", publicKey), endpoint, POST));
+    if (inventory.collection.Success) inventory.collection.Data.Masks = co_await FetchMasks(inventory.maskUrls);
+    co_return inventory.collection;
 }
 
 Task<std::optional<NFTImageOnChain>> TandorNFTRestAPI::GetNFTImageURLFromTheChain(std::string url) {
     // Anyone can mint a mask, so its host gets neither the wallet's key nor the session.
-    const HttpResponse response =
+    co_return ReadNFTImage(
         co_await Http::Send({.url = url,
                              .headers = {{"Content-Type", "application/json"}, {"credentials", "include"}},
                              .timeoutSeconds = MASK_TIMEOUT_SECONDS,
-                             .maxReplyBytes = MAX_MASK_DOCUMENT_BYTES});
+                             .maxReplyBytes = MAX_MASK_DOCUMENT_BYTES}));
+}
+
+TandorNFTRestAPI::Inventory TandorNFTRestAPI::ReadUserNFTs(const Exchange& exchange) {
+    const auto reply = BackendReply<UserNFTResponse>::Read(exchange);
+    if (!reply.SucceededWithData()) return {{false, reply.transportError}};
+
+    const UserNFTResponse& inventory = *reply.data;
+    Inventory read{{true, "", {.CapsulesAmount = static_cast<int>(inventory.capsules.size())}}};
+    for (const DrivonData& drivon : inventory.drivons) {
+        if (drivon.metadata && drivon.metadata->TryGetRealType())
+            read.collection.Data.Drivons.push_back(DrivonMetadataParser::ParseDrivon(drivon));
+    }
+    for (const TandorMaskDTO& mask : inventory.masks) read.maskUrls.push_back(mask.data.uri);
+    return read;
+}
+
+std::optional<NFTImageOnChain> TandorNFTRestAPI::ReadNFTImage(const HttpResponse& response) {
     if (!response.Succeeded()) throw std::runtime_error(response.error);
-    co_return ReadJson<std::optional<NFTImageOnChain>>(response.body);
+    return ReadJson<std::optional<NFTImageOnChain>>(response.body);
 }
 
 }  // namespace tandor

@@ -7,6 +7,7 @@
 
 #include "client/backend/records/nft_image_on_chain.h"
 #include "client/backend/transport/base_rest_api.h"
+#include "platform/engine/http/message.h"
 
 namespace tandor {
 
@@ -30,6 +31,15 @@ public:
 
     /// Fetches a mask's metadata from an http or https address; none for a document that is null. Throws on failure.
     static Task<std::optional<NFTImageOnChain>> GetNFTImageURLFromTheChain(std::string url);
+
+    /// What a reply names: the collection without its masks, and the addresses of the masks' documents.
+    struct Inventory {
+        GenericAsyncResponse<UserNFTCollection> collection;
+        std::vector<std::string> maskUrls;
+    };
+    static Inventory ReadUserNFTs(const Exchange& exchange);
+    /// Throws std::runtime_error for a failed exchange, and JsonError for a document that cannot be read.
+    static std::optional<NFTImageOnChain> ReadNFTImage(const HttpResponse& response);
 };
 
 }  // namespace tandor

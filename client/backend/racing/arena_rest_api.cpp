@@ -5,23 +5,31 @@ namespace tandor {
 Task<GenericAsyncResponse<std::vector<ArenaAvailability>>> ArenaRestAPI::GetPlayerArenasAccess(
     std::string endpoint, GeneralSessionRequest body) {
     Log::Info("Get Players Arenas access....");
-    auto reply = co_await Request<std::vector<ArenaAvailability>>(endpoint, WriteJsonWithoutNulls(body));
-    if (!reply.delivered) Log::Error("GetPlayerArenasAccessFailCallback: {0}", reply.transportError);
-
-    // The list counts whatever the error code says, but no list is not an empty one.
-    if (!reply.data) co_return {false, reply.transportError};
-    std::erase_if(*reply.data,
-                  [](const ArenaAvailability& arena) { return arena.access != ArenaAvailability::ACCESS_AVAILABLE; });
-    co_return {true, "", *reply.data};
+    co_return ReadPlayerArenasAccess(co_await CallAPIAsync(WriteJsonWithoutNulls(body), endpoint, POST));
 }
 
 Task<GenericAsyncResponse<ArenaCatalogs>> ArenaRestAPI::GetArenaConfig(std::string endpoint,
                                                                        GeneralSessionRequest body) {
     Log::Info("Get Arena Config....");
-    const auto reply = co_await Request<std::vector<ArenaCatalog>>(endpoint, WriteJsonWithoutNulls(body));
+    co_return ReadArenaConfig(co_await CallAPIAsync(WriteJsonWithoutNulls(body), endpoint, POST));
+}
+
+GenericAsyncResponse<std::vector<ArenaAvailability>> ArenaRestAPI::ReadPlayerArenasAccess(const Exchange& exchange) {
+    auto reply = BackendReply<std::vector<ArenaAvailability>>::Read(exchange);
+    if (!reply.delivered) Log::Error("GetPlayerArenasAccessFailCallback: {0}", reply.transportError);
+
+    // The list counts whatever the error code says, but no list is not an empty one.
+    if (!reply.data) return {false, reply.transportError};
+    std::erase_if(*reply.data,
+                  [](const ArenaAvailability& arena) { return arena.access != ArenaAvailability::ACCESS_AVAILABLE; });
+    return {true, "", *reply.data};
+}
+
+GenericAsyncResponse<ArenaCatalogs> ArenaRestAPI::ReadArenaConfig(const Exchange& exchange) {
+    const auto reply = BackendReply<std::vector<ArenaCatalog>>::Read(exchange);
     reply.LogDelivery("Get Arena Config successfully done: {0}",
                       "GetArenaConfig::GetArenasConfigAccessFailCallback: {0}");
-    if (!reply.SucceededWithData()) co_return {false, reply.transportError};
+    if (!reply.SucceededWithData()) return {false, reply.transportError};
 
     ArenaCatalogs arenas;
     for (const ArenaCatalog& arena : *reply.data) {
@@ -31,7 +39,7 @@ Task<GenericAsyncResponse<ArenaCatalogs>> ArenaRestAPI::GetArenaConfig(std::stri
             arenas[arena.itemId] = std::make_shared<ArenaCatalog>(arena);
         }
     }
-    co_return {true, "", arenas};
+    return {true, "", arenas};
 }
 
 }  // namespace tandor

@@ -19,6 +19,9 @@ public:
 
     /// An arena without an id, or with that of an earlier one, is logged and left out.
     Task<GenericAsyncResponse<ArenaCatalogs>> GetArenaConfig(std::string endpoint, GeneralSessionRequest body);
+
+    static GenericAsyncResponse<std::vector<ArenaAvailability>> ReadPlayerArenasAccess(const Exchange& exchange);
+    static GenericAsyncResponse<ArenaCatalogs> ReadArenaConfig(const Exchange& exchange);
 };
 
 }  // namespace tandor

@@ -10,6 +10,8 @@ namespace tandor {
 class GhostRestAPI : public BaseRestAPI {
 public:
     Task<> RequestAGhost(std::string arenaId, std::string endpoint);
+
+    static void ReadRequestAGhost(const Exchange& exchange);
 };
 
 }  // namespace tandor

@@ -24,11 +24,26 @@ std::string ErrorUnlessReadable(const BackendReply<Json>& reply) {
 
 }  // namespace
 
-Task<> MatchmakingRestAPI::StartMatchmaking(std::string payload,
-                                            Callback<bool, const std::string&, const std::string&> callback) {
-    auto reply = co_await RequestQuietly<Forwarded<CreatedTicket>>(CREATE_MATCHMAKING_TICKET_ENDPOINT, payload);
+Task<> MatchmakingRestAPI::StartMatchmaking(std::string payload, TicketCallback callback) {
+    ReadStartMatchmaking(co_await CallAPIQuietly(payload, CREATE_MATCHMAKING_TICKET_ENDPOINT, POST), callback);
+}
+
+Task<> MatchmakingRestAPI::GetMatchmakingTicket(std::string payload, TicketStatusCallback callback) {
+    ReadMatchmakingTicket(co_await CallAPIQuietly(payload, GET_MATCHMAKING_TICKET_ENDPOINT, POST), callback);
+}
+
+Task<> MatchmakingRestAPI::OnGetMatch(std::string payload, MatchCallback callback) {
+    ReadMatch(co_await CallAPIQuietly(payload, GET_MATCH_ENDPOINT, POST), callback);
+}
+
+Task<> MatchmakingRestAPI::CancelMatchmakingTicket(std::string payload, CancelCallback callback) {
+    ReadCancelMatchmakingTicket(co_await CallAPIQuietly(payload, CANCEL_MATCHMAKING_TICKET_ENDPOINT, POST), callback);
+}
+
+void MatchmakingRestAPI::ReadStartMatchmaking(const Exchange& exchange, const TicketCallback& callback) {
+    auto reply = BackendReply<Forwarded<CreatedTicket>>::Read(exchange);
     reply.RequireData(&Forwarded<CreatedTicket>::data);
-    if (reply.Succeeded()) co_return Answer(callback, true, reply.data->data->TicketId, "");
+    if (reply.Succeeded()) return Answer(callback, true, reply.data->data->TicketId, "");
 
     reply.LogAnswer("", "[MatchmakingRestAPI]:StartMatchmakingSuccess > Error: {0}", "{0}");
     Answer(callback, false, "",
@@ -37,9 +52,8 @@ Task<> MatchmakingRestAPI::StartMatchmaking(std::string payload,
                : reply.Message("", "[Create Matchmaking ticket]: ErrorCode:{1}", "unknown error..{0}"));
 }
 
-Task<> MatchmakingRestAPI::GetMatchmakingTicket(std::string payload,
-                                                Callback<bool, const Json&, const std::string&> callback) {
-    auto reply = co_await RequestQuietly<Forwarded<Json>>(GET_MATCHMAKING_TICKET_ENDPOINT, payload);
+void MatchmakingRestAPI::ReadMatchmakingTicket(const Exchange& exchange, const TicketStatusCallback& callback) {
+    auto reply = BackendReply<Forwarded<Json>>::Read(exchange);
     reply.RequireData();
     Answer(callback, reply.Succeeded(), reply.Result().data.value_or(Json()),
            reply.Message("",
@@ -48,14 +62,13 @@ Task<> MatchmakingRestAPI::GetMatchmakingTicket(std::string payload,
                          "[MatchmakingRestAPI]::GetMatchmakingTicketFail"));
 }
 
-Task<> MatchmakingRestAPI::OnGetMatch(std::string payload, Callback<const Json&, const std::string&> callback) {
-    const auto reply = co_await RequestQuietly<Json>(GET_MATCH_ENDPOINT, payload);
+void MatchmakingRestAPI::ReadMatch(const Exchange& exchange, const MatchCallback& callback) {
+    const auto reply = BackendReply<Json>::Read(exchange);
     Answer(callback, reply.WholeEnvelope(), ErrorUnlessReadable(reply));
 }
 
-Task<> MatchmakingRestAPI::CancelMatchmakingTicket(std::string payload,
-                                                   Callback<bool, const std::string&, const Json&> callback) {
-    const auto reply = co_await RequestQuietly<Json>(CANCEL_MATCHMAKING_TICKET_ENDPOINT, payload);
+void MatchmakingRestAPI::ReadCancelMatchmakingTicket(const Exchange& exchange, const CancelCallback& callback) {
+    const auto reply = BackendReply<Json>::Read(exchange);
     Answer(callback, reply.errorCode != UNREADABLE_REPLY, ErrorUnlessReadable(reply), reply.WholeEnvelope());
 }
 

@@ -19,6 +19,12 @@ public:
     Task<GenericAsyncResponse<std::string>> JoinRace(std::string endpoint, JoinRaceRequest body);
     Task<EnvelopeResponse<std::string>> SubmitRaceResult(std::string endpoint, SubmitRaceResultRequest body);
     Task<GenericAsyncResponse<std::string>> QuitRace(std::string endpoint, GetRaceRequest body);
+
+    static GenericAsyncResponse<RaceData> ReadRace(const Exchange& exchange);
+    static EnvelopeResponse<RaceData> ReadActiveRace(const Exchange& exchange);
+    static GenericAsyncResponse<std::string> ReadJoinRace(const Exchange& exchange);
+    static EnvelopeResponse<std::string> ReadSubmitRaceResult(const Exchange& exchange);
+    static GenericAsyncResponse<std::string> ReadQuitRace(const Exchange& exchange);
 };
 
 }  // namespace tandor

@@ -9,13 +9,13 @@ std::string BaseRestAPI::APIUrl() {
     return ServiceLocator::Get<EnvironmentSettingsProvider>()->GetAPIUrl();
 }
 
-Task<GenericAsyncResponse<std::string>> BaseRestAPI::CallAPIAsync(std::string payload, std::string endPointPath,
-                                                                  std::string httpMethod) {
+Task<BaseRestAPI::Exchange> BaseRestAPI::CallAPIAsync(std::string payload, std::string endPointPath,
+                                                      std::string httpMethod) {
     return RestAPIUtils::CallAPIAsync(APIUrl(), std::move(payload), std::move(endPointPath), std::move(httpMethod));
 }
 
-Task<GenericAsyncResponse<std::string>> BaseRestAPI::CallAPIQuietly(std::string payload, std::string endPointPath,
-                                                                    std::string httpMethod) {
+Task<BaseRestAPI::Exchange> BaseRestAPI::CallAPIQuietly(std::string payload, std::string endPointPath,
+                                                        std::string httpMethod) {
     // A call may come before the component's first frame.
     const std::string apiUrl = _apiUrl ? *_apiUrl : APIUrl();
 

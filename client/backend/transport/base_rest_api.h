@@ -9,44 +9,45 @@
 
 namespace tandor {
 
-/// The base of every backend client. An operation is a member coroutine around `Request` or `RequestQuietly`, so each
-/// request keeps its own callback:
+/// The base of every backend client. An operation is a member coroutine around `CallAPIAsync` or `CallAPIQuietly`, so
+/// each request keeps its own callback. It hands the exchange to a static reader of its own, which can be fed any reply
+/// without a request:
 ///
 ///     Task<> DeckRestAPI::DeleteDeck(std::string endpoint, DeleteDeckRequest body, Callback<bool> callback) {
-///         const auto reply = co_await RequestQuietly<Json>(endpoint, WriteJsonWithoutNulls(body));
-///         Answer(callback, reply.Succeeded());
+///         ReadDeleteDeck(co_await CallAPIQuietly(WriteJsonWithoutNulls(body), endpoint, POST), callback);
+///     }
+///
+///     void DeckRestAPI::ReadDeleteDeck(const Exchange& exchange, const Callback<bool>& callback) {
+///         Answer(callback, BackendReply<Json>::Read(exchange).Succeeded());
 ///     }
 class BaseRestAPI : public Component {
 public:
     static constexpr const char* POST = RestAPIUtils::HTTP_METHOD_POST;
     static constexpr const char* GET = RestAPIUtils::HTTP_METHOD_GET;
 
+    /// What the transport brought back: the reply's text, or why none came.
+    using Exchange = GenericAsyncResponse<std::string>;
+
     /// The base address of the current environment, read anew each time.
     static std::string APIUrl();
 
-    static Task<GenericAsyncResponse<std::string>> CallAPIAsync(std::string payload, std::string endPointPath,
-                                                                std::string httpMethod);
+    /// The awaitable style: a short time-out, and a popup when the transport fails.
+    static Task<Exchange> CallAPIAsync(std::string payload, std::string endPointPath, std::string httpMethod);
 
-    /// The awaitable style, with the envelope read: a short time-out, and a popup when the transport fails.
+    /// The same, with the envelope read.
     template <class T>
     static Task<BackendReply<T>> Request(std::string endpoint, std::string payload = {}, std::string method = POST) {
         co_return BackendReply<T>::Read(co_await CallAPIAsync(payload, endpoint, method));
     }
 
-    /// The callback style, with the envelope read: no popup, and the base address that this component started with.
-    template <class T>
-    Task<BackendReply<T>> RequestQuietly(std::string endpoint, std::string payload = {}, std::string method = POST) {
-        co_return BackendReply<T>::Read(co_await CallAPIQuietly(payload, endpoint, method));
-    }
+    /// The callback style: no popup, and the base address that this component started with. Cancelled when the
+    /// component is gone by the time of the reply.
+    Task<Exchange> CallAPIQuietly(std::string payload, std::string endPointPath, std::string httpMethod);
 
 protected:
     void OnStart() override { _apiUrl = APIUrl(); }
 
 private:
-    /// Cancelled when the component is gone by the time of the reply.
-    Task<GenericAsyncResponse<std::string>> CallAPIQuietly(std::string payload, std::string endPointPath,
-                                                           std::string httpMethod);
-
     std::optional<std::string> _apiUrl;
 };
 

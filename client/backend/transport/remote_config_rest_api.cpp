@@ -19,9 +19,14 @@ RemoteConfigRestAPI::RemoteConfigRestAPI(const EnvironmentSettingsProvider& envi
     : _apiUrl(environmentSettingsProvider.GetAPIUrl()) {}
 
 Task<std::optional<std::vector<ConfigEntry>>> RemoteConfigRestAPI::GetAllConfigs() const {
-    const auto reply = BackendReply<ConfigResponse>::Read(
+    co_return ReadAllConfigs(
         co_await RestAPIUtils::CallAPIAsync(_apiUrl, "", GET_ALL_CONFIGS_ENDPOINT, RestAPIUtils::HTTP_METHOD_GET));
-    co_return reply.data ? reply.data->Configs : std::nullopt;
+}
+
+std::optional<std::vector<ConfigEntry>> RemoteConfigRestAPI::ReadAllConfigs(
+    const GenericAsyncResponse<std::string>& exchange) {
+    const auto reply = BackendReply<ConfigResponse>::Read(exchange);
+    return reply.data ? reply.data->Configs : std::nullopt;
 }
 
 }  // namespace tandor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/app/remote_config/remote_config_source.h"
+#include "client/backend/transport/generic_async_response.h"
 
 namespace tandor {
 
@@ -20,6 +21,8 @@ public:
 
     /// None when nothing could be read. The reply's error code is not examined.
     Task<std::optional<std::vector<ConfigEntry>>> GetAllConfigs() const override;
+
+    static std::optional<std::vector<ConfigEntry>> ReadAllConfigs(const GenericAsyncResponse<std::string>& exchange);
 
 private:
     std::string _apiUrl;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -56,7 +55,7 @@ public:
         Signal* system;
     };
 
-    explicit Pipeline(Systems systems) : _systems(std::move(systems)), _receivers(FindReceivers<Signals>()...) {}
+    explicit Pipeline(Systems systems) : _systems(std::move(systems)), _receivers{{FindReceivers<Signals>()}...} {}
 
     const Systems& All() const { return _systems; }
 
@@ -69,7 +68,7 @@ public:
 
     template <class Signal>
     const std::vector<Receiver<Signal>>& ReceiversOf() const {
-        return std::get<std::vector<Receiver<Signal>>>(_receivers);
+        return static_cast<const ReceiversOfOne<Signal>&>(_receivers).list;
     }
 
 private:
@@ -82,8 +81,17 @@ private:
         return receivers;
     }
 
+    template <class Signal>
+    struct ReceiversOfOne {
+        std::vector<Receiver<Signal>> list;
+    };
+
+    /// One list for each signal. A tuple of this many lists would cost every file that sees a session a good part of a
+    /// second to compile.
+    struct Receivers : ReceiversOfOne<Signals>... {};
+
     Systems _systems;
-    std::tuple<std::vector<Receiver<Signals>>...> _receivers;
+    Receivers _receivers;
 };
 
 }  // namespace tandor::sim

@@ -51,8 +51,9 @@ public:
     static constexpr int MAX_PREDICTED_TICKS = 45;
     static constexpr int MAX_INPUT_DELAY_TICKS = 8;
 
-    /// Catching up is spread over several updates, so that the client goes on drawing and answering the network.
-    static constexpr int MAX_TICKS_PER_UPDATE = 600;
+    /// Catching up is spread over several updates, so that the client goes on drawing and answering the network: two
+    /// seconds of race, which a slow machine runs well within the relay's link time-out.
+    static constexpr int MAX_TICKS_PER_UPDATE = 120;
     static constexpr int MAX_QUEUED_COMMANDS = 64;
     static constexpr int CHECKSUM_INTERVAL = 60;
 

@@ -19,8 +19,8 @@ public:
     void Print(std::string_view path, const T& value) {
         if constexpr (Record<T>) {
             std::size_t index = 0;
-            ForEachField(
-                value, [&](const auto& field) { this->Print(Format("{0}.{1}", path, FieldName<T>(index++)), field); });
+            ForEachField(value,
+                         [&](const auto& field) { this->Print(Joined(path, ".", FieldName<T>(index++)), field); });
         } else if constexpr (IS_ARRAY<T>) {
             PrintElements(path, value);
         } else if constexpr (requires { value.Print(path, *this); }) {
@@ -41,7 +41,13 @@ public:
 private:
     template <class Elements>
     void PrintElements(std::string_view path, const Elements& elements) {
-        for (std::size_t i = 0; i < elements.size(); ++i) Print(Format("{0}[{1}]", path, i), elements[i]);
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            Print(Joined(path, "[", std::to_string(i)).append("]"), elements[i]);
+    }
+
+    /// What `Format` would make of the parts, without reading a pattern for every value of the frame.
+    static std::string Joined(std::string_view path, std::string_view separator, std::string_view name) {
+        return std::string(path).append(separator).append(name);
     }
 
     void Line(std::string_view path, const FormatArgument& value) {

@@ -8,6 +8,7 @@
 #include "client/backend/connectivity/internet_checker.h"
 #include "platform/engine/storage/preferences.h"
 #include "tests/support/client_test.h"
+#include "tests/support/patience.h"
 
 namespace tandor::test {
 namespace {
@@ -47,7 +48,7 @@ protected:
     /// Long frames, each of which waits for the network.
     void Pass(double seconds) {
         for (; seconds > 0; seconds -= 0.25) {
-            Http::WaitForReplies(5);
+            Http::WaitForReplies(Patience(5));
             clock.Advance(0.25);
             engine->Step();
         }
@@ -95,7 +96,7 @@ TEST_F(AnalyticsQueue, TheBatchUnderWayAndAFailedResendAreKeptForTheNextRun) {
     Queue("ab");
     server.On(EVENTS, {.fault = ScriptedReply::Fault::Hold});
     Pass(49);
-    StepUntil([&] { return !Batches().empty(); });
+    StepUntil([&] { return !Batches().empty(); }, "a batch");
     Queue("c");
     End();
     server.ReleaseHeldReplies();

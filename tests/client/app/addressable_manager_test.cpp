@@ -46,9 +46,9 @@ TEST_F(RaceScenes, ALoadReportsItsEndAndLeavesActivationToTheCaller) {
                                                     {manager, [&] { heard += "failed "; }});
     };
     load();
-    StepUntil([&] { return heard == "failed "; });
+    StepUntil([&] { return heard == "failed "; }, "the failure");
     const AddressableManager::SceneLoad second = load();
-    StepUntil([&] { return heard == "failed done "; });
+    StepUntil([&] { return heard == "failed done "; }, "the retry");
     EXPECT_FALSE(Scenes::IsLoaded("Track"));
 
     Await(second.Result().ActivateScene());

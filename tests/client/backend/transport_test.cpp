@@ -29,7 +29,7 @@ protected:
 
 TEST_F(Transport, HeadersFollowTheStyleAndTheAccount) {
     server.On("/echo", {R"({"Data":7})"});
-    EXPECT_EQ(Await(client->RequestQuietly<int>("echo")).data, 7);
+    EXPECT_EQ(BackendReply<int>::Read(Await(client->CallAPIQuietly({}, "echo", BaseRestAPI::POST))).data, 7);
     EXPECT_THAT(SentHeaders(), ElementsAre("Content-Type: application/json", "credentials: include"));
 
     CustodialWalletServicesManager::CustodialWallet()->SetPrimaryWalletAddress("key");
@@ -71,7 +71,7 @@ TEST_F(Transport, TheCallbackStyleKeepsTheAddressThatItStartedWith) {
     Step();
     environment->SetEnvironment(EnvironmentConfig{.ApiUrl = server.Url("/moved/")});
     server.On("/call", {R"({"Data":7})"});
-    EXPECT_EQ(Await(client->RequestQuietly<int>("call")).data, 7);
+    EXPECT_EQ(BackendReply<int>::Read(Await(client->CallAPIQuietly({}, "call", BaseRestAPI::POST))).data, 7);
 }
 
 TEST_F(Transport, ASignInKeepsTheCookieWithoutItsAttributesAndNothingWhenThereIsNone) {

@@ -33,7 +33,7 @@ TEST_F(LandingView, TheSearchButtonSpinsUntilAnAnswerEndsTheSearch) {
     landing->Search();
     EXPECT_TRUE(Searching());
     EXPECT_FALSE(landing->SearchForMatchButton->Interactable());
-    StepUntil([&] { return !Searching(); });
+    StepUntil([&] { return !Searching(); }, "the search to end");
     EXPECT_FALSE(Answer().empty());
     EXPECT_TRUE(landing->SearchForMatchButton->Interactable());
 
@@ -42,12 +42,12 @@ TEST_F(LandingView, TheSearchButtonSpinsUntilAnAnswerEndsTheSearch) {
         .On(ACTIVE_EVENT, {.fault = ScriptedReply::Fault::Hold})
         .On(ACTIVE_EVENT, {R"({"errorCode":134,"description":"No live event today"})"});
     landing->Search();
-    StepUntil([&] { return Answer() == LandingScreenUI::WAITING_TEXT; });
-    StepUntil([&] { return server.Requests(ACTIVE_EVENT).size() == 3; });
+    StepUntil([&] { return Answer() == LandingScreenUI::WAITING_TEXT; }, "the waiting text");
+    StepUntil([&] { return server.Requests(ACTIVE_EVENT).size() == 3; }, "the third question");
     EXPECT_EQ(Answer(), "");
     EXPECT_TRUE(Searching());
     server.ReleaseHeldReplies();
-    StepUntil([&] { return server.Requests(ACTIVE_EVENT).size() == 4 && !Searching(); });
+    StepUntil([&] { return server.Requests(ACTIVE_EVENT).size() == 4 && !Searching(); }, "the fourth question");
     EXPECT_EQ(Answer(), "No live event today");
 }
 

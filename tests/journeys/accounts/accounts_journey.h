@@ -59,7 +59,7 @@ protected:
     /// What the navigation menu's entry does.
     void LogOut() {
         // A player takes longer to open the menu than the lobby does to finish its requests.
-        driver.WaitUntil([this, until = clock.Seconds() + 0.5] { return clock.Seconds() > until; });
+        driver.WaitUntil([this, until = clock.Seconds() + 0.5] { return clock.Seconds() > until; }, "half a second");
         Backend()->LogOut();
         TandorScreenManager::SwitchTo<LoginScreen>();
         ExpectLoginScreenToStay();

@@ -41,7 +41,7 @@ TEST_F(SigningIn, ANewcomerMakesAnAccountTakesTheSecondHandleAndReachesTheLobby)
     Shot("AccountChooserSheet");
     driver.Tap("NEW ACCOUNT");
 
-    driver.WaitUntil([this] { return driver.Find("Handle") && driver.CanTap("ANOTHER"); });
+    driver.WaitUntil([this] { return driver.Find("Handle") && driver.CanTap("ANOTHER"); }, "the handle form");
     const std::string first = driver.TextOf("Handle");
     // Only the proposal on show can be accepted, so the buttons wait for the next one, and for an acceptance.
     sandbox.Fail("generatePlayerHandle", Fault::Hold());
@@ -161,7 +161,7 @@ TEST_F(SigningIn, QuittingHalfWayThroughKeepsWhatWasStored) {
     sandbox.AddPlayer();
     sandbox.Fail("playerLoginEndPoint", Fault::Hold());
     Authorize(LoginService::Firebase);
-    driver.WaitUntil([this] { return sandbox.CountRequests("playerLoginEndPoint") == 1; });
+    driver.WaitUntil([this] { return sandbox.CountRequests("playerLoginEndPoint") == 1; }, "the sign-in");
     Restart();
     WaitForLobby();
 }

@@ -30,7 +30,8 @@ protected:
     }
 
     void WaitForTiles() {
-        driver.WaitUntil([&] { return DecksService::CustomDecksLoaded() && driver.CanTap("SelectDeckScreen/Reload"); });
+        driver.WaitUntil([&] { return DecksService::CustomDecksLoaded() && driver.CanTap("SelectDeckScreen/Reload"); },
+                         "the deck tiles");
         driver.Wait(0.5);
     }
 
@@ -52,7 +53,7 @@ protected:
     void SaveCopyOfAlpha(const std::string& name) {
         const SharedDeck deck = CopyOfAlpha(name);
         DecksService::SaveDeck(deck, {});
-        driver.WaitUntil([&] { return !deck->Id.empty(); });
+        driver.WaitUntil([&] { return !deck->Id.empty(); }, "the saved deck");
     }
 
     template <class T>
@@ -194,13 +195,13 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
         EXPECT_FALSE(driver.CanTap(std::string(card) + "/Add")) << card;
     }
     EXPECT_TRUE(driver.CanTap("shield/Add"));
-    driver.WaitUntil([&] { return Contains(driver.TextOf("Messages"), "Max 3 Boff reached"); });
+    driver.WaitUntil([&] { return Contains(driver.TextOf("Messages"), "Max 3 Boff reached"); }, "the Boff limit");
     EXPECT_NE(builder->statistics->values, radarOfThree);
 
     driver.Fill("Deck name", "Night Shift");
     driver.Tap("Deck icon");
     Shot("ChooseDeckIconScreen");
-    driver.WaitUntil([&] { return driver.CanTap("custom3"); });
+    driver.WaitUntil([&] { return driver.CanTap("custom3"); }, "the third deck");
     const auto icons = driver.Find("ChooseDeckIconScreen")->GetAllInChildren<BasicDeckIconButton>();
     EXPECT_EQ(std::ranges::count_if(icons, [](const auto& icon) { return icon->face->selected; }), 1);
     driver.TapWhenReady("custom3");
@@ -217,7 +218,7 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     Shot("DeckCardInfoPopup");
     driver.Tap("ADD TO DECK");
     Add({"nitro", "repair-kit", "speed-2"});
-    driver.WaitUntil([&] { return Contains(driver.TextOf("Messages"), "Max limit reached"); });
+    driver.WaitUntil([&] { return Contains(driver.TextOf("Messages"), "Max limit reached"); }, "the card limit");
     EXPECT_THAT(driver.TextOf("antivirus"), testing::HasSubstr("Max limit reached"));
     EXPECT_FALSE(driver.CanTap("antivirus/Add"));
 
@@ -237,7 +238,7 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     Quit();
     Start();
     WaitForLobby();
-    driver.WaitUntil(DecksService::CustomDecksLoaded);
+    driver.WaitUntil(DecksService::CustomDecksLoaded, "the decks");
     EXPECT_EQ(DecksService::SelectedDeck()->DisplayName, "Night Shift");
     EXPECT_EQ(DecksService::SelectedDeck()->IconId, "custom3");
 
@@ -251,7 +252,7 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     // An edit that is saved goes to the backend and into the next race.
     WaitForTiles();
     Use("Night Shift", "Edit");
-    driver.WaitUntil([&] { return driver.CanTap("CLEAR"); });
+    driver.WaitUntil([&] { return driver.CanTap("CLEAR"); }, "CLEAR");
     const Ref<DeckBuilderCard> lastSlot = driver.Find("DeckBuilderScreen")->Get<DeckBuilderScreen>()->cardsInDeck.at(9);
     EXPECT_EQ(lastSlot->CardData.Id, "speed-2");
     driver.Tap(*lastSlot->removeButton);
@@ -289,7 +290,7 @@ TEST_F(Decks, RemovingFromAnOverFullDeckLeavesNoStaleCard) {
     const SharedDeck deck = CopyOfAlpha("Too many");
     deck->AddCard(*ServiceLocator::Get<BalancingManager>()->GetCardDatabase()->GetCardData("wormhole"));
     TandorScreenManager::Open<DeckBuilderScreen>(DeckBuilderScreenContext{deck});
-    driver.WaitUntil([&] { return driver.CanTap("CLEAR"); });
+    driver.WaitUntil([&] { return driver.CanTap("CLEAR"); }, "CLEAR");
     EXPECT_EQ(CountShown<DeckBuilderCard>("Slots"), 11u);
     EXPECT_EQ(driver.TextOf("Cards left"), "0/10");
 

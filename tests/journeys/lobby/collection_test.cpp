@@ -285,7 +285,7 @@ TEST_F(Collection, TheChosenRacerAndMaskGoIntoTheRace) {
 TEST_F(Collection, TheRacerButtonIsOffWhileRacersAreNotOffered) {
     sandbox.SetSeed("/configs/general_settings/DrivonsEnabled", "false");
     SignIn();
-    driver.WaitUntil([&] { return driver.CanTap("MaskButton"); });
+    driver.WaitUntil([&] { return driver.CanTap("MaskButton"); }, "the mask button");
     EXPECT_FALSE(driver.CanTap("RacerButton"));
     EXPECT_THAT(driver.TextOf("RacerButton"), HasSubstr("COMING"));
 }

@@ -105,6 +105,9 @@ protected:
 };
 
 TEST_F(MatchmakingScreen, SearchesLongerThenCancelsOnceTheTicketAllowsIt) {
+    // The sandbox answers on threads of its own, which a busy machine may let do so between the first frames. The
+    // sandbox counts whole seconds, so two of them hold the ticket back for at least one.
+    sandbox.Fail("createTicket", Fault::Delay(2));
     Open();
     EXPECT_TRUE(driver.Shows("searching..."));
     EXPECT_TRUE(IsShown("FindingOpponent") && IsShown("Inquiring"));

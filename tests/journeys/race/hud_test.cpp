@@ -44,7 +44,7 @@ protected:
 TEST_F(Hud, CountsDownAndFollowsTheRace) {
     EnterRace();
     SkipIntro();
-    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("Countdown")); });
+    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("Countdown")); }, "the countdown");
     EXPECT_THAT(Root()->imageCountDown->sprite.Name(), EndsWith("3.svg"));
     driver.Screenshot("RaceCountdown");
     FastForwardUntil([] { return Root()->imageCountDown->sprite == Root()->countDownSprites.back(); }, "the go");

@@ -16,7 +16,8 @@ protected:
 
     void Watch(const RaceChoices& choices = {}) {
         EnterRace(choices);
-        driver.WaitUntil([] { return ServiceLocator::Get<CinematicStateView>()->CinematicDirector->IsPlaying(); });
+        driver.WaitUntil([] { return ServiceLocator::Get<CinematicStateView>()->CinematicDirector->IsPlaying(); },
+                         "the intro");
     }
 };
 

@@ -29,7 +29,7 @@ TEST_F(RaceResults, AWinAndThenALossAreEachSubmittedOnce) {
     for (const bool wins : {true, false}) {
         StartRace();
         FinishRace(wins ? PLAYER : OPPONENT);
-        driver.WaitUntil([&] { return static_cast<bool>(driver.Find("LoadingResults")); });
+        driver.WaitUntil([&] { return static_cast<bool>(driver.Find("LoadingResults")); }, "the results to load");
         EXPECT_FALSE(driver.CanTap("CONTINUE"));
         WaitForResults();
         Shot(wins ? "RaceResultPopupUI" : "RaceResultPopupUI_Lost");

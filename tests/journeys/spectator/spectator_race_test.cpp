@@ -198,10 +198,9 @@ TEST_F(SpectatorRace, TheSpectatorWaitsWatchesTheRaceAndReturnsAfterThePostRace)
     const auto debug = Scenes::Find<DebugSpectateUIController>(Search::All);
     EXPECT_TRUE(debug->DisconnectButton->GetObject().IsActiveInHierarchy());
     EXPECT_FALSE(debug->SpectateDebugButton->GetObject().IsActiveInHierarchy());
-    driver.Step();
-    const std::vector<Ref<HealthBarUI>> bars = Scenes::FindAll<HealthBarUI>();
-    EXPECT_FALSE(bars.empty());
-    for (const Ref<HealthBarUI>& bar : bars) {
+    // The racers, and their health, come as the spectator's race catches up with the room's.
+    driver.WaitUntil([] { return !Scenes::FindAll<HealthBarUI>().empty(); }, "the racers' health", 5);
+    for (const Ref<HealthBarUI>& bar : Scenes::FindAll<HealthBarUI>()) {
         EXPECT_FALSE(ui::Box::Of(*bar).Bounds().Overlaps(ui::Box::Of(*debug->panel).Bounds()));
     }
 

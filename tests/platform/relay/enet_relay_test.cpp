@@ -7,12 +7,15 @@
 #include "tests/platform/relay/racer.h"
 #include "tests/platform/relay/relay_test.h"
 #include "tests/support/links/udp_link_proxy.h"
+#include "tests/support/patience.h"
 
 // The relay over real UDP on loopback, with the server on its own thread.
 
 namespace tandor::relay::test {
 namespace {
 
+using tandor::test::Patience;
+using tandor::test::TimedOut;
 using testing::ElementsAre;
 
 class EnetRelayTest : public testing::Test {
@@ -38,13 +41,14 @@ protected:
         return *clients.back();
     }
 
-    /// Services every client and races every race in real time until the condition holds; false on time-out.
-    bool RunUntil(const std::function<bool()>& done, double seconds = 5) {
+    /// Services every client and races every race in real time until the condition holds, for at most
+    /// `Patience(seconds)`; false on time-out.
+    bool RanUntil(const std::function<bool()>& done, double seconds) {
         const auto start = std::chrono::steady_clock::now();
         auto last = start;
         while (!done()) {
             const auto now = std::chrono::steady_clock::now();
-            if (now - start > std::chrono::duration<double>(seconds)) return false;
+            if (now - start > std::chrono::duration<double>(Patience(seconds))) return false;
             for (auto& probe : clients) probe->client.Service();
             for (auto& racer : racers) racer->Update(std::chrono::duration<double>(now - last).count());
             last = now;
@@ -53,12 +57,17 @@ protected:
         return true;
     }
 
+    /// The same, and a time-out fails the test.
+    void RunUntil(const std::function<bool()>& done, std::string_view what, double seconds = 5) {
+        if (!RanUntil(done, seconds)) throw TimedOut(Patience(seconds), what);
+    }
+
     ClientProbe& Join(const std::string& name, Network& through) {
         ClientProbe& probe = AddClient(name, through);
         probe.client.ConnectUsingSettings({.nameServer = server->NameServerAddress(), .fixedRegion = "eu"});
-        EXPECT_TRUE(RunUntil([&] { return probe.client.IsConnectedAndReady(); }));
+        RunUntil([&] { return probe.client.IsConnectedAndReady(); }, "the master");
         probe.client.OpJoinOrCreateRoom({.roomName = "race", .options = {.plugin = "referee", .playerTtlMs = 30000}});
-        EXPECT_TRUE(RunUntil([&] { return probe.client.InRoom(); }));
+        RunUntil([&] { return probe.client.InRoom(); }, "the room");
         return probe;
     }
 
@@ -73,17 +82,17 @@ TEST_F(EnetRelayTest, ClientsMeetInARoomAndSeePropertiesEchoed) {
     ClientProbe& ann = Join("ann", *udp);
     ClientProbe& bob = Join("bob", *udp);
     // Bob is in once the server has answered him, which may be before its word of him has reached Ann.
-    EXPECT_TRUE(RunUntil([&] { return ann.heard.size() >= 5; }));
+    RunUntil([&] { return ann.heard.size() >= 5; }, "Ann to hear of Bob");
     EXPECT_THAT(ann.Heard(), ElementsAre("connected", "master", "created", "joined", "entered bob"));
     EXPECT_NE(server->RegionAddress("eu").port, server->RegionAddress("us").port);
 
     bob.client.OpSetRoomProperties({{"STARTED", true}});
-    EXPECT_TRUE(RunUntil([&] { return ann.client.CurrentRoom()->properties.contains("STARTED"); }));
+    RunUntil([&] { return ann.client.CurrentRoom()->properties.contains("STARTED"); }, "the echoed property");
     EXPECT_GT(ann.client.RoundTripTime(), 0.0);
-    EXPECT_LT(ann.client.RoundTripTime(), 0.5);
+    EXPECT_LT(ann.client.RoundTripTime(), Patience(0.5));
 
     bob.client.Disconnect();
-    EXPECT_TRUE(RunUntil([&] { return ann.client.CurrentRoom()->Find(2)->isInactive; }));
+    RunUntil([&] { return ann.client.CurrentRoom()->Find(2)->isInactive; }, "Bob to be inactive");
 }
 
 TEST_F(EnetRelayTest, AShortRaceThroughALossyLinkProxyStaysInStep) {
@@ -93,7 +102,7 @@ TEST_F(EnetRelayTest, AShortRaceThroughALossyLinkProxyStaysInStep) {
         racers.push_back(std::make_unique<Racer>(Join(name, *link)));
         racers.back()->Start();
     }
-    ASSERT_TRUE(RunUntil([&] { return racers[1]->Verified() > 4 * 60; }, 20));
+    RunUntil([&] { return racers[1]->Verified() > 4 * 60; }, "four seconds of the race", 20);
     server->Stop();
 
     const auto [compared, differing] = plugin->Agreement();
@@ -105,10 +114,10 @@ TEST_F(EnetRelayTest, AShortRaceThroughALossyLinkProxyStaysInStep) {
 TEST_F(EnetRelayTest, PingsEveryRegionOnWorkersAfterTheListingClientHasGone) {
     ClientProbe& lister = AddClient("ann", *udp);
     lister.client.ConnectUsingSettings({.nameServer = server->NameServerAddress()});
-    ASSERT_TRUE(RunUntil([&] { return !lister.client.RegionList().empty(); }));
+    RunUntil([&] { return !lister.client.RegionList().empty(); }, "the region list");
     std::vector<Region> regions = lister.client.RegionList();
     lister.client.Disconnect();
-    RunUntil([&] { return lister.client.State() == ClientState::Disconnected; });
+    RunUntil([&] { return lister.client.State() == ClientState::Disconnected; }, "the disconnection");
     regions.push_back({"nowhere", "127.0.0.1", 9});
 
     RegionPinger pinger(*udp);
@@ -118,28 +127,36 @@ TEST_F(EnetRelayTest, PingsEveryRegionOnWorkersAfterTheListingClientHasGone) {
         regions, [&](const std::vector<RegionPing>&) { completedElsewhere = std::this_thread::get_id() != caller; }));
     EXPECT_FALSE(pinger.Ping(regions));
     std::optional<std::vector<RegionPing>> result;
-    EXPECT_TRUE(RunUntil([&] { return (result = pinger.TakeCompleted()).has_value(); }, 10));
+    RunUntil([&] { return (result = pinger.TakeCompleted()).has_value(); }, "the pings", 10);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->size(), 3u);
     EXPECT_EQ((*result)[0].region.code, "eu");
-    EXPECT_LT((*result)[0].pingMs, 200);
-    EXPECT_LT((*result)[1].pingMs, 200);
+    EXPECT_LT((*result)[0].pingMs, Patience(0.2) * 1000);
+    EXPECT_LT((*result)[1].pingMs, Patience(0.2) * 1000);
     EXPECT_EQ((*result)[2].pingMs, RegionPing::UNREACHED_MS);
     EXPECT_FALSE(pinger.TakeCompleted());
-    RunUntil([&] { return !pinger.IsPinging(); });
+    RunUntil([&] { return !pinger.IsPinging(); }, "the pinger to rest");
     EXPECT_TRUE(completedElsewhere);
 }
 
-TEST_F(EnetRelayTest, ALongFramePassesButACutBeyondTheTimeOutEndsTheLink) {
+// An attempt to connect that nothing answers is a time-out as well, which the game tries again; it is no refusal,
+// which would end a race that the next attempt could have saved.
+TEST_F(EnetRelayTest, ALongFramePassesButACutBeyondTheTimeOutEndsTheLinkAndAnAttemptToConnect) {
     UdpLinkProxy link(*udp, {});
     ClientProbe& ann = Join("ann", link);
     ann.Heard();
     std::this_thread::sleep_for(std::chrono::seconds(3));
-    EXPECT_FALSE(RunUntil([&] { return !ann.client.InRoom(); }, 0.5));
+    EXPECT_FALSE(RanUntil([&] { return !ann.client.InRoom(); }, 0.5));
 
-    link.Cut(LINK_TIMEOUT_SECONDS + 5);
-    EXPECT_TRUE(RunUntil([&] { return !ann.client.InRoom(); }, LINK_TIMEOUT_SECONDS + 3));
+    // The transport's resends of an attempt back off, so that it gives up only at its first resend after the time-out.
+    link.Cut(2 * LINK_TIMEOUT_SECONDS + 3);
+    ClientProbe& bob = AddClient("bob", link);
+    bob.client.ConnectUsingSettings({.nameServer = server->NameServerAddress(), .fixedRegion = "eu"});
+    RunUntil([&] { return !ann.client.InRoom(); }, "the link to be given up", LINK_TIMEOUT_SECONDS + 3);
     EXPECT_THAT(ann.Heard(), ElementsAre("disconnected ClientTimeout"));
+    RunUntil([&] { return bob.client.State() == ClientState::Disconnected; }, "the attempt to be given up",
+             2 * LINK_TIMEOUT_SECONDS);
+    EXPECT_THAT(bob.Heard(), ElementsAre("disconnected ClientTimeout"));
 }
 
 }  // namespace

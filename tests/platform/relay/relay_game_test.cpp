@@ -99,8 +99,8 @@ TEST_F(RelayGameTest, ARacerCutOffRejoinsItsSlotAndCatchesUpWhileTheOtherRacesOn
     racers.push_back(std::move(rejoined));
     again.Start(bobVerified);
 
-    // The whole history comes again, and the new race takes it as fast as a session takes ticks.
-    Race(0.1);
+    // The whole history comes again, and the new race takes it as fast as a session takes ticks: a portion a frame.
+    Race((ann.Verified() / sim::Session::MAX_TICKS_PER_UPDATE + 2) * FRAME);
     ASSERT_TRUE(again.game);
     EXPECT_EQ(again.source->Slot(), PlayerSlot::FromIndex(1));
     EXPECT_GE(again.Verified(), ann.Verified() - 20);

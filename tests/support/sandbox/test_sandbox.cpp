@@ -10,6 +10,7 @@
 #include "sandbox/backend/refusal.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/state/world.h"
+#include "tests/support/patience.h"
 
 namespace tandor::test {
 
@@ -228,7 +229,7 @@ Response TestSandbox::Send(const Request& request) const {
 
     httplib::Client client{"127.0.0.1", _state->port};
     client.set_url_encode(false);
-    client.set_read_timeout(std::chrono::minutes{1});
+    client.set_read_timeout(std::chrono::duration<double>(Patience(60)));
     const httplib::Result result = client.send(outgoing);
     if (!result) return {.status = 0};
     return {result->status, result->get_header_value("Content-Type"), result->body,

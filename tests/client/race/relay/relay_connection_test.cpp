@@ -1,11 +1,10 @@
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/photon_regions_mock.h"
 #include "client/race/spectator/game_manager_spectator.h"
 #include "tests/client/race/relay/relay_fixture.h"
+#include "tests/support/patience.h"
 
 namespace tandor::test {
 namespace {
@@ -115,7 +114,7 @@ TEST_F(RelayConnection, TheRoomsTimesToLiveHaveDefaults) {
 
 TEST_F(RelayConnection, AJoinWithoutAValidMapIsRefusedToTheCaller) {
     connection->ConnectToMaster("ann-id", "Ann", "eu", "app", false);
-    FramesUntil([this] { return Client().State() == relay::ClientState::ConnectedToMaster; });
+    FramesUntil([this] { return Client().State() == relay::ClientState::ConnectedToMaster; }, "the master");
     ServiceLocator::Get<sim::RuntimeConfig>()->Map = {};
     EXPECT_THROW(room->CreateOrJoinRoom(MATCH), std::runtime_error);
 }
@@ -147,11 +146,12 @@ class RegionPings : public RelayFixture {
 protected:
     /// The pinger keeps real time on threads of its own, so the frames give it some.
     void FramesUntilReceived(int count) {
-        for (int frame = 0; received < count; ++frame) {
-            if (frame > 20000) throw std::runtime_error("No ping result came");
-            Frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
+        WaitOnTheClock(
+            [&] {
+                if (received < count) Frame();
+                return received >= count;
+            },
+            10, Format("{0} ping results", count));
     }
 
     Ref<PhotonRegionsHandler> regions = Object::Create("Regions")->Add<PhotonRegionsHandler>();

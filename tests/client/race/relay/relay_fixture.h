@@ -46,9 +46,10 @@ protected:
     void Frames(double seconds) {
         for (double left = seconds; left > 1e-9; left -= 1.0 / FRAMES_PER_SECOND) Frame();
     }
-    void FramesUntil(const std::function<bool()>& condition, double seconds = 10) {
+    void FramesUntil(const std::function<bool()>& condition, const std::string& what, double seconds = 10) {
         for (double left = seconds; !condition(); left -= 1.0 / FRAMES_PER_SECOND) {
-            if (left < 0) throw std::runtime_error("The awaited condition never held");
+            if (left < 0)
+                throw std::runtime_error(Format("Gave up after {0} s of frames waiting for {1}", seconds, what));
             Frame();
         }
     }
@@ -63,7 +64,7 @@ protected:
     void JoinMatch(const std::string& match = MATCH) {
         connection->EventClientConnectedToMaster.Subscribe(listener, [this, match] { room->CreateOrJoinRoom(match); });
         connection->ConnectToMaster("ann-id", "Ann", "eu", "app-1234-5678", true);
-        FramesUntil([this] { return Client().InRoom(); });
+        FramesUntil([this] { return Client().InRoom(); }, "the room");
         connection->EventClientConnectedToMaster.Unsubscribe(listener);
     }
 
@@ -75,9 +76,10 @@ protected:
         relay::ClientSettings settings = RelaySettings::Project();
         settings.fixedRegion = "eu";
         client.ConnectUsingSettings(settings);
-        FramesUntil([&client] { return client.State() == relay::ClientState::ConnectedToMaster; });
+        FramesUntil([&client] { return client.State() == relay::ClientState::ConnectedToMaster; },
+                    "the member at the master");
         client.OpJoinRoom({.roomName = MATCH});
-        FramesUntil([&client] { return client.InRoom(); });
+        FramesUntil([&client] { return client.InRoom(); }, "the member in the room");
         return *members.back();
     }
 

@@ -66,12 +66,10 @@ protected:
     }
     void RaceUntil(const std::function<bool()>& condition, const std::string& what, double seconds = 30) {
         for (double left = seconds; !condition(); left -= 1.0 / FRAMES_PER_SECOND) {
-            if (left < 0) throw std::runtime_error("Never came: " + what);
+            if (left < 0)
+                throw std::runtime_error(Format("Gave up after {0} s of racing waiting for {1}", seconds, what));
             Frame();
         }
-    }
-    void RaceUntil(const std::function<bool()>& condition, double seconds = 30) {
-        RaceUntil(condition, "the awaited condition", seconds);
     }
 
     /// Bob's race starts once the room's game is joined with any record, since the first one counts.

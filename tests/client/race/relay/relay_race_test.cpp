@@ -49,7 +49,7 @@ TEST_F(RelayRace, TheMastersStartMarksTheRoomAndBothRaceTheSameRecords) {
     StartBob();
     starter->StartGame(false);
     EXPECT_TRUE(starter->IsStarting());
-    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
     ASSERT_TRUE(bob->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray()));
     Race(5);
 
@@ -79,11 +79,11 @@ TEST_F(RelayRace, ACutOfTenSecondsRegainsTheSlotWithoutASecondCountdownOrBackend
 
     server.On("/health", {});
     network.Cut("ann", 10);
-    RaceUntil([] { return !SimRunner::Default(); }, relay::LINK_TIMEOUT_SECONDS + 1);
+    RaceUntil([] { return !SimRunner::Default(); }, "the race to stop", relay::LINK_TIMEOUT_SECONDS + 1);
     const int lastVerified = *SimRunner::LastVerifiedTick();
     EXPECT_EQ(log.Count("Trying to reconnect"), 1);
     const int bobBefore = bob->game->Verified().Number();
-    RaceUntil([] { return SimRunner::Default() && Ann().Verified().Number() > 0; }, 15);
+    RaceUntil([] { return SimRunner::Default() && Ann().Verified().Number() > 0; }, "the race back", 15);
     EXPECT_GT(bob->game->Verified().Number(), bobBefore + 60);
 
     // The same slot, and the whole race caught up, with nothing heard twice.
@@ -111,7 +111,7 @@ TEST_P(RelayRaceEarlyDrop, TheRejoinSendsTheRecordThatTheFirstSessionNeverSent) 
         // The race before leaves its last verified tick behind, which is no part of this match.
         JoinMatch("match-0");
         starter->StartGame(false);
-        RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+        RaceUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
         Race(8);
         SimRunner::ShutdownAll(/*immediate=*/true);
         ASSERT_GT(SimRunner::LastVerifiedTick().value_or(0), 7 * 60);
@@ -123,7 +123,7 @@ TEST_P(RelayRaceEarlyDrop, TheRejoinSendsTheRecordThatTheFirstSessionNeverSent) 
     starter->StartGame(false);
     server.On("/health", {});
     if (GetParam() == EarlyDrop::BeforeTheFirstUpdate) {
-        RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+        RaceUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
         ASSERT_EQ(Ann().Verified().Number(), 0);
         network.Cut("ann", 10);
     } else {
@@ -133,8 +133,9 @@ TEST_P(RelayRaceEarlyDrop, TheRejoinSendsTheRecordThatTheFirstSessionNeverSent) 
         ASSERT_FALSE(SimRunner::Default());
     }
     bob->source->Start(ServiceLocator::Get<sim::RuntimeConfig>()->ToByteArray());
-    RaceUntil([this] { return log.Count("Trying to reconnect") == 1; }, relay::LINK_TIMEOUT_SECONDS + 2);
-    RaceUntil([] { return SimRunner::Default() && Ann().Verified().Number() > 0; }, 15);
+    RaceUntil([this] { return log.Count("Trying to reconnect") == 1; }, "the reconnection",
+              relay::LINK_TIMEOUT_SECONDS + 2);
+    RaceUntil([] { return SimRunner::Default() && Ann().Verified().Number() > 0; }, "the race back", 15);
     Race(3);
 
     // A game that had not started here is started as any other: its record, its backend join and its intro.
@@ -208,8 +209,9 @@ TEST_F(RelayRace, ARejoinStartsNoRaceThatThisClientHadNotStarted) {
 
     server.On("/health", {});
     network.Cut("ann", 10);
-    RaceUntil([this] { return log.Count("Trying to reconnect") == 1; }, relay::LINK_TIMEOUT_SECONDS + 1);
-    RaceUntil([this] { return Client().InRoom(); }, 15);
+    RaceUntil([this] { return log.Count("Trying to reconnect") == 1; }, "the reconnection",
+              relay::LINK_TIMEOUT_SECONDS + 1);
+    RaceUntil([this] { return Client().InRoom(); }, "the room", 15);
     Race(1);
     EXPECT_EQ(Client().LocalActorNumber(), 1);
     EXPECT_EQ(log.Count("Game already running"), 0);
@@ -221,7 +223,7 @@ TEST_F(RelayRace, TheWayBackIsTheRoomOfThisMatchNotThatOfTheRaceBefore) {
     JoinMatch();
     StartBob();
     starter->StartGame(false);
-    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
     Race(1);
     SimRunner::ShutdownAll(/*immediate=*/true);
     connection->Disconnect();
@@ -233,8 +235,9 @@ TEST_F(RelayRace, TheWayBackIsTheRoomOfThisMatchNotThatOfTheRaceBefore) {
     JoinMatch("match-2");
     server.On("/health", {});
     network.Cut("ann", 50);
-    RaceUntil([this] { return log.Count("Trying to reconnect") > 0; }, relay::LINK_TIMEOUT_SECONDS + 1);
-    RaceUntil([this] { return Client().InRoom(); }, 120);
+    RaceUntil([this] { return log.Count("Trying to reconnect") > 0; }, "the reconnection",
+              relay::LINK_TIMEOUT_SECONDS + 1);
+    RaceUntil([this] { return Client().InRoom(); }, "the room", 120);
     EXPECT_EQ(Client().CurrentRoom()->name, "match-2");
     Race(1);
     EXPECT_THAT(bob->probe.Heard(), testing::Not(testing::Contains("entered ann-id")));
@@ -245,14 +248,14 @@ TEST_F(RelayRace, WithoutInternetTheRaceIsLostAfterTenChecksAndLeft) {
     JoinMatch();
     StartBob();
     starter->StartGame(false);
-    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
     int lost = 0, left = 0;
     reconnection->ConnectionLost.Subscribe(listener, [&] { ++lost; });
     reconnection->MatchLostOutsideRace.Subscribe(listener, [&] { ++left; });
 
     server.On("/health", {.status = 503});
     network.Cut("ann", 3600);
-    RaceUntil([] { return !SimRunner::Default(); }, relay::LINK_TIMEOUT_SECONDS + 1);
+    RaceUntil([] { return !SimRunner::Default(); }, "the race to stop", relay::LINK_TIMEOUT_SECONDS + 1);
     // The pauses between the checks double from 1 s to 512 s.
     for (int frame = 0; frame < 4000 && lost < 10; ++frame) {
         Http::WaitForReplies(0.01);
@@ -278,14 +281,14 @@ TEST_F(RelayRace, ARelayThatIsGoneForGoodIsGivenUpWhileTheInternetIsThere) {
     JoinMatch();
     StartBob();
     starter->StartGame(false);
-    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); });
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
     int left = 0;
     reconnection->MatchLostOutsideRace.Subscribe(listener, [&] { ++left; });
 
     // The backend still knows the race, since only the lost relay could have settled it.
     server.On("/health", {});
     network.Cut("ann", 3600);
-    RaceUntil([this] { return log.Count("ReturnToMenu()") > 0; },
+    RaceUntil([this] { return log.Count("ReturnToMenu()") > 0; }, "the way back to the menu",
               (relay::LINK_TIMEOUT_SECONDS + 2) * (PhotonReconnectionService::MAX_RECOVERY_ATTEMPTS + 1));
     EXPECT_EQ(log.Count("ReturnToMenu()"), 1);
     EXPECT_EQ(log.Count("Trying to reconnect"), PhotonReconnectionService::MAX_RECOVERY_ATTEMPTS);
@@ -315,9 +318,9 @@ TEST_F(RelayRace, TheSeedIsAHashOfTheMatchId) {
 
 TEST_F(RelayRace, ARoomWithoutAMapIsLeft) {
     connection->ConnectToMaster("ann-id", "Ann", "eu", "app", false);
-    FramesUntil([this] { return Client().State() == relay::ClientState::ConnectedToMaster; });
+    FramesUntil([this] { return Client().State() == relay::ClientState::ConnectedToMaster; }, "the master");
     Client().OpJoinOrCreateRoom({.roomName = MATCH, .options = {.maxPlayers = 6}});
-    FramesUntil([this] { return Client().InRoom(); });
+    FramesUntil([this] { return Client().InRoom(); }, "the room");
     starter->StartGame(false);
     EXPECT_EQ(log.Count("Failed to read the map guid during start"), 1);
     Frames(0.2);

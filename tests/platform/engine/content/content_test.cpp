@@ -108,7 +108,8 @@ TEST_F(ContentTest, ProgressCountsBytesAcrossBundles) {
     Serve();
     const auto download = Content::Download({"City"});
     EXPECT_EQ(download.Fraction(), 0);
-    StepUntil([&] { return AssetFiles::Exists("race/city/road.txt") && !server.Requests(BundlePath(1)).empty(); });
+    StepUntil([&] { return AssetFiles::Exists("race/city/road.txt") && !server.Requests(BundlePath(1)).empty(); },
+              "the road and the next bundle");
     EXPECT_FLOAT_EQ(download.Fraction(), 4.0f / 12);
     server.ReleaseHeldReplies();
     Await(download);

@@ -91,7 +91,7 @@ TEST_F(HttpTest, ARequestEndsWithItsTokenOrWithTheRun) {
     CancellationSource source;
     const auto canceled = Http::Send({.url = server.Url("/")}, source.Token());
     Http::Send({.url = server.Url("/")});
-    StepUntil([&] { return server.Requests().size() == 2; });
+    StepUntil([&] { return server.Requests().size() == 2; }, "the second request");
     source.Cancel();
     EXPECT_THROW(Await(canceled), Canceled);
     engine.reset();
