@@ -215,8 +215,8 @@ private:
     }
 
     /// A fault of the backend's, a restart of it, or of the client; in a race over the relay, as often a fault of its
-    /// link. A fault holds a reply back for less time than a screen may stand still, so only a restart gives the
-    /// screen a new chance.
+    /// link. A fault holds a reply back, and a restart keeps the backend away, for less time than a screen may stand
+    /// still, so only a new start of the client gives the screen a new chance.
     void Trouble() {
         if (_race && OneIn(2)) return SpoilTheLink();
         const int roll = Roll(20);
@@ -226,6 +226,7 @@ private:
             Kill();
             Start();
             _frame += 1;
+            _deadEnds.Reset(Seconds());
         } else {
             const int times = 1 + Roll(3);
             const int after = Roll(4);
@@ -234,9 +235,7 @@ private:
                 Fault::Delay(1 + Roll(20)), Fault::Garbage(),
             };
             sandbox.Fail("/", Fault(Pick(faults)).Times(times).After(after));
-            return;
         }
-        _deadEnds.Reset(Seconds());
     }
 
     /// Delay, jitter, loss and reordering up to what the relay is built for, until the race ends; or a cut, shorter
