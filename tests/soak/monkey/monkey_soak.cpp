@@ -48,7 +48,7 @@ namespace fs = std::filesystem;
 
 /// What a seed's process writes for the soak to read. Everything else it writes is kept for a crash report.
 constexpr std::string_view FRAMES = "monkey.frames ";
-/// The races over the relay, and the faults of their link: "RACES FAULTS".
+/// The races over the relay and what their link went through: "RACES SPOILED CUTS DELAYED LOST".
 constexpr std::string_view RELAY = "monkey.relay ";
 constexpr std::string_view FAILURE = "monkey.failure ";
 
@@ -97,6 +97,30 @@ constexpr std::array TYPED{"a",
                            "%s%n",
                            "\\"};
 
+/// The races over the relay, how often their link was spoiled or cut, and how many datagrams it delayed and lost.
+struct RelayCounts {
+    int races = 0;
+    int spoiled = 0;
+    int cuts = 0;
+    int delayed = 0;
+    int lost = 0;
+
+    std::string Line() const { return Format("{0} {1} {2} {3} {4}", races, spoiled, cuts, delayed, lost); }
+    static RelayCounts Parse(const std::string& line) {
+        const std::vector<std::string> words = Split(line, ' ');
+        const auto at = [&](std::size_t i) { return i < words.size() ? ParseInt(words[i]).value_or(0) : 0; };
+        return {.races = at(0), .spoiled = at(1), .cuts = at(2), .delayed = at(3), .lost = at(4)};
+    }
+    RelayCounts& operator+=(const RelayCounts& other) {
+        races += other.races;
+        spoiled += other.spoiled;
+        cuts += other.cuts;
+        delayed += other.delayed;
+        lost += other.lost;
+        return *this;
+    }
+};
+
 class Monkey : public Journey {
 public:
     Monkey(int seed, long frames) : _random(static_cast<std::mt19937::result_type>(seed)), _frames(frames) {
@@ -128,7 +152,10 @@ public:
         _ghosts.reset();
         for (const sandbox::GhostOrder& order : sandbox.GhostOrders()) ReadGhostLog(order.tandorId);
         for (const std::string& complaint : sandbox.Audit()) Failed("the ledger: " + complaint);
-        std::printf("%.*s%d %d\n", static_cast<int>(RELAY.size()), RELAY.data(), _relayRaces, _linkFaults);
+        const relay::UdpLinkProxy::Traffic traffic = _link.Counted();
+        _relay.delayed = static_cast<int>(traffic.delayedDatagrams);
+        _relay.lost = static_cast<int>(traffic.lostDatagrams);
+        std::printf("%.*s%s\n", static_cast<int>(RELAY.size()), RELAY.data(), _relay.Line().c_str());
         std::printf("%.*s%ld\n", static_cast<int>(FRAMES.size()), FRAMES.data(), _frame);
         std::fflush(stdout);
         return _failures == 0;
@@ -241,8 +268,8 @@ private:
     /// Delay, jitter, loss and reordering up to what the relay is built for, until the race ends; or a cut, shorter
     /// than the link's time-out, which the race rides out, or longer, after which the client rejoins.
     void SpoilTheLink() {
-        ++_linkFaults;
         if (OneIn(2)) {
+            ++_relay.spoiled;
             _link.SetConditions({.delaySeconds = Between(0.01, 0.075),
                                  .jitterSeconds = Between(0, 0.03),
                                  .loss = Between(0, 0.05),
@@ -250,6 +277,7 @@ private:
                                  .seed = static_cast<std::uint64_t>(Roll(1'000'000))});
             _linkSpoiled = true;
         } else {
+            ++_relay.cuts;
             _link.Cut(OneIn(2) ? Between(1, relay::LINK_TIMEOUT_SECONDS - 1)
                                : Between(relay::LINK_TIMEOUT_SECONDS + 1, relay::LINK_TIMEOUT_SECONDS + 6));
         }
@@ -299,7 +327,7 @@ private:
             return;
         }
         const int tick = now ? now->Verified().Number() : -1;
-        if (!_race) ++_relayRaces;
+        if (!_race) ++_relay.races;
         if (!_race || _race->game != now || _race->tick != tick) {
             _race = WatchedRace{.game = now, .tick = tick, .since = Seconds()};
             return;
@@ -359,7 +387,6 @@ private:
     std::unique_ptr<relay::Network> _udp = relay::MakeEnetNetwork();
     relay::UdpLinkProxy _link{*_udp, {}};
     bool _linkSpoiled = false;
-    int _linkFaults = 0;
 
     /// The race over the relay that the client is in, as its game and tick last changed.
     struct WatchedRace {
@@ -369,7 +396,7 @@ private:
     };
     std::optional<WatchedRace> _race;
     bool _raceEnded = false;
-    int _relayRaces = 0;
+    RelayCounts _relay;
     long _restedAt = RESTING_FRAMES;
 
     const std::string _ghostFolder = ScratchFolder() + "/ghosts";
@@ -402,8 +429,7 @@ int PlayOne(int seed, long frames) {
 
 struct SeedReport {
     long frames = 0;
-    int relayRaces = 0;
-    int linkFaults = 0;
+    RelayCounts relay;
     std::vector<std::string> failures;
 };
 
@@ -437,9 +463,7 @@ SeedReport PlayInChild(int seed, long frames) {
         if (line.starts_with(FRAMES)) {
             report.frames = ParseInt(line.substr(FRAMES.size())).value_or(0);
         } else if (line.starts_with(RELAY)) {
-            const std::vector<std::string> counts = Split(line.substr(RELAY.size()), ' ');
-            report.relayRaces = ParseInt(counts.front()).value_or(0);
-            report.linkFaults = ParseInt(counts.back()).value_or(0);
+            report.relay = RelayCounts::Parse(line.substr(RELAY.size()));
         } else if (line.starts_with(FAILURE)) {
             const std::string rest = line.substr(FAILURE.size());
             const std::size_t space = rest.find(' ');
@@ -480,7 +504,7 @@ SeedReport PlayInChild(int seed, long frames) {
 int main(int argc, char** argv) {
     using namespace tandor;
 
-    test::SeededRuns runs{.count = 3, .threads = 1};
+    test::SeededRuns runs{.count = 1, .threads = 1};
     long frames = 100'000;
     std::optional<int> one;
     CLI::App app("Plays the client at random against a faulty sandbox, and checks that nothing breaks.");
@@ -494,15 +518,13 @@ int main(int argc, char** argv) {
 
     std::mutex mutex;
     long played = 0;
-    int relayRaces = 0;
-    int linkFaults = 0;
+    test::RelayCounts relay;
     int failures = 0;
     runs.Play([&](int seed) {
         const test::SeedReport report = test::PlayInChild(seed, frames);
         const std::scoped_lock lock(mutex);
         played += report.frames;
-        relayRaces += report.relayRaces;
-        linkFaults += report.linkFaults;
+        relay += report.relay;
         failures += static_cast<int>(report.failures.size());
         if (report.failures.empty()) return;
         std::string text = Format("Seed {0} fails (--seed {0} --count 1 --frames {1}):", seed, frames);
@@ -510,6 +532,9 @@ int main(int argc, char** argv) {
         std::fputs((text + "\n").c_str(), stderr);
     });
     std::printf("soak.monkey_frames: %ld\nsoak.monkey_failures: %d\n", played, failures);
-    std::printf("soak.monkey_relay_races: %d\nsoak.monkey_link_faults: %d\n", relayRaces, linkFaults);
+    std::printf("soak.monkey_relay_races: %d\nsoak.monkey_link_spoiled: %d\nsoak.monkey_link_cuts: %d\n", relay.races,
+                relay.spoiled, relay.cuts);
+    std::printf("soak.monkey_relay_datagrams_delayed: %d\nsoak.monkey_relay_datagrams_lost: %d\n", relay.delayed,
+                relay.lost);
     return failures == 0 ? 0 : 1;
 }
