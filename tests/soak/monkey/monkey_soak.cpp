@@ -65,6 +65,9 @@ constexpr double STALLED_SECONDS = 120;
 /// A player who searches for a rival waits for one, and for the race to load, and does something else only once in so
 /// many turns.
 constexpr int PATIENCE = 30;
+/// How long a race over the relay runs before its link is first spoiled or cut, and then between one such fault and the
+/// next, at random between the two: a race takes about two minutes.
+constexpr std::array LINK_FAULT_SECONDS{10.0, 40.0};
 
 /// The keys that the game listens to, apart from those of its debug menu.
 constexpr std::array KEYS{
@@ -241,11 +244,10 @@ private:
                                    [this](const Ref<Object>& candidate) { return driver.CanTap(*candidate); });
     }
 
-    /// A fault of the backend's, a restart of it, or of the client; in a race over the relay, as often a fault of its
-    /// link. A fault holds a reply back, and a restart keeps the backend away, for less time than a screen may stand
-    /// still, so only a new start of the client gives the screen a new chance.
+    /// A fault of the backend's, a restart of it, or of the client. A fault holds a reply back, and a restart keeps the
+    /// backend away, for less time than a screen may stand still, so only a new start of the client gives the screen a
+    /// new chance.
     void Trouble() {
-        if (_race && OneIn(2)) return SpoilTheLink();
         const int roll = Roll(20);
         if (roll == 0) {
             sandbox.Restart();
@@ -284,7 +286,8 @@ private:
     }
 
     /// What goes on beside the monkey's turns: a ghost for each that the sandbox orders, the pace of a search for a
-    /// rival and of a race against one, which live in real time, and the watch on such a race.
+    /// rival and of a race against one, which live in real time, and the watch on such a race and the faults of its
+    /// link.
     void KeepUp() {
         const std::vector<sandbox::GhostOrder> orders = sandbox.GhostOrders();
         for (; _ghostsSent < orders.size(); ++_ghostsSent) {
@@ -294,6 +297,10 @@ private:
         }
 
         WatchTheRace();
+        if (_race && Seconds() >= _nextLinkFault) {
+            SpoilTheLink();
+            _nextLinkFault = Seconds() + Between(LINK_FAULT_SECONDS[0], LINK_FAULT_SECONDS[1]);
+        }
         driver.realTime = _race.has_value() || Searching();
         if (!_race && _linkSpoiled) {
             _link.SetConditions({});
@@ -327,7 +334,10 @@ private:
             return;
         }
         const int tick = now ? now->Verified().Number() : -1;
-        if (!_race) ++_relay.races;
+        if (!_race) {
+            ++_relay.races;
+            _nextLinkFault = Seconds() + Between(LINK_FAULT_SECONDS[0], LINK_FAULT_SECONDS[1]);
+        }
         if (!_race || _race->game != now || _race->tick != tick) {
             _race = WatchedRace{.game = now, .tick = tick, .since = Seconds()};
             return;
@@ -387,6 +397,7 @@ private:
     std::unique_ptr<relay::Network> _udp = relay::MakeEnetNetwork();
     relay::UdpLinkProxy _link{*_udp, {}};
     bool _linkSpoiled = false;
+    double _nextLinkFault = 0;
 
     /// The race over the relay that the client is in, as its game and tick last changed.
     struct WatchedRace {
