@@ -171,7 +171,7 @@ TEST_F(Matches, ASandboxThatStartsAgainKeepsItsRelayWhereItWas) {
                                              .appId = box.Setting("PhotonAppId"),
                                              .appVersion = "1",
                                              .fixedRegion = "eu"}));
-    EXPECT_TRUE(AwaitWhileServicing(client, [&] { return client.State() == relay::ClientState::ConnectedToMaster; }));
+    AwaitWhileServicing(client, [&] { return client.State() == relay::ClientState::ConnectedToMaster; }, "the master");
 }
 
 TEST_F(Matches, OnlyTheRefereeDecidesAndOnlyOnce) {
