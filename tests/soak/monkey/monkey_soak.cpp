@@ -126,14 +126,9 @@ struct RelayCounts {
 
 class Monkey : public Journey {
 public:
-    Monkey(int seed, long frames) : _random(static_cast<std::mt19937::result_type>(seed)), _frames(frames) {
-        RelaySettings::UseNetwork(&_link);
-    }
+    Monkey(int seed, long frames) : _random(static_cast<std::mt19937::result_type>(seed)), _frames(frames) {}
     /// The client must be gone before the link it talks through.
-    ~Monkey() override {
-        Quit();
-        RelaySettings::UseNetwork(nullptr);
-    }
+    ~Monkey() override { Quit(); }
 
     void TestBody() override {}
 
@@ -142,7 +137,7 @@ public:
         const LogListener exceptions([this](LogLevel level, const std::string& line) {
             if (level == LogLevel::Exception) Failed("an exception in the log: " + line);
         });
-        Start();
+        Launch();
         while (_frame < _frames) {
             Act();
             Look();
@@ -165,6 +160,13 @@ public:
     }
 
 private:
+    /// Starts the client over the link that the monkey spoils. The client's choice of network ends with each of its
+    /// runs, as every setting that lives in a static does, so it is made again for each.
+    void Launch() {
+        RelaySettings::UseNetwork(&_link);
+        Start();
+    }
+
     int Roll(int sides) { return std::uniform_int_distribution(0, sides - 1)(_random); }
     bool OneIn(int chances) { return Roll(chances) == 0; }
     double Between(double low, double high) { return std::uniform_real_distribution(low, high)(_random); }
@@ -253,7 +255,7 @@ private:
             sandbox.Restart();
         } else if (roll == 1) {
             Kill();
-            Start();
+            Launch();
             _frame += 1;
             _deadEnds.Reset(Seconds());
         } else {
@@ -348,7 +350,7 @@ private:
                       static_cast<int>(STALLED_SECONDS), DeadEndWatch::Joined(driver.Texts())));
         _race.reset();
         Kill();
-        Start();
+        Launch();
         _deadEnds.Reset(Seconds());
     }
 
@@ -372,7 +374,7 @@ private:
         if (!deadEnd) return;
         Failed(*deadEnd);
         Kill();
-        Start();
+        Launch();
         _deadEnds.Reset(Seconds());
     }
 
