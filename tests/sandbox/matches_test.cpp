@@ -157,6 +157,23 @@ TEST_F(Matches, TheEnvironmentNamesTheRelayWhoseRefereeCallsOffARaceThatNeverSta
     EXPECT_EQ(ending.cause, relay::DisconnectCause::CustomAuthenticationFailed);
 }
 
+// A client that read the environment before a restart still finds the relay.
+TEST_F(Matches, ASandboxThatStartsAgainKeepsItsRelayWhereItWas) {
+    const std::string nameServer = box.Setting("RelayNameServer");
+    box.Restart();
+    EXPECT_EQ(box.Setting("RelayNameServer"), nameServer);
+
+    const std::unique_ptr<relay::Network> network = relay::MakeEnetNetwork();
+    relay::RelayClient client(*network);
+    client.UserId = ann.id;
+    client.AuthToken = ann.cookie;
+    ASSERT_TRUE(client.ConnectUsingSettings({.nameServer = {"127.0.0.1", std::stoi(nameServer.substr(10))},
+                                             .appId = box.Setting("PhotonAppId"),
+                                             .appVersion = "1",
+                                             .fixedRegion = "eu"}));
+    AwaitWhileServicing(client, [&] { return client.State() == relay::ClientState::ConnectedToMaster; }, "the master");
+}
+
 TEST_F(Matches, OnlyTheRefereeDecidesAndOnlyOnce) {
     const std::string id = StartRace();
     const Json race = {{"raceId", id}, {"raceData", {{"racePosition", 1}}}};

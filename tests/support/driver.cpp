@@ -1,6 +1,7 @@
 #include "tests/support/driver.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include "platform/engine/http/http.h"
 #include "platform/engine/input/input.h"
@@ -18,6 +19,29 @@ constexpr double BREATH_SECONDS = 0.0005;
 /// How long a frame of a wait holds still for the network.
 constexpr double REPLY_SECONDS = 0.25;
 constexpr int DRAG_FRAMES = 10;
+
+/// The stage as it stands, looked at once for all the hit tests that a widget takes, and again after a scroll. A look
+/// walks the whole tree, as a frame does.
+class Sight {
+public:
+    const std::vector<ui::ShownBox>& All() {
+        if (!_all) _all = ui::Stage::Shown();
+        return *_all;
+    }
+
+    /// How the box stands now, if it shows.
+    const ui::ShownBox* Of(const ui::Box& box) {
+        const auto found = std::ranges::find(All(), &box, &ui::ShownBox::box);
+        return found == _all->end() ? nullptr : &*found;
+    }
+
+    Ref<Object> HitTest(Vec2 point) { return ui::Stage::HitTest(point, All()); }
+
+    void Moved() { _all.reset(); }
+
+private:
+    std::optional<std::vector<ui::ShownBox>> _all;
+};
 
 /// The boxes that are neither faded out nor behind a backdrop, from the back to the front.
 std::vector<ui::ShownBox> InFront() {
@@ -52,33 +76,51 @@ Ref<Object> ControlOf(const Ref<Object>& object) {
     return handler ? Ref<Object>(handler->GetObject()) : nullptr;
 }
 
-void ScrollTo(Object& widget) {
+void ScrollTo(Object& widget, Sight& sight) {
+    ui::Box& box = ui::Box::Of(widget);
     for (Ref<Object> outer = widget.Parent(); outer; outer = outer->Parent()) {
-        if (const Ref<ui::ScrollView> view = outer->Get<ui::ScrollView>()) view->Reveal(ui::Box::Of(widget));
+        const Ref<ui::ScrollView> view = outer->Get<ui::ScrollView>();
+        if (!view) continue;
+        // A box that shows whole within the view stays where it is.
+        const ui::ShownBox* shown = sight.Of(box);
+        const ui::ShownBox* window = sight.Of(view->GetBox());
+        if (shown && window && window->Bounds().Intersection(shown->Bounds()) == shown->Bounds()) continue;
+
+        const float offset = view->Offset();
+        view->Reveal(box);
+        if (view->Offset() != offset) sight.Moved();
     }
 }
 
 /// The middle of the widget or, where something lies on that, a point near one of its corners.
-std::optional<Vec2> OpenPointOn(Object& widget) {
+std::optional<Vec2> OpenPointOn(Object& widget, Sight& sight) {
     ui::Box& box = ui::Box::Of(widget);
+    const ui::ShownBox* shown = sight.Of(box);
+    const ui::Affine toCanvas = shown ? shown->toCanvas : box.ToCanvas();
+    const Vec2 size = shown ? shown->size : box.Size();
     for (const Vec2 spot : {Vec2{0.5f}, Vec2{0.1f}, Vec2{0.9f}, Vec2{0.1f, 0.9f}, Vec2{0.9f, 0.1f}}) {
-        const Vec2 point = box.ToCanvas()(box.Size() * spot);
-        if (ControlOf(ui::Stage::HitTest(point)) == ControlOf(widget)) return point;
+        const Vec2 point = toCanvas(size * spot);
+        if (ControlOf(sight.HitTest(point)) == ControlOf(widget)) return point;
     }
     return {};
 }
 
 /// Why the widget cannot be tapped, if it cannot.
-std::optional<std::string> Obstacle(Object& widget) {
+std::optional<std::string> Obstacle(Object& widget, Sight& sight) {
     if (!widget.IsActiveInHierarchy()) return "is hidden";
     const Ref<Object> target = ControlOf(widget);
     if (!target) return "takes no taps";
     if (const auto control = target->Get<ui::Control>(); control && !control->AcceptsInput()) return "is disabled";
 
-    ScrollTo(widget);
-    if (OpenPointOn(widget)) return {};
-    const Ref<Object> hit = ui::Stage::HitTest(ui::Box::Of(widget).Bounds().Center());
+    ScrollTo(widget, sight);
+    if (OpenPointOn(widget, sight)) return {};
+    const Ref<Object> hit = sight.HitTest(ui::Box::Of(widget).Bounds().Center());
     return hit ? Format("is covered by '{0}'", hit->name) : "is out of reach";
+}
+
+std::optional<std::string> Obstacle(Object& widget) {
+    Sight sight;
+    return Obstacle(widget, sight);
 }
 
 }  // namespace
@@ -142,15 +184,18 @@ bool Driver::CanTap(const std::string& widget) {
     return std::ranges::any_of(Matches(widget), [](const Ref<Object>& match) { return match && !Obstacle(*match); });
 }
 
-std::vector<Ref<Object>> Driver::Controls() {
-    std::vector<Ref<Object>> controls;
+bool Driver::CanTap(Object& widget) {
+    return !Obstacle(widget);
+}
+
+std::vector<Ref<Object>> Driver::Candidates() {
+    std::vector<Ref<Object>> candidates;
     const std::vector<ui::ShownBox> shown = InFront();
     for (auto box = shown.rbegin(); box != shown.rend(); ++box) {
         const Ref<Object> control = box->handlesPointer ? ControlOf(Ref<Object>(box->box->GetObject())) : nullptr;
-        if (control && std::ranges::find(controls, control) == controls.end()) controls.push_back(control);
+        if (control && std::ranges::find(candidates, control) == candidates.end()) candidates.push_back(control);
     }
-    std::erase_if(controls, [](const Ref<Object>& control) { return Obstacle(*control).has_value(); });
-    return controls;
+    return candidates;
 }
 
 std::vector<std::string> Driver::Texts() const {
@@ -183,6 +228,13 @@ void Driver::Tap(const std::string& widget) {
 
 void Driver::Tap(Object& widget) {
     TapAt(PointOn(widget));
+}
+
+bool Driver::TryTap(Object& widget) {
+    Sight sight;
+    if (Obstacle(widget, sight)) return false;
+    TapAt(*OpenPointOn(widget, sight));
+    return true;
 }
 
 void Driver::TapWhenReady(const std::string& widget, double seconds) {
@@ -289,10 +341,11 @@ Object& Driver::Require(const std::string& widget) {
 }
 
 Vec2 Driver::PointOn(Object& widget) {
-    if (const auto obstacle = Obstacle(widget)) {
+    Sight sight;
+    if (const auto obstacle = Obstacle(widget, sight)) {
         Fail(Format("'{0}' {1}", ControlOf(widget) ? ControlOf(widget)->name : widget.name, *obstacle));
     }
-    return *OpenPointOn(widget);
+    return *OpenPointOn(widget, sight);
 }
 
 void Driver::Fail(const std::string& problem) const {

@@ -50,9 +50,11 @@ public:
     Ref<Object> Find(const std::string& widget) const;
     /// False if it is missing, hidden, covered or disabled.
     bool CanTap(const std::string& widget);
+    bool CanTap(Object& widget);
 
-    /// What a tap could reach and use now, from the front to the back.
-    std::vector<Ref<Object>> Controls();
+    /// What shows and takes the pointer, from the front to the back. A tap may still not reach or use one of them,
+    /// which `CanTap` and `TryTap` tell, and a scroll view scrolls to it for that.
+    std::vector<Ref<Object>> Candidates();
 
     /// The texts that show, from the back to the front, without tags.
     std::vector<std::string> Texts() const;
@@ -65,6 +67,8 @@ public:
     void Tap(const std::string& widget);
     void Tap(Object& widget);
     void Tap(const Component& widget) { Tap(widget.GetObject()); }
+    /// Taps it unless it cannot be tapped, and says which.
+    bool TryTap(Object& widget);
     /// Waits for the widget to become ready first.
     void TapWhenReady(const std::string& widget, double seconds = 30);
     void Hover(const std::string& widget);

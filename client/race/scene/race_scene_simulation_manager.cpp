@@ -1,6 +1,7 @@
 #include "client/race/scene/race_scene_simulation_manager.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
@@ -19,6 +20,7 @@
 #include "client/race/spectator/spectate_service.h"
 #include "client/race/start_simulation_service.h"
 #include "platform/base/run_local.h"
+#include "platform/engine/engine.h"
 #include "simulation/model/events.h"
 #include "simulation/rules/racers.h"
 
@@ -179,6 +181,11 @@ void RaceSceneSimulationManager::ShutDownAllAndReturnToMenu() {
     SendConnectionFlow("quantum", "simulation-shutting-down");
     ShutdownAll();
     if (IsSpectatorBuild()) return;
+    // A ghost has no menu to go back to, and one that lingered there would hold its place for nothing.
+    if (const auto game = ServiceLocator::TryGet<GameManager>(); game && game->IsGhostAI()) {
+        Log::Error("[RaceSceneSimulationManager] The ghost leaves a race that did not end.");
+        return Engine::Current().Quit(EXIT_FAILURE);
+    }
 
     ServiceLocator::Get<AudioManager>()->PlayMenuMusic();
     ServiceLocator::Get<MenuLoader>()->LoadMenuScene(/*isLoadFromRace=*/true);

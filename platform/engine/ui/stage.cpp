@@ -78,8 +78,7 @@ std::vector<ShownBox> Stage::Shown() {
     return shown;
 }
 
-Ref<Object> Stage::HitTest(Vec2 point) {
-    const std::vector<ShownBox> all = Shown();
+Ref<Object> Stage::HitTest(Vec2 point, std::span<const ShownBox> all) {
     Ref<Object> nearMiss;
     for (auto shown = all.rbegin(); shown != all.rend(); ++shown) {
         Object& object = shown->box->GetObject();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/engine/ui/drawing/paint.h"
@@ -43,7 +44,9 @@ public:
     static std::vector<ShownBox> Shown();
 
     /// The object that a press at this point would land on.
-    static Ref<Object> HitTest(Vec2 point);
+    static Ref<Object> HitTest(Vec2 point) { return HitTest(point, Shown()); }
+    /// The same among boxes that `Shown` gave, while the tree has not changed since.
+    static Ref<Object> HitTest(Vec2 point, std::span<const ShownBox> shown);
 
 private:
     friend class Canvas;

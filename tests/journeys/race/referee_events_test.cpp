@@ -1,3 +1,4 @@
+#include "client/app/content/menu_loader.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/backend/records/live_event_data.h"
@@ -9,6 +10,8 @@
 #include "client/race/start_simulation_service.h"
 #include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/objects/scenes.h"
 #include "tests/support/race_journey.h"
 
 namespace tandor::test {
@@ -43,6 +46,19 @@ TEST_F(RefereeEvents, AStuckRaceIsLeftWhenItsPopupHidesItself) {
     EXPECT_TRUE(InRace());
     driver.WaitUntil([] { return !InRace(); }, "the way out of the race", 3);
     EXPECT_FALSE(SimRunner::Default());
+}
+
+TEST_F(RefereeEvents, AGhostQuitsWithAFailureWhereAPlayerWouldGoBackToTheMenu) {
+    StartRace();
+    ServiceLocator::Get<GameManager>()->SetIsGhostAI(true);
+    FromTheServer(Code::ReleaseStuckWaitingPlayers);
+    driver.WaitUntil([] { return Engine::Current().QuitStatus().has_value(); }, "the quit",
+                     GlobalAlertController::AUTO_HIDE_SECONDS + 2);
+    EXPECT_EQ(Engine::Current().QuitStatus(), EXIT_FAILURE);
+    EXPECT_EQ(log.Count("The ghost leaves a race that did not end."), 1);
+    driver.Wait(1);
+    EXPECT_FALSE(InRace());
+    EXPECT_FALSE(Scenes::IsLoaded(MenuLoader::MENU_SCENE));
 }
 
 TEST_F(RefereeEvents, OnTheLoadingScreenAStuckRaceGoesBackToTheArenaLobby) {

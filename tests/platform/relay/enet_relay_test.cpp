@@ -109,6 +109,12 @@ TEST_F(EnetRelayTest, AShortRaceThroughALossyLinkProxyStaysInStep) {
     EXPECT_GE(compared, 3);
     EXPECT_EQ(differing, 0);
     for (const auto& racer : racers) EXPECT_GT(racer->game->Rollbacks(), 0);
+
+    // Every datagram that the link did not lose, it delayed.
+    const UdpLinkProxy::Traffic traffic = annLink.Counted();
+    EXPECT_GT(traffic.lostDatagrams, 0u);
+    EXPECT_LT(traffic.lostDatagrams, (traffic.upDatagrams + traffic.downDatagrams) / 5);
+    EXPECT_EQ(traffic.delayedDatagrams + traffic.lostDatagrams, traffic.upDatagrams + traffic.downDatagrams);
 }
 
 TEST_F(EnetRelayTest, PingsEveryRegionOnWorkersAfterTheListingClientHasGone) {
@@ -149,6 +155,7 @@ TEST_F(EnetRelayTest, ALongFramePassesButACutBeyondTheTimeOutEndsTheLinkAndAnAtt
     EXPECT_FALSE(RanUntil([&] { return !ann.client.InRoom(); }, 0.5));
 
     // The transport's resends of an attempt back off, so that it gives up only at its first resend after the time-out.
+    EXPECT_EQ(link.Counted().lostDatagrams, 0u);
     link.Cut(2 * LINK_TIMEOUT_SECONDS + 3);
     ClientProbe& bob = AddClient("bob", link);
     bob.client.ConnectUsingSettings({.nameServer = server->NameServerAddress(), .fixedRegion = "eu"});
@@ -157,6 +164,8 @@ TEST_F(EnetRelayTest, ALongFramePassesButACutBeyondTheTimeOutEndsTheLinkAndAnAtt
     RunUntil([&] { return bob.client.State() == ClientState::Disconnected; }, "the attempt to be given up",
              2 * LINK_TIMEOUT_SECONDS);
     EXPECT_THAT(bob.Heard(), ElementsAre("disconnected ClientTimeout"));
+    EXPECT_GT(link.Counted().lostDatagrams, 0u);
+    EXPECT_EQ(link.Counted().delayedDatagrams, 0u);
 }
 
 }  // namespace

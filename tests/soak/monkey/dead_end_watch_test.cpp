@@ -51,7 +51,7 @@ TEST(DeadEndWatch, LeavesAScreenThatMovesOrIsGivenANewChance) {
     };
     EXPECT_FALSE(Watch(watch, 0, 2000, loading, false));
 
-    // A fault or a restart gives a still screen a new chance.
+    // A new start gives a still screen a new chance.
     DeadEndWatch restarted(LIMITS);
     EXPECT_FALSE(Watch(restarted, 0, 100, Frozen, false));
     restarted.Reset(100);
@@ -64,6 +64,34 @@ TEST(DeadEndWatch, LeavesAScreenThatMovesOrIsGivenANewChance) {
     const auto complaint = Watch(offered, 101, 1000, Frozen, true);
     ASSERT_TRUE(complaint);
     EXPECT_EQ(complaint->first, 300);
+}
+
+TEST(DeadEndWatch, APopupThatComesAndGoesLeadsNowhereButOneThatChangesMoves) {
+    // An alert for ten seconds in every minute, over a screen that stays as it is.
+    const auto alerted = [](double seconds) {
+        std::vector<std::string> texts = Frozen(seconds);
+        if (static_cast<int>(seconds) % 60 >= 50) texts.insert(texts.end(), {"ERROR!", "Continue"});
+        return texts;
+    };
+    DeadEndWatch watch(LIMITS);
+    const auto complaint = Watch(watch, 0, 1000, alerted, true);
+    ASSERT_TRUE(complaint);
+    EXPECT_EQ(complaint->first, 300);
+
+    // A search in front of the screen, whose clock runs.
+    const auto searching = [](double seconds) {
+        std::vector<std::string> texts = Frozen(seconds);
+        texts.insert(texts.end(), {"FINDING AN OPPONENT", std::to_string(static_cast<int>(seconds)) + "s"});
+        return texts;
+    };
+    DeadEndWatch search(LIMITS);
+    EXPECT_FALSE(Watch(search, 0, 1000, searching, true));
+
+    // A popup that leads to another screen behind it.
+    DeadEndWatch led(LIMITS);
+    EXPECT_FALSE(Watch(led, 0, 250, alerted, true));
+    const auto elsewhere = [](double) { return std::vector<std::string>{"DECKS", "Back"}; };
+    EXPECT_FALSE(Watch(led, 251, 500, elsewhere, true));
 }
 
 }  // namespace

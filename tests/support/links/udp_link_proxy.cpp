@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -68,7 +70,8 @@ struct UdpLinkProxy::Forward {
     }
 };
 
-UdpLinkProxy::UdpLinkProxy(Network& inner, LinkConditions conditions, Clock& clock) : _inner(inner), _clock(clock) {
+UdpLinkProxy::UdpLinkProxy(Network& inner, LinkConditions conditions, Clock& clock)
+    : _inner(inner), _clock(clock), _buffer(MAX_DATAGRAM) {
     SetConditions(conditions);
     _thread = std::thread([this] { Loop(); });
 }
@@ -133,10 +136,16 @@ void UdpLinkProxy::Loop() {
 }
 
 void UdpLinkProxy::Pass(Forward& forward, double now) {
-    const auto schedule = [&](LinkSimulator& way, int socket, const sockaddr_in& to, const Bytes& bytes) {
-        if (const auto arrival = way.Datagram(now)) _inFlight.push_back({*arrival, _sent++, socket, to, bytes});
+    const auto schedule = [&](LinkSimulator& way, int socket, const sockaddr_in& to, Bytes bytes) {
+        const std::optional<double> arrival = way.Datagram(now);
+        if (!arrival) {
+            ++_traffic.lostDatagrams;
+            return;
+        }
+        if (*arrival > now) ++_traffic.delayedDatagrams;
+        _inFlight.push_back({*arrival, _sent++, socket, to, std::move(bytes)});
     };
-    Bytes buffer(MAX_DATAGRAM);
+    Bytes& buffer = _buffer;
     sockaddr_in from{};
     socklen_t size = sizeof from;
     for (ssize_t got; (got = recvfrom(forward.socket, buffer.data(), buffer.size(), 0,

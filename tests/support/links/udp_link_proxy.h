@@ -24,10 +24,12 @@ public:
     /// The local address that forwards to the target, made on first use.
     Address Front(const Address& target);
 
-    /// What came through the proxy, as it crossed the wire: each datagram with its IPv4 and UDP headers.
+    /// What came through the proxy, as it crossed the wire: each datagram with its IPv4 and UDP headers. Of those,
+    /// how many the link held back, and how many it lost or cut off, in both directions.
     struct Traffic {
         std::uint64_t upBytes = 0, downBytes = 0;
         std::uint64_t upDatagrams = 0, downDatagrams = 0;
+        std::uint64_t delayedDatagrams = 0, lostDatagrams = 0;
     };
     static constexpr std::size_t IP_AND_UDP_HEADER_BYTES = 20 + 8;
     Traffic Counted() const;
@@ -52,6 +54,8 @@ private:
     std::vector<std::unique_ptr<Forward>> _forwards;
     std::vector<Datagram> _inFlight;
     std::uint64_t _sent = 0;
+    /// What each datagram is read into. Made once: the loop looks for datagrams two thousand times a second.
+    Bytes _buffer;
     Traffic _traffic;
     mutable std::mutex _mutex;
     std::atomic<bool> _running = true;

@@ -6,6 +6,7 @@
 
 #include <httplib.h>
 
+#include "platform/base/text.h"
 #include "sandbox/backend/refusal.h"
 #include "sandbox/sandbox.h"
 #include "sandbox/state/world.h"
@@ -85,6 +86,8 @@ struct TestSandbox::State {
     LeadingClock clock;
     std::string folder = NewTemporaryFolder();
     int port = 0;
+    /// The relay's name server, where the clients that have read the environment go.
+    int relayPort = 0;
     std::vector<std::pair<std::string, std::string>> seedChanges;
 
     std::mutex mutex;  ///< Guards the two lists that the server's threads add to.
@@ -130,19 +133,30 @@ void TestSandbox::Start() {
             list.push_back(item);
         };
     };
-    state.server.emplace(Options{
-        .stateFolder = state.folder,
-        .port = state.port,
-        .relayPort = 0,
-        .clock = &state.clock,
-        .launchGhost =
-            [add = addTo(state.ghostOrders)](const GhostOrder& order) {
-                add(order);
-                return true;
-            },
-        .observe = addTo(state.exchanges),
-    });
+    const auto options = [&](int relayPort) {
+        return Options{
+            .stateFolder = state.folder,
+            .port = state.port,
+            .relayPort = relayPort,
+            .clock = &state.clock,
+            .launchGhost =
+                [add = addTo(state.ghostOrders)](const GhostOrder& order) {
+                    add(order);
+                    return true;
+                },
+            .observe = addTo(state.exchanges),
+        };
+    };
+    try {
+        state.server.emplace(options(state.relayPort));
+    } catch (const std::runtime_error&) {
+        // Its regions' ports have been taken since, so the relay has to move.
+        if (state.relayPort == 0) throw;
+        state.server.emplace(options(0));
+    }
     state.port = Server().Port();
+    const std::string nameServer = Setting("RelayNameServer");
+    state.relayPort = ParseInt(nameServer.substr(nameServer.rfind(':') + 1)).value_or(0);
     for (const auto& [pointer, json] : std::exchange(state.seedChanges, {})) SetSeed(pointer, json);
 }
 

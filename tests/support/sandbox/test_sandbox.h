@@ -93,7 +93,7 @@ public:
     /// For what the relay does: reporting matches, and scheduling live events.
     sandbox::Sandbox& Server();
 
-    /// Connections are refused until `Start`. The port, the state and the seed changes are kept; the faults are not.
+    /// Connections are refused until `Start`. The ports, the state and the seed changes are kept; the faults are not.
     void Stop();
     void Start();
     void Restart();

@@ -55,6 +55,20 @@ TEST_F(PointerTest, TheDriverRefusesWhatAPlayerCouldNotTap) {
     EXPECT_EQ(heard, "");
 }
 
+TEST_F(PointerTest, TheDriverScrollsAListToWhatItTriesAndTapsNothingThatItCannotReach) {
+    const auto view = Add<ScrollView>(canvas, "View").Size(300);
+    Edit(view).AsColumn();
+    for (int i = 0; i < 20; ++i) AddButton(view, std::to_string(i)).GetBox().floating = false;
+    driver.Step();
+    EXPECT_EQ(driver.Candidates().size(), 20u) << "Those out of sight count too";
+
+    for (const char* name : {"19", "0", "12", "13"}) EXPECT_TRUE(driver.TryTap(*driver.Find(name))) << name;
+    const Ref<Object> first = driver.Find("0");
+    Add<Shape>(canvas, "Cover");
+    EXPECT_FALSE(driver.TryTap(*first));
+    EXPECT_EQ(heard, "19 0 12 13 ");
+}
+
 TEST_F(PointerTest, TheDriverWaitsForAButtonButNotForEver) {
     const auto cover = Add<Canvas>(canvas, "Cover", 1).With<PointerArea>();
     AddButton(canvas, "Go");
