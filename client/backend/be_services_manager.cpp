@@ -18,6 +18,11 @@ std::shared_ptr<CustodialWallet> Account() {
     return CustodialWalletServicesManager::CustodialWallet();
 }
 
+/// Logging out, and signing in again, replace the record, so a load that began for this one is no longer wanted.
+bool IsStillSignedIn(const std::shared_ptr<CustodialWallet>& account) {
+    return Account() == account;
+}
+
 }  // namespace
 
 void BEServicesManager::OnCreate() {
@@ -32,8 +37,11 @@ void BEServicesManager::Initialize(const Callback<>& initializationComplete) {
 }
 
 Task<> BEServicesManager::ProcessServerLogin() {
+    const auto account = Account();
     ServerLoginStarted.Raise();
     co_await LoginSucceed();
+    if (!IsStillSignedIn(account))
+        co_return Log::Info("The player's data came for an account that is no longer signed in");
     ServerLoginFinished.Raise();
     Log::Info("player logged in");
 }
@@ -100,8 +108,12 @@ Task<> BEServicesManager::GetBasicUserDataAndContinueToMenu() {
     // Racers take their stats from the balancing, and decks their cards.
     co_await ServiceLocator::Get<BalancingManager>()->WaitForAllConfigs();
 
+    // The player may give up on this load, sign in again and log out before it ends; then nothing more is asked.
+    const auto account = Account();
     co_await WhenAll({ProcessGetArenaConfig(), GetPlayerAvailableArenas(), GetUserNFTs(PublicKey())});
+    if (!IsStillSignedIn(account)) co_return;
     co_await GetPlayerProfile();
+    if (!IsStillSignedIn(account)) co_return;
     OnPlayerLoggedIn();
 }
 

@@ -276,6 +276,31 @@ TEST_F(SigningIn, OnlyAPauseAsLongAsTheLimitLeadsBackThroughTheLoginScreen) {
     driver.WaitForText("CHOOSE YOUR HANDLE");
 }
 
+// A player who tires of the load after a sign-in closes its notice and signs in again, so the first load may still be
+// under way when they log out. Its late replies then bring nothing back: no lobby, and no request without a session.
+TEST_F(SigningIn, ALoadThatOutlastsALogOutOpensNoLobbyAndAsksNothingMore) {
+    SignIn();
+    for (const char* held : {"getArenaConfigEndPoint", "getProfileEndPoint"}) {
+        SCOPED_TRACE(held);
+        driver.Wait(1);
+        sandbox.Fail(held, Fault::Hold());
+        // A held reply slows every frame of a wait down, so the earlier load is started as the login screen starts it,
+        // rather than through ten seconds of its notice.
+        Backend()->ProcessServerLogin();
+        driver.Wait(1);
+        Backend()->LogOut();
+        TandorScreenManager::SwitchTo<LoginScreen>();
+        sandbox.ClearFaults();
+        ExpectLoginScreenToStay();
+        EXPECT_FALSE(driver.Find("ChooseGameScreen"));
+        EXPECT_FALSE(driver.Find("SelectPlayerHandleScreen"));
+        EXPECT_THAT(sandbox.Mistakes(), testing::IsEmpty());
+
+        Authorize(LoginService::Firebase);
+        WaitForLobby();
+    }
+}
+
 TEST_F(SigningIn, WithoutTheRemoteEntryNoPauseCounts) {
     sandbox.SetSeed("/configs/inactivity_relogin_config", "null");
     SignIn();
