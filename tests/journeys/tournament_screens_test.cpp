@@ -93,6 +93,23 @@ TEST_F(TournamentScreens, QuittingCanBeTriedAgainAfterARefusal) {
     EXPECT_TRUE(IsRunFinished());
 }
 
+// A lobby that closes after the run is ended can still be tapped, and opens the popup again with no run to end.
+TEST_F(TournamentScreens, EndingARunThatIsOverAsksNothingAndGoesHome) {
+    StartWithRun({RaceResult::Won});
+    TandorScreenManager::Open<EndTournamentConfirmationPopup>();
+    driver.TapWhenReady("END RUN");
+    WaitForLobby();
+    ASSERT_TRUE(IsRunFinished());
+    sandbox.ForgetRequests();
+
+    TandorScreenManager::Open<EndTournamentConfirmationPopup>();
+    driver.TapWhenReady("END RUN");
+    WaitForLobby();
+    driver.WaitUntilGone("EndTournamentConfirmationPopup");
+    EXPECT_EQ(sandbox.CountRequests("getActiveRaceEndPoint"), 0);
+    EXPECT_THAT(sandbox.Mistakes(), testing::IsEmpty());
+}
+
 TEST_F(TournamentScreens, ARunCannotBeQuitInTheMiddleOfARace) {
     StartWithRun({std::nullopt});
     TandorScreenManager::Open<EndTournamentConfirmationPopup>();

@@ -17,6 +17,9 @@ Task<> EndTournamentConfirmationPopup::Initialize() {
 Task<> EndTournamentConfirmationPopup::EndTournamentTriggeredAsync() {
     const Ref<EndTournamentConfirmationPopup> self = this;
     const auto backend = ServiceLocator::Get<BEServicesManager>();
+    // A run that has just been ended leaves no arena selected, and so no run here to end: the popup may still open
+    // from a lobby that is closing after the first END RUN.
+    if (_currentTournament->id.empty()) co_return ShowChooseGameScreen();
     SetButtonsInteractable(false);
     const auto reply = co_await backend->GetActiveRace(_currentTournament->id);
     if (!self) co_return;
