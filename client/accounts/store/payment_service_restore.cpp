@@ -1,5 +1,4 @@
 #include "client/accounts/store/payment_service.h"
-
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/alert_service.h"
 #include "client/app/service_locator.h"
