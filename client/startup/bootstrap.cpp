@@ -24,8 +24,8 @@
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/photon_room_service.h"
-#include "client/screens/tandor_screen_manager.h"
 #include "client/startup/backend_services.h"
+#include "client/startup/screen_services.h"
 #include "platform/engine/http/http.h"
 #include "platform/engine/storage/device.h"
 #include "platform/engine/window/window.h"
@@ -54,10 +54,7 @@ void Bootstrap::Initialize() {
 // The order is fixed: screens, environment, remote configuration, internet checker, shop offers, the scene's services,
 // shop, quality settings, analytics.
 void Bootstrap::RegisterAllServices() {
-    if (screenManager) {
-        screenManager->Initialize();
-        ServiceLocator::Register(screenManager);
-    }
+    RegisterScreenManager(screenManager);
     _environmentSettingsProvider = RegisterNew<EnvironmentSettingsProvider>();
     _remoteConfigService =
         RegisterNew<RemoteConfigService>(std::make_unique<RemoteConfigRestAPI>(*_environmentSettingsProvider));

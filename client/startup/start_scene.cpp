@@ -24,13 +24,12 @@
 #include "client/race_view/race_scene.h"
 #include "client/screens/alerts/global_alert_controller.h"
 #include "client/screens/buttons/cursor_manager.h"
-#include "client/screens/tandor_screen_manager.h"
 #include "client/startup/addressables_loader_ui_manager.h"
 #include "client/startup/backend_services.h"
 #include "client/startup/menu_assets_loader_manager.h"
 #include "client/startup/no_internet_popup.h"
 #include "client/startup/race_screens.h"
-#include "client/startup/screen_catalogue.h"
+#include "client/startup/screen_services.h"
 #include "client/startup/service_wiring.h"
 
 namespace tandor {
@@ -75,8 +74,7 @@ void BuildStartScene(Object& scene) {
 }
 
 void AddScreenServices(Object& scene, Bootstrap& bootstrap) {
-    bootstrap.screenManager = AddService<TandorScreenManager>(scene);
-    bootstrap.screenManager->mobileScreens = MakeScreenCatalogue();
+    bootstrap.screenManager = AddScreenManager(scene);
 
     BuildLayout(*AddService<GlobalAlertController>(scene));
     AddService<CursorManager>(scene);

@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "client/app/account/custodial_wallet_services_manager.h"
-#include "client/app/alert_service.h"
-#include "client/app/service_locator.h"
 #include "client/app/settings/rest_api_settings.h"
 #include "client/app/time/tandor_awaiter.h"
-#include "client/backend/be_services_manager.h"
 #include "client/backend/connectivity/internet_checker.h"
 #include "client/backend/transport/base_rest_api.h"
 #include "platform/base/log.h"
@@ -143,48 +140,6 @@ Task<> PaymentService::Complete(std::shared_ptr<Purchase> purchase, StoreProduct
 
     if (purchase->IsSuccessful && IsFromAppleStore(product) && _controller)
         _controller->ConfirmPendingPurchase(product);
-}
-
-Task<> PaymentService::ProcessUncompletedPurchase(StoreProduct product) {
-    const std::string sku = product.definitionId;
-    RestorePurchaseStarted.Raise(sku);
-    Log::Info("You have unfinished purchase from the last session! Id = '" + sku +
-              "'. Trying to complete transaction...");
-
-    _inCompletion.push_back(product.transactionId);
-    co_await WaitUntil([this] { return _productsProvider->AreProductsReceived(); });
-    // Only the account that made the purchase receives it.
-    const std::string buyer = product.accountTag;
-    co_await WaitUntil([buyer] {
-        const auto wallet = CustodialWalletServicesManager::CustodialWallet();
-        return !wallet->PlayfabId().empty() && wallet->PubKey() == buyer;
-    });
-    co_await WaitingForInternetConnection(false);
-    std::erase(_inCompletion, product.transactionId);
-
-    const std::optional<ShopItemData> item = _productsProvider->FindAnyProduct(sku);
-    if (!item) {
-        // It stays open at the store, since it was paid for: a later catalogue may know it again.
-        const std::string error = "Could not find the product among available in the shop with the specified SKU.";
-        RestorePurchaseFinished.Raise(sku, false, error);
-        Log::Error("Could not find the product among available in the shop with the specified SKU = '" + sku + "'.");
-        co_return;
-    }
-
-    const auto purchase = std::make_shared<Purchase>(Purchase{.Sku = sku, .ProductId = item->ServerSku});
-    co_await Complete(purchase, product, false);
-    Log::Info("Transaction completed, IsSuccessful = {0}, Failure Reason = '{1}'.", purchase->IsSuccessful,
-              purchase->FailureReason);
-    RestorePurchaseFinished.Raise(sku, purchase->IsSuccessful, purchase->FailureReason);
-
-    const bool succeeded = purchase->IsSuccessful;
-    _beServicesManager->UpdateRewardReceipts({*this, [succeeded](bool, const std::string&, const auto&) {
-                                                  if (const auto alerts = ServiceLocator::TryGet<AlertService>())
-                                                      alerts->Show(succeeded
-                                                                       ? "Payment Completed. Open your Vexel Pod now!"
-                                                                       : "Something went wrong with your payment. "
-                                                                         "Please try again.");
-                                              }});
 }
 
 Task<> PaymentService::WaitingForInternetConnection(bool showFeedbackScreen) {

@@ -5,14 +5,12 @@
 #include "client/app/service_locator.h"
 #include "client/competition/decks_service.h"
 #include "client/competition_view/deck_builder/card_pulses_item.h"
-#include "client/competition_view/deck_builder/choose_deck_icon_screen.h"
 #include "client/competition_view/deck_builder/deck_builder_card.h"
 #include "client/competition_view/deck_builder/deck_builder_message_log.h"
 #include "client/competition_view/deck_builder/deck_card_info_popup.h"
 #include "client/competition_view/deck_builder/rule_description.h"
 #include "client/content/balancing_manager.h"
 #include "client/screens/alerts/error_popup.h"
-#include "client/screens/tandor_screen_manager.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 
@@ -191,17 +189,6 @@ void DeckBuilderScreen::OnRemoveCardFromDeck(const CardData& card) {
 void DeckBuilderScreen::OnRemoveAll() {
     _deck->RemoveAllCards();
     ShowDeckData(false);
-}
-
-void DeckBuilderScreen::OnIconChange() {
-    const auto& icons = DecksService::CustomIconNames;
-    TandorScreenManager::Open<ChooseDeckIconScreen>(ChooseDeckIconScreenContext{
-        _deck->IconId, {icons.begin(), icons.end()}, {*this, &DeckBuilderScreen::OnIconChosen}});
-}
-
-void DeckBuilderScreen::OnIconChosen(std::string iconId) {
-    _deck->IconId = std::move(iconId);
-    ShowIcon();
 }
 
 void DeckBuilderScreen::OnFilter(CardFilter filter) {

@@ -1,9 +1,7 @@
 #include "client/race/relay/photon_reconnection_service.h"
 
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
 #include "client/backend/connectivity/internet_checker.h"
-#include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/relay/photon_connection_service.h"
 #include "client/race/relay/photon_room_service.h"
 #include "client/race/running/sim_runner.h"
@@ -107,25 +105,6 @@ void PhotonReconnectionService::OnInternetChecked(bool connected) {
     if (!connected) return ConnectionLost.Raise();
     _internetFound = true;
     StartRoutine(TryToReconnect());
-}
-
-Routine PhotonReconnectionService::TryToReconnect() {
-    if (IsSpectator()) co_return Recover();
-
-    const auto backend = ServiceLocator::Get<BEServicesManager>();
-    const auto answer = co_await backend->CheckRaceReconnection(ServiceLocator::Get<MatchmakingService>()->MatchId());
-    if (answer.Success) co_return Recover();
-
-    _recovering = false;
-    StopListeningToRoom();
-    if (const auto race = ServiceLocator::TryGet<RaceSceneSimulationManager>()) {
-        Log::Info(
-            "[PhotonReconnectionService:IConnectionCallbacks]::TryToReconnect()::The race has finished. Sending "
-            "the player to the main menu.");
-        race->ShutDownAllAndReturnToMenu();
-    } else {
-        MatchLostOutsideRace.Raise();
-    }
 }
 
 void PhotonReconnectionService::Recover() {
