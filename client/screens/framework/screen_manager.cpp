@@ -44,7 +44,13 @@ ScreenManager::ScreenManager(std::unique_ptr<IScreenLoadingStrategy> screenLoadi
 }
 
 Task<Guid> ScreenManager::Open(ScreenData screenData, bool shouldReplaceExisting) {
-    if (shouldReplaceExisting) TakeFromStack(OfType(screenData.Id));
+    if (shouldReplaceExisting) {
+        const ScreenList replaced = TakeFromStack(OfType(screenData.Id));
+        // What a replaced entry hid comes back, as when it closes, unless the new one hides it in turn. Nothing else
+        // would ever show it again.
+        if (!screenData.ShouldHidePrevious && std::ranges::any_of(replaced, &ScreenData::ShouldHidePrevious))
+            _appearingProcessor.Enqueue(GetVisibleScreens(), {});
+    }
     const Task<> shown = OpenScreen(screenData);
     CompleteWaitsOnGoneScreens();
 

@@ -20,6 +20,7 @@ public:
     ScreenTypeId TopScreen() const { return _openedScreens.empty() ? ScreenTypeId::None : _openedScreens.front().Id; }
 
     /// Replacing drops the type's other entries without hiding them, and the one instance serves the new request.
+    /// What those entries hid shows again, unless the new request hides it.
     Task<Guid> Open(ScreenData screenData, bool shouldReplaceExisting) override;
 
     void Close(ScreenTypeId id, bool removeFromQueue = true);

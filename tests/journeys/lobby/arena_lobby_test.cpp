@@ -129,6 +129,18 @@ TEST_F(ArenaLobby, SinglePlayerLeadsIntoARace) {
     EXPECT_EQ(sandbox.Balance(player.id), startBalance);
 }
 
+TEST_F(ArenaLobby, TheArenasOpenedAgainFromTheDecksStillLeadHome) {
+    ChooseMode("SINGLE PLAYER");
+    WaitForButtons();
+    // The arenas hide the lobby and the home screen, and open again in place of themselves from the decks.
+    driver.Tap("CHANGE ARENA");
+    driver.TapWhenReady("arena_01");
+    driver.TapWhenReady("SelectDeckScreen/ARENA");
+    driver.TapWhenReady("SelectArenaScreen/Back");
+    driver.TapWhenReady("SelectDeckScreen/Home");
+    driver.WaitUntil([this] { return driver.CanTap("PLAY NOW"); }, "the home screen");
+}
+
 TEST_F(ArenaLobby, SinglePlayerWithoutAFreeArenaSaysSo) {
     sandbox.SetSeed("/arenas/0/fee", "10");
     ChooseMode("SINGLE PLAYER");
