@@ -239,6 +239,13 @@ void Read(std::uint8_t choice, const std::string& text) {
 
 }  // namespace
 
+// Most files that the fuzzer makes are refused with an exception, and at each one the sanitizer sweeps the stack frames
+// that it keeps to catch a use after return, which took a quarter of the fuzzer's time. The tests keep that check for
+// the same readers.
+extern "C" const char* __asan_default_options() {
+    return "detect_stack_use_after_return=0";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return -1;
     Log::SetEnabled(false);
