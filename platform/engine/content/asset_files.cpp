@@ -18,12 +18,18 @@ struct Extent {
     std::optional<std::int64_t> size;
 };
 
-/// Every known asset, beginning with those that ship beside the program.
+/// Every known asset, beginning with those that ship beside the program. Those do not change while it runs, so
+/// they are listed once, however many runs a process holds.
 struct AssetIndex {
-    AssetIndex() { AddFolder(ExecutableFolder() + "/../data"); }
+    AssetIndex() {
+        static const std::string shipped = ExecutableFolder() + "/../data";
+        static const std::vector<std::string> files = ListFiles(shipped);
+        Add(shipped, files);
+    }
 
-    void AddFolder(const std::string& folder) {
-        for (const std::string& path : ListFiles(folder)) extents[path] = {folder + "/" + path};
+    void AddFolder(const std::string& folder) { Add(folder, ListFiles(folder)); }
+    void Add(const std::string& folder, const std::vector<std::string>& files) {
+        for (const std::string& path : files) extents[path] = {folder + "/" + path};
     }
 
     std::map<std::string, Extent, std::less<>> extents;
