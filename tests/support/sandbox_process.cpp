@@ -1,7 +1,9 @@
 #include "tests/support/sandbox_process.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -33,17 +35,22 @@ int BindUdp(int port) {
     return -1;
 }
 
-/// The first of a run of free UDP ports on the loopback.
+/// The lowest port that the system hands out to a socket that asks for any.
+int LowestEphemeralPort() {
+    const std::vector<std::string> range = Split(ReadFile("/proc/sys/net/ipv4/ip_local_port_range").value_or(""), '\t');
+    return ParseInt(Trim(range.front())).value_or(32768);
+}
+
+/// The first of a run of free UDP ports on the loopback. The relay listens on them again each time the sandbox program
+/// starts after a kill, so they lie below the ports that the system hands out: one handed out meanwhile to a client of
+/// another test would keep the relay from listening.
 int FreeUdpPorts(int count) {
-    for (int tries = 0; tries < 50; ++tries) {
-        const int first = BindUdp(0);
-        sockaddr_in bound{};
-        socklen_t size = sizeof bound;
-        getsockname(first, reinterpret_cast<sockaddr*>(&bound), &size);
-        const int port = ntohs(bound.sin_port);
-        std::vector<int> held{first};
-        for (int next = 1; next < count && held.back() >= 0; ++next)
-            held.push_back(port + next < 65536 ? BindUdp(port + next) : -1);
+    std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> firsts(1024, std::max(1024, LowestEphemeralPort() - count));
+    for (int tries = 0; tries < 200; ++tries) {
+        const int port = firsts(random);
+        std::vector<int> held{BindUdp(port)};
+        for (int next = 1; next < count && held.back() >= 0; ++next) held.push_back(BindUdp(port + next));
         const bool free = held.back() >= 0;
         for (const int socket : held) {
             if (socket >= 0) close(socket);
