@@ -7,6 +7,8 @@
 #include "client/app/alert_service.h"
 #include "client/app/service_locator.h"
 #include "client/backend/alert_constants.h"
+#include "client/backend/host/tandor_object.h"
+#include "client/backend/records/player_profile_data.h"
 #include "client/backend/rest_api_services_manager.h"
 #include "client/content/balancing_manager.h"
 #include "platform/engine/objects/object.h"
@@ -25,6 +27,10 @@ bool IsStillSignedIn(const std::shared_ptr<CustodialWallet>& account) {
 
 }  // namespace
 
+BEServicesManager::BEServicesManager() : _tandorObject(std::make_unique<TandorObject>()) {}
+
+BEServicesManager::~BEServicesManager() = default;
+
 void BEServicesManager::OnCreate() {
     GetObject().MakePersistent();
 }
@@ -32,7 +38,7 @@ void BEServicesManager::OnCreate() {
 void BEServicesManager::Initialize(const Callback<>& initializationComplete) {
     Initializing.Raise();
     TournamentsData.Clear();
-    _tandorObject = {{.tandor = {.alphaAvailable = true}}};
+    *_tandorObject = {{.tandor = {.alphaAvailable = true}}};
     initializationComplete();
 }
 
@@ -47,9 +53,13 @@ Task<> BEServicesManager::ProcessServerLogin() {
 }
 
 Task<> BEServicesManager::LoginSucceed() {
-    _tandorObject.tandorData.solana.publicKey = PublicKey();
+    _tandorObject->tandorData.solana.publicKey = PublicKey();
     co_await GetBasicUserDataAndContinueToMenu();
     TimeService::Init(*this);
+}
+
+const std::string& BEServicesManager::DailyClaimYourGLIMS() const {
+    return _tandorObject->tandorData.user.rewardAmount;
 }
 
 void BEServicesManager::LogOut() {

@@ -12,13 +12,11 @@
 #include "client/backend/backend_caches.h"
 #include "client/backend/browser_pages.h"
 #include "client/backend/competition/leaderboard_rest_api.h"
-#include "client/backend/host/tandor_object.h"
-#include "client/backend/payment/payment_rest_api.h"
+#include "client/backend/payment/fee_payer.h"
 #include "client/backend/player/tandor_nft_rest_api.h"
 #include "client/backend/records/betting_round_data.h"
 #include "client/backend/records/deck_data_object.h"
 #include "client/backend/records/live_event_data.h"
-#include "client/backend/records/player_profile_data.h"
 #include "client/backend/records/race_data.h"
 #include "client/backend/records/reward_records.h"
 #include "client/backend/records/season_data.h"
@@ -28,6 +26,8 @@ namespace tandor {
 
 class MobileInteraction;
 class RestApiServicesManager;
+struct PlayerProfileData;
+struct TandorObject;
 
 /// Whether the player-versus-player arenas are open.
 struct PvpOpenWindow {
@@ -44,13 +44,16 @@ struct PvpOpenWindow {
 /// `BackendCaches`, and adds the player's identity and the alerts to each operation.
 class BEServicesManager : public Component, public IServerClock, public BackendCaches, public BrowserPages {
 public:
+    BEServicesManager();
+    ~BEServicesManager() override;
+
     Ref<MobileInteraction> mobileInteraction;
     Ref<RestApiServicesManager> restApiServicesManager;
 
     /// The deck that the player enters arenas with, or none. The start-up gives the one that `DecksService` selected.
     std::function<std::optional<DeckDataObject>()> selectedDeck;
     /// How entry fees are paid. The start-up gives the sign-in provider's way.
-    PaymentRestAPI::Payer payEntryFee;
+    FeePayer payEntryFee;
     /// Whether the race about to be joined is one against other players. The start-up asks the game manager.
     std::function<bool()> isMultiplayerRace;
 
@@ -169,7 +172,7 @@ public:
     // The page that hosts the browser build.
 
     /// Empty on the phone.
-    const std::string& DailyClaimYourGLIMS() const { return _tandorObject.tandorData.user.rewardAmount; }
+    const std::string& DailyClaimYourGLIMS() const;
 
     // Pages. Those that open in the system's browser are the `BrowserPages`.
 
@@ -195,7 +198,7 @@ private:
     ReplyCallback<int, std::shared_ptr<tandor::LiveEventData>> LiveEventReader(std::string operation,
                                                                                Callback<bool> callback);
 
-    TandorObject _tandorObject;
+    std::unique_ptr<TandorObject> _tandorObject;
     std::string _initRaceTimestamp;
     std::string _raceId;
     std::string _raceKey;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "client/backend/payment/fee_payer.h"
 #include "client/backend/payment/payment_data.h"
 #include "client/backend/records/deck_data_object.h"
 #include "client/backend/transport/generic_async_response.h"
@@ -21,8 +22,7 @@ public:
     using Response = GenericAsyncResponse<PaymentData>;
     /// Hears of success, whether a tournament is to be opened, the message, and the payment.
     using PaymentCallback = Callback<bool, bool, const std::string&, const std::optional<PaymentData>&>;
-    /// Pays the fee of an arena in the way of the provider that signed the player in.
-    using Payer = std::function<Task<Response>(std::string arenaId, DeckDataObject deck)>;
+    using Payer = FeePayer;
 
     /// Calls back once: at once for a free arena, and otherwise when `payer` has paid or failed to.
     Task<> SendGLIMSTokens(bool isFreeToPlay, DeckDataObject deck, std::string arenaId, Payer payer,

@@ -4,6 +4,7 @@
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/backend/be_services_manager.h"
+#include "client/backend/records/player_profile_data.h"
 
 namespace tandor {
 

@@ -13,7 +13,7 @@
 namespace tandor {
 namespace {
 
-void Anchor(GameplayCardUI& card, float anchorX, float offset) {
+void AnchorCard(GameplayCardUI& card, float anchorX, float offset) {
     ui::Box& box = card.GetBox();
     box.anchorMin.x = box.anchorMax.x = anchorX;
     box.position = {-offset, 0};
@@ -56,13 +56,13 @@ void CardsUICanvasManagerDesktop::SetCardsInitialPositions() {
     const float step = _activeCards.front()->GetBox().width.value_or(0) + distanceBetweenCards;
     float offset = 0;
     if (_hasFactionPower) {
-        Anchor(*factionPowerCard, initialAnchorXPosition, 0);
+        AnchorCard(*factionPowerCard, initialAnchorXPosition, 0);
         factionPowerCard->GetObject().SetSiblingIndex(container->GetObject().ChildCount() - 1);
         offset = step;
     }
     for (std::size_t place = _activeCards.size(); place-- > 0; offset += step) {
-        Anchor(*_activeCards[place], initialAnchorXPosition, offset);
-        for (const Ref<GameplayCardUI>& spare : _pooledCards[place]) Anchor(*spare, initialAnchorXPosition, offset);
+        AnchorCard(*_activeCards[place], initialAnchorXPosition, offset);
+        for (const Ref<GameplayCardUI>& spare : _pooledCards[place]) AnchorCard(*spare, initialAnchorXPosition, offset);
     }
 }
 
