@@ -12,8 +12,10 @@
 #include "client/backend/backend_caches.h"
 #include "client/backend/browser_pages.h"
 #include "client/backend/competition/leaderboard_rest_api.h"
+#include "client/backend/live_event_backend.h"
 #include "client/backend/payment/fee_payer.h"
 #include "client/backend/player/tandor_nft_rest_api.h"
+#include "client/backend/race_backend.h"
 #include "client/backend/records/betting_round_data.h"
 #include "client/backend/records/deck_data_object.h"
 #include "client/backend/records/live_event_data.h"
@@ -21,6 +23,7 @@
 #include "client/backend/records/reward_records.h"
 #include "client/backend/records/season_data.h"
 #include "client/backend/records/tournaments_data.h"
+#include "client/backend/rewards_backend.h"
 
 namespace tandor {
 
@@ -42,7 +45,13 @@ struct PvpOpenWindow {
 
 /// The game's one service over the backend: it loads the player's data after a sign-in, keeps what screens read in its
 /// `BackendCaches`, and adds the player's identity and the alerts to each operation.
-class BEServicesManager : public Component, public IServerClock, public BackendCaches, public BrowserPages {
+class BEServicesManager : public Component,
+                          public IServerClock,
+                          public BackendCaches,
+                          public BrowserPages,
+                          public RaceBackend,
+                          public LiveEventBackend,
+                          public RewardsBackend {
 public:
     BEServicesManager();
     ~BEServicesManager() override;
@@ -120,39 +129,30 @@ public:
     /// Enters the selected arena with the selected deck, and raises one of the two fee events.
     void SendTokensToPayFee();
 
-    // Races. The one that was joined last is the current one.
+    // Races, live events and pods: what the `RaceBackend`, the `LiveEventBackend` and the `RewardsBackend` say.
 
-    /// Decimal Unix seconds of the device's clock.
-    const std::string& InitRaceTimestamp() const { return _initRaceTimestamp; }
-    const std::string& RaceId() const { return _raceId; }
-    /// A single-player race takes its join time as its id.
+    const std::string& InitRaceTimestamp() const override { return _initRaceTimestamp; }
+    const std::string& RaceId() const override { return _raceId; }
     Task<GenericAsyncResponse<std::string>> JoinRace(const std::string& selectedDrivonTokenAddress,
-                                                     const std::string& raceId, const std::string& trackId);
-    Task<> SubmitRaceResult(bool playerWon);
-    Task<GenericAsyncResponse<RaceData>> GetRaceById();
-    Task<EnvelopeResponse<RaceData>> GetActiveRace(const std::string& tournamentId);
-    Task<bool> QuitRace(std::string raceId);
-    /// Reads the current race, or the given one when none was joined.
-    Task<GenericAsyncResponse<RaceData>> CheckRaceReconnection(const std::string& raceId);
+                                                     const std::string& raceId, const std::string& trackId) override;
+    Task<> SubmitRaceResult(bool playerWon) override;
+    Task<GenericAsyncResponse<RaceData>> GetRaceById() override;
+    Task<EnvelopeResponse<RaceData>> GetActiveRace(const std::string& tournamentId) override;
+    Task<bool> QuitRace(std::string raceId) override;
+    Task<GenericAsyncResponse<RaceData>> CheckRaceReconnection(const std::string& raceId) override;
 
-    // Live events. All call back after a failure too; one with no readable reply leaves `LiveEventData` as it is.
-
-    /// Calls back with the error code: `UNREADABLE_REPLY` when there is none to tell.
     void JoinLiveEvent(const CustomData& customData, const std::string& matchId, const std::string& regionCode,
-                       Callback<int> callback);
-    void GetActiveLiveEvent(Callback<bool> callback);
-    /// Calls back with the whole reply, or null.
-    void GetLiveEventWindows(Callback<const Json&> callbackWithData);
-    Task<EnvelopeResponse<BettingRoundData>> GetBettingRoundByLiveEventID(std::string liveEventId);
-    /// Calls back with an object, or null.
-    void GetBettingLiveSummary(const std::string& bettingRoundId, Callback<const Json&> callback);
+                       Callback<int> callback) override;
+    void GetActiveLiveEvent(Callback<bool> callback) override;
+    void GetLiveEventWindows(Callback<const Json&> callbackWithData) override;
+    Task<EnvelopeResponse<BettingRoundData>> GetBettingRoundByLiveEventID(std::string liveEventId) override;
+    void GetBettingLiveSummary(const std::string& bettingRoundId, Callback<const Json&> callback) override;
 
-    // Rewards and decks.
+    void UpdateRewardReceipts(ReplyCallback<std::vector<RewardReceipt>> callback) override;
+    Task<> UpdateReceipts() override;
+    Task<std::optional<std::vector<ClaimedReceipt>>> ClaimRewards(const std::vector<std::string>& receiptIds) override;
 
-    void UpdateRewardReceipts(ReplyCallback<std::vector<RewardReceipt>> callback = {});
-    Task<> UpdateReceipts();
-    /// None after a failure.
-    Task<std::optional<std::vector<ClaimedReceipt>>> ClaimRewards(const std::vector<std::string>& receiptIds);
+    // Decks.
 
     /// Calls back with the deck's id.
     void SubmitDeck(const DeckDataObject& deck, ReplyCallback<std::string> callback);

@@ -21,6 +21,9 @@ void RegisterBackendServices(Ref<BEServicesManager> backend) {
     if (!backend) return;
     ServiceLocator::RegisterAs<BackendCaches>(*backend);
     ServiceLocator::RegisterAs<BrowserPages>(*backend);
+    ServiceLocator::RegisterAs<LiveEventBackend>(*backend);
+    ServiceLocator::RegisterAs<RaceBackend>(*backend);
+    ServiceLocator::RegisterAs<RewardsBackend>(*backend);
 }
 
 }  // namespace tandor

@@ -8,7 +8,7 @@
 #include "client/app/service_locator.h"
 #include "client/app/settings/application_settings.h"
 #include "client/app/utilities/ua_events_helper.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/rewards_backend.h"
 #include "client/screens/alerts/error_popup.h"
 #include "client/screens/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/tandor_screen_manager.h"
@@ -67,7 +67,7 @@ Task<> ShopItemView::OnPaymentCompleted(std::shared_ptr<Purchase> purchase) {
         co_return;
     }
 
-    co_await ServiceLocator::Get<BEServicesManager>()->UpdateReceipts();
+    co_await ServiceLocator::Get<RewardsBackend>()->UpdateReceipts();
     Log::Info("PodReceiptId = " + purchase->PodReceiptId);
     TandorScreenManager::SwitchTo<VexelPodsOpeningPopup>(
         VexelPodsOpeningPopupContext{_rarity, purchase->PodReceiptId, true, true}, SwitchMode::CloseLast);

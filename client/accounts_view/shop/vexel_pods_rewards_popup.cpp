@@ -2,7 +2,9 @@
 
 #include "client/app/alert_service.h"
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
+#include "client/backend/browser_pages.h"
+#include "client/backend/rewards_backend.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/log.h"
 
@@ -10,7 +12,8 @@ namespace tandor {
 
 void VexelPodsRewardsPopup::OnCreate() {
     UIScreen::OnCreate();
-    _beServicesManager = ServiceLocator::Get<BEServicesManager>();
+    _rewards = ServiceLocator::Get<RewardsBackend>();
+    _caches = ServiceLocator::Get<BackendCaches>();
 }
 
 Task<> VexelPodsRewardsPopup::Initialize(std::shared_ptr<VexelPodsRewardsPopupContext> context) {
@@ -18,7 +21,7 @@ Task<> VexelPodsRewardsPopup::Initialize(std::shared_ptr<VexelPodsRewardsPopupCo
     const VexelPodsRewardsPopupContext given = context ? *context : VexelPodsRewardsPopupContext{};
     ShowLoading(true);
 
-    const auto claimed = co_await _beServicesManager->ClaimRewards(given.ReceiptsIdsToClaim);
+    const auto claimed = co_await _rewards->ClaimRewards(given.ReceiptsIdsToClaim);
     if (!claimed) {
         if (const auto alerts = ServiceLocator::TryGet<AlertService>()) alerts->Show(CLAIM_FAILED);
         CloseScreen();
@@ -26,8 +29,8 @@ Task<> VexelPodsRewardsPopup::Initialize(std::shared_ptr<VexelPodsRewardsPopupCo
     }
     rewardsCountView->Initialize(*claimed);
     // The list from before the claim still holds the claimed pods and their rarities.
-    rewardsContainer->ShowRewards(*claimed, _beServicesManager->RewardReceipts, given.Rarity);
-    co_await _beServicesManager->UpdateReceipts();
+    rewardsContainer->ShowRewards(*claimed, _caches->RewardReceipts, given.Rarity);
+    co_await _rewards->UpdateReceipts();
     claimNextButton->Initialize(given.Rarity, given.IsPaymentFlow);
     ShowLoading(false);
 }
@@ -39,7 +42,7 @@ void VexelPodsRewardsPopup::ShowLoading(bool isLoading) {
 
 void VexelPodsRewardsPopup::OpenUserCollection() {
     Log::Info("VexelPodsRewardsPopup - View You Collection ");
-    _beServicesManager->GoToOrvanePage();
+    ServiceLocator::Get<BrowserPages>()->GoToOrvanePage();
 }
 
 void VexelPodsRewardsPopup::BackToLobby() {

@@ -12,7 +12,8 @@
 
 namespace tandor {
 
-class BEServicesManager;
+struct BackendCaches;
+class RewardsBackend;
 
 struct VexelPodsRewardsPopupContext {
     std::vector<std::string> ReceiptsIdsToClaim;
@@ -40,7 +41,8 @@ protected:
     Task<> Initialize(std::shared_ptr<VexelPodsRewardsPopupContext> context) override;
 
 private:
-    Ref<BEServicesManager> _beServicesManager;
+    Ref<RewardsBackend> _rewards;
+    Ref<BackendCaches> _caches;
 };
 
 void BuildLayout(VexelPodsRewardsPopup& popup);

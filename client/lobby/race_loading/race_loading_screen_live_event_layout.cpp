@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
-#include "client/backend/be_services_manager.h"
+#include "client/app/time/time_service.h"
+#include "client/backend/backend_caches.h"
+#include "client/backend/live_event_backend.h"
 
 namespace tandor {
 namespace {
@@ -12,8 +15,8 @@ namespace {
 constexpr double REFRESH_SECONDS = 3;
 constexpr double COUNTDOWN_SECONDS = 0.5;
 
-BEServicesManager& Backend() {
-    return *ServiceLocator::Get<BEServicesManager>();
+LiveEventBackend& LiveEvents() {
+    return *ServiceLocator::Get<LiveEventBackend>();
 }
 
 }  // namespace
@@ -25,7 +28,7 @@ Task<> RaceLoadingScreenLiveEventLayout::ShowLayout(std::shared_ptr<LiveEventDat
     SetActive(true);
     SetTexts();
     SetTimerText(0);
-    const std::shared_ptr<LiveEventData> held = Backend().LiveEventData;
+    const std::shared_ptr<LiveEventData> held = ServiceLocator::Get<BackendCaches>()->LiveEventData;
     StartRoutine(Countdown((held ? *held : *liveEventData).preraceEndAt));
     return CallGetBettingRound(liveEventData->id, showing);
 }
@@ -45,7 +48,7 @@ Routine RaceLoadingScreenLiveEventLayout::Countdown(std::int64_t preraceEndAt) {
 
 Task<> RaceLoadingScreenLiveEventLayout::CallGetBettingRound(std::string liveEventId, int showing) {
     for (int attempt = 0; attempt < RetryCount && IsShown(showing); ++attempt) {
-        const auto response = co_await Backend().GetBettingRoundByLiveEventID(liveEventId);
+        const auto response = co_await LiveEvents().GetBettingRoundByLiveEventID(liveEventId);
         if (!IsShown(showing)) co_return;
         if (response.Success && response.Data && response.Data->data) {
             _bettingRoundData = *response.Data->data;
@@ -63,9 +66,9 @@ Routine RaceLoadingScreenLiveEventLayout::RefreshLater(int showing) {
 
 void RaceLoadingScreenLiveEventLayout::RequestSummary(int showing) {
     if (!IsShown(showing)) return;
-    Backend().GetBettingLiveSummary(_bettingRoundData.id, {*this, [this, showing](const Json& summary) {
-                                                               GetBettingSummaryCallback(summary, showing);
-                                                           }});
+    LiveEvents().GetBettingLiveSummary(_bettingRoundData.id, {*this, [this, showing](const Json& summary) {
+                                                                  GetBettingSummaryCallback(summary, showing);
+                                                              }});
 }
 
 void RaceLoadingScreenLiveEventLayout::GetBettingSummaryCallback(const Json& summary, int showing) {
@@ -83,7 +86,7 @@ void RaceLoadingScreenLiveEventLayout::ShowStakes(const Json& summary) {
     for (const auto& [playerId, stake] : summary.Members()) {
         const int amount = stake["amount"].As<int>();
         total += amount;
-        (playerId == Backend().PlayfabID() ? own : other) = amount;
+        (playerId == CustodialWalletServicesManager::CustodialWallet()->PlayfabId() ? own : other) = amount;
     }
     if (total <= 0) return;
 

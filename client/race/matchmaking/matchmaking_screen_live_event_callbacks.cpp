@@ -2,7 +2,8 @@
 
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
+#include "client/backend/live_event_backend.h"
 #include "client/backend/transport/server_response_typed.h"
 #include "client/race/connection_flow.h"
 
@@ -27,12 +28,13 @@ void MatchmakingScreenLiveEventCallbacks::CallJoinLiveEventAPI(std::string match
                                                                Callback<bool> callback) {
     StopAllRoutines();
     ++_flow;
-    _beServicesManager = ServiceLocator::Get<BEServicesManager>();
+    _liveEvents = ServiceLocator::Get<LiveEventBackend>();
+    _caches = ServiceLocator::Get<BackendCaches>();
     _finishCallback = std::move(callback);
     _matchId = std::move(matchId);
     _regionCode = std::move(regionCode);
-    _customData = MakeCustomData(*ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer(),
-                                 _beServicesManager->CurrentSelectedArena);
+    _customData =
+        MakeCustomData(*ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer(), _caches->CurrentSelectedArena);
 
     SendConnectionFlow("live-event", "start-join-live-event");
     StartRoutine(StopPoolingAfter(waitToStopPoolingAfterSeconds));
@@ -41,10 +43,9 @@ void MatchmakingScreenLiveEventCallbacks::CallJoinLiveEventAPI(std::string match
 
 void MatchmakingScreenLiveEventCallbacks::SendJoin() {
     const int flow = _flow;
-    _beServicesManager->JoinLiveEvent(_customData, _matchId, _regionCode, {*this, [this, flow](int errorCode) {
-                                                                               if (flow == _flow)
-                                                                                   OnJoinAnswer(errorCode);
-                                                                           }});
+    _liveEvents->JoinLiveEvent(_customData, _matchId, _regionCode, {*this, [this, flow](int errorCode) {
+                                                                        if (flow == _flow) OnJoinAnswer(errorCode);
+                                                                    }});
 }
 
 void MatchmakingScreenLiveEventCallbacks::OnJoinAnswer(int errorCode) {
@@ -54,7 +55,7 @@ void MatchmakingScreenLiveEventCallbacks::OnJoinAnswer(int errorCode) {
         StartRoutine(RetryJoin());
         return;
     }
-    const auto& event = _beServicesManager->LiveEventData;
+    const auto& event = _caches->LiveEventData;
     if (event && event->phase == LiveEventData::PHASE_PENDING) {
         StartRoutine(PollPendingEvent());
         return;
@@ -77,13 +78,13 @@ Routine MatchmakingScreenLiveEventCallbacks::PollPendingEvent() {
     for (;;) {
         co_await Delay(PENDING_POLL_SECONDS);
         const CompletionSource<bool> answered;
-        _beServicesManager->GetActiveLiveEvent({*this, [answered](bool success) { answered.Complete(success); }});
+        _liveEvents->GetActiveLiveEvent({*this, [answered](bool success) { answered.Complete(success); }});
         const bool success = co_await answered.GetTask();
         if (flow != _flow) co_return;
         if (!success) co_return Finish(false);
 
         // An event that has moved past its pending phase without the pre-race one will not show this race.
-        const auto& event = _beServicesManager->LiveEventData;
+        const auto& event = _caches->LiveEventData;
         const std::string phase = event ? event->phase : "";
         if (phase == LiveEventData::PHASE_PRERACE) co_return Finish(true);
         if (phase != LiveEventData::PHASE_PENDING) co_return Finish(false);

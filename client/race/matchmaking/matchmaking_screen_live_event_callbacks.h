@@ -7,7 +7,8 @@
 
 namespace tandor {
 
-class BEServicesManager;
+struct BackendCaches;
+class LiveEventBackend;
 
 /// Offers a match that was found to the current live event, so that spectators can watch it, and says once whether
 /// the race will be streamed.
@@ -39,7 +40,8 @@ private:
     void Finish(bool streamed);
 
     bool _keepCallingJoinLiveEvent = true;
-    Ref<BEServicesManager> _beServicesManager;
+    Ref<LiveEventBackend> _liveEvents;
+    Ref<BackendCaches> _caches;
     Callback<bool> _finishCallback;
     CustomData _customData;
     std::string _matchId;

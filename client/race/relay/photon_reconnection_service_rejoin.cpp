@@ -1,5 +1,5 @@
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/race_backend.h"
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/relay/photon_reconnection_service.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
@@ -11,7 +11,7 @@ namespace tandor {
 Routine PhotonReconnectionService::TryToReconnect() {
     if (ServiceLocator::ContainsInstanceOf<SpectateService>()) co_return Recover();
 
-    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    const auto backend = ServiceLocator::Get<RaceBackend>();
     const auto answer = co_await backend->CheckRaceReconnection(ServiceLocator::Get<MatchmakingService>()->MatchId());
     if (answer.Success) co_return Recover();
 

@@ -10,7 +10,7 @@
 #include "client/app/content/menu_loader.h"
 #include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/race_backend.h"
 #include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_service.h"
@@ -117,7 +117,7 @@ Task<> RaceSceneSimulationManager::CallJoinRace() {
 
     const RaceTicket ticket = _isPVP ? MultiplayerTicket() : RaceTicket();
     const auto response =
-        co_await ServiceLocator::Get<BEServicesManager>()->JoinRace(ticket.tokenAddress, ticket.raceId, ticket.trackId);
+        co_await ServiceLocator::Get<RaceBackend>()->JoinRace(ticket.tokenAddress, ticket.raceId, ticket.trackId);
     if (!IsAlive()) co_return;
     if (response.Success) co_return co_await CheckActiveRaceStatus();
 
@@ -134,7 +134,7 @@ Task<> RaceSceneSimulationManager::CheckActiveRaceStatus() {
          ++retries) {
         co_await TandorAwaiter::DelayAsync(1);
         if (!IsAlive()) co_return;
-        const auto response = co_await ServiceLocator::Get<BEServicesManager>()->GetRaceById();
+        const auto response = co_await ServiceLocator::Get<RaceBackend>()->GetRaceById();
         if (response.Success) race = response.Data;
     }
 

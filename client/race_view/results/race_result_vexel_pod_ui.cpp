@@ -3,7 +3,7 @@
 #include "client/app/databases/vexel_pod_database_settings.h"
 #include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/race_backend.h"
 
 namespace tandor {
 
@@ -16,7 +16,7 @@ Task<bool> RaceResultVexelPodUI::StartPoolingServerForRaceRewardPackage() {
         co_await TandorAwaiter::DelayAsync(1);
         if (!IsAlive()) co_return false;
 
-        const auto response = co_await ServiceLocator::Get<BEServicesManager>()->GetRaceById();
+        const auto response = co_await ServiceLocator::Get<RaceBackend>()->GetRaceById();
         const auto& package = response.Data.rewardPackage;
         if (!response.Success || !package || package->receiptId.empty()) continue;
         Configure(*package);

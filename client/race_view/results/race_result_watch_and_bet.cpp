@@ -1,7 +1,9 @@
 #include "client/race_view/results/race_result_watch_and_bet.h"
 
+#include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
+#include "client/backend/live_event_backend.h"
 #include "platform/engine/objects/object.h"
 
 namespace tandor {
@@ -20,10 +22,11 @@ Task<bool> RaceResultWatchAndBet::Configure() {
 
 Task<bool> RaceResultWatchAndBet::RetrieveBettingData() {
     const Ref<RaceResultWatchAndBet> self = this;
-    const auto backend = ServiceLocator::Get<BEServicesManager>();
-    for (int count = 0; count < RetryCount && backend->LiveEventData; ++count) {
+    const auto caches = ServiceLocator::Get<BackendCaches>();
+    const auto liveEvents = ServiceLocator::Get<LiveEventBackend>();
+    for (int count = 0; count < RetryCount && caches->LiveEventData; ++count) {
         Log::Info("[RaceResultPopupBetaUI] RetrieveBettingData, GetBettingRoundByLiveEventID");
-        const auto response = co_await backend->GetBettingRoundByLiveEventID(backend->LiveEventData->id);
+        const auto response = co_await liveEvents->GetBettingRoundByLiveEventID(caches->LiveEventData->id);
         if (!response.Success) co_await Delay(1);
         if (!self) co_return false;
         if (response.Success) co_return GetBettingRoundDataCallback(response.Data ? response.Data->data : std::nullopt);
@@ -53,8 +56,8 @@ bool RaceResultWatchAndBet::GetBettingRoundDataCallback(const std::optional<Bett
 
 bool RaceResultWatchAndBet::ShowAmountWon(const Json& rewardBreakdown) {
     Log::Info("[RaceResultPopupBetaUI] RewardString: {0}", rewardBreakdown);
-    const auto backend = ServiceLocator::Get<BEServicesManager>();
-    const Json& won = rewardBreakdown[backend->PlayfabID()]["raceWinner"];
+    const auto caches = ServiceLocator::Get<BackendCaches>();
+    const Json& won = rewardBreakdown[CustodialWalletServicesManager::CustodialWallet()->PlayfabId()]["raceWinner"];
     if (!won.IsText() && !won.IsNumber()) {
         watchAndBetRewardText->SetText("");
         Log::Error("[RaceResultPopupBetaUI] The betting round names no winnings for this player.");
@@ -62,7 +65,7 @@ bool RaceResultWatchAndBet::ShowAmountWon(const Json& rewardBreakdown) {
     }
 
     const std::string amount = won.IsText() ? won.As<std::string>() : won.ToString();
-    if (backend->LiveEventData) backend->LiveEventData->bettingRoundAmountWon = amount;
+    if (caches->LiveEventData) caches->LiveEventData->bettingRoundAmountWon = amount;
     Log::Info("[RaceResultPopupBetaUI] GetBettingRoundDataCallback, amountWon: {0}", amount);
     watchAndBetRewardText->SetLiteralText(amount);
     return true;
