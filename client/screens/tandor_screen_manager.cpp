@@ -22,6 +22,14 @@ ScreenTypeId TandorScreenManager::Home() {
     return *home;
 }
 
+void BackToHome() {
+    TandorScreenManager::BackTo(TandorScreenManager::Home());
+}
+
+void SwitchToHome() {
+    TandorScreenManager::SwitchToScreen(TandorScreenManager::Home(), {}, SwitchMode::CloseAllPrevious);
+}
+
 void TandorScreenManager::Close(ScreenTypeId id) {
     GetScreenManager().Close(id);
 }

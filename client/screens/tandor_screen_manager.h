@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "client/screens/framework/screen_data.h"
+#include "client/screens/going_home.h"
 #include "platform/engine/objects/object.h"
 
 namespace tandor {
@@ -103,10 +104,6 @@ public:
 
     /// The screen that the catalogue names as home. Throws when it names none.
     static ScreenTypeId Home();
-    static void BackToHome() { BackTo(Home()); }
-    static void SwitchToHome(SwitchMode switchMode = SwitchMode::CloseAllPrevious) {
-        SwitchToScreen(Home(), {}, switchMode);
-    }
 
     template <class T>
     static bool IsOpened() {
@@ -126,6 +123,9 @@ public:
     static Task<> WaitUntilStartsHiding(Guid guid);
 
 private:
+    friend void BackToHome();
+    friend void SwitchToHome();
+
     template <class TContext>
     static ScreenContext Share(TContext record) {
         return ScreenContext(std::make_shared<TContext>(std::move(record)));

@@ -23,8 +23,7 @@ void ConnectRaceScreens(LoadRaceHelper& loader, StartSimulationService& starter,
         TandorScreenManager::Open<ArenaLobbyScreen>();
     });
 
-    reconnection.MatchLostOutsideRace.Subscribe(
-        reconnection, [] { TandorScreenManager::SwitchToHome(SwitchMode::CloseAllPrevious); });
+    reconnection.MatchLostOutsideRace.Subscribe(reconnection, [] { SwitchToHome(); });
 }
 
 }  // namespace tandor

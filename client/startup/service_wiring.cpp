@@ -31,7 +31,7 @@ void OpenTheLobby() {
     if (CustodialWalletServicesManager::CustodialWallet()->PlayerHandle().empty()) {
         TandorScreenManager::SwitchTo<SelectPlayerHandleScreen>();
     } else {
-        TandorScreenManager::SwitchToHome();
+        SwitchToHome();
     }
 }
 

@@ -5,7 +5,7 @@
 #include "client/backend/backend_caches.h"
 #include "client/backend/browser_pages.h"
 #include "client/backend/rewards_backend.h"
-#include "client/screens/tandor_screen_manager.h"
+#include "client/screens/going_home.h"
 #include "platform/base/log.h"
 
 namespace tandor {
@@ -47,7 +47,7 @@ void VexelPodsRewardsPopup::OpenUserCollection() {
 
 void VexelPodsRewardsPopup::BackToLobby() {
     Log::Info("VexelPodsRewardsPopup - Back To Lobby");
-    TandorScreenManager::BackToHome();
+    BackToHome();
 }
 
 }  // namespace tandor

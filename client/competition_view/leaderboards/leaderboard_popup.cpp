@@ -6,7 +6,7 @@
 #include "client/app/time/time_service.h"
 #include "client/backend/browser_pages.h"
 #include "client/competition_view/leaderboards/leaderboard_look.h"
-#include "client/screens/tandor_screen_manager.h"
+#include "client/screens/going_home.h"
 #include "platform/base/time.h"
 
 namespace tandor {
@@ -117,7 +117,7 @@ void LeaderboardPopup::OnDiscordButtonHit() {
 }
 
 void LeaderboardPopup::GoToMainMenu() {
-    TandorScreenManager::BackToHome();
+    BackToHome();
 }
 
 }  // namespace tandor

@@ -7,7 +7,7 @@
 #include "client/content/avatars/drivons_addressables_manager.h"
 #include "client/content/racers/drivon_wrapper.h"
 #include "client/race_view/racers/looks/racer_looks.h"
-#include "client/screens/tandor_screen_manager.h"
+#include "client/screens/going_home.h"
 #include "platform/base/json.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
@@ -194,7 +194,7 @@ void DrivonBuilderToolCanvasManager::GoToGameMenu() {
         ServiceLocator::Get<MenuLoader>()->LoadMenuSceneInsteadOfToolScene();
         return;
     }
-    TandorScreenManager::SwitchToHome(SwitchMode::CloseAllPrevious);
+    SwitchToHome();
     Scenes::Unload(SCENE_NAME);
 }
 

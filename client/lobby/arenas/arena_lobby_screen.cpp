@@ -286,7 +286,7 @@ void ArenaLobbyScreen::ShowHowToPlay() {
 }
 
 void ArenaLobbyScreen::SwitchToChooseGameScreen() {
-    TandorScreenManager::SwitchToHome(SwitchMode::CloseAllPrevious);
+    SwitchToHome();
 }
 
 }  // namespace tandor

@@ -38,7 +38,7 @@ void SelectArenaScreen::ContinueButtonTriggered() {
 }
 
 void SelectArenaScreen::OnGoToHome() {
-    TandorScreenManager::BackToHome();
+    BackToHome();
 }
 
 void SelectArenaScreen::ShowHowToPlay() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/competition_view/card_views/card_content_new.h"
-#include "client/screens/tandor_screen_manager.h"
+#include "client/screens/going_home.h"
 #include "platform/base/log.h"
 
 namespace tandor {
@@ -74,7 +74,7 @@ void DeckContentsPopup::SetCards(int cardType) {
 }
 
 void DeckContentsPopup::OnGoHomePressed() {
-    TandorScreenManager::BackToHome();
+    BackToHome();
 }
 
 }  // namespace tandor

@@ -31,7 +31,7 @@ Task<> SelectPlayerHandleScreen::GeneratePlayerHandle() {
     if (response.Success) co_return;
 
     ShowError(response.Message);
-    TandorScreenManager::SwitchToHome();
+    SwitchToHome();
 }
 
 Task<> SelectPlayerHandleScreen::AcceptPlayerHandleAsync() {
@@ -42,7 +42,7 @@ Task<> SelectPlayerHandleScreen::AcceptPlayerHandleAsync() {
     if (!IsAlive()) co_return;
 
     acceptPlayerHandle->SetInteractable(true);
-    TandorScreenManager::SwitchToHome();
+    SwitchToHome();
     TandorScreenManager::Open<FTUEScreen>();
 }
 

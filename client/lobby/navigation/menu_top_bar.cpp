@@ -17,7 +17,7 @@ void MenuTopBar_New::OpenMenuTriggered() {
 }
 
 void MenuTopBar_New::GameModeTriggered() {
-    TandorScreenManager::BackToHome();
+    BackToHome();
 }
 
 void MenuTopBar_New::SetNavigationColor(NavigationColor color) {

@@ -15,7 +15,7 @@ constexpr OpenOptions REPLACING{.replaceExisting = true};
 }  // namespace
 
 void NavigationBar::OnGoHomePressed() {
-    TandorScreenManager::BackToHome();
+    BackToHome();
 }
 
 void NavigationBar::OnNavMenuPressed() {

@@ -3,7 +3,7 @@
 #include "client/app/alert_service.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
-#include "client/screens/tandor_screen_manager.h"
+#include "client/screens/going_home.h"
 
 namespace tandor {
 
@@ -35,7 +35,7 @@ Task<> EndTournamentConfirmationPopup::EndTournamentTriggeredAsync() {
 }
 
 void EndTournamentConfirmationPopup::ShowChooseGameScreen() {
-    TandorScreenManager::BackToHome();
+    BackToHome();
 }
 
 void EndTournamentConfirmationPopup::SetButtonsInteractable(bool interactable) {

@@ -4,7 +4,7 @@
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/race/game_manager.h"
-#include "client/screens/tandor_screen_manager.h"
+#include "client/screens/going_home.h"
 
 namespace tandor {
 namespace {
@@ -41,7 +41,7 @@ Task<> TournamentResultsScreen::Initialize() {
         winsAndLossesBar->Show(run->wins, run->losses + run->dnf, rules);
     } catch (const std::exception& error) {
         Log::Error("##6168## TournamentResultsScreen.ShowUI Exception {0}", error.what());
-        TandorScreenManager::SwitchToHome();
+        SwitchToHome();
     }
     return {};
 }
@@ -93,7 +93,7 @@ Task<> TournamentResultsScreen::OnStartHide() {
 void TournamentResultsScreen::ContinueButtonPressed() {
     Log::Info("##6168## TournamentResultsScreen.ContinueButtonPressed");
     StopAllRoutines();
-    TandorScreenManager::SwitchToHome();
+    SwitchToHome();
 }
 
 }  // namespace tandor

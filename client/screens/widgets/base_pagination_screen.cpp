@@ -1,6 +1,6 @@
 #include "client/screens/widgets/base_pagination_screen.h"
 
-#include "client/screens/tandor_screen_manager.h"
+#include "client/screens/going_home.h"
 
 namespace tandor {
 
@@ -21,7 +21,7 @@ Pagination::IndexChunk Pagination::GetIndexChunk() const {
 }
 
 void Pagination::OnGoHomePressed() {
-    TandorScreenManager::BackToHome();
+    BackToHome();
 }
 
 void Pagination::TurnTo(int page) {
