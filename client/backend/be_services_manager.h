@@ -12,6 +12,7 @@
 #include "client/backend/backend_caches.h"
 #include "client/backend/browser_pages.h"
 #include "client/backend/competition/leaderboard_rest_api.h"
+#include "client/backend/competition_backend.h"
 #include "client/backend/live_event_backend.h"
 #include "client/backend/payment/fee_payer.h"
 #include "client/backend/player/tandor_nft_rest_api.h"
@@ -24,6 +25,7 @@
 #include "client/backend/records/season_data.h"
 #include "client/backend/records/tournaments_data.h"
 #include "client/backend/rewards_backend.h"
+#include "client/backend/tournament_backend.h"
 
 namespace tandor {
 
@@ -32,23 +34,15 @@ class RestApiServicesManager;
 struct PlayerProfileData;
 struct TandorObject;
 
-/// Whether the player-versus-player arenas are open.
-struct PvpOpenWindow {
-    static constexpr int UNKNOWN = -1;
-
-    bool isOpen = false;
-    /// While closed: the Unix second of the next opening, 0 when none is planned, or `UNKNOWN` after a failure.
-    int time = 0;
-
-    bool operator==(const PvpOpenWindow&) const = default;
-};
-
 /// The game's one service over the backend: it loads the player's data after a sign-in, keeps what screens read in its
-/// `BackendCaches`, and adds the player's identity and the alerts to each operation.
+/// `BackendCaches`, and adds the player's identity and the alerts to each operation. Most operations belong to one of
+/// the roles that it derives from, and a caller that asks of one role only reaches the service as that role.
 class BEServicesManager : public Component,
                           public IServerClock,
                           public BackendCaches,
                           public BrowserPages,
+                          public TournamentBackend,
+                          public CompetitionBackend,
                           public RaceBackend,
                           public LiveEventBackend,
                           public RewardsBackend {
@@ -116,18 +110,16 @@ public:
     Task<std::optional<PlayerProfileData>> UpdatePlayerMMRData();
     Task<std::int64_t> GetCurrentServerTime() override;
 
-    // Arenas and tournaments.
+    // Arenas and tournaments: what the `TournamentBackend` says. A caller through the service has the same defaults.
 
-    Task<PvpOpenWindow> GetPvpOpenWindow();
-
-    /// Calls back only on success.
-    void GetActiveTournaments(Callback<> callback);
-    void QuitTournament(const std::string& tournamentId, Callback<> successCallback, Callback<> failureCallback = {});
-    void GetActiveTournament(const std::string& arenaId, Callback<> successCallback, Callback<> failureCallback = {});
-    /// Calls back after a failure too.
-    void GetTournamentById(const std::string& tournamentId, const std::string& arenaId, Callback<> callback);
-    /// Enters the selected arena with the selected deck, and raises one of the two fee events.
-    void SendTokensToPayFee();
+    Task<PvpOpenWindow> GetPvpOpenWindow() override;
+    void GetActiveTournaments(Callback<> callback) override;
+    void QuitTournament(const std::string& tournamentId, Callback<> successCallback,
+                        Callback<> failureCallback = {}) override;
+    void GetActiveTournament(const std::string& arenaId, Callback<> successCallback,
+                             Callback<> failureCallback = {}) override;
+    void GetTournamentById(const std::string& tournamentId, const std::string& arenaId, Callback<> callback) override;
+    void SendTokensToPayFee() override;
 
     // Races, live events and pods: what the `RaceBackend`, the `LiveEventBackend` and the `RewardsBackend` say.
 
@@ -159,15 +151,16 @@ public:
     void GetDecks(ReplyCallback<std::vector<DeckDataObject>> callback);
     void DeleteDeck(const std::string& deckId, ReplyCallback<> callback);
 
-    // Leaderboards, seasons and the event log. An empty arena id stands for the campaign.
+    // Leaderboards, seasons and the event log: what the `CompetitionBackend` says.
 
-    Task<LeaderboardRestAPI::CyclesResponse> GetLeaderboardCycles(const std::string& arenaId);
+    Task<LeaderboardRestAPI::CyclesResponse> GetLeaderboardCycles(const std::string& arenaId) override;
     Task<LeaderboardRestAPI::RankingResponse> GetLeaderboardRankingData(const std::string& arenaId,
-                                                                        const std::string& cycleId);
-    void GetMaskInfo(const std::string& playerId, ReplyCallback<LeaderboardRestAPI::MaskInfo> callback);
-    Task<> GetCurrentSeason(Callback<bool, const std::optional<SeasonData>&> callback = {});
-    Task<> GetPlayerSeasonStats(const std::string& seasonId, Callback<bool, const PlayerSeasonStats&> callback);
-    Task<> SendGameAnalytics(const std::string& payload);
+                                                                        const std::string& cycleId) override;
+    void GetMaskInfo(const std::string& playerId, ReplyCallback<LeaderboardRestAPI::MaskInfo> callback) override;
+    Task<> GetCurrentSeason(Callback<bool, const std::optional<SeasonData>&> callback = {}) override;
+    Task<> GetPlayerSeasonStats(const std::string& seasonId,
+                                Callback<bool, const PlayerSeasonStats&> callback) override;
+    Task<> SendGameAnalytics(const std::string& payload) override;
 
     // The page that hosts the browser build.
 

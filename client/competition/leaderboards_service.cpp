@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/time/time_service.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
+#include "client/backend/competition_backend.h"
 #include "platform/base/run_local.h"
 
 namespace tandor {
@@ -23,7 +25,7 @@ RunLocal<State> state;
 
 /// Compared across a wait, during which the player may sign out.
 std::string PlayerId() {
-    return ServiceLocator::Get<BEServicesManager>()->PlayfabID();
+    return CustodialWalletServicesManager::CustodialWallet()->PlayfabId();
 }
 
 const std::string& ArenaOf(const std::shared_ptr<LeaderboardData>& leaderboard) {
@@ -32,7 +34,7 @@ const std::string& ArenaOf(const std::shared_ptr<LeaderboardData>& leaderboard) 
 
 /// Takes the cycle that is open, or else one that has finished.
 Task<> AddLeaderboard(std::shared_ptr<List> list, std::string arenaId) {
-    const auto reply = co_await ServiceLocator::Get<BEServicesManager>()->GetLeaderboardCycles(arenaId);
+    const auto reply = co_await ServiceLocator::Get<CompetitionBackend>()->GetLeaderboardCycles(arenaId);
     auto cycle = std::ranges::find_if(reply.Data, &Cycle::IsCurrentlyOpened);
     if (cycle == reply.Data.end()) cycle = std::ranges::find_if(reply.Data, &Cycle::IsFinished);
     if (!reply.Success || cycle == reply.Data.end()) co_return;
@@ -46,7 +48,7 @@ Task<> GetLeaderboards() {
     const std::string player = PlayerId();
     const auto loaded = std::make_shared<List>();
     std::vector<Task<>> requests;
-    for (const ArenaAvailability& arena : ServiceLocator::Get<BEServicesManager>()->ArenasAvailabilities) {
+    for (const ArenaAvailability& arena : ServiceLocator::Get<BackendCaches>()->ArenasAvailabilities) {
         if (EqualsIgnoreCase(arena.access, ArenaAvailability::ACCESS_AVAILABLE))
             requests.push_back(AddLeaderboard(loaded, arena.itemId));
     }
@@ -60,7 +62,7 @@ Task<> GetLeaderboards() {
 Task<> FetchRanking(std::shared_ptr<LeaderboardData> leaderboard) {
     const Cycle& cycle = leaderboard->Cycle;
     const auto reply =
-        co_await ServiceLocator::Get<BEServicesManager>()->GetLeaderboardRankingData(cycle.arenaId, cycle.id);
+        co_await ServiceLocator::Get<CompetitionBackend>()->GetLeaderboardRankingData(cycle.arenaId, cycle.id);
     if (reply.Success) leaderboard->RankingData = reply.Data;
 }
 

@@ -21,9 +21,11 @@ void RegisterBackendServices(Ref<BEServicesManager> backend) {
     if (!backend) return;
     ServiceLocator::RegisterAs<BackendCaches>(*backend);
     ServiceLocator::RegisterAs<BrowserPages>(*backend);
+    ServiceLocator::RegisterAs<CompetitionBackend>(*backend);
     ServiceLocator::RegisterAs<LiveEventBackend>(*backend);
     ServiceLocator::RegisterAs<RaceBackend>(*backend);
     ServiceLocator::RegisterAs<RewardsBackend>(*backend);
+    ServiceLocator::RegisterAs<TournamentBackend>(*backend);
 }
 
 }  // namespace tandor

@@ -1,7 +1,7 @@
 #include "client/competition_view/leaderboards/leaderboard_item.h"
 
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/competition_backend.h"
 #include "client/kit/theme.h"
 #include "platform/engine/objects/object.h"
 
@@ -48,7 +48,7 @@ void LeaderboardItem::LoadAndSetMask(const std::string& playerId) {
     const auto show = [this, playerId](bool success, const std::string&, const LeaderboardRestAPI::MaskInfo& info) {
         if (playerId == _playerId) ShowMask(playerId, success ? info.maskUrl : "");
     };
-    ServiceLocator::Get<BEServicesManager>()->GetMaskInfo(playerId, {*this, show});
+    ServiceLocator::Get<CompetitionBackend>()->GetMaskInfo(playerId, {*this, show});
 }
 
 Task<> LeaderboardItem::ShowMask(std::string playerId, std::string maskUrl) {

@@ -7,7 +7,8 @@
 #include "client/app/time/tandor_awaiter.h"
 #include "client/app/utilities/ua_events_helper.h"
 #include "client/app/utilities/uri_utils.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
+#include "client/backend/competition_backend.h"
 #include "client/lobby/game_modes/time_left.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
@@ -39,8 +40,7 @@ void SeasonProgressBadge::ToggleBadge(bool toggleOn) {
 }
 
 void SeasonProgressBadge::CheckCurrentProgress() {
-    const auto backend = ServiceLocator::Get<BEServicesManager>();
-    const std::optional<SeasonData> season = backend->CurrentSeasonData;
+    const std::optional<SeasonData> season = ServiceLocator::Get<BackendCaches>()->CurrentSeasonData;
     if (!season || !season->CanShowBadge()) return;
 
     const bool locked = season->seasonState == SeasonData::SEASON_STATE_LOCKED;
@@ -55,7 +55,8 @@ void SeasonProgressBadge::CheckCurrentProgress() {
     }
 
     if (season->seasonState == SeasonData::SEASON_STATE_CLOSED) OnSeasonFinished();
-    backend->GetPlayerSeasonStats(season->id, {*this, &SeasonProgressBadge::OnPlayerSeasonStatsCallback});
+    ServiceLocator::Get<CompetitionBackend>()->GetPlayerSeasonStats(
+        season->id, {*this, &SeasonProgressBadge::OnPlayerSeasonStatsCallback});
 }
 
 void SeasonProgressBadge::GoToOrvane() {
@@ -71,7 +72,7 @@ Routine SeasonProgressBadge::Timer(std::int64_t startAt) {
         co_await TandorAwaiter::OneSecondCoroutine();
     } while (Time::Utc().UnixSeconds() < startAt);
 
-    ServiceLocator::Get<BEServicesManager>()->GetCurrentSeason({*this, &SeasonProgressBadge::OnSeasonReloaded});
+    ServiceLocator::Get<CompetitionBackend>()->GetCurrentSeason({*this, &SeasonProgressBadge::OnSeasonReloaded});
 }
 
 void SeasonProgressBadge::SetTimerText(std::int64_t secondsToStart) {

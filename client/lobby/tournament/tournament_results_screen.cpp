@@ -2,15 +2,16 @@
 
 #include "client/app/databases/vexel_pod_database_settings.h"
 #include "client/app/service_locator.h"
-#include "client/backend/be_services_manager.h"
+#include "client/backend/backend_caches.h"
+#include "client/backend/tournament_backend.h"
 #include "client/race/game_manager.h"
 #include "client/screens/going_home.h"
 
 namespace tandor {
 namespace {
 
-Ref<BEServicesManager> Backend() {
-    return ServiceLocator::Get<BEServicesManager>();
+Ref<BackendCaches> Backend() {
+    return ServiceLocator::Get<BackendCaches>();
 }
 
 std::shared_ptr<TournamentData> SelectedRun() {
@@ -68,7 +69,8 @@ Routine TournamentResultsScreen::AwaitReward() {
     const auto run = SelectedRun();
     while (true) {
         const CompletionSource<> answered;
-        Backend()->GetTournamentById(run->id, run->arenaId, {*this, [answered] { answered.Complete(); }});
+        ServiceLocator::Get<TournamentBackend>()->GetTournamentById(run->id, run->arenaId,
+                                                                    {*this, [answered] { answered.Complete(); }});
         co_await answered.GetTask();
 
         if (const std::string rarity = RewardRarity(*SelectedRun()); !rarity.empty()) co_return ShowReward(rarity);

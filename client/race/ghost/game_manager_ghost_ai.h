@@ -71,6 +71,9 @@ protected:
     void PhotonRaceFinished(const sim::EventRaceEnded& event);
 
 private:
+    /// The name that its log lines begin with.
+    static constexpr const char* NAME = "GameManagerGhostAI";
+
     /// The current frame is finished first. What quits has logged an error already.
     static void QuitWithFailure();
     static bool IsQuitting();
