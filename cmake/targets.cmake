@@ -43,11 +43,13 @@ set(tandor_precompile_platform
     platform/sim/values/record.h)
 # The client's and the model's headers that a tenth or more of the client's files reach, with what they include: the
 # screens' framework and the kit, the backend's records and transport, the services that most screens ask and the race's
-# records. None of them reaches the screen manager or the backend's service, which change more often and would then
-# rebuild every file.
+# records; and the player's record and the remote settings' records, which fewer files reach but cost each of them a
+# third of a second. None of them reaches the screen manager or the backend's service, which change more often and
+# would then rebuild every file.
 set(tandor_precompile_client
-    client/app/account/login_service.h client/app/connectivity/internet_required_service.h client/app/service_locator.h
-    client/app/settings/environment_config.h client/backend/backend_caches.h
+    client/accounts/players/player_data.h client/app/account/login_service.h
+    client/app/connectivity/internet_required_service.h client/app/remote_config/remote_config_records.h
+    client/app/service_locator.h client/app/settings/environment_config.h client/backend/backend_caches.h
     client/backend/competition/leaderboard_rest_api.h client/backend/payment/payment_data.h
     client/backend/records/betting_round_data.h client/backend/records/nft_image_on_chain.h
     client/competition/deck_view.h client/content/racers/bot_wrapper.h client/kit/kit.h client/race/race_dispatcher.h
