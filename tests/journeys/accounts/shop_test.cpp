@@ -135,6 +135,10 @@ TEST_F(Shop, APodIsBoughtOpenedAndClaimedOnce) {
         OpenThePod();
         Shot("VexelPodsRewardsPopup");
         EXPECT_EQ(driver.TextOf("VexelPodsRewardsPopup/Title"), "You unlocked 3 items!");
+        const auto packs = driver.Find("VexelPodsRewardsPopup")->GetAllInChildren<RewardItemGlimUI>(Search::All);
+        ASSERT_THAT(packs, SizeIs(1));
+        EXPECT_EQ(packs.front()->glimsAmountText->Text(), std::to_string(RARE_PLUS_GLIMS));
+        EXPECT_EQ(packs.front()->packsAmountText->Text(), "1");
         EXPECT_FALSE(driver.CanTap("ClaimNext")) << "Right after a purchase, nothing more is offered.";
         driver.WaitUntil(
             [&] { return PlayersPurchases().size() == bought + 1 && PlayersPurchases().back().state == "closed"; },
