@@ -10,6 +10,7 @@
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/objects/scenes.h"
+#include "platform/engine/video/video_player.h"
 #include "platform/engine/window/window.h"
 #include "tests/support/journey.h"
 
@@ -251,6 +252,14 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
     driver.WaitUntilGone("WATCH A RACE");
     driver.Hover("VideoPlayer");
     Shot("HowToPlayScreen-video");
+    // Stopping goes back to the start, and playing goes on from there.
+    const auto video = driver.Find("VideoPlayer")->Get<VideoPlayer>();
+    driver.WaitUntil([&] { return video->Frame() > 0; }, "the video to move on");
+    driver.Tap("VideoPlayer/Stop");
+    EXPECT_FALSE(video->IsPlaying());
+    EXPECT_EQ(video->Frame(), 0);
+    driver.Tap("VideoPlayer/PlayPause");
+    EXPECT_TRUE(video->IsPlaying());
 
     const std::pair<std::string, std::string> pages[] = {
         {"DECKS", "MIND THE COST"},
