@@ -93,6 +93,19 @@ TEST_F(Collection, AMaskChosenOnPageTwoShowsInTheLobbyAndComesFirstAfterwards) {
     EXPECT_THAT(driver.TextOf("Slots"), testing::StartsWith("Jade Oni WEARING Night Oni"));
 }
 
+TEST_F(Collection, ChoosingAMaskUnselectsTheOneWornBefore) {
+    SignInOwning("masks", 3);
+    Open("MaskButton", "SelectAvatarMaskScreen");
+    EXPECT_EQ(EmptyTiles(), 3);
+    EXPECT_THAT(driver.TextOf("Slots"), testing::StartsWith("Ion Fox WEARING Night Oni"));
+    Choose("Night Oni");
+    EXPECT_EQ(ChosenMask(), "Night Oni");
+    driver.Wait(0.5);
+    const std::string slots = driver.TextOf("Slots");
+    EXPECT_THAT(slots, HasSubstr("Night Oni WEARING"));
+    EXPECT_EQ(slots.find("WEARING"), slots.rfind("WEARING")) << slots;
+}
+
 TEST_F(Collection, APictureThatArrivesLateDoesNotChooseAMask) {
     SignInOwning("masks", 9);
     Open("MaskButton", "SelectAvatarMaskScreen");
