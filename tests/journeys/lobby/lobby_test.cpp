@@ -10,6 +10,7 @@
 #include "client/lobby/navigation/menu_top_bar.h"
 #include "client/lobby/navigation/mute_sounds_behaviour.h"
 #include "client/lobby/navigation/nav_menu.h"
+#include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/objects/scenes.h"
@@ -115,6 +116,15 @@ TEST_F(Lobby, TheTopBarsButtonsGoOffAndOnTogetherAndItShowsHowNearTheRelayIs) {
     driver.WaitUntil([this] { return driver.CanTap("ViewPods"); }, "the pods to be counted again");
     EXPECT_EQ(sandbox.CountRequests("getReceipts"), reads + 1);
     EXPECT_TRUE(driver.CanTap("Logo") && driver.CanTap("BuyTokens"));
+
+    // While a match is sought, no tokens can be bought; a cancel or a failure ends that.
+    const auto matchmaking = ServiceLocator::Get<MatchmakingService>();
+    for (const bool fails : {false, true}) {
+        matchmaking->EventSuccessfullyQueued.Raise();
+        EXPECT_FALSE(driver.CanTap("BuyTokens"));
+        fails ? matchmaking->EventMatchmakingError.Raise("lost") : matchmaking->EventQueueCancelled.Raise();
+        EXPECT_TRUE(driver.CanTap("BuyTokens")) << fails;
+    }
 
     // A hidden counter misses what comes meanwhile, and counts again when it shows.
     sandbox.Fail("getReceipts", Fault::Reply(200, R"({"errorCode":0,"data":[]})").Always());
