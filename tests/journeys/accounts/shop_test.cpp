@@ -413,6 +413,24 @@ TEST_F(Shop, APaidPurchaseOfAProductNoLongerOfferedIsStillDelivered) {
     EXPECT_EQ(sandbox.StorePurchases().back().state, "open");
 }
 
+TEST_F(Shop, ItsTogglesSwitchBetweenTheProductsAndThePlayersPods) {
+    SignInTo(StoreStyle::GooglePlay);
+    OpenShop(ShopTabs::Shop);
+    const auto shop = driver.Find("ShopScreen")->Get<ShopScreen>();
+    const auto showsPods = [&](bool pods) {
+        EXPECT_EQ(shop->vexelPodsTab->GetObject().IsActiveSelf(), pods);
+        EXPECT_EQ(shop->shopTab->GetObject().IsActiveSelf(), !pods);
+        EXPECT_EQ(shop->vexelPodsTabToggle->highlight->IsActiveSelf(), pods);
+        EXPECT_EQ(shop->shopTabToggle->highlight->IsActiveSelf(), !pods);
+    };
+    showsPods(false);
+    driver.Tap("MY PODS");
+    showsPods(true);
+    driver.Tap("PODS FOR SALE");
+    showsPods(false);
+    EXPECT_THROW(shop->OpenTab(2), std::out_of_range);
+}
+
 TEST_F(Shop, TheOddsListEveryProductInTheShopsOrder) {
     SignInTo(StoreStyle::GooglePlay);
     OpenShop(ShopTabs::Shop);
