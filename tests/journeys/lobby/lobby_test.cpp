@@ -111,6 +111,10 @@ TEST_F(Lobby, TheTopBarsButtonsGoOffAndOnTogetherAndItShowsHowNearTheRelayIs) {
     const auto bar = Scenes::Find<MenuTopBar_New>();
     bar->ToggleTandorButton(false);
     for (const char* button : {"Logo", "BuyTokens", "ViewPods"}) EXPECT_FALSE(driver.CanTap(button)) << button;
+    bar->vexelPodViewBar->EnableViewButton();
+    EXPECT_TRUE(driver.CanTap("ViewPods"));
+    EXPECT_EQ(bar->vexelPodViewBar->viewButtonCountText->color, theme::Pink);
+    bar->vexelPodViewBar->DisableViewButton();
     const int reads = sandbox.CountRequests("getReceipts");
     bar->ToggleTandorButton(true);
     driver.WaitUntil([this] { return driver.CanTap("ViewPods"); }, "the pods to be counted again");
