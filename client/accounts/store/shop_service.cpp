@@ -51,7 +51,9 @@ std::vector<ShopItemData> ShopService::SortedByOrder(std::vector<ShopItemData> p
 }
 
 bool ShopService::HasSuitablePaymentMethod(const std::vector<std::string>& paymentMethods) {
-    return std::ranges::find(paymentMethods, std::string(IOS_PAYMENT_METHOD_NAME)) != paymentMethods.end();
+    return std::ranges::any_of(paymentMethods, [](const std::string& method) {
+        return method == IOS_PAYMENT_METHOD_NAME || method == ANDROID_PAYMENT_METHOD_NAME;
+    });
 }
 
 bool ShopService::IsPlusVexelPod(const std::string& supplyPodId) const {

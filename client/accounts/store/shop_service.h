@@ -11,7 +11,9 @@ class PaymentService;
 /// The catalogue that this client offers, from the remote configuration.
 class ShopService : public Tracked, public IShopProductsProvider {
 public:
+    /// Both stores' products are listed under the same payment method.
     static constexpr const char* IOS_PAYMENT_METHOD_NAME = "apple";
+    static constexpr const char* ANDROID_PAYMENT_METHOD_NAME = "apple";
 
     explicit ShopService(Ref<PaymentService> paymentService) : _paymentService(paymentService) {}
 

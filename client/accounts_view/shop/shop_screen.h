@@ -29,6 +29,8 @@ public:
     Ref<VexelPodsTab> vexelPodsTab;
     Ref<ShopToggle> shopTabToggle, vexelPodsTabToggle;
 
+    /// By the tab's number, as its toggle gives it.
+    void OpenTab(int tabIndex) { OpenTab(static_cast<ShopTabs>(tabIndex)); }
     void OpenTab(ShopTabs tab);
     void UpdateToggles(ShopTabs tab);
     void UpdateVexelPodsCount();

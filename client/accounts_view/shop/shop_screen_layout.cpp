@@ -13,8 +13,9 @@ constexpr float POD_SIZE = 210;
 constexpr float POD_AREA_HEIGHT = 300;
 constexpr std::array<const char*, 4> RARITY_TITLES = {"COMMON", "RARE", "LEGENDARY", "EPIC"};
 
-Ref<ShopToggle> AddToggle(ShopScreen& screen, ui::Parent tabs, const std::string& caption, ShopTabs tab) {
-    const auto button = kit::PillButton(tabs, caption).OnClick(screen, [&screen, tab] { screen.OpenTab(tab); });
+Ref<ShopToggle> AddToggle(ShopScreen& screen, ui::Parent tabs, const std::string& caption, int tabIndex) {
+    const auto button =
+        kit::PillButton(tabs, caption).OnClick(screen, [&screen, tabIndex] { screen.OpenTab(tabIndex); });
     const auto toggle = button.With<ShopToggle>();
     toggle->highlight =
         kit::Surface(button, {.color = theme::Cyan, .radius = 3}).At(Bottom, {0, -10}).Size(96, 6).GetObject();
@@ -108,8 +109,8 @@ void BuildLayout(ShopScreen& screen) {
     kit::Text(count, "UNOPENED", theme::Caption);
 
     const auto tabs = kit::Row(page, theme::Gap).Height(72);
-    screen.shopTabToggle = AddToggle(screen, tabs, "PODS FOR SALE", ShopTabs::Shop);
-    screen.vexelPodsTabToggle = AddToggle(screen, tabs, "MY PODS", ShopTabs::VexelPods);
+    screen.shopTabToggle = AddToggle(screen, tabs, "PODS FOR SALE", static_cast<int>(ShopTabs::Shop));
+    screen.vexelPodsTabToggle = AddToggle(screen, tabs, "MY PODS", static_cast<int>(ShopTabs::VexelPods));
 
     const auto content = ui::AddBox(page, "Content").Flex();
     BuildShopTab(screen, content);

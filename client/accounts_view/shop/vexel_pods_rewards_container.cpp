@@ -37,6 +37,13 @@ void RewardItemGlimUI::Configure(const RewardPackage& reward) {
     glimsAmountText->SetLiteralText(std::to_string(glims));
 }
 
+void RewardItemGlimUI::ResetToStartingValues() {
+    glims = 0;
+    packs = 0;
+    packsAmountText->SetLiteralText("0");
+    glimsAmountText->SetLiteralText("0");
+}
+
 void VexelPodsRewardsContainer::ShowRewards(const std::vector<ClaimedReceipt>& claimedReceipts,
                                             const std::vector<RewardReceipt>& rewardReceiptsToClaim,
                                             std::optional<VexelPodRarity> rarity) {

@@ -35,6 +35,8 @@ public:
     int packs = 0;
 
     void Configure(const RewardPackage& reward);
+    /// Back to no packs and no GLIM$.
+    void ResetToStartingValues();
 };
 
 /// The opened pods' contents, one item each.

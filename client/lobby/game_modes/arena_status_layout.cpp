@@ -7,6 +7,11 @@ void ArenaStatusLayout::OnCreate() {
     lockedLayout->timerEndedEvent.Subscribe(*this, &ArenaStatusLayout::OnTimerEnded);
 }
 
+void ArenaStatusLayout::SetWindowTimer(bool isWindowOpened, std::int64_t nextStartTime) {
+    _isWindowOpened = isWindowOpened;
+    _nextStartTime = nextStartTime;
+}
+
 void ArenaStatusLayout::ConfigureButton(Callback<> timeoutEnded) {
     activeTournamentIcon->SetActive(_isWindowOpened && _hasActiveTournament && timeoutEnded);
     if (_isWindowOpened) return;

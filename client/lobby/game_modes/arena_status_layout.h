@@ -15,6 +15,8 @@ public:
     Ref<MultiplayerWindowClosedTimer> lockedLayout;
 
     void SetActiveTournament(bool hasActiveTournament) { _hasActiveTournament = hasActiveTournament; }
+    /// Takes Unix seconds.
+    void SetWindowTimer(bool isWindowOpened, std::int64_t nextStartTime);
 
     /// The tournament's icon shows only when a callback is given.
     void ConfigureButton(Callback<> timeoutEnded);

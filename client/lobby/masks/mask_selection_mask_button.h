@@ -23,6 +23,8 @@ public:
     std::vector<LookPart> parts;
 
     const std::string& MaskName() const { return _maskName; }
+    /// A slot of the page that has no mask to show.
+    bool IsEmpty() const { return _emptyMask; }
 
     /// A mask that is the chosen one, or the only one, confirms itself once its picture is there.
     Task<> SetMask(PlayerMask mask, bool isSelected, SelectedCallback onMaskSelected,

@@ -69,7 +69,7 @@ void SelectAvatarMaskScreen::SetScreen() {
 
 void SelectAvatarMaskScreen::MaskSelected(MaskSelectionMaskButton& tile, const std::string& maskName) {
     for (const auto& other : masksUI) {
-        if (other->MaskName() != tile.MaskName()) other->UnselectMask();
+        if (other->MaskName() != tile.MaskName() && !other->IsEmpty()) other->UnselectMask();
     }
     const auto mask = std::ranges::find(_playerData->playerMasks, maskName, &PlayerMask::maskName);
     if (mask != _playerData->playerMasks.end()) _playerData->SelectMask(*mask);

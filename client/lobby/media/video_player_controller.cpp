@@ -49,6 +49,11 @@ void VideoPlayerController::PauseVideo() {
     videoPlayer->Pause();
 }
 
+void VideoPlayerController::StopVideo() {
+    playPauseImage->sprite = playSprite;
+    videoPlayer->Stop();
+}
+
 void VideoPlayerController::OnPlayPauseButtonClick() {
     if (videoPlayer->IsPlaying())
         PauseVideo();

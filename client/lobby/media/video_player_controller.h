@@ -26,6 +26,8 @@ public:
     void UpdateVideoVolume();
     void PlayVideo();
     void PauseVideo();
+    /// Back to the start.
+    void StopVideo();
     void OnPlayPauseButtonClick();
     void OnFullScreenClick();
     void OnExitFullScreenClick();

@@ -10,6 +10,7 @@ void BuildControls(VideoPlayerController& player) {
 
     const auto play = kit::IconButton(bar, "play").Named("PlayPause");
     player.playPauseImage = play.OnClick(player, &VideoPlayerController::OnPlayPauseButtonClick)->icon;
+    kit::IconButton(bar, "stop").Named("Stop").OnClick(player, &VideoPlayerController::StopVideo);
 
     const auto scrubber = ui::Add<VideoPlayerSliderController>(bar, "Scrubber").Flex().Height(theme::TouchSize);
     player.videoPlayerSliderController = scrubber.AsColumn().Justify(ui::Align::Center);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/lobby/navigation/network_signal_widget.h"
 #include "client/lobby/navigation/top_coin_layout_ui.h"
 #include "client/lobby/navigation/top_vexel_pod_bar_ui.h"
 #include "client/screens/buttons/basic_button.h"
@@ -18,6 +19,8 @@ public:
     Ref<BasicButton> logoBasicButton;
     Ref<TopCoinLayoutUI> topCoinLayout;
     Ref<TopVexelPodBarUI> vexelPodViewBar;
+    /// How near the relay's nearest region is, after each of their pings.
+    Ref<NetworkSignalWidget> networkSignal;
     Ref<ui::Label> wellcomeText;
     Ref<ui::Graphic> burgerMenuImage;
 
@@ -28,12 +31,18 @@ public:
 
     void OpenMenuTriggered();
     void GameModeTriggered();
+    /// The logo and the buttons of the tokens and the pods.
+    void ToggleTandorButton(bool enable);
     void SetNavigationColor(NavigationColor color);
     void OnHoverEnter() { burgerMenuImage->color = openMenuHoverColor; }
     void OnHoverExit() { burgerMenuImage->color = openMenuNormalColor; }
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowRegionSignal();
 };
 
 void BuildLayout(MenuTopBar_New& bar);

@@ -31,6 +31,15 @@ void BuildMuteButton(MenuTopBar_New& bar, ui::Parent row) {
     bar.ChangeableElements.push_back(button->icon);
 }
 
+void BuildNetworkSignal(MenuTopBar_New& bar, ui::Parent row) {
+    const auto widget = ui::Add<NetworkSignalWidget>(row, "NetworkSignal").AsRow(theme::SmallGap).CenterItems();
+    const auto bars = kit::Row(widget, 4).AlignItems(ui::Align::End).Height(36);
+    for (int level = 0; level < static_cast<int>(NetworkSignalWidget::QUALITY_TEXTS.size()); ++level)
+        widget->networkSignalBars.push_back(kit::Surface(bars, theme::Round(theme::Muted)).Size(6, 12 + 4 * level));
+    widget->networkSignalText = kit::Text(widget, theme::Caption.Sized(22).OneLine()).Width(140);
+    bar.networkSignal = widget;
+}
+
 }  // namespace
 
 void BuildLayout(TopCoinLayoutUI& coins) {
@@ -88,6 +97,7 @@ void BuildLayout(MenuTopBar_New& bar) {
     bar.logoBasicButton = ui::Add<BasicButton>(row, "Logo").AsRow().OnClick(bar, &MenuTopBar_New::GameModeTriggered);
     kit::Logo(bar.logoBasicButton);
     bar.wellcomeText = kit::Text(row, theme::Caption.Sized(26)).Flex().Margin({theme::LargeGap, 0});
+    BuildNetworkSignal(bar, row);
 
     bar.topCoinLayout = ui::Add<TopCoinLayoutUI>(row, "Tokens");
     BuildLayout(*bar.topCoinLayout);

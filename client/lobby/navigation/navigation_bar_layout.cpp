@@ -2,6 +2,7 @@
 
 #include "client/kit/kit.h"
 #include "client/lobby/navigation/navigation_bar.h"
+#include "client/lobby/sprites/text_widgets.h"
 #include "client/screens/buttons/basic_button.h"
 
 namespace tandor {
@@ -12,7 +13,14 @@ ui::Node<BasicButton> Tab(ui::Parent row, const std::string& caption, const std:
     const auto tab = ui::Add<BasicButton>(row, caption).Width(224).AsColumn(4).CenterItems();
     kit::AddFace(*tab, theme::Plain);
     kit::Icon(tab, icon, 56, ink);
-    kit::Text(tab, caption, theme::Caption.In(ink));
+    const auto label = kit::Text(tab, caption, theme::Caption.In(ink));
+    // A tab that leads elsewhere lights its caption under the pointer.
+    if (!isCurrent) {
+        const auto coloring = label.With<TextColoring>();
+        coloring->thisText = label;
+        tab->OnPointerEnterEvent.Subscribe(coloring, [coloring] { coloring->ChangeColor(theme::Text); });
+        tab->OnPointerExitEvent.Subscribe(coloring, [coloring, ink] { coloring->ChangeColor(ink); });
+    }
     if (isCurrent)
         kit::Surface(tab, {.color = ink, .radius = ui::ROUND, .glow = {ink.WithAlpha(0.5f), 16}})
             .At(ui::Anchor::Top)

@@ -26,8 +26,9 @@ void TopCoinLayoutUI::OnEnable() {
         *this, &TopCoinLayoutUI::OnTokenBalancesUpdatedHandler);
     if (const auto matchmaking = ServiceLocator::TryGet<MatchmakingService>()) {
         matchmaking->EventSuccessfullyQueued.Subscribe(*this, &TopCoinLayoutUI::DisableBuyButton);
-        matchmaking->EventQueueCancelled.Subscribe(*this, &TopCoinLayoutUI::EnableBuyButton);
-        matchmaking->EventMatchmakingError.Subscribe(*this, &TopCoinLayoutUI::EnableBuyButton);
+        matchmaking->EventQueueCancelled.Subscribe(*this, [this] { EnableBuyButton(); });
+        matchmaking->EventMatchmakingError.Subscribe(*this,
+                                                     [this](const std::string& error) { EnableBuyButton(error); });
     }
 
     OnTokenBalancesUpdatedHandler();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "client/screens/buttons/basic_button.h"
 #include "platform/engine/ui/widgets/control.h"
 #include "platform/engine/ui/widgets/label.h"
@@ -20,6 +22,8 @@ public:
     /// These act on the refresh button too.
     void ToggleBuyButton(bool enable);
     void EnableBuyButton() { ToggleBuyButton(true); }
+    /// After a failed search, whatever went wrong.
+    void EnableBuyButton(const std::string&) { EnableBuyButton(); }
     void DisableBuyButton() { ToggleBuyButton(false); }
 
     void OnHoverEnter() { OfferRefresh(true); }

@@ -29,6 +29,15 @@ void TopVexelPodBarUI::Show() {
     if (!Backend()->PlayfabID().empty()) LoadVexelPodsFromServer();
 }
 
+void TopVexelPodBarUI::Hide() {
+    Backend()->OnRewardReceiptsUpdated.Unsubscribe(*this);
+    StopAllRoutines();
+}
+
+void TopVexelPodBarUI::ToggleViewButton(bool enable) {
+    enable ? LoadVexelPodsFromServer() : DisableViewButton();
+}
+
 void TopVexelPodBarUI::LoadVexelPodsFromServer() {
     Backend()->UpdateRewardReceipts({*this, [this](bool success, const std::string&, const auto& receipts) {
                                          if (success) SetPodsAmount(static_cast<int>(receipts.size()));

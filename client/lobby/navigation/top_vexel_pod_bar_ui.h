@@ -16,9 +16,14 @@ public:
     Ref<Object> tooltip, mainText, refreshButton, waitingIcon;
 
     void Show();
+    /// Stops following the pods until the next `Show`.
+    void Hide();
 
+    /// Enabling loads the pods, and the button comes on if there are any.
+    void ToggleViewButton(bool enable);
     void LoadVexelPodsFromServer();
     void SetPodsAmount(int amount);
+    void EnableViewButton() { SetViewButtonLook(true); }
     void DisableViewButton() { SetViewButtonLook(false); }
     void ShowTooltip() { tooltip->SetActive(true); }
     void HideTooltip() { tooltip->SetActive(false); }

@@ -1,6 +1,7 @@
 #include "client/kit/kit.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/lobby/race_loading/race_loading_screen_live_event_layout.h"
+#include "client/lobby/sprites/text_widgets.h"
 #include "client/screens/widgets/remote_raw_image.h"
 
 namespace tandor {
@@ -65,13 +66,22 @@ Ref<RaceLoadingScreenLiveEventLayout> AddBets(ui::Parent parent) {
     return bets;
 }
 
+void AddVersus(ui::Parent sides) {
+    constexpr theme::TextLook INK = theme::Display.Sized(180).Centered();
+    const auto versus = ui::AddBox(sides, "Versus").Size(300, 220);
+    const auto shadow = versus.With<TextWithShadow>();
+    shadow->text2 = kit::Text(versus, INK.In(theme::Night)).At(Anchor::Center, {10, -10}).Size(300, 220);
+    shadow->text1 = kit::Text(versus, INK.In(theme::Amber)).Fill();
+    shadow->ChangeText("VS");
+}
+
 }  // namespace
 
 void BuildLayout(RaceLoadingScreen& screen) {
     kit::Backdrop(screen);
     const auto sides = kit::Row(screen, 72).At(Anchor::Center, {0, 110});
     AddPlayer<RaceLoadingUserAvatarData>(screen, sides, UserTypes::user1, "CHALLENGER", theme::Cyan);
-    kit::Text(sides, "VS", theme::Display.Sized(180).In(theme::Amber).Centered()).Width(300);
+    AddVersus(sides);
 
     const auto rival = AddPlayer<RaceLoadingOpponentAvatarData>(screen, sides, UserTypes::user2, "RIVAL", theme::Pink);
     rival.slot->avatarDownloading = kit::Spinner(rival.portrait, 96, theme::Pink).GetObject();

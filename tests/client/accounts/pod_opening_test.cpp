@@ -1,4 +1,6 @@
 #include "client/accounts_view/shop/vexel_pods_opening_popup.h"
+#include "client/accounts_view/shop/vexel_pods_rewards_container.h"
+#include "client/kit/kit.h"
 #include "tests/support/ui_test.h"
 
 namespace tandor::test {
@@ -51,6 +53,30 @@ TEST_F(PodOpening, EveryRarityPlaysItsOwnClipWhichEndsInOneCallback) {
     driver.Wait(4);
     EXPECT_EQ(animator->CurrentState(), OpeningPopUpAnimationHandler::HIDE_ASSETS);
     EXPECT_EQ(endings, 0);
+}
+
+using PodRewards = UiTest;
+
+TEST_F(PodRewards, ACurrencyItemCountsFromZeroAgainOnceReset) {
+    Ref<RewardItemGlimUI> item;
+    canvas.GetObject().AddChild("Glims", [&](Object& root) {
+        const auto column = ui::Edit(root).AsColumn();
+        item = root.Add<RewardItemGlimUI>();
+        item->glimsAmountText = kit::Text(column, theme::Body);
+        item->packsAmountText = kit::Text(column, theme::Body);
+    });
+    const auto shows = [&](const std::string& glims, const std::string& packs) {
+        EXPECT_EQ(item->glimsAmountText->Text(), glims);
+        EXPECT_EQ(item->packsAmountText->Text(), packs);
+    };
+    item->Configure({.rewardType = "glims", .amount = 150});
+    item->Configure({.rewardType = "glims", .amount = 25});
+    shows("175", "2");
+    item->ResetToStartingValues();
+    EXPECT_EQ(std::pair(item->glims, item->packs), std::pair(0, 0));
+    shows("0", "0");
+    item->Configure({.rewardType = "glims", .amount = 40});
+    shows("40", "1");
 }
 
 }  // namespace

@@ -40,6 +40,14 @@ TEST_F(ShopCatalogue, OffersOnlyEnabledProductsPaidWithTheOneWordInTheShopsOrder
     EXPECT_FALSE(shop.GetProduct("A"));
 }
 
+TEST(ShopService, BothPhonesStoresPayWithTheSameWord) {
+    for (const char* method : {ShopService::IOS_PAYMENT_METHOD_NAME, ShopService::ANDROID_PAYMENT_METHOD_NAME}) {
+        EXPECT_STREQ(method, "apple");
+        EXPECT_TRUE(ShopService::HasSuitablePaymentMethod({"card", method}));
+    }
+    EXPECT_FALSE(ShopService::HasSuitablePaymentMethod({"google", "Apple", ""}));
+}
+
 TEST_F(ShopCatalogue, AProductThatIsNotOfferedIsStillKnownAndItsPodsArePlus) {
     EXPECT_TRUE(shop.FindAnyProduct("off"));
     EXPECT_FALSE(shop.FindAnyProduct("gone"));

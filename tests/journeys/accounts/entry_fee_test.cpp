@@ -1,3 +1,4 @@
+#include "client/accounts/auth_and_payment_service.h"
 #include "client/competition/be_tournament_manager.h"
 #include "client/competition/decks_service.h"
 #include "tests/journeys/accounts/accounts_journey.h"
@@ -67,6 +68,14 @@ protected:
     Outcome Finish(const std::string& answer = "APPROVE") {
         GoOnUntil([this] { return outcome.has_value(); }, answer);
         return *outcome;
+    }
+
+    /// The outcome of a payment that must not ask the wallet.
+    Outcome PayUnasked() {
+        BeginPayment();
+        driver.WaitUntil([this] { return outcome || driver.Find("WalletConsentSheet"); }, "the payment", 60);
+        EXPECT_FALSE(driver.Find("WalletConsentSheet")) << "The wallet was asked.";
+        return Finish();
     }
 
     Outcome Pay(const std::string& answer = "APPROVE") {
@@ -176,6 +185,37 @@ TEST_F(EntryFee, ATransactionThatIsRejectedRefusedOrMalformedCostsNothing) {
     WaitForLobby();
     EXPECT_FALSE(ReadsARunningTournament());
     EXPECT_EQ(Pay().message, "Payment canceled");
+    EXPECT_EQ(log.Count("User is not logged in"), 1);
+    ExpectEntries(0);
+}
+
+TEST_F(EntryFee, TheBrowserWalletTakesUpAPaymentThatWasNotUsedWithoutAskingTheWalletAgain) {
+    sandbox.SetSeed("/rules/paymentSettlesAfterSeconds", "3600");
+    SignUpWith(LoginService::Phantom);
+    EXPECT_THAT(Pay().message, HasSubstr("under the time limit"));
+    EXPECT_EQ(sandbox.CountPayments(player.id), 1);
+    const int prepared = sandbox.CountRequests("generateTxEndPoint");
+
+    // The backend points to the payment that is still on its way, which is read once more and answers as it is.
+    EXPECT_THAT(PayUnasked().message, HasSubstr("was not completed"));
+    EXPECT_EQ(log.Count("Unused payment found"), 1);
+    EXPECT_EQ(sandbox.CountRequests("generateTxEndPoint"), prepared + 1);
+
+    // Once it is confirmed, it is found before anything is prepared.
+    sandbox.Advance(3600);
+    EXPECT_TRUE(PayUnasked().entered);
+    EXPECT_EQ(sandbox.CountRequests("generateTxEndPoint"), prepared + 1);
+    ExpectEntries(1);
+}
+
+TEST_F(EntryFee, TheBrowserWalletsLogOutEndsItsSessionAndLeavesNothingToSignWith) {
+    SignUpWith(LoginService::Phantom);
+    EXPECT_TRUE(ProtectedStore::Get("LocalWallet.Session"));
+    AuthAndPaymentService::FindService(LoginService::Phantom)->Logout();
+    EXPECT_FALSE(ProtectedStore::Get("LocalWallet.Session"));
+
+    // The backend's session is still there, and the wallet is no longer.
+    EXPECT_EQ(PayUnasked().message, "Payment canceled");
     EXPECT_EQ(log.Count("User is not logged in"), 1);
     ExpectEntries(0);
 }

@@ -135,6 +135,10 @@ TEST_F(Shop, APodIsBoughtOpenedAndClaimedOnce) {
         OpenThePod();
         Shot("VexelPodsRewardsPopup");
         EXPECT_EQ(driver.TextOf("VexelPodsRewardsPopup/Title"), "You unlocked 3 items!");
+        const auto packs = driver.Find("VexelPodsRewardsPopup")->GetAllInChildren<RewardItemGlimUI>(Search::All);
+        ASSERT_THAT(packs, SizeIs(1));
+        EXPECT_EQ(packs.front()->glimsAmountText->Text(), std::to_string(RARE_PLUS_GLIMS));
+        EXPECT_EQ(packs.front()->packsAmountText->Text(), "1");
         EXPECT_FALSE(driver.CanTap("ClaimNext")) << "Right after a purchase, nothing more is offered.";
         driver.WaitUntil(
             [&] { return PlayersPurchases().size() == bought + 1 && PlayersPurchases().back().state == "closed"; },
@@ -407,6 +411,24 @@ TEST_F(Shop, APaidPurchaseOfAProductNoLongerOfferedIsStillDelivered) {
     driver.Wait(3);
     EXPECT_EQ(log.Count("specified SKU = 'tandor.pod.epic'"), 1);
     EXPECT_EQ(sandbox.StorePurchases().back().state, "open");
+}
+
+TEST_F(Shop, ItsTogglesSwitchBetweenTheProductsAndThePlayersPods) {
+    SignInTo(StoreStyle::GooglePlay);
+    OpenShop(ShopTabs::Shop);
+    const auto shop = driver.Find("ShopScreen")->Get<ShopScreen>();
+    const auto showsPods = [&](bool pods) {
+        EXPECT_EQ(shop->vexelPodsTab->GetObject().IsActiveSelf(), pods);
+        EXPECT_EQ(shop->shopTab->GetObject().IsActiveSelf(), !pods);
+        EXPECT_EQ(shop->vexelPodsTabToggle->highlight->IsActiveSelf(), pods);
+        EXPECT_EQ(shop->shopTabToggle->highlight->IsActiveSelf(), !pods);
+    };
+    showsPods(false);
+    driver.Tap("MY PODS");
+    showsPods(true);
+    driver.Tap("PODS FOR SALE");
+    showsPods(false);
+    EXPECT_THROW(shop->OpenTab(2), std::out_of_range);
 }
 
 TEST_F(Shop, TheOddsListEveryProductInTheShopsOrder) {

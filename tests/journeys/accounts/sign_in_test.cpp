@@ -100,6 +100,34 @@ TEST_F(SigningIn, CancellingOrRejectingLeavesTheLoginScreenReadyForAnotherTry) {
     driver.WaitForText("CHOOSE YOUR HANDLE");
 }
 
+TEST_F(SigningIn, TheBrowserWalletTurnsASecondSignInAwayWhileTheFirstWaitsForTheWallet) {
+    Start();
+    driver.TapWhenReady("Phantom Wallet");
+    driver.WaitForText("CONNECT WALLET");
+
+    const Tracked listener;
+    std::vector<std::string> notices;
+    int outcomes = 0;
+    const Task<bool> again = AuthAndPaymentService::FindService(LoginService::Phantom)
+                                 ->Login(
+                                     [&outcomes](bool, std::string) {
+                                         ++outcomes;
+                                         return Task<>{};
+                                     },
+                                     {listener, [&notices](bool success, const std::string& text) {
+                                          notices.push_back(Format("{0} {1}", success, text));
+                                      }});
+    ASSERT_TRUE(again.IsDone());
+    EXPECT_FALSE(again.Result());
+    EXPECT_THAT(notices, testing::ElementsAre("False Login in progress"));
+    EXPECT_EQ(outcomes, 0);
+
+    AnswerWallet("CONNECT WALLET");
+    AnswerWallet("SIGN MESSAGE");
+    driver.WaitForText("CHOOSE YOUR HANDLE");
+    EXPECT_EQ(sandbox.CountRequests("signInEndPoint"), 1);
+}
+
 TEST_F(SigningIn, WhicheverStepFailsThePlayerIsToldAndCanTryAgain) {
     const struct {
         LoginService provider;

@@ -2,6 +2,7 @@
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/content/avatars/custom_drivon_data_container.h"
 #include "client/content/racers/drivon_data.h"
+#include "client/lobby/masks/select_avatar_mask_screen.h"
 #include "client/lobby/race_loading/race_loading_avatar_data.h"
 #include "client/lobby/racers/player_data_provider.h"
 #include "client/lobby/racers/racer_portrait.h"
@@ -56,6 +57,11 @@ protected:
     }
 
     static std::string ChosenMask() { return PlayerDataProvider::Get()->selectedMask->maskName; }
+
+    std::ptrdiff_t EmptyTiles() {
+        const auto& tiles = driver.Find("SelectAvatarMaskScreen")->Get<SelectAvatarMaskScreen>()->masksUI;
+        return std::ranges::count_if(tiles, [](const auto& tile) { return tile->IsEmpty(); });
+    }
 };
 
 TEST_F(Collection, AMaskChosenOnPageTwoShowsInTheLobbyAndComesFirstAfterwards) {
@@ -68,6 +74,12 @@ TEST_F(Collection, AMaskChosenOnPageTwoShowsInTheLobbyAndComesFirstAfterwards) {
     driver.Tap("Next");
     WaitForPictures();
     EXPECT_EQ(driver.TextOf("Page"), "2 OF 2");
+    EXPECT_EQ(EmptyTiles(), 3);
+    driver.Tap("Previous");
+    WaitForPictures();
+    EXPECT_EQ(EmptyTiles(), 0);
+    driver.Tap("Next");
+    WaitForPictures();
     EXPECT_FALSE(driver.Shows("Glitch Skull"));
     Choose("Jade Oni");
     EXPECT_EQ(ChosenMask(), "Jade Oni");
@@ -79,6 +91,19 @@ TEST_F(Collection, AMaskChosenOnPageTwoShowsInTheLobbyAndComesFirstAfterwards) {
     EXPECT_FALSE(driver.Find("MaskButton/PictureError"));
     Open("MaskButton", "SelectAvatarMaskScreen");
     EXPECT_THAT(driver.TextOf("Slots"), testing::StartsWith("Jade Oni WEARING Night Oni"));
+}
+
+TEST_F(Collection, ChoosingAMaskUnselectsTheOneWornBefore) {
+    SignInOwning("masks", 3);
+    Open("MaskButton", "SelectAvatarMaskScreen");
+    EXPECT_EQ(EmptyTiles(), 3);
+    EXPECT_THAT(driver.TextOf("Slots"), testing::StartsWith("Ion Fox WEARING Night Oni"));
+    Choose("Night Oni");
+    EXPECT_EQ(ChosenMask(), "Night Oni");
+    driver.Wait(0.5);
+    const std::string slots = driver.TextOf("Slots");
+    EXPECT_THAT(slots, HasSubstr("Night Oni WEARING"));
+    EXPECT_EQ(slots.find("WEARING"), slots.rfind("WEARING")) << slots;
 }
 
 TEST_F(Collection, APictureThatArrivesLateDoesNotChooseAMask) {

@@ -2,14 +2,19 @@
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
+#include "client/backend/be_services_manager.h"
+#include "client/kit/theme.h"
 #include "client/lobby/how_to_play/ftue_screen.h"
 #include "client/lobby/how_to_play/how_to_play_slides.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"
+#include "client/lobby/navigation/menu_top_bar.h"
 #include "client/lobby/navigation/mute_sounds_behaviour.h"
 #include "client/lobby/navigation/nav_menu.h"
+#include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/objects/scenes.h"
+#include "platform/engine/video/video_player.h"
 #include "platform/engine/window/window.h"
 #include "tests/support/journey.h"
 
@@ -94,6 +99,54 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     driver.TapWhenReady("GameModes/BACK");
     driver.WaitUntil([this] { return driver.CanTap("PLAY NOW"); }, "the lobby's buttons");
     EXPECT_FALSE(driver.Find("GameModes"));
+}
+
+TEST_F(Lobby, TheTopBarsButtonsGoOffAndOnTogetherAndItShowsHowNearTheRelayIs) {
+    const SandboxPlayer player = sandbox.AddPlayer("Comet");
+    sandbox.AddRace(player.id, "arena_01", RaceResult::Won);
+    SignIn();
+    WaitForTextOf("PodCount", "1");
+    WaitForTextOf("NetworkSignal", "Excellent!");
+
+    const auto bar = Scenes::Find<MenuTopBar_New>();
+    bar->ToggleTandorButton(false);
+    for (const char* button : {"Logo", "BuyTokens", "ViewPods"}) EXPECT_FALSE(driver.CanTap(button)) << button;
+    bar->vexelPodViewBar->EnableViewButton();
+    EXPECT_TRUE(driver.CanTap("ViewPods"));
+    EXPECT_EQ(bar->vexelPodViewBar->viewButtonCountText->color, theme::Pink);
+    bar->vexelPodViewBar->DisableViewButton();
+    const int reads = sandbox.CountRequests("getReceipts");
+    bar->ToggleTandorButton(true);
+    driver.WaitUntil([this] { return driver.CanTap("ViewPods"); }, "the pods to be counted again");
+    EXPECT_EQ(sandbox.CountRequests("getReceipts"), reads + 1);
+    EXPECT_TRUE(driver.CanTap("Logo") && driver.CanTap("BuyTokens"));
+
+    // While a match is sought, no tokens can be bought; a cancel or a failure ends that.
+    const auto matchmaking = ServiceLocator::Get<MatchmakingService>();
+    for (const bool fails : {false, true}) {
+        matchmaking->EventSuccessfullyQueued.Raise();
+        EXPECT_FALSE(driver.CanTap("BuyTokens"));
+        fails ? matchmaking->EventMatchmakingError.Raise("lost") : matchmaking->EventQueueCancelled.Raise();
+        EXPECT_TRUE(driver.CanTap("BuyTokens")) << fails;
+    }
+
+    // A hidden counter misses what comes meanwhile, and counts again when it shows.
+    sandbox.Fail("getReceipts", Fault::Reply(200, R"({"errorCode":0,"data":[]})").Always());
+    bar->vexelPodViewBar->Hide();
+    ServiceLocator::Get<BEServicesManager>()->UpdateReceipts();
+    driver.WaitUntil([this, reads] { return sandbox.CountRequests("getReceipts") == reads + 2; }, "the receipts");
+    driver.Wait(1);
+    EXPECT_EQ(driver.TextOf("PodCount"), "1");
+    bar->vexelPodViewBar->Show();
+    WaitForTextOf("PodCount", "0");
+
+    // A tab that leads elsewhere lights its caption under the pointer.
+    const auto caption = driver.Find("NavigationBar/RACERS")->GetInChildren<ui::Label>(Search::All);
+    EXPECT_EQ(caption->color, theme::Muted);
+    driver.Hover("NavigationBar/RACERS");
+    EXPECT_EQ(caption->color, theme::Text);
+    driver.MoveTo({10, 540});
+    EXPECT_EQ(caption->color, theme::Muted);
 }
 
 TEST_F(Lobby, KeepsMultiplayerOffWhileItsWindowIsClosed) {
@@ -251,6 +304,14 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
     driver.WaitUntilGone("WATCH A RACE");
     driver.Hover("VideoPlayer");
     Shot("HowToPlayScreen-video");
+    // Stopping goes back to the start, and playing goes on from there.
+    const auto video = driver.Find("VideoPlayer")->Get<VideoPlayer>();
+    driver.WaitUntil([&] { return video->Frame() > 0; }, "the video to move on");
+    driver.Tap("VideoPlayer/Stop");
+    EXPECT_FALSE(video->IsPlaying());
+    EXPECT_EQ(video->Frame(), 0);
+    driver.Tap("VideoPlayer/PlayPause");
+    EXPECT_TRUE(video->IsPlaying());
 
     const std::pair<std::string, std::string> pages[] = {
         {"DECKS", "MIND THE COST"},

@@ -4,6 +4,7 @@
 #include "client/content/racers/drivon_wrapper.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/lobby/race_loading/race_loading_screen_live_event_layout.h"
+#include "client/lobby/sprites/text_widgets.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
 #include "client/screens/tandor_screen_manager.h"
@@ -39,6 +40,9 @@ TEST_F(RaceLoading, TheVersusScreenStandsUntilTheSceneIsUp) {
     driver.WaitUntil([&] { return mask() && mask()->avatarImage->sprite; }, "the player's mask");
     driver.Wait(2.5);
     EXPECT_TRUE(driver.Shows("TestRacer") && driver.Shows("C-Bot"));
+    const auto versus = driver.Find("RaceLoadingScreen/Versus")->Get<TextWithShadow>();
+    EXPECT_EQ(versus->text1->Text(), "VS");
+    EXPECT_EQ(versus->text2->Text(), "VS");
     Shot("RaceLoadingScreen");
 
     sandbox.ClearFaults();
