@@ -172,7 +172,7 @@ public:
 
     // The page that hosts the browser build.
 
-    /// True unless the page says that the alpha test is closed to the player.
+    /// Always, from `Initialize` on, unless the page says that the alpha test is closed to the player.
     bool IsAlphaAvailable() const;
     /// Empty on the phone.
     const std::string& DailyClaimYourGLIMS() const;
