@@ -60,6 +60,10 @@ void AnalyticsManager::Listen() {
         *this, [this](int rank) { SendRaceFinishedEvent(rank, *_raceStatisticsProvider); });
 
     if (_beServicesManager) {
+        _beServicesManager->SignedInByPage.Subscribe(*this, [this](LoginService service) {
+            SendLoginStartedEvent(service);
+            SendLoginFinishedEvent(true);
+        });
         _beServicesManager->PlayerLoggingOut.Subscribe(*this, &AnalyticsManager::SendLogOutEvent);
     }
     BETournamentManager::OpponentStillRacing().Subscribe(
@@ -89,6 +93,7 @@ void AnalyticsManager::StopListening() {
     RaceSceneSimulationManager::RaceStarted().Unsubscribe(*this);
     RaceSceneSimulationManager::RaceFinished().Unsubscribe(*this);
     if (_beServicesManager) {
+        _beServicesManager->SignedInByPage.Unsubscribe(*this);
         _beServicesManager->PlayerLoggingOut.Unsubscribe(*this);
     }
     BETournamentManager::OpponentStillRacing().Unsubscribe(*this);

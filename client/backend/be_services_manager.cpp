@@ -58,8 +58,29 @@ Task<> BEServicesManager::LoginSucceed() {
     TimeService::Init(*this);
 }
 
+bool BEServicesManager::IsAlphaAvailable() const {
+    return _tandorObject->tandorData.tandor.alphaAvailable;
+}
+
 const std::string& BEServicesManager::DailyClaimYourGLIMS() const {
     return _tandorObject->tandorData.user.rewardAmount;
+}
+
+void BEServicesManager::EndAlphaPreview() {
+    mobileInteraction->EndAlphaPreview();
+}
+
+void BEServicesManager::UpdateTandorObjectWebGL() {
+    // Never logged: the page's account object may hold the wallet's secrets as well.
+    *_tandorObject = {ReadJson<TandorData>(browserInteraction->GetWindowTandor())};
+    const User& user = _tandorObject->tandorData.user;
+    const LoginService service =
+        user.primaryWalletType == PhantomWalletType ? LoginService::Phantom : LoginService::Fractal;
+    SignedInByPage.Raise(service);
+    CustodialWalletServicesManager::SetCustodialWallet(
+        std::make_shared<CustodialWallet>(service, user.entityId, user.walletAddress, user.primaryWalletType,
+                                          user.playerHandle, "", user.playerId, 0, user.entityId));
+    ArenasAvailabilities = _tandorObject->tandorData.tandor.arenas;
 }
 
 void BEServicesManager::LogOut() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/account/login_service.h"
 #include "client/app/time/time_service.h"
 #include "client/backend/backend_caches.h"
 #include "client/backend/browser_pages.h"
@@ -29,6 +30,7 @@
 
 namespace tandor {
 
+class BrowserInteraction;
 class MobileInteraction;
 class RestApiServicesManager;
 struct PlayerProfileData;
@@ -47,10 +49,14 @@ class BEServicesManager : public Component,
                           public LiveEventBackend,
                           public RewardsBackend {
 public:
+    /// The wallet type that marks a browser wallet.
+    static constexpr const char* PhantomWalletType = "external";
+
     BEServicesManager();
     ~BEServicesManager() override;
 
     Ref<MobileInteraction> mobileInteraction;
+    Ref<BrowserInteraction> browserInteraction;
     Ref<RestApiServicesManager> restApiServicesManager;
 
     /// The deck that the player enters arenas with, or none. The start-up gives the one that `DecksService` selected.
@@ -69,6 +75,8 @@ public:
     Event<> ServerLoginFinished;
     /// The load after a sign-in has ended, however its requests fared.
     Event<> PlayerLoggedIn;
+    /// The page that the client runs in had the player signed in with this service.
+    Event<LoginService> SignedInByPage;
     /// Raised as `LogOut` begins.
     Event<> PlayerLoggingOut;
     /// The player has logged out of the wallet; what was kept for them goes, and the sign-in providers sign out.
@@ -164,8 +172,13 @@ public:
 
     // The page that hosts the browser build.
 
+    /// Always, from `Initialize` on, unless the page says that the alpha test is closed to the player.
+    bool IsAlphaAvailable() const;
     /// Empty on the phone.
     const std::string& DailyClaimYourGLIMS() const;
+    void EndAlphaPreview();
+    /// Takes over the account that the page has signed in. Throws JsonError, with nothing changed, for a malformed one.
+    void UpdateTandorObjectWebGL();
 
     // Pages. Those that open in the system's browser are the `BrowserPages`.
 

@@ -30,6 +30,10 @@ void BrowserPages::GoToMagicEdenPage() {
     SystemBrowser::Open(Environment().GetBuyMaskUrl());
 }
 
+void BrowserPages::OpenTokenCashierWebPage() {
+    SystemBrowser::Open(Environment().GetTokenUrl());
+}
+
 void BrowserPages::InviteAFriend() {
     SystemBrowser::Open(Environment().GetInviteUrl());
 }

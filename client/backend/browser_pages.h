@@ -11,6 +11,7 @@ public:
     virtual void GoToOrvanePage();
     void OpenDiscordInviteLink();
     void GoToMagicEdenPage();
+    void OpenTokenCashierWebPage();
     void InviteAFriend();
     void GoTOFAQ();
     void SendFeedback();

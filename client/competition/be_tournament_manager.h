@@ -28,6 +28,8 @@ public:
     /// Whether the player may go on, a message, and whether the fee was paid just now.
     using PaymentCallback = Callback<bool, const std::string&, bool>;
 
+    Event<> replayMatch;
+    Event<> webGlPageCloseAttempt;
     /// The check found a race of the player's still open in a player-versus-player arena.
     static Event<>& OpponentStillRacing();
 
@@ -40,6 +42,10 @@ public:
 
     static bool IsOutOfCoins();
     static bool CanPayFee();
+
+    // For the page that hosts the browser build, which calls them by name.
+    void ReplayMatch() const { replayMatch.Raise(); }
+    void WebGlPageCloseAttempt() const { webGlPageCloseAttempt.Raise(); }
 
     static Task<> CheckAddressables();
     static Task<> CheckTrackDownloaded(TournamentData tournament);

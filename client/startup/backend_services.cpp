@@ -13,6 +13,7 @@ Ref<BEServicesManager> AddBackendServices(Object& scene) {
     Object& object = backend->GetObject();
     backend->restApiServicesManager = object.Add<RestApiServicesManager>();
     backend->mobileInteraction = object.Add<MobileInteraction>();
+    backend->browserInteraction = object.Add<BrowserInteraction>();
     return backend;
 }
 

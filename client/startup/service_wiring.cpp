@@ -38,6 +38,9 @@ void OpenTheLobby() {
 void WireAccounts(BEServicesManager& backend) {
     AuthAndPaymentService::InstallKits({MakeSocialSignIn, MakeCloudAuth, MakeWalletConnection});
     backend.Initializing.Subscribe(backend, AuthAndPaymentService::InitServices);
+    backend.SignedInByPage.Subscribe(backend, [](LoginService service) {
+        AuthAndPaymentService::SelectService(AuthAndPaymentService::FindService(service));
+    });
 
     MobileInteraction& host = *backend.mobileInteraction;
     host.LoggingOutOfWallet.Subscribe(host, AuthAndPaymentService::Logout);

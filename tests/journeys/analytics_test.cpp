@@ -180,6 +180,7 @@ TEST_F(Analytics, WhatTheServicesAndTheRaceTellIsReportedInItsOrder) {
     const auto matchmaking = ServiceLocator::Get<MatchmakingService>();
     const auto payments = ServiceLocator::Get<PaymentService>();
 
+    Backend()->SignedInByPage.Raise(LoginService::Phantom);
     BETournamentManager::OpponentStillRacing().Raise();
     SendConnectionFlow("race-load", "load-completed");
     matchmaking->EventSuccessfullyQueued.Raise();
@@ -197,11 +198,12 @@ TEST_F(Analytics, WhatTheServicesAndTheRaceTellIsReportedInItsOrder) {
     std::vector<std::string> ids;
     for (const Json& event : Events("")) ids.push_back(event["event_id"].As<std::string>());
     std::erase_if(ids, [](const std::string& id) { return id.starts_with("screen:") || id == "first_screen_shown"; });
-    EXPECT_THAT(
-        ids, ElementsAre("arena_02:matchmaking:in-progress", "arena_02:race-load:load-completed",
-                         "arena_02:matchmaking:started", "arena_02:matchmaking:canceled", "arena_02:matchmaking:error",
-                         "arena_02:matchmaking:done", "arena_02:race:started", "iap-store:initialization:failed",
-                         "payment:restore:started:sku-1", "payment:restore:finished:sku-1:False", "logout"));
+    EXPECT_THAT(ids,
+                ElementsAre("login:started:Phantom", "login:finished:Phantom", "arena_02:matchmaking:in-progress",
+                            "arena_02:race-load:load-completed", "arena_02:matchmaking:started",
+                            "arena_02:matchmaking:canceled", "arena_02:matchmaking:error", "arena_02:matchmaking:done",
+                            "arena_02:race:started", "iap-store:initialization:failed", "payment:restore:started:sku-1",
+                            "payment:restore:finished:sku-1:False", "logout"));
     EXPECT_EQ(Events("arena_02:matchmaking:error").at(0)["error_message"], Json("Broken"));
     EXPECT_EQ(Events("payment:restore:finished").at(0)["error"], Json("Lost"));
     EXPECT_EQ(Entries("player-race-end").at(0)["rank"], Json("2"));

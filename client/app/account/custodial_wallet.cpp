@@ -61,6 +61,10 @@ void CustodialWallet::SetPrimaryWalletAddress(std::string address) {
     Change("PrimaryWalletAddress", _primaryWalletAddress, std::move(address));
 }
 
+void CustodialWallet::SetPrimaryWalletType(std::string type) {
+    Change("PrimaryWalletType", _primaryWalletType, std::move(type));
+}
+
 void CustodialWallet::SetEmail(std::string email) {
     Change("Email", _email, std::move(email));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "client/app/account/login_service.h"
 
@@ -18,8 +19,13 @@ public:
                              std::string playerHandle = {}, std::string email = {}, std::string playfabId = {},
                              float glimsBalance = 0, std::string entityId = {}, std::string tndToken = {});
 
+    tandor::LoginService LoginService() const { return _loginService; }
     const std::string& TandorUserId() const { return _tandorUserId; }
+    const std::string& PrimaryWalletAddress() const { return _primaryWalletAddress; }
+    /// The primary wallet address, which requests carry as the wallet's public key.
     const std::string& PubKey() const { return _primaryWalletAddress; }
+    const std::string& PrimaryWalletType() const { return _primaryWalletType; }
+    const std::string& Email() const { return _email; }
     const std::string& PlayfabId() const { return _playfabId; }
     const std::string& EntityId() const { return _entityId; }
     const std::string& PlayerHandle() const { return _playerHandle; }
@@ -31,6 +37,9 @@ public:
     void SetLoginService(tandor::LoginService service);
     void SetTandorUserId(std::string id);
     void SetPrimaryWalletAddress(std::string address);
+    /// The same as `SetPrimaryWalletAddress`.
+    void SetPrimaryPubKey(std::string key) { SetPrimaryWalletAddress(std::move(key)); }
+    void SetPrimaryWalletType(std::string type);
     void SetEmail(std::string email);
     void SetPlayfabID(std::string id);
     void SetEntityId(std::string id);

@@ -6,6 +6,15 @@
 
 namespace tandor {
 
+std::string MobileInteraction::GetWindowTandor() {
+    Log::Error("GetWindowTandor - NOT IMPLEMENTED ON MOBILE. Returnbing null");
+    return {};
+}
+
+void MobileInteraction::EndAlphaPreview() {
+    Log::Info("[EditorInteraction] Alpha is not available anymore :(");
+}
+
 void MobileInteraction::LogOutUserFromWallet() {
     Log::Info("[MobileInteraction] Logging Out user from wallet...");
     LoggingOutOfWallet.Raise();

@@ -27,6 +27,7 @@ public:
     std::string GetCdnUrl() const { return Current().CdnUrl; }
     std::string GetInviteUrl() const { return Current().InviteUrl; }
     std::string GetLiveUrl() const { return Current().LiveUrl; }
+    std::string GetTokenUrl() const { return Current().TokenUrl; }
     std::string GetBaseUrl() const { return Current().BaseUrl; }
     std::string GetOrvaneUrl() const { return Current().OrvaneUrl; }
     std::string GetBuyMaskUrl() const { return Current().BuyMasksUrl; }

@@ -92,6 +92,7 @@ void ArenaLobbyScreen::ConfigureListeners(bool listen) {
     const auto configure = [&](auto& event, void (ArenaLobbyScreen::*handler)()) {
         listen ? event.Subscribe(*this, handler) : event.Unsubscribe(*this, handler);
     };
+    configure(Tournaments()->replayMatch, &ArenaLobbyScreen::ContinueWithPlayTriggeredFlow);
     if (const auto matchmaking = ServiceLocator::TryGet<MatchmakingService>()) {
         configure(matchmaking->EventQueueCancelled, &ArenaLobbyScreen::OnMatchmakingEnded);
         configure(matchmaking->EventMatchmakingError, &ArenaLobbyScreen::OnMatchmakingEnded);

@@ -8,6 +8,7 @@
 #include "client/app/settings/application_settings.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/app/time/tandor_awaiter.h"
+#include "client/competition/be_tournament_manager.h"
 #include "client/race/connection_flow.h"
 #include "client/race/loading/load_race_helper.h"
 #include "client/race/matchmaking/matchmaking_screen_live_event_callbacks.h"
@@ -64,6 +65,7 @@ void MatchmakingOverlay::OnCreate() {
     _matchmakingService = ServiceLocator::TryGet<MatchmakingService>();
     _photonConnectionService = ServiceLocator::TryGet<PhotonConnectionService>();
     _photonRoomService = ServiceLocator::TryGet<PhotonRoomService>();
+    _beTournamentManager = ServiceLocator::TryGet<BETournamentManager>();
 }
 
 void MatchmakingOverlay::OnEnable() {
@@ -99,6 +101,10 @@ void MatchmakingOverlay::ConfigureListeners(bool listen) {
     if (_photonRoomService) {
         configure(_photonRoomService->EventJoinedRoom, &MatchmakingOverlay::OnGameReadyToStart);
         configure(_photonRoomService->EventJoinRoomFailed, &MatchmakingOverlay::OnJoinRoomFailed);
+    }
+    if (_beTournamentManager) {
+        configure(_beTournamentManager->webGlPageCloseAttempt,
+                  &MatchmakingOverlay::MatchmakingOverlay_webGlPageCloseAttempt);
     }
 }
 
@@ -372,6 +378,12 @@ Routine MatchmakingOverlay::ShowPopupDelayed() {
 
 void MatchmakingOverlay::StopPopupShower() {
     _popupShower.Stop();
+}
+
+void MatchmakingOverlay::MatchmakingOverlay_webGlPageCloseAttempt() {
+    StopPopupShower();
+    _autoCanceled = false;
+    CancelWaitAndShowPopup();
 }
 
 void MatchmakingOverlay::CancelWaitAndShowPopup() {

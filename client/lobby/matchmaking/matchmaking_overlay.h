@@ -10,6 +10,7 @@
 namespace tandor {
 
 class BasicButton;
+class BETournamentManager;
 class MatchmakingScreenLiveEventCallbacks;
 class MatchmakingService;
 class PhotonConnectionService;
@@ -91,6 +92,8 @@ private:
     void ContinueToLoadScene();
     void StopTimedRoutines();
 
+    /// The page that hosts the browser build is being closed.
+    void MatchmakingOverlay_webGlPageCloseAttempt();
     Routine ShowPopupDelayed();
     void StopPopupShower();
     void CancelWaitAndShowPopup();
@@ -108,6 +111,7 @@ private:
     Ref<MatchmakingService> _matchmakingService;
     Ref<PhotonConnectionService> _photonConnectionService;
     Ref<PhotonRoomService> _photonRoomService;
+    Ref<BETournamentManager> _beTournamentManager;
     std::string _matchId;
     float _findingOpponentTimeoutAux = 0;
     bool _startTimeout = false;

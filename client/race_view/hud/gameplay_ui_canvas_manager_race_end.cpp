@@ -99,6 +99,8 @@ Routine GameplayUICanvasManager::WaitForTournament(bool playerWon) {
 }
 
 void GameplayUICanvasManager::RaceResultPopupContinueButtonHandler() {
+    // The alpha test may have closed during the race.
+    if (!Backend()->IsAlphaAvailable()) Backend()->EndAlphaPreview();
     ServiceLocator::Get<AudioManager>()->PlayMenuMusic();
     ServiceLocator::Get<MenuLoader>()->LoadMenuScene(/*isLoadFromRace=*/true);
 }

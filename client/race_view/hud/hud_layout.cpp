@@ -113,6 +113,11 @@ void AddHud(Object& scene) {
     const auto loader = root.Add<HUDLoader>();
     loader->mobile = ui::Add<GameplayUICanvasManager>(root, "Mobile").Hidden();
     BuildLayout(*loader->mobile);
+
+    // The browser's HUD is never shown, so of its widgets it is given only its own layout of the hand.
+    loader->webGl = ui::Add<GameplayUICanvasManager>(root, "WebGL").Hidden();
+    loader->webGl->GetObject().Add<ui::Canvas>(HUD_ORDER);
+    AddDesktopHandOfCards(ui::AddBox(*loader->webGl, "Instruments").InSafeArea());
 }
 
 }  // namespace tandor

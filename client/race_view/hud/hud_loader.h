@@ -4,14 +4,16 @@
 
 namespace tandor {
 
-/// Shows the race's HUD, the phone's on every platform, and starts it.
+/// Chooses the race's HUD and starts it. The phone's serves every platform; the browser's stays hidden and unstarted.
 class HUDLoader : public Component {
 public:
     Ref<GameplayUICanvasManager> mobile;
+    Ref<GameplayUICanvasManager> webGl;
 
 protected:
     void OnCreate() override {
         mobile->SetActive(true);
+        webGl->SetActive(false);
         mobile->Init();
     }
 };

@@ -49,6 +49,24 @@ TEST_F(Account, ASessionSurvivesARestartForItsOwnProviderUntilSignOut) {
     EXPECT_EQ(StoredToken(LoginService::Fractal), "");
 }
 
+TEST_F(Account, TheWalletsTwoNamesForItsAddressSetOneFieldAndTellTheChange) {
+    CustodialWallet wallet(LoginService::Phantom, "user", "first", "external", "", "ann@example.com");
+    EXPECT_EQ(wallet.LoginService(), LoginService::Phantom);
+    EXPECT_EQ(wallet.PrimaryWalletType() + wallet.Email(), "externalann@example.com");
+
+    wallet.SetPrimaryPubKey("second");
+    EXPECT_EQ(wallet.PrimaryWalletAddress() + wallet.PubKey(), "secondsecond");
+    wallet.SetPrimaryWalletAddress("third");
+    EXPECT_EQ(wallet.PrimaryWalletAddress() + wallet.PubKey(), "thirdthird");
+    EXPECT_EQ(log.Count("PrimaryWalletAddress changed from first to second"), 1);
+    EXPECT_EQ(log.Count("PrimaryWalletAddress changed from second to third"), 1);
+
+    wallet.SetPrimaryWalletType("custodial");
+    EXPECT_EQ(wallet.PrimaryWalletType(), "custodial");
+    EXPECT_EQ(wallet.PrimaryWalletAddress(), "third");
+    EXPECT_EQ(log.Count("PrimaryWalletType changed from external to custodial"), 1);
+}
+
 TEST_F(Account, AnUpdateIsFetchedFromTheWebSite) {
     const OpenedLinks opened;
     Object::Create("Host")->Add<MobileInteraction>()->UpdateVersion();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/backend/host/web_gl_response_receiver.h"
 #include "client/backend/records/player_profile_data.h"
 #include "client/backend/records/tournaments_data.h"
 #include "tests/support/client_test.h"
@@ -45,6 +46,50 @@ TEST_F(BackendRecords, ARatingIsAnythingThatReadsAsANumber) {
     std::vector<std::optional<int>> ratings;
     for (const char* arena : {"a", "b", "c", "d", "e", "f"}) ratings.push_back(profile.TryGetMMRForArena(arena));
     EXPECT_THAT(ratings, testing::ElementsAre(1200, 8, 31, std::nullopt, INT_MAX, std::nullopt));
+}
+
+TEST_F(BackendRecords, AReceiverThatIsToHearOnceGoesEvenWhenItsCallbackThrows) {
+    AllowLoggedException("heard no");
+    const auto fail = WebGLResponseReceiver::ResultCallback::Unowned(
+        [](bool, const std::string& data) { throw std::runtime_error("heard " + data); });
+    std::string onceName, lastingName;
+    const auto once = WebGLResponseReceiver::Create(onceName, fail, true);
+    const auto lasting = WebGLResponseReceiver::Create(lastingName, fail, false);
+    EXPECT_NE(onceName, lastingName);
+    EXPECT_EQ(onceName.size(), 36u);
+    EXPECT_EQ(lasting->GetObject().name, lastingName);
+
+    once->OnFail("no");
+    lasting->OnSuccess("no");
+    Step();
+    EXPECT_EQ(log.Count("heard no"), 2);
+    EXPECT_FALSE(once);
+    EXPECT_TRUE(lasting);
+}
+
+TEST_F(BackendRecords, AReceiverHandsOnEachAnswerOfThePageWithoutLoggingIt) {
+    std::vector<std::string> heard;
+    const auto note = WebGLResponseReceiver::ResultCallback::Unowned(
+        [&heard](bool success, const std::string& data) { heard.push_back((success ? "yes " : "no ") + data); });
+
+    // Made without a callback, it hears nothing, and goes after the first answer all the same.
+    const auto bare = WebGLResponseReceiver::Create(true);
+    bare->OnSuccess("signature-1");
+    Step();
+    EXPECT_FALSE(bare);
+    EXPECT_EQ(log.Count("data received"), 1);
+
+    const auto lasting = WebGLResponseReceiver::Create(false);
+    lasting->Init(note);
+    EXPECT_EQ(log.Count("WebGLResponseReceiver created: " + lasting->GetObject().name), 1);
+    lasting->OnSuccess("signature-2");
+    lasting->OnFail("session-3");
+    lasting->OnSuccess("signature-4");
+    Step();
+    EXPECT_TRUE(lasting);
+    EXPECT_THAT(heard, testing::ElementsAre("yes signature-2", "no session-3", "yes signature-4"));
+    EXPECT_EQ(log.Count("data received"), 4);
+    for (const char* data : {"signature", "session-3"}) EXPECT_EQ(log.Count(data), 0) << data;
 }
 
 }  // namespace

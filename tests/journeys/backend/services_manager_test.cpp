@@ -1,3 +1,4 @@
+#include "client/accounts/auth_and_payment_service.h"
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/time/time_service.h"
 #include "client/backend/alert_constants.h"
@@ -9,6 +10,7 @@
 #include "client/screens/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "tests/support/backend/backend_journey.h"
+#include "tests/support/hosting_page.h"
 
 namespace tandor::test {
 namespace {
@@ -69,6 +71,55 @@ TEST_F(ServicesManager, SigningInLoadsThePlayersDataAndOpensTheLobby) {
     EXPECT_THAT(LocalPlayer().playerMasks.at(0).maskUrl, testing::StartsWith(sandbox.Url()));
     driver.WaitUntil([this] { return std::abs(TimeService::NowLong() - sandbox.Now()) <= 1; }, "the backend's time");
     EXPECT_EQ(Last("maskMetadata").request.Header("cookie") + Last("maskMetadata").request.Header("x-tnd-pubkey"), "");
+}
+
+TEST_F(ServicesManager, TheHostingPagesAccountIsTakenOverWithTheProviderOfItsWallet) {
+    const Ref<HostingPage> page = HostingPage::Host(Backend());
+    EXPECT_TRUE(Backend().IsAlphaAvailable()) << "The phone's own account object keeps the alpha open.";
+
+    // The phone's host holds no account; a page's account that does not read changes nothing.
+    for (const char* malformed : {"", "{", R"({"user":[]})"}) {
+        page->account = malformed;
+        EXPECT_THROW(Backend().UpdateTandorObjectWebGL(), JsonError) << malformed;
+        EXPECT_EQ(Account().PlayfabId(), player.id);
+        EXPECT_TRUE(Backend().IsAlphaAvailable());
+    }
+    EXPECT_EQ(Object::Create("Phone")->Add<MobileInteraction>()->GetWindowTandor(), "");
+    EXPECT_EQ(log.Count("GetWindowTandor - NOT IMPLEMENTED ON MOBILE. Returnbing null"), 1);
+
+    const std::pair<const char*, LoginService> wallets[] = {
+        {"external", LoginService::Phantom}, {"custodial", LoginService::Fractal}, {"", LoginService::Fractal}};
+    for (const auto& [type, service] : wallets) {
+        page->account = R"({"user":{"playerId":"P","entityId":"E","playerHandle":"Paige","rewardAmount":"12",)"
+                        R"("primaryWalletType":")" +
+                        std::string(type) +
+                        R"(","walletAddress":"W"},)"
+                        R"("tandor":{"alphaAvailable":false,"arenas":[{"itemId":"arena_02","access":"available"}]},)"
+                        R"("solana":{"publicKey":"K","privateKey":"page-secret","accountPassword":"page-secret"}})";
+        Backend().UpdateTandorObjectWebGL();
+        ASSERT_TRUE(AuthAndPaymentService::SelectedService()) << type;
+        EXPECT_EQ(AuthAndPaymentService::SelectedService()->Type(), service) << type;
+        EXPECT_EQ(Account().LoginService(), service) << type;
+        EXPECT_EQ(Account().PrimaryWalletType(), type);
+        EXPECT_EQ(Account().TandorUserId() + Account().PrimaryWalletAddress() + Account().PlayerHandle() +
+                      Account().Email() + Account().PlayfabId() + Account().EntityId() + Account().TndToken(),
+                  "EWPaigePE");
+        EXPECT_EQ(Account().GlimsBalance(), 0);
+        EXPECT_FALSE(Backend().IsAlphaAvailable());
+        EXPECT_EQ(Backend().DailyClaimYourGLIMS(), "12");
+        ASSERT_EQ(Backend().ArenasAvailabilities.size(), 1u);
+        EXPECT_EQ(Backend().ArenasAvailabilities[0].itemId, "arena_02");
+    }
+    EXPECT_EQ(log.Count("page-secret"), 0);
+
+    // The phone's host only tells that the preview is over.
+    Backend().EndAlphaPreview();
+    EXPECT_EQ(log.Count("[EditorInteraction] Alpha is not available anymore :("), 1);
+}
+
+TEST_F(ServicesManager, TheTokenCashierIsTheEnvironmentsPage) {
+    Backend().OpenTokenCashierWebPage();
+    EXPECT_THAT(openedLinks, ElementsAre(sandbox.Setting("TokenUrl")));
 }
 
 TEST_F(ServicesManager, APlayerWithoutAHandleIsAskedForOne) {

@@ -2,6 +2,7 @@
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/backend/alert_constants.h"
 #include "client/backend/be_services_manager.h"
+#include "client/competition/be_tournament_manager.h"
 #include "client/competition/decks_service.h"
 #include "client/lobby/arenas/arena_lobby_screen.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
@@ -261,6 +262,25 @@ TEST_F(ArenaLobby, ARunningTournamentIsResumedWithoutAFeeEvenIfItCouldNotBeReadA
     const Ref<LobbyButton> play = driver.Find("ArenaLobbyScreen")->Get<ArenaLobbyScreen>()->playButton;
     EXPECT_TRUE(play->playNowLayout->IsActiveSelf()) << "The run under way asks for no fee again.";
     EXPECT_FALSE(play->payArenaLayout->IsActiveSelf());
+}
+
+TEST_F(ArenaLobby, TheHostingPageAsksForTheNextMatchOnlyWhileTheLobbyIsOpen) {
+    sandbox.AddRace(player.id, PAID_ARENA, RaceResult::Won);
+    ChooseMode("MULTIPLAYER");
+    WaitForButtons();
+    const auto tournaments = ServiceLocator::Get<BETournamentManager>();
+    tournaments->ReplayMatch();
+    WaitForMatchmaking();
+    driver.TapWhenReady("MatchmakingOverlay/CANCEL");
+    driver.WaitUntilGone("MatchmakingOverlay");
+    WaitForButtons();
+
+    TandorScreenManager::Close<ArenaLobbyScreen>();
+    driver.WaitUntilGone("ArenaLobbyScreen");
+    tournaments->ReplayMatch();
+    driver.Wait(3);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<MatchmakingOverlay>());
+    EXPECT_EQ(sandbox.CountRequests("createTicket"), 1);
 }
 
 TEST_F(ArenaLobby, ARunningTournamentCanBeQuit) {

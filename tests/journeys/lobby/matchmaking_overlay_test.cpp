@@ -402,6 +402,22 @@ TEST_F(MatchmakingScreen, LeavingDuringTheSearchOffersARematch) {
     EXPECT_EQ(sandbox.CountRequests("cancelTicket"), 1);
 }
 
+TEST_F(MatchmakingScreen, AClosingPageCancelsTheSearchAtOnce) {
+    Open();
+    WaitUntilQueued();
+    ServiceLocator::Get<BETournamentManager>()->WebGlPageCloseAttempt();
+    driver.WaitForText("SORRY, YOU ARE DISCONNECTED...", 8);
+    driver.TapWhenReady("ErrorPopup/Cancel");
+    WaitUntilClosed();
+    EXPECT_EQ(sandbox.CountRequests("cancelTicket"), 1);
+
+    // A closed overlay no longer hears the page.
+    ServiceLocator::Get<BETournamentManager>()->WebGlPageCloseAttempt();
+    driver.Wait(2);
+    EXPECT_FALSE(driver.Shows("SORRY, YOU ARE DISCONNECTED..."));
+    EXPECT_EQ(sandbox.CountRequests("cancelTicket"), 1);
+}
+
 TEST_F(MatchmakingScreen, AMatchOfMoreThanTwoIsToldAndClosedAfterThreeSeconds) {
     sandbox.Fail("getMatch", TrioMatch());
     Open();

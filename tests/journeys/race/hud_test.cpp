@@ -43,6 +43,10 @@ protected:
 
 TEST_F(Hud, CountsDownAndFollowsTheRace) {
     EnterRace();
+    // The phone's HUD serves every platform; the browser's stays hidden.
+    const auto loader = Scenes::Find<HUDLoader>();
+    EXPECT_TRUE(loader->mobile->GetObject().IsActiveSelf());
+    EXPECT_FALSE(loader->webGl->GetObject().IsActiveSelf());
     SkipIntro();
     driver.WaitUntil([&] { return static_cast<bool>(driver.Find("Countdown")); }, "the countdown");
     EXPECT_THAT(Root()->imageCountDown->sprite.Name(), EndsWith("3.svg"));

@@ -4,6 +4,7 @@
 #include "client/race/game_manager.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "platform/engine/objects/scenes.h"
+#include "tests/support/hosting_page.h"
 #include "tests/support/race_journey.h"
 
 namespace tandor::test {
@@ -43,8 +44,24 @@ TEST_F(RaceResults, AWinAndThenALossAreEachSubmittedOnce) {
                     HasSubstr(ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer()->playerHandle));
         EXPECT_EQ(sandbox.Races(player.id).back().result, wins ? "won" : "lost");
         Continue();
+        EXPECT_EQ(log.Count("Alpha is not available anymore"), 0) << "The phone's alpha stays open.";
     }
     EXPECT_EQ(sandbox.CountRequests("submitRaceResult"), 2);
+}
+
+TEST_F(RaceResults, ContinuingEndsThePreviewOnceThePageHasClosedTheAlpha) {
+    StartRace();
+    FinishRace(PLAYER);
+    WaitForResults();
+    // The page that hosts the browser build takes the same player over, with the alpha closed.
+    HostingPage::Host(*Backend())->account = R"({"user":{"playerId":")" + player.id + R"(","entityId":")" +
+                                             player.entityId + R"(","walletAddress":")" + player.walletAddress +
+                                             R"("},"tandor":{"alphaAvailable":false}})";
+    Backend()->UpdateTandorObjectWebGL();
+    CustodialWalletServicesManager::CustodialWallet()->SetTndToken(player.cookie);
+    EXPECT_EQ(log.Count("Alpha is not available anymore"), 0);
+    Continue();
+    EXPECT_EQ(log.Count("[EditorInteraction] Alpha is not available anymore :("), 1);
 }
 
 TEST_F(RaceResults, AnOutageAtTheFinishStillAllowsContinue) {
