@@ -41,6 +41,16 @@ TEST_F(Decks, EitherListOfCardsIsRebuiltFromTheOther) {
     EXPECT_EQ(log.Count("!!! Card data is not valid [0,0] [a,b]"), 1);
 }
 
+TEST_F(Decks, SortingPutsTheCustomDecksFirst) {
+    DeckList decks;
+    for (const auto& [id, builtIn] : {std::pair{"alpha", true}, {"mine", false}, {"tek", true}, {"ours", false}})
+        decks.push_back(std::make_shared<DeckView>(DeckView{.Id = id, .NoneMutable = builtIn}));
+    DecksService::SortCachedDecks(decks);
+    std::vector<bool> builtIn;
+    for (const SharedDeck& deck : decks) builtIn.push_back(deck->NoneMutable);
+    EXPECT_THAT(builtIn, ElementsAre(false, false, true, true));
+}
+
 TEST_F(Decks, ACloneIsEditedApartFromItsOriginal) {
     const SharedDeck original =
         DeckView::Parse(sim::DeckDatabase::DeckData{"alpha", "Alpha", {"nitro", "homer", "nitro"}});
