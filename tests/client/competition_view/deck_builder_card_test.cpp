@@ -1,6 +1,5 @@
 #include "client/competition_view/deck_builder/deck_builder_card.h"
 
-#include "client/competition/decks_service.h"
 #include "client/content/sprites/sprite_database_manager.h"
 #include "tests/support/balancing_test.h"
 #include "tests/support/content.h"
