@@ -130,7 +130,7 @@ Task<> BETournamentManager::CheckTrackDownloaded(TournamentData tournament) {
     const std::string& key = arena->GetSceneName();
     const auto content = ServiceLocator::TryGet<AddressableManager>();
     if (key.empty()) {
-        const std::string message = Format("SceneKey for track:{0} was not found on our servers.", arena->track_id);
+        const std::string message = Format("SceneKey for track:{0} was not found on our servers.", arena->GetTrackID());
         Log::Error("{0}", message);
         Alert(message);
     } else if (!content || !content->ArenaAssetDownloadedDict().contains(key)) {

@@ -27,6 +27,12 @@ public:
         return {.refused = true, .description = _buttonTitle, .message = Message(_buttonTitle)};
     }
 
+    DeckRuleVerdict FilterCardHack(const CardData& card, const DeckView* deck) const override {
+        if (!deck) return {.description = NO_DECK};
+        if (CountRivals(card, *deck) <= _limit) return {};
+        return {.refused = true, .description = _buttonTitle};
+    }
+
 private:
     /// Whether a card of the deck takes up room that `card` would need.
     virtual bool Competes(const CardData& held, const CardData& card) const = 0;
@@ -59,6 +65,10 @@ class MaxCardsDeckRule final : public LimitDeckRule {
 public:
     explicit MaxCardsDeckRule(int maxCards)
         : LimitDeckRule(Format("Decks Must Have Exactly {0} Cards", maxCards), "Max limit reached", maxCards) {}
+
+    DeckRuleVerdict FilterCardHack(const CardData&, const DeckView*) const override {
+        return {.description = "all good"};
+    }
 
 private:
     bool Competes(const CardData&, const CardData&) const override { return true; }
@@ -118,6 +128,10 @@ DeckRules DeckRulesFactory::GetUnalignedRules() {
 
 DeckRules DeckRulesFactory::GetBasicRules() {
     return Concatenate(GetCoreRules(), GetUnalignedRules());
+}
+
+DeckRules DeckRulesFactory::GetArenaSelectRules() {
+    return Concatenate(TargetingRules(), GetUnalignedRules());
 }
 
 }  // namespace tandor

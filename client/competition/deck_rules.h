@@ -35,6 +35,9 @@ public:
 
     /// Refuses a card that may not be added any more.
     virtual DeckRuleVerdict FilterCard(const sim::CardData& card, const DeckView* deck) const = 0;
+
+    /// Refuses a card for which the deck is beyond the limit already.
+    virtual DeckRuleVerdict FilterCardHack(const sim::CardData& card, const DeckView* deck) const = 0;
 };
 
 using DeckRules = std::vector<std::shared_ptr<const IDeckRule>>;
@@ -48,6 +51,8 @@ public:
     static DeckRules GetUnalignedRules();
     /// Both: what the deck builder enforces.
     static DeckRules GetBasicRules();
+    /// The limits on targeting types and factions.
+    static DeckRules GetArenaSelectRules();
 };
 
 }  // namespace tandor

@@ -28,6 +28,7 @@ struct DeckStore {
     /// Exists while a load is under way, and owns its answer: dropping it drops the answer too.
     std::shared_ptr<Tracked> load;
 
+    Event<SharedDeck> selectedDeckUpdated;
     Event<> decksUpdated;
 
     void Select(SharedDeck deck) {
@@ -90,6 +91,10 @@ void OnDeckSaved(const SharedDeck& deck, const std::string& deckId) {
 }
 
 }  // namespace
+
+Event<SharedDeck>& DecksService::SelectedDeckUpdated() {
+    return store->selectedDeckUpdated;
+}
 
 Event<>& DecksService::DecksUpdated() {
     return store->decksUpdated;
@@ -165,7 +170,8 @@ void DecksService::DeleteDeck(SharedDeck deck, Answer callback) {
 void DecksService::UpdateSelectedDeck(SharedDeck deck) {
     Preferences::SetString(GetLastSelectedDeckIdKey(), deck->Id);
     Preferences::Save();
-    store->Select(std::move(deck));
+    store->Select(deck);
+    store->selectedDeckUpdated.Raise(std::move(deck));
 }
 
 SharedDeck DecksService::LoadLastSelectedDeck() {
@@ -197,6 +203,10 @@ void DecksService::CleanUpCustomDecksOnLogout() {
     store->customLoaded = false;
     store->selectionIsOwn = false;
     store->load = nullptr;
+}
+
+void DecksService::SortCachedDecks(DeckList& decks) {
+    std::ranges::sort(decks, {}, &DeckView::NoneMutable);
 }
 
 }  // namespace tandor

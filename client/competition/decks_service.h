@@ -49,6 +49,8 @@ public:
         {sim::ECardTypes::Special, Color::Hex(0xff00bd)},
     };
 
+    /// The player chose a deck.
+    static Event<SharedDeck>& SelectedDeckUpdated();
     /// A load ended, well or badly, or a deck was deleted.
     static Event<>& DecksUpdated();
 
@@ -88,6 +90,9 @@ public:
     /// Selects a built-in deck at random.
     static void LoadAndSetGhostDeck();
     static void CleanUpCustomDecksOnLogout();
+
+    /// Custom decks first.
+    static void SortCachedDecks(DeckList& decks);
 };
 
 }  // namespace tandor

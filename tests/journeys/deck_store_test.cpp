@@ -44,6 +44,11 @@ TEST_F(DeckStore, SavedDecksAndTheChoiceSurviveARestartAndFailuresChangeNothing)
     EXPECT_EQ(DecksService::SelectedDeck()->DisplayName, "Two");
     EXPECT_EQ(DecksService::SelectedDeck()->CardIntIds, DecksService::LocalDBDecks().front()->CardIntIds);
 
+    // Only the player's own choice is announced, not the one that a load falls back on.
+    const Tracked listener;
+    std::vector<std::string> announced;
+    DecksService::SelectedDeckUpdated().Subscribe(
+        listener, [&announced](const SharedDeck& deck) { announced.push_back(deck->DisplayName); });
     EXPECT_TRUE(Send(DecksService::DeleteDeck, DecksService::SelectedDeck()));
     EXPECT_EQ(DecksService::SelectedDeck()->DisplayName, "Two");
     sandbox.ForgetRequests();
@@ -52,6 +57,9 @@ TEST_F(DeckStore, SavedDecksAndTheChoiceSurviveARestartAndFailuresChangeNothing)
     driver.WaitUntil(DecksService::CustomDecksLoaded, "the decks");
     EXPECT_EQ(DecksService::SelectedDeck()->DisplayName, "Uno");
     EXPECT_EQ(sandbox.CountRequests("getDecks"), 1);
+    EXPECT_THAT(announced, ElementsAre());
+    DecksService::UpdateSelectedDeck(DecksService::LocalDBDecks().back());
+    EXPECT_THAT(announced, ElementsAre(DecksService::LocalDBDecks().back()->DisplayName));
 }
 
 TEST_F(DeckStore, AFailedLoadKeepsThePlayersOwnChoiceButNeverAnotherAccounts) {

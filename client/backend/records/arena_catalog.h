@@ -47,8 +47,13 @@ struct ArenaCatalog {
     bool enableRequestGhost = false;
     std::string matchmakingQueue;
 
+    const std::string& ArenaId() const { return itemId; }
     bool FreeToPlay() const { return free_to_play; }
+    const std::string& ArenaName() const { return displayName; }
+    const std::string& ArenaDescription() const { return description; }
     const std::string& MatchmakingQueue() const { return matchmakingQueue; }
+    const std::string& GameMode() const { return game_mode; }
+    const std::string& GetTrackID() const { return track_id; }
     const std::string& GetSceneName() const { return scene_name; }
     int GetMathcmakingWaitingTimeBeforeSpinUpGhost() const { return waitingBeforeSpinUpGhostSeconds; }
     bool CanRequestGhost() const { return enableRequestGhost; }
@@ -63,6 +68,8 @@ struct ArenaCatalog {
 
     /// An arena without rules gets 8 wins and 3 losses, and keeps them.
     const TournamentRuleData& GetTournamentRules();
+
+    ArenaCatalog Clone() const { return *this; }
 };
 BOOST_DESCRIBE_STRUCT(ArenaCatalog, (),
                       (itemId, displayName, description, game_mode, track_id, free_to_play, scene_name, entry_fee,

@@ -12,7 +12,9 @@ Task<> LeaderboardButton::ShowButton(std::shared_ptr<LeaderboardData> leaderboar
     SetInteractable(false);
     _OnButtonClicked = onButtonClicked;
     _leaderboardData = leaderboardData;
-    const auto look = leaderboardData ? LeaderboardLook::Of(leaderboardData->Cycle.arenaId) : std::nullopt;
+    const auto look = !leaderboardData                      ? std::nullopt
+                      : leaderboardData->Cycle.IsCampaign() ? LeaderboardLook::Campaign()
+                                                            : LeaderboardLook::Arena(leaderboardData->Cycle.arenaId);
     placeholder->SetActive(!look);
     if (!look) co_return;
 

@@ -9,16 +9,22 @@
 namespace tandor {
 
 std::optional<LeaderboardLook> LeaderboardLook::Of(const std::string& arenaId) {
-    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
-    if (arenaId.empty())
-        return LeaderboardLook{"Stormfray", "PVP", sprites->GetSpriteById("stormfray_leaderboard"), theme::Violet};
+    return arenaId.empty() ? Campaign() : Arena(arenaId);
+}
 
+LeaderboardLook LeaderboardLook::Campaign() {
+    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
+    return {"Stormfray", "PVP", sprites->GetSpriteById("stormfray_leaderboard"), theme::Violet};
+}
+
+std::optional<LeaderboardLook> LeaderboardLook::Arena(const std::string& arenaId) {
     const auto arena = ServiceLocator::Get<BackendCaches>()->TryGetArenaCatalog(arenaId);
     if (!arena) return std::nullopt;
+    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
     const ArenaUIConfig config = RemoteConfigs::Get<ArenaUIConfigs>().GetArenaUIData(arenaId).value_or(
-        ArenaUIConfig{.ArenaUIItemTitle = arena->displayName});
-    return LeaderboardLook{config.ArenaUIItemTitle, ToUpper(arena->game_mode),
-                           sprites->GetSpriteById("isometric_" + arena->track_id),
+        ArenaUIConfig{.ArenaUIItemTitle = arena->ArenaName()});
+    return LeaderboardLook{config.ArenaUIItemTitle, ToUpper(arena->GameMode()),
+                           sprites->GetSpriteById("isometric_" + arena->GetTrackID()),
                            ParseColor(config.ArenaUIItemBackgroundColorHex).value_or(Color{1, 0, 0, 1})};
 }
 

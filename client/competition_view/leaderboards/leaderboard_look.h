@@ -14,8 +14,10 @@ struct LeaderboardLook {
     ui::Sprite picture;
     Color color;
 
-    /// None for an arena that the catalogue does not have.
+    /// The campaign's for an empty id. None for an arena that the catalogue does not have.
     static std::optional<LeaderboardLook> Of(const std::string& arenaId);
+    static LeaderboardLook Campaign();
+    static std::optional<LeaderboardLook> Arena(const std::string& arenaId);
 };
 
 }  // namespace tandor

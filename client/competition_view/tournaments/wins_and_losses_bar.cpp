@@ -3,6 +3,15 @@
 #include "platform/engine/objects/object.h"
 
 namespace tandor {
+namespace {
+
+bool IsSame(Color a, Color b) {
+    const Color d = a - b;
+    return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 9.99999944e-11f;
+}
+
+}  // namespace
+
 void WinsAndLosses_Bar::Show(int wins, int losses, TournamentRuleData rules) {
     Rebuild(_winDots, *winRoot, rules.w);
     Rebuild(_loseDots, *lossRoot, rules.l);
@@ -12,6 +21,22 @@ void WinsAndLosses_Bar::Show(int wins, int losses, TournamentRuleData rules) {
 void WinsAndLosses_Bar::SetWinAndLossDots(int wins, int losses) {
     SetWinDotResults(wins);
     SetLoseDotResults(losses);
+}
+
+void WinsAndLosses_Bar::ChangeDotColors(Color emptyColor, Color winColor, Color loseColor) {
+    const auto recolor = [&](const Dots& dots, Color oldLit, Color newLit) {
+        for (const Ref<ui::Graphic>& shown : dots) {
+            if (IsSame(shown->color, emptyResultDotColor))
+                shown->color = emptyColor;
+            else if (IsSame(shown->color, oldLit))
+                shown->color = newLit;
+        }
+    };
+    recolor(_winDots, winResultDotColor, winColor);
+    recolor(_loseDots, loseResultDotColor, loseColor);
+    emptyResultDotColor = emptyColor;
+    winResultDotColor = winColor;
+    loseResultDotColor = loseColor;
 }
 
 void WinsAndLosses_Bar::Rebuild(Dots& dots, Object& root, int count) const {

@@ -23,6 +23,9 @@ public:
     void SetWinDotResults(int wins) { Light(_winDots, wins, winResultDotColor); }
     void SetLoseDotResults(int losses) { Light(_loseDots, losses, loseResultDotColor); }
 
+    /// Recolours the dots that show, and those to come.
+    void ChangeDotColors(Color emptyColor, Color winColor, Color loseColor);
+
 private:
     using Dots = std::vector<Ref<ui::Graphic>>;
 

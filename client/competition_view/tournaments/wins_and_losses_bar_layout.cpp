@@ -5,9 +5,7 @@ namespace tandor {
 
 ui::Node<WinsAndLosses_Bar> AddWinsAndLossesBar(ui::Parent parent, float dotSize) {
     const auto bar = ui::Add<WinsAndLosses_Bar>(parent, "WinsAndLosses").AsRow(dotSize * 1.25f);
-    bar->emptyResultDotColor = theme::Line;
-    bar->winResultDotColor = theme::Green;
-    bar->loseResultDotColor = theme::Red;
+    bar->ChangeDotColors(theme::Line, theme::Green, theme::Red);
     bar->dot = [dotSize](Object& root) {
         const auto disc = ui::Edit(root).Size(dotSize).With<ui::Shape>();
         disc->SetStyle(theme::Round(theme::Line));

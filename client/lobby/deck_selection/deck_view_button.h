@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     Ref<ui::Button> selectButton, updateButton, previewButton, deleteButton;
     Ref<ui::RadarChart> statistics;
     std::vector<Ref<Object>> selectedLayouts;
+
+    /// None while the tile offers a new deck.
+    std::optional<std::string> DeckId() const { return _deck ? std::optional(_deck->Id) : std::nullopt; }
+    /// True until a deck is set.
+    bool IsAddState() const { return _isAddState; }
 
     /// The action is called with no deck.
     void SetAddDeckState(DeckAction onAddClicked);

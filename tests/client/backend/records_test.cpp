@@ -31,6 +31,14 @@ TEST_F(BackendRecords, AnArenaFallsBackForAmountsAndRulesThatItLacks) {
     EXPECT_EQ(log.Count("tournament_rules is null"), 1);
 }
 
+TEST_F(BackendRecords, AnArenasGettersGiveTheFieldsOfTheBackendsKeys) {
+    const auto arena = ReadJson<ArenaCatalog>(
+        R"({"itemId":"a","displayName":"Name","description":"Text","game_mode":"PvP","track_id":"t","matchmakingQueue":"q"})");
+    EXPECT_EQ(arena.ArenaId() + arena.ArenaName() + arena.ArenaDescription() + arena.GameMode() + arena.GetTrackID() +
+                  arena.MatchmakingQueue(),
+              "aNameTextPvPtq");
+}
+
 TEST_F(BackendRecords, LookingUpAnArenaLeavesARunThatANewOneDoesNotOverwrite) {
     TournamentsData runs;
     const auto missing = runs.GetTournamentByArenaId("a");

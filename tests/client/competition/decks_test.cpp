@@ -41,6 +41,16 @@ TEST_F(Decks, EitherListOfCardsIsRebuiltFromTheOther) {
     EXPECT_EQ(log.Count("!!! Card data is not valid [0,0] [a,b]"), 1);
 }
 
+TEST_F(Decks, SortingPutsTheCustomDecksFirst) {
+    DeckList decks;
+    for (const auto& [id, builtIn] : {std::pair{"alpha", true}, {"mine", false}, {"tek", true}, {"ours", false}})
+        decks.push_back(std::make_shared<DeckView>(DeckView{.Id = id, .NoneMutable = builtIn}));
+    DecksService::SortCachedDecks(decks);
+    std::vector<bool> builtIn;
+    for (const SharedDeck& deck : decks) builtIn.push_back(deck->NoneMutable);
+    EXPECT_THAT(builtIn, ElementsAre(false, false, true, true));
+}
+
 TEST_F(Decks, ACloneIsEditedApartFromItsOriginal) {
     const SharedDeck original =
         DeckView::Parse(sim::DeckDatabase::DeckData{"alpha", "Alpha", {"nitro", "homer", "nitro"}});
@@ -59,7 +69,7 @@ TEST_F(Decks, ACloneIsEditedApartFromItsOriginal) {
     EXPECT_THAT(clone->CardIds, ElementsAre("homer"));
 }
 
-TEST_F(Decks, EachLimitRefusesAtItsLimit) {
+TEST_F(Decks, EachLimitRefusesAtItsLimitAndReportsADeckBeyondIt) {
     using sim::CardData;
     const auto aimed = [](sim::ETargetingType type) {
         return [=](const CardData& card) { return card.TargetingType == type; };
@@ -75,19 +85,27 @@ TEST_F(Decks, EachLimitRefusesAtItsLimit) {
         {"Max 3 Tek reached", 3, of(sim::EFactionTypes::Tek)},
     };
 
-    // After the rules of no card twice and of the deck's size.
-    const DeckRules rules = DeckRulesFactory::GetBasicRules();
-    ASSERT_EQ(rules.size(), std::size(limits) + 2);
-    for (auto rule = rules.begin() + 2; const auto& [title, limit, matches] : limits) {
-        SCOPED_TRACE(title);
-        const DeckView under = DeckOf(limit - 1, matches), full = DeckOf(limit, matches),
-                       over = DeckOf(limit + 1, matches);
-        const CardData card = over.Cards().back(), other = DeckOf(1, std::not_fn(matches)).Cards().front();
+    // The arena's choice asks the limits alone; the deck builder asks them after no card twice and the deck's size.
+    const DeckRules arenaSelect = DeckRulesFactory::GetArenaSelectRules(), basic = DeckRulesFactory::GetBasicRules();
+    ASSERT_EQ(arenaSelect.size(), std::size(limits));
+    ASSERT_EQ(basic.size(), std::size(limits) + 2);
+    for (const auto& [set, first] : {std::pair{&arenaSelect, 0}, {&basic, 2}}) {
+        for (auto rule = set->begin() + first; const auto& [title, limit, matches] : limits) {
+            SCOPED_TRACE(title);
+            const DeckView under = DeckOf(limit - 1, matches), full = DeckOf(limit, matches),
+                           over = DeckOf(limit + 1, matches);
+            const CardData card = over.Cards().back(), other = DeckOf(1, std::not_fn(matches)).Cards().front();
 
-        EXPECT_FALSE((*rule)->FilterCard(card, &under).refused);
-        EXPECT_EQ((*rule)->FilterCard(card, &full).description, title);
-        EXPECT_EQ((*rule)->FilterCard(card, &full).message, DeckBuilderMessageDTO{title});
-        EXPECT_FALSE((*rule++)->FilterCard(other, &over).refused);
+            EXPECT_EQ((*rule)->RuleTitle(), title);
+            EXPECT_FALSE((*rule)->FilterCard(card, &under).refused);
+            EXPECT_EQ((*rule)->FilterCard(card, &full).description, title);
+            EXPECT_EQ((*rule)->FilterCard(card, &full).message, DeckBuilderMessageDTO{title});
+            EXPECT_FALSE((*rule)->FilterCard(other, &over).refused);
+            EXPECT_FALSE((*rule)->FilterCardHack(card, &full).refused);
+            EXPECT_FALSE((*rule)->FilterCardHack(other, &over).refused);
+            EXPECT_EQ((*rule)->FilterCardHack(card, &over).description, title);
+            EXPECT_TRUE((*rule++)->FilterCardHack(card, &over).refused);
+        }
     }
 }
 
@@ -106,6 +124,17 @@ TEST_F(Decks, AFullDeckRefusesItsOwnCardsQuietlyAndOthersInGreen) {
     EXPECT_EQ(size.RuleTitle(), "Decks Must Have Exactly 10 Cards");
     EXPECT_FALSE(size.FilterCard(Card("wormhole"), &nine).refused);
     EXPECT_EQ(size.FilterCard(Card("wormhole"), &ten).message.value().Color, Color::Hex(0x24e286));
+
+    // Beyond the limit: a card held twice breaks the rule of no card twice, while no size is ever too big.
+    DeckView twice = ten;
+    twice.AddCard(Card("antivirus"));
+    EXPECT_FALSE(unique.FilterCardHack(Card("antivirus"), &ten).refused);
+    EXPECT_EQ(unique.FilterCardHack(Card("antivirus"), &twice).description, "Selected");
+    EXPECT_TRUE(unique.FilterCardHack(Card("antivirus"), &twice).refused);
+    EXPECT_FALSE(unique.FilterCardHack(Card("antivirus"), nullptr).refused);
+    EXPECT_EQ(unique.FilterCardHack(Card("antivirus"), nullptr).description, "Deck is null");
+    EXPECT_FALSE(size.FilterCardHack(Card("wormhole"), &eleven).refused);
+    EXPECT_EQ(size.FilterCardHack(Card("wormhole"), nullptr).description, "all good");
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ TEST_F(Decks, ThePlayerPreviewsAndPicksABuiltInDeck) {
     EXPECT_TRUE(driver.Find("Alpha/SELECTED"));
     EXPECT_TRUE(driver.Shows("1 OF 1"));
     EXPECT_EQ(CountShown<DeckViewButton>("SelectDeckScreen"), 4u);
+    const auto tileOf = [&](const char* name) { return driver.Find(name)->GetInParents<DeckViewButton>(); };
+    EXPECT_TRUE(tileOf("SelectDeckScreen/New deck")->IsAddState());
+    EXPECT_EQ(tileOf("SelectDeckScreen/New deck")->DeckId(), std::nullopt);
+    EXPECT_FALSE(tileOf("SelectDeckScreen/Tek")->IsAddState());
+    EXPECT_EQ(tileOf("SelectDeckScreen/Tek")->DeckId(), "tek");
 
     Use("Tek", "SELECT");
     EXPECT_EQ(DecksService::SelectedDeck()->Id, "tek");
@@ -142,6 +147,13 @@ TEST_F(Decks, DeletingAsksFirstAndAFailureKeepsTheDeck) {
 TEST_F(Decks, APartlyFilledLastPageIsPaddedWithPlaceholders) {
     for (const char* name : {"One", "Two", "Three", "Four"}) SaveCopyOfAlpha(name);
     OpenDecks();
+    // One deck beyond the limit: the count of slots left goes below zero, and no tile offers a new deck.
+    EXPECT_EQ(DecksService::CustomDecksLeft(), DecksService::MaxCustomDecks() - 4);
+    EXPECT_LT(DecksService::CustomDecksLeft(), 0);
+    EXPECT_FALSE(driver.Find("SelectDeckScreen/New deck"));
+    EXPECT_EQ(driver.Find("SelectDeckScreen/One")->GetInParents<DeckViewButton>()->DeckId(),
+              DecksService::LoadDecks(false).front()->Id);
+    EXPECT_FALSE(driver.Find("SelectDeckScreen/One")->GetInParents<DeckViewButton>()->IsAddState());
     EXPECT_FALSE(driver.Find("SelectDeckScreen/Styler"));
     driver.Tap("SelectDeckScreen/Next");
     EXPECT_TRUE(driver.Shows("2 OF 2"));
