@@ -27,6 +27,14 @@ TEST_F(Balancing, TheLocalLoadReadsTheClientsOwnFilesAgainAndThenCountsEveryConf
     EXPECT_EQ(notices, 1 + BalancingManager::CONFIG_COUNT);
 }
 
+TEST_F(Balancing, OnceThereIsInternetEveryConfigurationIsAskedOfTheContentServer) {
+    balancing->StartOnceThereIsInternet();
+    Await(balancing->WaitForAllConfigs());
+    // This server has none of the eight files, so each configuration falls back to the client's own.
+    EXPECT_EQ(log.Count("from BEServices. Defaulting to local data."), 8);
+    EXPECT_EQ(log.Count("Data is local"), BalancingManager::CONFIG_COUNT);
+}
+
 TEST_F(Balancing, EachDatabaseIsTheOneThatTheSetUpRecordNames) {
     const sim::InitialEffectsDatabase* effects = balancing->GetInitialEffectsDatabase();
     ASSERT_TRUE(effects);
