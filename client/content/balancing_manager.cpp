@@ -83,6 +83,11 @@ void BalancingManager::InitializeWebData() {
     for (const ConfigSource& source : Sources()) StartRoutine(DownloadAConfig(source.type));
 }
 
+void BalancingManager::InitializeLocalData() {
+    for (const ConfigSource& source : Sources()) FillFromLocalData(source.type);
+    for (const ConfigSource& source : Sources()) SetConfigLoadedIntoDatabaseAsset(source.type);
+}
+
 Task<> BalancingManager::WaitForAllConfigs() const {
     return WaitUntil([this] { return AreAllConfigsDownloaded(); }, *this);
 }

@@ -35,7 +35,10 @@ public:
     DrivonAttributes DrivonAttributesConfig;
 
     void OnInternetStatusUpdate(bool available) override;
+    void StartOnceThereIsInternet() { InitializeWebData(); }
     void InitializeWebData();
+    /// Loads everything from the client's own copies, at once, and then counts every configuration as loaded.
+    void InitializeLocalData();
 
     bool AreAllConfigsDownloaded() const { return _configsLoadedIntoDatabase.all(); }
     /// Does not yield when they are in already.
@@ -52,6 +55,12 @@ public:
     const sim::DeckDatabase* GetDeckDatabase() const { return _assets.Find(_config.DeckDatabaseHandle); }
     const sim::GameConstantsDatabase* GetConstantsDatabase() const {
         return _assets.Find(_config.GameConstantsDatabaseHandle);
+    }
+    const sim::InitialEffectsDatabase* GetInitialEffectsDatabase() const {
+        return _assets.Find(_config.InitialEffectsDatabaseHandle);
+    }
+    const sim::GameplayInputDatabase* GetGameplayInputDatabase() const {
+        return _assets.Find(_config.GameplayInputDatabaseHandle);
     }
     const sim::TrackDetailDatabase* GetTrackDetailDatabase() const {
         return _assets.Find(_config.TrackDetailDatabaseHandle);

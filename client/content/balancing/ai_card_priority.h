@@ -18,6 +18,9 @@ struct AICardPriority {
 
     /// A phase or sub-phase beyond the table counts as the last one.
     int CalculatePriority(int phase, int subPhase, int pulseCost, int specialModifierCost) const;
+    int CalculatePriority(int phase, int pulseCost, int specialModifierCost) const {
+        return CalculatePriority(phase, 0, pulseCost, specialModifierCost);
+    }
 };
 
 using AICardPriorityTable = std::map<sim::ELogicCardTypes, AICardPriority>;

@@ -21,12 +21,20 @@ const Json* JsonHelper::TryGetJsonValue(const Json& object, std::string_view key
     return value;
 }
 
+std::string JsonHelper::GetValueString(const Json& object, std::string_view key, std::string_view source) {
+    return GetValue<std::string>(object, key, source);
+}
+
 bool JsonHelper::GetValueBool(const Json& object, std::string_view key, std::string_view source) {
     return GetValue<bool>(object, key, source);
 }
 
 std::int32_t JsonHelper::GetValueInt(const Json& object, std::string_view key, std::string_view source) {
     return GetValue<std::int32_t>(object, key, source);
+}
+
+std::uint8_t JsonHelper::GetValueByte(const Json& object, std::string_view key, std::string_view source) {
+    return GetValue<std::uint8_t>(object, key, source);
 }
 
 float JsonHelper::GetValueFloat(const Json& object, std::string_view key, std::string_view source) {

@@ -18,6 +18,8 @@ struct JsonReader {
 
     static std::vector<sim::CardData> GetAllCards(const Json& cards, const Json& effects);
     static EffectsByCard ProcessCardEffects(const Json& effects);
+    /// Zero when the card has none, or an empty text.
+    static std::uint8_t GetTrapCount(const Json& card);
     static std::vector<sim::DeckDatabase::DeckData> GetDecks(const Json& decks);
     static std::vector<sim::CardEffectData> GetInitialEffects(const Json& effects);
 

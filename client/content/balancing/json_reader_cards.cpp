@@ -124,6 +124,10 @@ JsonReader::EffectsByCard JsonReader::ProcessCardEffects(const Json& effects) {
     return groups;
 }
 
+std::uint8_t JsonReader::GetTrapCount(const Json& card) {
+    return ReadTrapCount(JsonEntry(card, "Card"));
+}
+
 std::vector<DeckDatabase::DeckData> JsonReader::GetDecks(const Json& decks) {
     std::vector<DeckDatabase::DeckData> result;
     for (const JsonEntry& entry : JsonEntry::ListOf(decks, "Decks")) {

@@ -33,6 +33,7 @@ struct DrivonConstants {
     static constexpr std::array RARITY_RARE{MATERIAL_SYNTH};
     static constexpr std::array RARITY_EPIC{MATERIAL_METAL};
     static constexpr std::array RARITY_LEGENDARY{MATERIAL_VEXEL};
+    static constexpr std::array RARITY_UNIQUE{MATERIAL_UNIQUE};
 
     static constexpr std::array BOT_TYPES_MUTANT{BOT_KNG, BOT_FINK, BOT_LZRD, BOT_MNSTR};
     static constexpr std::array BOT_TYPES_MECHA{BOT_GRNT, BOT_SLUG, BOT_WZRD, BOT_HUNTR};

@@ -12,6 +12,17 @@ namespace {
 constexpr std::array MONTHS{"January", "February", "March",     "April",   "May",      "June",
                             "July",    "August",   "September", "October", "November", "December"};
 
+std::vector<std::string> SplitChannels(std::string_view tag, std::string_view separator) {
+    std::vector<std::string> names;
+    for (std::size_t at = tag.find(separator); !separator.empty() && at != std::string_view::npos;
+         at = tag.find(separator)) {
+        names.emplace_back(tag.substr(0, at));
+        tag.remove_prefix(at + separator.size());
+    }
+    names.emplace_back(tag);
+    return names;
+}
+
 std::optional<ConsoleLevel> LevelOf(LogLevel level) {
     switch (level) {
         case LogLevel::Debug: return std::nullopt;
@@ -77,8 +88,8 @@ std::string FormatLocalTime(std::string_view pattern) {
     return FormatTime(pattern, now.month, now.day, now.hour, now.minute, now.second, now.millisecond, now.year);
 }
 
-ConsoleLog::ConsoleLog(const std::string& channelPattern, std::string timeFormat, char separator)
-    : _channel(channelPattern), _timeFormat(std::move(timeFormat)), _separator(separator) {}
+ConsoleLog::ConsoleLog(const std::string& channelPattern, std::string timeFormat, std::string separator)
+    : _channel(channelPattern), _timeFormat(std::move(timeFormat)), _separator(std::move(separator)) {}
 
 void ConsoleLog::Add(ConsoleLevel level, const std::string& message) {
     ConsoleEntry entry{.level = level, .message = message, .timeText = FormatLocalTime(_timeFormat)};
@@ -86,7 +97,7 @@ void ConsoleLog::Add(ConsoleLevel level, const std::string& message) {
     if (std::regex_search(message, match, _channel, std::regex_constants::match_continuous) && match.size() > 1) {
         entry.channel = match[1].str();
         entry.message = match.suffix().str();
-        for (const std::string& name : Split(entry.channel, _separator)) {
+        for (const std::string& name : SplitChannels(entry.channel, _separator)) {
             const std::string trimmed(Trim(name));
             if (trimmed.empty()) continue;
             entry.channels.push_back(trimmed);

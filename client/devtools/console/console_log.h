@@ -46,8 +46,8 @@ public:
     static constexpr std::size_t MAX_ENTRIES = 2000;
 
     /// `channelPattern` finds a channel tag at the start of a message; its first group is the channel's name, or
-    /// several names between `separator`s.
-    explicit ConsoleLog(const std::string& channelPattern, std::string timeFormat, char separator = ',');
+    /// several names between `separator`s, a character in UTF-8.
+    explicit ConsoleLog(const std::string& channelPattern, std::string timeFormat, std::string separator = ",");
 
     /// Splits off the channel tag, and stamps the local time. The oldest entries go beyond `MAX_ENTRIES`.
     void Add(ConsoleLevel level, const std::string& message);
@@ -74,7 +74,7 @@ public:
 private:
     std::regex _channel;
     std::string _timeFormat;
-    char _separator;
+    std::string _separator;
     std::vector<ConsoleEntry> _entries;
     std::vector<std::string> _channels;
     std::unique_ptr<LogListener> _capture;

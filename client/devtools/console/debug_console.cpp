@@ -5,6 +5,7 @@
 #include "client/devtools/console/app_setting_command.h"
 #include "platform/base/files.h"
 #include "platform/base/run_local.h"
+#include "platform/base/utf8.h"
 #include "platform/engine/storage/preferences.h"
 
 namespace tandor {
@@ -52,8 +53,9 @@ void DebugConsole::GiveFeedbacks() {
 ConsoleLog& DebugConsole::SharedLog() {
     if (!state->log) {
         const DebugSystemSetting& settings = DebugSystemSetting::Get();
-        state->log = std::make_unique<ConsoleLog>(settings.channelRegex, settings.timeFormat,
-                                                  static_cast<char>(settings.channelSeparator));
+        std::string separator;
+        AppendUtf8(separator, settings.channelSeparator);
+        state->log = std::make_unique<ConsoleLog>(settings.channelRegex, settings.timeFormat, std::move(separator));
     }
     return *state->log;
 }

@@ -9,6 +9,8 @@ namespace {
 /// Above every screen and popup.
 constexpr int CONSOLE_ORDER = 1000;
 constexpr float ROW_HEIGHT = 52;
+/// The frame rate's text and the gap above it.
+constexpr float FRAME_RATE_BAR_HEIGHT = 56;
 
 void BuildRow(Object& object) {
     const auto row = ui::Edit(object).With<DebugConsoleRow>();
@@ -119,8 +121,13 @@ void BuildLayout(DebugConsole& console) {
     BuildBugReportView(console, panel);
     BuildSubViewArea(console, panel);
 
-    // Over the window, which it stays readable on.
-    const auto fps = kit::Text(console, theme::Strong.Centered()).At(Anchor::Top, {0, -12}).Named("FrameRate");
+    // Over the window, which it stays readable on. It sits at the foot of a bar that grows over a notch at the top.
+    const auto frameRateBar = ui::AddBox(console, "FrameRateBar").Dock(Edge::Top, FRAME_RATE_BAR_HEIGHT);
+    const auto fitter = frameRateBar.With<SafeAreaFitter>();
+    fitter->changeType = SafeAreaFitter::ChangeType::Size;
+    fitter->anchor = SafeAreaFitter::SafeAnchor::Top;
+    fitter->panel = frameRateBar;
+    const auto fps = kit::Text(frameRateBar, theme::Strong.Centered()).At(Anchor::Bottom).Named("FrameRate");
     fps->GetObject().Add<FrameRateText>()->text = fps;
 }
 

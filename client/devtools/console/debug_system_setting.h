@@ -13,7 +13,8 @@ enum class DebugUserRole : std::int32_t { User = 0, Developer = 1 };
 BOOST_DESCRIBE_ENUM(DebugUserRole, User, Developer)
 
 /// The console's options, from the settings asset "DebugSettings" (assets/settings/DebugSettings.json), whose members
-/// replace these defaults.
+/// replace these defaults. The asset writes the channel separator as a text of one character, and a colour as a list
+/// of its red, green, blue and alpha, each from 0 to 1.
 struct DebugSystemSetting {
     static constexpr const char* ASSET_NAME = "DebugSettings";
     static constexpr const char* mailTemplate = "mailto:?to={0}&subject={1}&body={2}";
@@ -47,6 +48,9 @@ struct DebugSystemSetting {
     std::string fullChannelFormat;
     std::string channelRegex;
 
+    /// Overwrites the options that the asset has keys for. Throws `JsonError`.
+    void ReadAsset(const Json& asset);
+
     /// The one instance, loaded on first use and kept: the asset's, or the defaults when there is no asset. A malformed
     /// asset is reported, and the defaults stand in.
     static DebugSystemSetting& Get();
@@ -56,7 +60,8 @@ struct DebugSystemSetting {
     float GetTreeViewOffsetByLevel(int level) const { return treeViewOffset * static_cast<float>(level); }
 };
 
-// Only the options are read from the asset; the derived patterns are not.
+// Only the options are read from the asset; the derived patterns are not. `ReadAsset` reads the separator and the
+// colours itself.
 BOOST_DESCRIBE_STRUCT(DebugSystemSetting, (),
                       (autoStartup, startInProduction, defaultRole, hideInHierarchy, useLogButton, showTimestamp,
                        timeFormat, showLogChannel, channelFormat, showFPS, useRegexSearch, regexIgnoreCase,

@@ -1,5 +1,6 @@
 #include "client/devtools/console/safe_area_fitter.h"
 
+#include "platform/engine/ui/stage.h"
 #include "platform/engine/window/window.h"
 
 namespace tandor {
@@ -21,16 +22,18 @@ void SafeAreaFitter::Apply(Area area, Vec2 screen) {
         panel->anchorMax = {(area.x + area.width) / screen.x, (area.y + area.height) / screen.y};
         return;
     }
-    // Each change adds to the size again, as the panel was laid out for an area with no inset.
+    // Each change adds to the size again, as the panel was laid out for an area with no inset. The area runs up from
+    // the bottom, so the inset at the top lies above it and the one at the bottom below.
+    const Vec2 reference = ui::Stage::REFERENCE_SIZE;
     const Vec2 size = panel->Size();
     switch (anchor) {
-        case SafeAnchor::Top: panel->height = referenceResolution.y * (area.y / screen.y) + size.y; break;
-        case SafeAnchor::Bot:
-            panel->height = referenceResolution.y * ((screen.y - (area.y + area.height)) / screen.y) + size.y;
+        case SafeAnchor::Top:
+            panel->height = reference.y * ((screen.y - (area.y + area.height)) / screen.y) + size.y;
             break;
-        case SafeAnchor::Left: panel->width = referenceResolution.x * (area.x / screen.x) + size.x; break;
+        case SafeAnchor::Bot: panel->height = reference.y * (area.y / screen.y) + size.y; break;
+        case SafeAnchor::Left: panel->width = reference.x * (area.x / screen.x) + size.x; break;
         case SafeAnchor::Right:
-            panel->width = referenceResolution.x * ((screen.x - (area.x + area.width)) / screen.x) + size.x;
+            panel->width = reference.x * ((screen.x - (area.x + area.width)) / screen.x) + size.x;
             break;
     }
 }

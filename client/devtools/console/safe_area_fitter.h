@@ -6,7 +6,7 @@
 namespace tandor {
 
 /// Keeps a console panel inside the screen's safe area: by moving its anchors onto it, or by growing it by one edge's
-/// inset.
+/// inset, measured against the size that the canvas is laid out for.
 class SafeAreaFitter : public Component {
 public:
     enum class ChangeType { Position = 0, Size = 1 };
@@ -21,8 +21,6 @@ public:
     ChangeType changeType = ChangeType::Position;
     SafeAnchor anchor = SafeAnchor::Top;
     Ref<ui::Box> panel;
-    /// The size that the canvas is laid out for, for `Size`.
-    Vec2 referenceResolution{1920, 1080};
 
     /// Applies the area unless it is the one applied last.
     void Apply(Area area, Vec2 screen);

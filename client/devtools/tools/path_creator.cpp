@@ -30,6 +30,11 @@ void PathCreator::SetControlPoint(int index, Vec3 point) {
     EnforceMode(index);
 }
 
+void PathCreator::SetControlPointMode(int index, BezierControlPointMode mode) {
+    modes.at((index + 1) / 3) = mode;
+    EnforceMode(index);
+}
+
 void PathCreator::EnforceMode(int index) {
     const int joint = (index + 1) / 3;
     const BezierControlPointMode mode = modes.at(joint);
@@ -51,6 +56,14 @@ void PathCreator::AddCurve() {
     const Vec3 last = points.back();
     for (float step = 1; step <= 3; ++step) points.push_back(last + Vec3{step, 0, 0});
     modes.push_back(modes.back());
+    EnforceMode(ControlPointCount() - 4);
+}
+
+void PathCreator::RemovePoint() {
+    if (CurveCount() < 2) return;
+    points.resize(points.size() - 3);
+    modes.pop_back();
+    modes.back() = modes[modes.size() - 2];
     EnforceMode(ControlPointCount() - 4);
 }
 

@@ -30,7 +30,12 @@ public:
     Vec3 GetControlPoint(int index) const { return points.at(index); }
     /// Moving a joint takes its handles along.
     void SetControlPoint(int index, Vec3 point);
+    /// The mode of the joint that the point belongs to, as its middle or one of its handles.
+    BezierControlPointMode GetControlPointMode(int index) const { return modes.at((index + 1) / 3); }
+    void SetControlPointMode(int index, BezierControlPointMode mode);
     void AddCurve();
+    /// Removes the last curve, but keeps at least one.
+    void RemovePoint();
     /// In world space, at a progress from 0 to 1 along the whole path.
     Vec3 GetPoint(float t) const;
     /// The same in the object's own space.

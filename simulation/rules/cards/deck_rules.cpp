@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
+#include "platform/base/text.h"
 #include "simulation/model/events.h"
 #include "simulation/rules/cards/deal_queue.h"
 #include "simulation/rules/racers.h"
@@ -105,6 +106,13 @@ void DealTestDeck(SimFrame& frame, const Deck& deck, int uniqueId) {
     frame.Raise<EventCardDealt>(deck.playerID, deck, hand[slot]);
 }
 
+const Deck* DeckOf(const SimFrame& frame, PlayerSlot player) {
+    for (const Deck& deck : frame.All<Deck>()) {
+        if (deck.playerID == player) return &deck;
+    }
+    return nullptr;
+}
+
 void SendToOwnersGraveyard(SimFrame& frame, const CardInfo& card) {
     if (card.Owner.IsValid()) frame.Resolve(GetDeck(frame, card.Owner).cardsInGraveyard).Add(card);
 }
@@ -112,20 +120,33 @@ void SendToOwnersGraveyard(SimFrame& frame, const CardInfo& card) {
 }  // namespace
 
 const Deck* FindDeck(const SimFrame& frame, PlayerSlot player) {
-    for (const Deck& deck : frame.All<Deck>()) {
-        if (deck.playerID == player) return &deck;
-    }
+    if (const Deck* deck = DeckOf(frame, player)) return deck;
     Log::Error("[Deck]::GetDeck()::Missing deck from player Id: {0}", player);
     return nullptr;
 }
 
 Deck& GetDeck(SimFrame& frame, PlayerSlot player) {
-    return frame.Get<Deck>(GetBot(frame, player).EntityRef);
+    if (const Deck* deck = DeckOf(frame, player)) return const_cast<Deck&>(*deck);
+    Log::Error("[Deck]::GetDeckPointer()::Missing deck from player Id: {0}", player);
+    throw SimError(Format("Player {0} has no deck.", player));
 }
 
 std::optional<CardInfo> TryGetCardAtHand(const SimFrame& frame, const Deck& deck, int uniqueId) {
     const CardInfo* card = frame.Resolve(deck.cardsInHand).FindIf(WithUniqueId(uniqueId));
     return card ? std::optional(*card) : std::nullopt;
+}
+
+CardInfo GetCardAtHand(const SimFrame& frame, const Deck& deck, int cardId) {
+    // A card taken out without being played leaves its kind behind in the slot, which is empty all the same.
+    const CardInfo* card = frame.Resolve(deck.cardsInHand).FindIf([cardId](const CardInfo& held) {
+        return !IsEmptySlot(held) && held.CardId == cardId;
+    });
+    return card ? *card : CardInfo{};
+}
+
+CardInfo GetFirstCardFromDeck(const SimFrame& frame, const Deck& deck) {
+    const auto pile = frame.Resolve(deck.cardsInDeck);
+    return pile.empty() ? CardInfo{} : pile[0];
 }
 
 void InitializeDeck(SimFrame& frame, Deck& deck) {

@@ -12,7 +12,7 @@ namespace tandor::sim {
 /// Null, with an error in the log, when the player has no deck.
 const Deck* FindDeck(const SimFrame& frame, PlayerSlot player);
 
-/// Throws `SimError` when the player has no deck.
+/// The deck itself, to change. Throws `SimError`, with an error in the log, when the player has no deck.
 Deck& GetDeck(SimFrame& frame, PlayerSlot player);
 
 inline bool IsEmptySlot(const CardInfo& card) {
@@ -20,6 +20,10 @@ inline bool IsEmptySlot(const CardInfo& card) {
 }
 
 std::optional<CardInfo> TryGetCardAtHand(const SimFrame& frame, const Deck& deck, int uniqueId);
+/// The first card of this kind in the hand; an empty card when there is none.
+CardInfo GetCardAtHand(const SimFrame& frame, const Deck& deck, int cardId);
+/// The card that the draw pile would give up first; an empty card when the pile is empty.
+CardInfo GetFirstCardFromDeck(const SimFrame& frame, const Deck& deck);
 
 /// Fills the deck from its player's record, shuffles it and deals the hand.
 void InitializeDeck(SimFrame& frame, Deck& deck);

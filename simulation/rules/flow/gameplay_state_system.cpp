@@ -69,7 +69,8 @@ void StartMatch(SimFrame& frame, GameplayState& race) {
     const auto decks = frame.Allocate(loaded.playerAndDeck);
     bool anyBotHasPassivePowers = false;
     for (const Bot& bot : frame.All<Bot>()) {
-        decks.Add({bot.PlayerId, GetDeck(frame, bot.PlayerId)});
+        // Every racer is made with its deck, so a racer without one has nothing to hand out.
+        if (const Deck* deck = GetPlayerDeck(frame, bot.PlayerId)) decks.Add({bot.PlayerId, *deck});
         CreateInitialEffects(frame, bot);
         anyBotHasPassivePowers |= bot.FactionType == EFactionTypes::Tek || bot.FactionType == EFactionTypes::Boff;
     }
@@ -189,6 +190,14 @@ void GameplayStateSystem::OnPlayerDataSet(SimFrame& frame, PlayerSlot player) {
 void SetGameplayState(GameplayState& race, EGameplayState newState) {
     race.state = newState;
     Log::Debug("Gameplay State changed:{0}", newState);
+}
+
+const Deck* GetPlayerDeck(const SimFrame& frame, PlayerSlot deckOwner) {
+    const Deck* found = nullptr;
+    for (const Deck& deck : frame.All<Deck>()) {
+        if (deck.playerID == deckOwner) found = &deck;
+    }
+    return found;
 }
 
 bool AcceptsSteering(const SimFrame& frame) {

@@ -16,6 +16,9 @@ public:
 
 void SetGameplayState(GameplayState& race, EGameplayState newState);
 
+/// The deck of that player, the last one if there were several; null when there is none.
+const Deck* GetPlayerDeck(const SimFrame& frame, PlayerSlot deckOwner);
+
 /// True from the countdown to the end of the match. Steering makes effects that only the match uses up, so at any other
 /// time they would pile up until the frame is full.
 bool AcceptsSteering(const SimFrame& frame);

@@ -80,4 +80,11 @@ Fixed GetSpeed(const SimFrame& frame, const Projectile& projectile) {
     return projectile.Direction == ProjectileDirection::BACKWARD ? speed / 2 : speed;
 }
 
+bool IsTargetedByAnotherProjectile(const SimFrame& frame, EntityHandle projectileEntity) {
+    for (const HomingProjectile& homer : frame.All<HomingProjectile>()) {
+        if (homer.TargetEntityRef == projectileEntity) return true;
+    }
+    return false;
+}
+
 }  // namespace tandor::sim

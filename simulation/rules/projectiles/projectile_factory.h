@@ -45,4 +45,7 @@ constexpr int AccelerationTicks(int updateFps) {
 /// In track units per tick. A projectile reaches its top speed in its first 0.75 s, and flies backward at half of it.
 Fixed GetSpeed(const SimFrame& frame, const Projectile& projectile);
 
+/// Whether a homing projectile has the entity for its target.
+bool IsTargetedByAnotherProjectile(const SimFrame& frame, EntityHandle projectileEntity);
+
 }  // namespace tandor::sim

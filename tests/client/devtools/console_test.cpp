@@ -14,6 +14,8 @@
 #include "platform/base/time.h"
 #include "platform/engine/http/system_browser.h"
 #include "platform/engine/storage/preferences.h"
+#include "platform/engine/ui/stage.h"
+#include "platform/engine/window/window.h"
 #include "tests/support/client_test.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/opened_links.h"
@@ -231,6 +233,62 @@ TEST_F(ConsoleCommands, TheSafeAreaIsAppliedOnlyWhenItChanges) {
     EXPECT_EQ(panel->anchorMin, Vec2(0, 0));
 }
 
+TEST_F(ConsoleCommands, ThePanelGrowsByItsEdgesInsetAtEachChangeOfTheSafeArea) {
+    using enum SafeAreaFitter::SafeAnchor;
+    // 100 pixels hidden on the left, 50 on the right, 30 at the bottom and 70 at the top, of 1200 by 700.
+    const SafeAreaFitter::Area area{100, 30, 1050, 600};
+    const Vec2 screen{1200, 700};
+    const Vec2 reference = ui::Stage::REFERENCE_SIZE;
+    const struct {
+        SafeAreaFitter::SafeAnchor anchor;
+        Vec2 growth;
+    } edges[] = {{Top, {0, reference.y * 70 / 700}},
+                 {Bot, {0, reference.y * 30 / 700}},
+                 {Left, {reference.x * 100 / 1200, 0}},
+                 {Right, {reference.x * 50 / 1200, 0}}};
+    const auto expectSize = [](Vec2 size, Vec2 expected, SafeAreaFitter::SafeAnchor edge) {
+        EXPECT_NEAR(size.x, expected.x, 0.001f) << static_cast<int>(edge);
+        EXPECT_NEAR(size.y, expected.y, 0.001f) << static_cast<int>(edge);
+    };
+    for (const auto& [anchor, growth] : edges) {
+        const auto panel = ui::AddBox(Object::Create("Panel")).Size(200, 100);
+        const auto fitter = panel.With<SafeAreaFitter>();
+        fitter->changeType = SafeAreaFitter::ChangeType::Size;
+        fitter->anchor = anchor;
+        fitter->panel = panel;
+        const ui::Placement placed = *panel;
+
+        fitter->Apply(area, screen);
+        expectSize(panel->Size(), Vec2(200, 100) + growth, anchor);
+        EXPECT_EQ(panel->anchorMin, placed.anchorMin);
+        EXPECT_EQ(panel->anchorMax, placed.anchorMax);
+        fitter->Apply(area, screen);
+        expectSize(panel->Size(), Vec2(200, 100) + growth, anchor);
+        fitter->Apply({0, 0, 1200, 700}, screen);
+        fitter->Apply(area, screen);
+        expectSize(panel->Size(), Vec2(200, 100) + growth * 2.f, anchor);
+    }
+}
+
+TEST_F(ConsoleCommands, TheSettingsAssetSetsTheSeparatorAndTheRowColours) {
+    ReplaceAsset("settings/DebugSettings.json", R"({"channelSeparator": "·", "oddCellColor": [1, 0, 0, 1],
+        "evenCellColor": [0, 0, 1, 0.5], "showFPS": false})");
+    const DebugSystemSetting& settings = DebugSystemSetting::Get();
+    EXPECT_EQ(settings.channelSeparator, u'·');
+    EXPECT_EQ(settings.GetCellColor(1), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(settings.GetCellColor(2), (Color{0, 0, 1, 0.5f}));
+    EXPECT_FALSE(settings.showFPS);
+    DebugConsole::SharedLog().Add(ConsoleLevel::Log, "[Player·Network] joined");
+    EXPECT_THAT(DebugConsole::SharedLog().Entries().back().channels, ElementsAre("Player", "Network"));
+
+    for (const char* unfit :
+         {R"({"channelSeparator": ",;"})", R"({"channelSeparator": ""})", R"({"channelSeparator": "\ud83d\ude00"})",
+          R"({"oddCellColor": [1, 0, 0]})", R"({"evenCellColor": "red"})"}) {
+        DebugSystemSetting read;
+        EXPECT_THROW(read.ReadAsset(Json::Parse(unfit)), JsonError) << unfit;
+    }
+}
+
 /// The console on its own, without the game's start.
 class Console : public UiTest {
 protected:
@@ -267,6 +325,16 @@ TEST_F(Console, AUserSeesTheBugReportAndADeveloperTheLogList) {
     driver.Tap("SubViewBack");
     EXPECT_TRUE(driver.Find("LogView"));
     EXPECT_FALSE(driver.Find("SubView"));
+}
+
+TEST_F(Console, TheFrameRateMovesDownOutOfANotchAtTheTop) {
+    const auto top = [this] { return ui::Box::Of(*driver.Find("FrameRate")).Bounds().max.y; };
+    const float before = top();
+    Window::SetSafeArea({.top = 60});
+    driver.Step();
+    EXPECT_FLOAT_EQ(before - top(), ui::Stage::REFERENCE_SIZE.y * 60 / static_cast<float>(Window::Height()));
+    EXPECT_LE(top(), ui::Stage::Size().y - ui::Stage::FromPixels({0, 60}).y);
+    Window::SetSafeArea({});
 }
 
 TEST_F(Console, TheWindowTakesItsShareOfTheScreenAtItsPlace) {

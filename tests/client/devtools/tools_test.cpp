@@ -27,7 +27,7 @@ TEST(Bezier, HoldsTheProgressWithinTheCurve) {
 
 using Paths = EngineTest;
 
-TEST_F(Paths, GrowByWholeCurves) {
+TEST_F(Paths, GrowAndShrinkByWholeCurves) {
     const auto path = Object::Create("Path")->Add<PathCreator>();
     path->AddCurve();
     ASSERT_EQ(path->ControlPointCount(), 7);
@@ -36,6 +36,23 @@ TEST_F(Paths, GrowByWholeCurves) {
     EXPECT_EQ(path->modes.size(), 3u);
     ExpectNear(path->GetLocalPoint(0.75f), Bezier::GetPoint({4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 0}, 0.5f));
     ExpectNear(path->GetLocalPoint(1), {7, 0, 0});
+
+    // The joint that goes last takes the mode of the one before it, which is then kept at it.
+    path->AddCurve();
+    path->SetControlPointMode(3, BezierControlPointMode::Aligned);
+    path->SetControlPointMode(6, BezierControlPointMode::Free);
+    path->SetControlPoint(5, {6, 1, 0});
+    ExpectNear(path->GetControlPoint(7), {8, 0, 0});
+    path->RemovePoint();
+    ASSERT_EQ(path->ControlPointCount(), 7);
+    EXPECT_EQ(path->modes, std::vector({BezierControlPointMode::Mirrored, BezierControlPointMode::Aligned,
+                                        BezierControlPointMode::Aligned}));
+    ExpectNear(path->GetLocalPoint(1), {7, 0, 0});
+    path->RemovePoint();
+    EXPECT_EQ(path->CurveCount(), 1);
+    EXPECT_EQ(path->modes.size(), 2u);
+    path->RemovePoint();
+    EXPECT_EQ(path->CurveCount(), 1);
 }
 
 TEST_F(Paths, MoveAJointWithItsHandlesAndKeepTheModeAtIt) {
@@ -50,10 +67,12 @@ TEST_F(Paths, MoveAJointWithItsHandlesAndKeepTheModeAtIt) {
     ExpectNear(path->GetControlPoint(4), {5, 0, 0});
 
     // Aligned: the far handle turns the same way but keeps its length.
-    path->modes[1] = BezierControlPointMode::Aligned;
+    path->SetControlPointMode(4, BezierControlPointMode::Aligned);
+    EXPECT_EQ(path->GetControlPointMode(2), BezierControlPointMode::Aligned);
+    EXPECT_EQ(path->GetControlPointMode(5), BezierControlPointMode::Mirrored);
     path->SetControlPoint(4, {4, 1, 3});
     ExpectNear(path->GetControlPoint(2), {4, 1, -std::sqrt(2.f)});
-    path->modes[1] = BezierControlPointMode::Free;
+    path->SetControlPointMode(2, BezierControlPointMode::Free);
     path->SetControlPoint(2, {0, 0, 0});
     ExpectNear(path->GetControlPoint(4), {4, 1, 3});
     ExpectNear(path->GetControlPoint(2), {0, 0, 0});

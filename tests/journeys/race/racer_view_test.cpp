@@ -6,6 +6,7 @@
 #include "client/content/avatars/drivons_addressables_manager.h"
 #include "client/content/balancing_manager.h"
 #include "client/content/racers/drivon_wrapper.h"
+#include "client/kit/theme.h"
 #include "client/race/input/input_manager.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
@@ -438,6 +439,42 @@ TEST_F(RacerView, EveryTraitBuildsAndAStrangeOneIsLeftOut) {
         EXPECT_EQ(log.Count(Format("Bodypart: {0}_legs does not exist", strange)), 1);
     }
     EXPECT_EQ(log.Count("Bodypart material: MAT_Tin_KNG_face does not exist"), 2);
+}
+
+TEST_F(RacerView, ABasicBodyTakesTheLightOfItsTrackAndTheDefaultRacerItsTracksPair) {
+    EnterRace();
+    BotMaterialManager& materials = *ServiceLocator::Get<BotMaterialManager>();
+    const gfx::Material plain(gfx::shadings::Lit());
+    const gfx::Material bright(gfx::shadings::Lit(), {{"_KeyLightIntensity", 2.f}});
+    materials.lightMaterials = {{{"noon", bright, plain}, WHITE}};
+    const auto light = [] { return View(OPPONENT).BotBody().front()->SharedMaterial().GetFloat("_KeyLightIntensity"); };
+    const auto eyesLight = [] { return View(OPPONENT).BotEyes()->SharedMaterial().GetFloat("_KeyLightIntensity"); };
+
+    materials.SetPlayerBotMaterial("noon", false, View(OPPONENT));
+    EXPECT_NE(light(), 2) << "The default materials are not lit";
+
+    materials.multiplayerCBOTMaterials = {{"", plain, plain}};
+    materials.SetPlayerBotMaterial("dusk", false, View(OPPONENT));
+    EXPECT_NE(light(), 2) << "A track without a light of its own lights nothing";
+    materials.SetPlayerBotMaterial("noon", false, View(OPPONENT));
+    EXPECT_EQ(light(), 2);
+    EXPECT_NE(plain.GetFloat("_KeyLightIntensity"), 2);
+    EXPECT_EQ(View(OPPONENT).Shadow()->style.color, WHITE);
+    driver.Step();
+    const std::vector<Particle>& shadows = View(OPPONENT).Shadow()->Particles();
+    ASSERT_EQ(shadows.size(), 1u) << "The shadow is cast anew in its new colour.";
+    EXPECT_EQ(shadows.front().startColor, WHITE);
+
+    // The default racer takes the first pair of its track as it is, and leaves the shadow alone.
+    materials.pimLightPerTrackMaterialDatabase = {
+        {{"dusk", plain, plain}, BLACK}, {{"noon", bright, bright}, BLACK}, {{"noon", plain, plain}, BLACK}};
+    materials.SetPlayerBotMaterial("noon", true, View(OPPONENT));
+    EXPECT_EQ(light(), 2);
+    EXPECT_EQ(eyesLight(), 2);
+    EXPECT_EQ(View(OPPONENT).Shadow()->style.color, WHITE);
+    materials.SetPlayerBotMaterial("midnight", true, View(OPPONENT));
+    EXPECT_NE(light(), 2);
+    EXPECT_EQ(View(OPPONENT).BotBody().front()->SharedMaterial().GetColor("_Accent"), theme::Cyan);
 }
 
 }  // namespace

@@ -313,6 +313,72 @@ TEST_F(CardsTest, AMissingDeckIsLogged) {
     EXPECT_EQ(FindDeck(*frame, RIVAL), &GetDeck(*frame, RIVAL));
     EXPECT_EQ(FindDeck(*frame, PlayerSlot::FromIndex(2)), nullptr);
     EXPECT_EQ(log.Count("[Deck]::GetDeck()::Missing deck from player Id:"), 1);
+    EXPECT_THROW(GetDeck(*frame, PlayerSlot::FromIndex(2)), SimError);
+    EXPECT_EQ(log.Count("[Deck]::GetDeckPointer()::Missing deck from player Id: 2"), 1);
+}
+
+TEST_F(CardsTest, TheHandIsSearchedForAKindOfCardAndThePileFromItsFront) {
+    const int blast = AddCard({Effect(Type::Damage, 10)});
+    Start();
+    const Deck& mine = GetDeck(*frame, ME);
+    const auto hand = Hand(ME);
+    const auto pile = frame->Resolve(mine.cardsInDeck);
+    hand[1] = CardFactory::GenerateCardInfo(*frame, ME, blast, false);
+    hand[2] = CardFactory::GenerateCardInfo(*frame, ME, blast, false);
+    const int first = hand[1].UniqueId, second = hand[2].UniqueId;
+    EXPECT_EQ(GetCardAtHand(*frame, mine, blast).UniqueId, first);
+    EXPECT_EQ(GetCardAtHand(*frame, mine, FILLER_CARD).UniqueId, hand[0].UniqueId);
+
+    // A card taken out leaves its kind in the slot, but the slot is empty.
+    RemoveFromHand(*frame, mine, first, false);
+    EXPECT_EQ(GetCardAtHand(*frame, mine, blast).UniqueId, second);
+    RemoveFromHand(*frame, mine, second, false);
+    EXPECT_EQ(GetCardAtHand(*frame, mine, blast).CardId, 0);
+    EXPECT_EQ(GetCardAtHand(*frame, mine, blast).UniqueId, 0);
+
+    ASSERT_GT(pile.size(), 1);
+    EXPECT_EQ(GetFirstCardFromDeck(*frame, mine).UniqueId, pile[0].UniqueId);
+    pile.Clear();
+    EXPECT_EQ(GetFirstCardFromDeck(*frame, mine).UniqueId, 0);
+}
+
+TEST_F(CardsTest, AStolenCardGoesToTheFrontOfTheThiefsPile) {
+    Start();
+    const Deck& mine = GetDeck(*frame, ME);
+    const auto pile = frame->Resolve(mine.cardsInDeck);
+    const auto pileIds = [&] {
+        std::vector<int> ids;
+        for (const CardInfo& card : pile) ids.push_back(card.UniqueId);
+        return ids;
+    };
+    std::vector<int> expected = pileIds();
+    ASSERT_GT(expected.size(), 1u);
+
+    const CardInfo stolen = Steal(ME, RIVAL, 600);
+    expected.insert(expected.begin(), stolen.UniqueId);
+    EXPECT_EQ(pileIds(), expected);
+    EXPECT_TRUE(pile[0].Stolen);
+    EXPECT_EQ(pile[0].Owner, RIVAL);
+    EXPECT_EQ(GetFirstCardFromDeck(*frame, mine).UniqueId, stolen.UniqueId);
+}
+
+TEST_F(CardsTest, ACardTakenBackAtTheEndOfItsStealGoesHomeStillMarkedStolen) {
+    Start();
+    const Deck& mine = GetDeck(*frame, ME);
+    frame->Resolve(mine.cardsInDeck).Clear();
+    const CardInfo stolen = Steal(ME, RIVAL, 60);
+    RemoveFromHand(*frame, mine, Hand(ME)[0].UniqueId, false);
+    Deal(*frame, mine, 0);
+    ASSERT_EQ(Hand(ME)[0].UniqueId, stolen.UniqueId);
+    const auto theirGraveyard = frame->Resolve(GetDeck(*frame, RIVAL).cardsInGraveyard);
+    ASSERT_EQ(theirGraveyard.size(), 0);
+
+    Step(60);
+    EXPECT_FALSE(TryGetCardAtHand(*frame, mine, stolen.UniqueId));
+    EXPECT_EQ(Raised<EventCardRemoved>(), 1);
+    ASSERT_EQ(theirGraveyard.size(), 1);
+    EXPECT_EQ(theirGraveyard[0].UniqueId, stolen.UniqueId);
+    EXPECT_TRUE(theirGraveyard[0].Stolen);
 }
 
 TEST_F(CardsTest, StealingNeitherLosesNorCopiesACard) {

@@ -245,6 +245,23 @@ TEST_F(FlowTest, DecksAreMadeOfKnownCardsOnlyAndABotWithoutOneTakesOneOfTheDatab
     }
 }
 
+TEST_F(FlowTest, TheMatchStartHandsOutEachRacersDeckAndAPlayersDeckIsItsLast) {
+    CreateWithBoth();
+    Send(ME, EndedCurrentCinematicCommand{});
+    StepUntil<EventGameplayLoaded>();
+    const auto handedOut = frame->Resolve(frame->Events().OfType<EventGameplayLoaded>().at(0).data.playerAndDeck);
+    ASSERT_EQ(handedOut.size(), RACER_COUNT);
+    for (const PlayerAndDeck& entry : handedOut) {
+        EXPECT_EQ(entry.deck.playerID, entry.playerRef);
+        EXPECT_EQ(entry.deck.cardsInHand, GetDeck(*frame, entry.playerRef).cardsInHand);
+    }
+
+    EXPECT_EQ(GetPlayerDeck(*frame, RIVAL), &GetDeck(*frame, RIVAL));
+    EXPECT_EQ(GetPlayerDeck(*frame, PlayerSlot::FromIndex(2)), nullptr);
+    const Deck& second = frame->Add(frame->Create(), Deck{.playerID = RIVAL});
+    EXPECT_EQ(GetPlayerDeck(*frame, RIVAL), &second);
+}
+
 }  // namespace
 
 }  // namespace tandor::sim::test

@@ -179,6 +179,18 @@ TEST_F(ProjectilesTest, AHomingShotAimsByTheLeadWaitsFiveTicksAndThenClosesInOnI
     }
 }
 
+TEST_F(ProjectilesTest, OnlyWhatAHomingShotAimsAtCountsAsTargeted) {
+    Start();
+    const EntityHandle rival = Racer(RIVAL).EntityRef;
+    const EntityHandle plain = Fire<Projectile>().EntityRef;
+    EXPECT_FALSE(IsTargetedByAnotherProjectile(*frame, rival));
+
+    const EntityHandle homer = Fire<HomingProjectile>().Projectile.EntityRef;
+    EXPECT_TRUE(IsTargetedByAnotherProjectile(*frame, rival));
+    for (const EntityHandle untargeted : {Racer(ME).EntityRef, plain, homer})
+        EXPECT_FALSE(IsTargetedByAnotherProjectile(*frame, untargeted));
+}
+
 TEST_F(ProjectilesTest, ProjectilesThatMeetDestroyEachOtherAndLeaveAFlame) {
     Start();
     Place(ME, 100, 2);

@@ -194,6 +194,8 @@ void AddRacers(Object& scene, EntityViewUpdater& views, gfx::Material fog) {
     effects->sceneFogMaterial = std::move(fog);
 
     const auto materials = root.Add<BotMaterialManager>();
+    materials->defaultPlayerPIMMaterials = Livery(theme::Cyan);
+    materials->defaultPlayerCBOTMaterials = Livery(theme::Cyan);
     materials->aiCBOTMaterials = Livery(theme::Pink);
 
     views.AddView("MultiplayerPlayerView", BuildPlayerRacer);

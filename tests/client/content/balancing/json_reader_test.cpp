@@ -132,6 +132,25 @@ TEST(JsonReader, AMissingConstantIsLoggedAsZeroAndSwitchesReachOnlyRaceTracks) {
     EXPECT_TRUE(tracks.GetTrackDetails(TEST_TRACK.Map().Id).CoreBoostEnabled);
 }
 
+TEST(JsonReader, ALooseKeyReadsAsItsKindAndAMissingOneAsNothing) {
+    const tandor::test::LogCapture log;
+    const Json object = Json::Parse(R"({"name": "Pim", "count": "200", "tooMany": 256})");
+    const JsonHelper::JsonConverter file{object, "Racer"};
+    EXPECT_EQ(file.GetString("name"), "Pim");
+    EXPECT_EQ(file.GetByte("count"), 200);
+    EXPECT_EQ(file.GetString("nickname"), "");
+    EXPECT_EQ(file.GetByte("laps"), 0);
+    EXPECT_THROW(file.GetByte("tooMany"), JsonError);
+    EXPECT_THAT(log.Lines(),
+                ElementsAre("Missing Json key: nickname, Source: Racer", "Missing Json key: laps, Source: Racer"));
+
+    for (const auto& [changes, traps] :
+         {std::pair{"{}", 0}, {R"({"TrapsCount": null})", 0}, {R"({"TrapsCount": "3"})", 3}}) {
+        EXPECT_EQ(JsonReader::GetTrapCount(Card(changes)), traps) << changes;
+    }
+    EXPECT_THROW(JsonReader::GetTrapCount(Card(R"({"TrapsCount": "300"})")), JsonError);
+}
+
 TEST(JsonReader, ABadConstantStopsTheWritingAndNeverLeavesAnEmptyTrack) {
     for (const std::string change :
          {R"("NUM_LAPS": null)", R"("NUM_LAPS": 0)", R"("ARENA_SIZE": -5)", R"("ARENA_SIZE": 2000000000)",
@@ -165,7 +184,8 @@ TEST(JsonReader, PrioritiesClampToTheirLastPhaseAndFailAsAWhole) {
     const AICardPriority trap = JsonReader::GetCardPriorities(Json::Array({row("{}")})).at(ELogicCardTypes::Trap);
     EXPECT_EQ(trap.CalculatePriority(0, 7, 3, 50), 100 + 6 + 15);
     EXPECT_EQ(trap.CalculatePriority(2, 1, 0, 50), 109);
-    EXPECT_EQ(trap.CalculatePriority(5, 0, 0, 50), 105);
+    EXPECT_EQ(trap.CalculatePriority(5, 0, 50), 105);
+    EXPECT_EQ(trap.CalculatePriority(0, 3, 50), 100 + 6 + 5);
 
     for (const char* change : {R"({"Phase2": ""})", R"({"Phase1": "1,,2"})", R"({"BaseValue": null})"}) {
         EXPECT_THROW(JsonReader::GetCardPriorities(Json::Array({row(change)})), JsonError) << change;
