@@ -12,15 +12,19 @@
 #include "client/lobby/arenas/arena_lobby_screen.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/tournament/tournament_results_screen.h"
+#include "client/race/fps_setter.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/kits/attribution/attribution.h"
+#include "platform/sim/frame/tick_input.h"
 
 namespace tandor {
 namespace {
 
-/// The databases are made here because their pictures come with the initial content.
+/// The databases are made here because their pictures come with the initial content. The menu renders at the
+/// simulation's rate again, whatever a tool scene before it chose.
 void BuildMenuScene(Object& scene) {
+    scene.AddChild("FPSSetter")->Add<FPSSetter>()->targetFPS = sim::TICKS_PER_SECOND;
     scene.AddChild("SpriteDatabaseManager")->Add<SpriteDatabaseManager>();
     scene.AddChild("UIMaterialDatabaseManager")->Add<UIMaterialDatabaseManager>();
     scene.AddChild("PostProcessingManager")->Add<PostProcessingManager>();

@@ -50,6 +50,7 @@ public:
 
     /// `Run` steps no more often than this.
     void SetTargetFrameRate(int framesPerSecond);
+    int TargetFrameRate() const { return _targetFrameRate; }
 
     /// Paused means minimised or in the background.
     void SetPaused(bool paused);

@@ -6,6 +6,7 @@
 #include "client/app/service_locator.h"
 #include "client/backend/records/matchmaking_member.h"
 #include "client/competition/be_tournament_manager.h"
+#include "client/lobby/choose_game_screen.h"
 #include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_service.h"
@@ -13,12 +14,15 @@
 #include "client/race/race_dispatcher.h"
 #include "client/race/relay/photon_connection_service.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
+#include "client/race/spectator/spectate_service.h"
 #include "client/race/start_simulation_service.h"
 #include "client/screens/buttons/basic_button.h"
+#include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
 #include "platform/engine/ui/widgets/toggle.h"
 #include "simulation/model/events.h"
 #include "tests/support/analytics_events.h"
+#include "tests/support/race_journey.h"
 #include "tests/support/signed_in_journey.h"
 
 namespace tandor::test {
@@ -107,6 +111,42 @@ TEST_F(Analytics, ClicksAndEndingsAreReportedOnceAndTheGhostReportsNothing) {
     EXPECT_EQ(Events(":matchmaking:canceled").at(0)["value"].As<double>(), 0);
     EXPECT_EQ(Events("login:").at(0)["playfab_id"], Json(player.id));
     EXPECT_THAT(sandbox.EventLogEntries(), ElementsAre());
+}
+
+TEST_F(Analytics, TheFirstScreenIsToldOnceAndBeforeAnyScreenIsToldOfAsOpened) {
+    StartAs(player);
+    TandorScreenManager::Open<ChooseGameScreen>();
+    WaitForNextBatch();
+
+    std::vector<std::string> ids;
+    for (const Json& event : Events("")) ids.push_back(event["event_id"].As<std::string>());
+    std::erase_if(ids, [](const std::string& id) { return id != "first_screen_shown" && !id.starts_with("screen:"); });
+    ASSERT_GE(ids.size(), 3u) << "Two screens at least, and the first of them";
+    EXPECT_EQ(ids.front(), "first_screen_shown");
+    EXPECT_EQ(std::ranges::count(ids, "first_screen_shown"), 1);
+    EXPECT_EQ(std::ranges::count(ids, "screen:ChooseGameScreen:opened"), 1);
+}
+
+TEST_F(Analytics, ASpectatorReportsNoDesignEvent) {
+    StartAs(player);
+    Backend()->SetArenaID("arena_02");
+    Manager()->SendClickEvent("Test", "Before");
+    Require<SpectateService>();
+
+    Manager()->SendClickEvent("Test", "Spectating");
+    SendConnectionFlow("race-load", "load-completed");
+    TandorScreenManager::Open<ChooseGameScreen>();
+    RaceSceneSimulationManager::RaceStarted().Raise("match-4");
+    sim::EventBotPositionChanged moved;
+    moved.bot.PlayerId = PlayersRefContainer::MainPlayerRef();
+    moved.bot.Lap.CurrentValue = 1;
+    RaceDispatcher().On<sim::EventBotPositionChanged>().Raise(moved);
+    RaceSceneSimulationManager::RaceFinished().Raise(1);
+    WaitForNextBatch();
+
+    EXPECT_THAT(Ids("screen:Test:click:"), ElementsAre("Before"));
+    EXPECT_THAT(Ids("arena_02:"), ElementsAre());
+    EXPECT_THAT(Ids("screen:ChooseGameScreen"), ElementsAre());
 }
 
 TEST_F(Analytics, AMultiplayerRaceIsToldToTheServiceAndToTheBackend) {
@@ -207,6 +247,29 @@ TEST_F(Analytics, WhatTheServicesAndTheRaceTellIsReportedInItsOrder) {
     EXPECT_EQ(Events("arena_02:matchmaking:error").at(0)["error_message"], Json("Broken"));
     EXPECT_EQ(Events("payment:restore:finished").at(0)["error"], Json("Lost"));
     EXPECT_EQ(Entries("player-race-end").at(0)["rank"], Json("2"));
+}
+
+using RaceAnalytics = RaceJourney;
+
+TEST_F(RaceAnalytics, ASinglePlayerRaceIsToldByTheTimeAtWhichItJoined) {
+    StartRace();
+    driver.WaitUntil([&] { return !AnalyticsEvents(sandbox, "arena_01:race:started").empty(); }, "the race's start",
+                     70);
+    // Whatever id it is told of.
+    ServiceLocator::Get<AnalyticsManager>()->SendRaceStartedEvent("single_player_match");
+    driver.WaitUntil([&] { return AnalyticsEvents(sandbox, "arena_01:race:started").size() == 2; }, "the second start",
+                     70);
+
+    const std::string joined = Backend()->InitRaceTimestamp();
+    ASSERT_FALSE(joined.empty());
+    std::vector<Json> ids, starts;
+    for (const Json& event : AnalyticsEvents(sandbox, "arena_01:race:started")) ids.push_back(event["race_id"]);
+    for (const std::string& text : sandbox.EventLogEntries()) {
+        const Json entry = Json::Parse(text);
+        if (entry["eventName"] == Json("player-race-start")) starts.push_back(entry["eventInfo"]["raceId"]);
+    }
+    EXPECT_THAT(ids, ElementsAre(Json(joined), Json(joined)));
+    EXPECT_THAT(starts, ElementsAre(Json(joined), Json(joined)));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "client/backend/be_services_manager.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "client/startup/menu_assets_loader_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/sim/frame/tick_input.h"
 #include "tests/support/journey.h"
 
 namespace tandor::test {
@@ -37,6 +39,14 @@ TEST_F(MenuAfterRace, TheTournamentDecidesWhichScreenComesFirst) {
         menu->LoadMenuScene(true);
         driver.WaitUntil([&] { return static_cast<bool>(driver.Find(screen)); }, screen);
     }
+}
+
+TEST_F(MenuAfterRace, TheMenuRendersAtTheSimulationsRateWhateverCameBefore) {
+    SignIn();
+    Engine::Current().SetTargetFrameRate(30);
+    const Task<> load = ServiceLocator::Get<MenuAssetsLoaderManager>()->LoadMenuScene(true);
+    driver.WaitUntil([&] { return load.IsDone(); }, "the menu scene");
+    EXPECT_EQ(Engine::Current().TargetFrameRate(), sim::TICKS_PER_SECOND);
 }
 
 }  // namespace

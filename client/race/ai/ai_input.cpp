@@ -47,6 +47,10 @@ sim::PlayerSlot AIInput::Player() const {
     return PlayersRefContainer::GetAiOpponentPlayerRef();
 }
 
+bool AIInput::DealtToDriver(sim::PlayerSlot player) const {
+    return PlayersRefContainer::IsAiOpponent(player);
+}
+
 AIInput::Bots AIInput::GetBots(const sim::SimFrame& frame) const {
     Bots bots;
     for (const sim::Bot& bot : frame.All<sim::Bot>()) {
@@ -61,7 +65,7 @@ void AIInput::SendCommand(const sim::SimCommand& command) {
 
 void AIInput::GameLoaded(const sim::EventGameplayLoaded& event) {
     for (const sim::PlayerAndDeck& entry : event.Frame().Resolve(event.data.playerAndDeck)) {
-        if (entry.playerRef == Player()) return ReadHand(event.Frame(), entry.deck);
+        if (DealtToDriver(entry.playerRef)) return ReadHand(event.Frame(), entry.deck);
     }
 }
 

@@ -52,6 +52,8 @@ public:
 protected:
     /// The player whose racer is driven.
     virtual sim::PlayerSlot Player() const;
+    /// Whether the hand dealt to this player at the start is the driver's.
+    virtual bool DealtToDriver(sim::PlayerSlot player) const;
     virtual Bots GetBots(const sim::SimFrame& frame) const;
     virtual void SendCommand(const sim::SimCommand& command);
 

@@ -8,6 +8,7 @@ namespace tandor {
 class GhostAIInput : public AIInput {
 protected:
     sim::PlayerSlot Player() const override;
+    bool DealtToDriver(sim::PlayerSlot player) const override { return player == Player(); }
     Bots GetBots(const sim::SimFrame& frame) const override;
 };
 

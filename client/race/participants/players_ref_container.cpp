@@ -17,6 +17,7 @@ struct OpponentWrapper {
 
 struct Refs {
     PlayerSlot mainPlayer;
+    sim::EntityHandle mainEntity;
     std::vector<OpponentWrapper> opponents;
 };
 
@@ -38,6 +39,14 @@ void PlayersRefContainer::SetMainPlayerRef(PlayerSlot player) {
     refs->mainPlayer = player;
 }
 
+sim::EntityHandle PlayersRefContainer::MainPlayerEntityRef() {
+    return refs->mainEntity;
+}
+
+void PlayersRefContainer::SetMainPlayerEntityRef(sim::EntityHandle racer) {
+    refs->mainEntity = racer;
+}
+
 void PlayersRefContainer::AddOpponentPlayerRef(PlayerSlot player, bool isAi) {
     refs->opponents.push_back({player, isAi});
 }
@@ -45,6 +54,10 @@ void PlayersRefContainer::AddOpponentPlayerRef(PlayerSlot player, bool isAi) {
 void PlayersRefContainer::RemoveOpponentPlayerRef(PlayerSlot player) {
     const auto found = std::ranges::find(refs->opponents, player, &OpponentWrapper::playerRef);
     if (found != refs->opponents.end()) refs->opponents.erase(found);
+}
+
+void PlayersRefContainer::ClearOpponentPlayerRefs() {
+    refs->opponents.clear();
 }
 
 PlayerSlot PlayersRefContainer::GetAiOpponentPlayerRef() {
@@ -57,6 +70,11 @@ PlayerSlot PlayersRefContainer::GetOpponent() {
 
 bool PlayersRefContainer::IsOpponent(PlayerSlot player) {
     return std::ranges::count(refs->opponents, player, &OpponentWrapper::playerRef) > 0;
+}
+
+bool PlayersRefContainer::IsAiOpponent(PlayerSlot player) {
+    return std::ranges::any_of(refs->opponents,
+                               [&](const OpponentWrapper& entry) { return entry.playerRef == player && entry.isAi; });
 }
 
 }  // namespace tandor

@@ -34,6 +34,9 @@ public:
     /// Disconnects the current client as the client itself asked for it.
     virtual void Disconnect();
 
+    /// Raises `EventClientConnectedToMaster` alone.
+    void ConnectionReady() { EventClientConnectedToMaster.Raise(); }
+
     /// The current client; none before the first connection. It lives on after a new connection for those that hold it.
     const std::shared_ptr<relay::RelayClient>& Client() const { return _client; }
     const relay::ClientSettings& AppSettings() const { return _appSettings; }

@@ -35,6 +35,7 @@ public:
     void AdoptSpectator(Ref<MultiplayerSpectatorView> view, Object& object);
     /// Ends when the menu has loaded.
     Task<> LoadMenuSpectatorScene();
+    void Disconnect() { LoadMenuSpectatorScene(); }
 
 protected:
     void OnCreate() override;

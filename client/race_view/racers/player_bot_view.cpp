@@ -65,6 +65,7 @@ void PlayerBotView::SetPlayersRefs() {
     if (!IsLocalPlayer()) return PlayersRefContainer::AddOpponentPlayerRef(PlayerRef(), false);
 
     PlayersRefContainer::SetMainPlayerRef(PlayerRef());
+    PlayersRefContainer::SetMainPlayerEntityRef(_entityView->EntityRef());
     Log::Info("[PlayerBotView]::SetPlayersRefs()::PlayersRefContainer.MainPlayerRef = {0}", PlayerRef().ToString());
 }
 

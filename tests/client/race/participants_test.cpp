@@ -109,5 +109,25 @@ TEST_F(Participants, TheMainPlayerIsNeverTheirOwnOpponent) {
     EXPECT_EQ(PlayersRefContainer::GetOpponent(), PlayerSlot());
 }
 
+TEST_F(Participants, OnlyAnOpponentFlaggedAsTheAIIsItAndClearingForgetsEveryOpponent) {
+    const PlayerSlot me = PlayerSlot::FromIndex(0), rival = PlayerSlot::FromIndex(1), ai = PlayerSlot::FromIndex(2);
+    const sim::EntityHandle racer{3, 2};
+    PlayersRefContainer::SetMainPlayerRef(me);
+    PlayersRefContainer::SetMainPlayerEntityRef(racer);
+    PlayersRefContainer::AddOpponentPlayerRef(rival, false);
+    PlayersRefContainer::AddOpponentPlayerRef(ai, true);
+
+    for (const auto& [slot, isAi] : {std::pair(me, false), {rival, false}, {ai, true}, {PlayerSlot(), false}}) {
+        EXPECT_EQ(PlayersRefContainer::IsAiOpponent(slot), isAi) << slot.ToString();
+    }
+
+    PlayersRefContainer::ClearOpponentPlayerRefs();
+    EXPECT_FALSE(PlayersRefContainer::IsOpponent(rival));
+    EXPECT_FALSE(PlayersRefContainer::IsAiOpponent(ai));
+    EXPECT_EQ(PlayersRefContainer::GetAiOpponentPlayerRef(), PlayerSlot());
+    EXPECT_EQ(PlayersRefContainer::MainPlayerRef(), me) << "Only the opponents are cleared.";
+    EXPECT_EQ(PlayersRefContainer::MainPlayerEntityRef(), racer);
+}
+
 }  // namespace
 }  // namespace tandor::test

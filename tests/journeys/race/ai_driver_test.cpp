@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <array>
+
+#include "client/app/service_locator.h"
 #include "client/content/balancing_manager.h"
 #include "client/race/ai/ai_input.h"
 #include "client/race/ai/ai_win_rate_controller.h"
+#include "client/race/ai/ghost_ai_input.h"
 #include "client/race/race_dispatcher.h"
 #include "platform/engine/storage/preferences.h"
 #include "simulation/model/databases/card_ids_static.h"
@@ -15,26 +20,31 @@ using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// A driver that says what it would do, as "left", "right" or the id of a card.
-class TalkingDriver : public AIInput {
+/// A driver that says what it would do, as "left", "right" or the id of a card, and whom its cards were aimed at.
+template <class Driver = AIInput>
+class TalkingDriver : public Driver {
 public:
     TalkingDriver(const sim::SimFrame& frame, sim::PlayerSlot slot)
         : _frame(frame), _deck(*sim::FindDeck(frame, slot)) {
-        ReadHand(frame, _deck);
+        this->ReadHand(frame, _deck);
     }
 
     std::vector<std::string> Think(int frames) {
-        while (frames-- > 0) ApplyInputs(_frame);
+        while (frames-- > 0) this->ApplyInputs(_frame);
         return std::exchange(_said, {});
     }
+
+    std::vector<sim::PlayerSlot> targets;
 
 private:
     void SendCommand(const sim::SimCommand& command) override {
         if (const auto* move = std::get_if<sim::PlayGameplayInputCommand>(&command)) {
             _said.push_back(move->GameplayInputId == sim::CardIDsStatic::MOVE_LEFT_ID ? "left" : "right");
         } else {
-            const int played = std::get<sim::PlayCardCommand>(command).UniqueCardId;
-            _said.push_back(_frame.Cards().GetCardData(sim::TryGetCardAtHand(_frame, _deck, played)->CardId)->Id);
+            const auto& play = std::get<sim::PlayCardCommand>(command);
+            _said.push_back(
+                _frame.Cards().GetCardData(sim::TryGetCardAtHand(_frame, _deck, play.UniqueCardId)->CardId)->Id);
+            targets.push_back(play.TargetPlayerRef);
         }
     }
 
@@ -59,14 +69,42 @@ protected:
     }
 
     std::vector<std::string> Maneuver() {
-        TalkingDriver ai(Frame(), OPPONENT);
+        TalkingDriver<> ai(Frame(), OPPONENT);
         return ai.Think(Frame().Constants().BOT_AVOIDANCE_RATE_IN_FRAMES);
     }
 
     std::vector<std::string> CardDecision(int pulses) {
         Racer(OPPONENT).Pulses.Set(pulses);
-        TalkingDriver ai(Frame(), OPPONENT);
-        return ai.Think(Frame().Constants().BOT_CARD_USE_RATE_IN_FRAMES + 1);
+        TalkingDriver<> ai(Frame(), OPPONENT);
+        std::vector<std::string> said = ai.Think(Frame().Constants().BOT_CARD_USE_RATE_IN_FRAMES + 1);
+        for (const sim::PlayerSlot target : ai.targets) EXPECT_EQ(target, PLAYER) << "A card aimed elsewhere.";
+        return said;
+    }
+
+    static int FullPulses() { return Racer(OPPONENT).Pulses.MaxValue.AsInt(); }
+
+    /// Rows of the priority table, by logic card type: the values of the first, second and third lap.
+    static void Prioritise(const std::vector<std::array<std::string, 4>>& rows) {
+        Json table = Json::Array();
+        for (const auto& [type, first, second, third] : rows) {
+            table.Append(Json::Object({{"AICardType", type},
+                                       {"BaseValue", 0},
+                                       {"PulseValueModifier", 0},
+                                       {"SpecialValueModifier", 0},
+                                       {"Phase1", first},
+                                       {"Phase2", second},
+                                       {"Phase3", third}}));
+        }
+        ServiceLocator::Get<BalancingManager>()->AICardPriorities = table;
+    }
+
+    /// The ids of the AI's cards in hand, in the hand's order.
+    static std::vector<std::string> Hand() {
+        std::vector<std::string> ids;
+        for (const sim::CardInfo& card : Frame().Resolve(sim::FindDeck(Frame(), OPPONENT)->cardsInHand)) {
+            ids.push_back(Frame().Cards().GetCardData(card.CardId)->Id);
+        }
+        return ids;
     }
 };
 
@@ -112,10 +150,74 @@ TEST_F(AIDriver, PlaysTheBestCardThatItCanPayForAndUse) {
 
 TEST_F(AIDriver, LinesUpBeforeItFiresAStraightShot) {
     Arrange({"rocket-can"});
-    TalkingDriver ai(Frame(), OPPONENT);
+    TalkingDriver<> ai(Frame(), OPPONENT);
     EXPECT_THAT(ai.Think(Frame().Constants().BOT_CARD_USE_RATE_IN_FRAMES + 3), ElementsAre("left", "left", "left"));
     Place(OPPONENT, 600, 0);
     EXPECT_THAT(ai.Think(2), ElementsAre("rocket-can"));
+}
+
+TEST_F(AIDriver, ItsPrioritiesFollowTheLapsDoneAndInTheThirdLapWhoLeads) {
+    Arrange({"homer", "shield"});
+    // Homing shots are wanted in the first lap and while leading the third, shields in the second and while trailing
+    // in the third.
+    Prioritise({{"Projectile", "50", "0", "50,0"}, {"Defensive", "0", "50", "0,50"}});
+    const struct {
+        int lapsDone;
+        bool playerAhead;
+        const char* played;
+    } cases[] = {{0, false, "homer"}, {1, false, "shield"}, {1, true, "shield"},
+                 {2, false, "homer"}, {2, true, "shield"},  {3, true, "homer"}};
+    for (const auto& [lapsDone, playerAhead, played] : cases) {
+        Racer(OPPONENT).Lap.CurrentValue = lapsDone;
+        Place(PLAYER, playerAhead ? 700 : 300, 0);
+        EXPECT_THAT(CardDecision(3), ElementsAre(played)) << lapsDone << (playerAhead ? ", behind" : ", ahead");
+    }
+}
+
+TEST_F(AIDriver, OfCardsThatItWantsAlikeItPlaysTheFirstInItsHand) {
+    Arrange({"homer", "shield"});
+    Prioritise({{"Projectile", "20", "20", "20"}, {"Defensive", "20", "20", "20"}});
+    for (int order = 0; order < 2; ++order) {
+        const std::vector<std::string> hand = Hand();
+        ASSERT_EQ(hand.size(), 2u);
+        EXPECT_THAT(CardDecision(3), ElementsAre(hand.front()));
+        const auto cards = Frame().Resolve(sim::FindDeck(Frame(), OPPONENT)->cardsInHand);
+        std::reverse(cards.begin(), cards.end());
+    }
+}
+
+TEST_F(AIDriver, ASpecialCardWaitsWhileThePulsesAreFull) {
+    Arrange({"signal-boost", "homer"});
+    Prioritise({{"Special", "90", "90", "90"}, {"Projectile", "10", "10", "10"}});
+    ASSERT_GT(FullPulses(), 3);
+    EXPECT_THAT(CardDecision(3), ElementsAre("signal-boost"));
+    EXPECT_THAT(CardDecision(FullPulses()), ElementsAre("homer"));
+}
+
+TEST_F(AIDriver, ItsLastChoiceIsPlayedEvenWhenItWouldBeWasted) {
+    Arrange({"repair-kit", "signal-boost"});
+    ASSERT_GE(Racer(OPPONENT).HealthAttribute.currentHealth, Racer(OPPONENT).HealthAttribute.maxHealth);
+    Prioritise({{"Healing", "90", "90", "90"}, {"Special", "10", "10", "10"}});
+    EXPECT_THAT(CardDecision(FullPulses()), ElementsAre("signal-boost"));
+    Prioritise({{"Healing", "10", "10", "10"}, {"Special", "90", "90", "90"}});
+    EXPECT_THAT(CardDecision(FullPulses()), ElementsAre("repair-kit"));
+}
+
+TEST_F(AIDriver, TheGhostsDriverTakesTheLocalPlayersRacerAndAimsAtTheOther) {
+    StartRace({.playerDeck = {"homer"}});
+    Place(PLAYER, 600, 1);
+    Place(OPPONENT, 300, 1);
+    GhostAIInput ghost;
+    ghost.MoveRight();
+    FastForward(2);
+    EXPECT_EQ(LaneOf(PLAYER), 2);
+    EXPECT_EQ(LaneOf(OPPONENT), 1);
+
+    Racer(PLAYER).Pulses.Set(3);
+    TalkingDriver<GhostAIInput> aiming(Frame(), PLAYER);
+    aiming.ManeuversEnabled = false;
+    EXPECT_THAT(aiming.Think(Frame().Constants().BOT_CARD_USE_RATE_IN_FRAMES + 1), ElementsAre("homer"));
+    EXPECT_THAT(aiming.targets, ElementsAre(OPPONENT));
 }
 
 TEST_F(AIDriver, TheRacesDriverPlaysFromTheHandThatItWasDealt) {

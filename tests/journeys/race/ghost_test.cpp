@@ -22,14 +22,7 @@ using testing::IsEmpty;
 class Ghost : public Journey {
 protected:
     Ghost() {
-        const std::vector<std::string> words = {"tandor-ghost",
-                                                "-tandorId",
-                                                GHOST_ID,
-                                                "-arenaId",
-                                                "arena_02",
-                                                "-ghostAPIKey",
-                                                sandbox.Setting("GhostApiKey")};
-        options.startScene = [words](Object& scene) { BuildGhostStartScene(scene, words); };
+        QueueIn("arena_02");
 
         // The test plays the relay, so the regions that the ghost pings itself must never answer.
         nlohmann::json environment = nlohmann::json::parse(ReadFile(sandbox.EnvironmentFile()).value());
@@ -39,6 +32,13 @@ protected:
     }
 
     static constexpr const char* GHOST_ID = "ghost-0";
+
+    /// The arena that the next start's command line names.
+    void QueueIn(const std::string& arenaId) {
+        const std::vector<std::string> words = {
+            "tandor-ghost", "-tandorId", GHOST_ID, "-arenaId", arenaId, "-ghostAPIKey", sandbox.Setting("GhostApiKey")};
+        options.startScene = [words](Object& scene) { BuildGhostStartScene(scene, words); };
+    }
 
     /// Up to the point where it looks for a region to queue in. What `prepare` does to the relay and the sandbox is in
     /// place by then.
@@ -146,6 +146,45 @@ TEST_F(Ghost, EveryWayOutOfTheMatchQuitsWithAFailure) {
         Quit();
         relay.reset();
         sandbox.ClearFaults();
+    }
+}
+
+// The player who asked for the ghost waits for it: a ghost that cannot race must not keep the place.
+TEST_F(Ghost, EveryFailureOnTheWayToTheQueueQuitsWithAFailure) {
+    const struct {
+        std::string name;
+        std::function<void()> prepare;
+        std::string logged;
+        bool signInSent;
+    } cases[] = {
+        {"an outdated version",
+         [this] {
+             sandbox.Fail("minVersionUrl", Fault::Reply(200, R"({"errorCode":0,"data":{"version":"999.0.0"}})"));
+         },
+         "MinVersion is not reached.", false},
+        {"a refused key", [this] { sandbox.Fail("signInEndPoint", Fault::ErrorCode(9)); },
+         "Error: BE: signing message error: ", true},
+        {"a refused login", [this] { sandbox.Fail("playerLoginEndPoint", Fault::ErrorCode(15, "dup")); },
+         "Error: errorCode 15 - dup", true},
+        {"an arena that the catalogue lacks", [this] { QueueIn("arena_99"); }, "Failed to match make", true},
+    };
+    for (const auto& [name, prepare, logged, signInSent] : cases) {
+        sandbox.ForgetRequests();
+        prepare();
+        const int before = log.Count(logged);
+        Start();
+        relay.emplace();
+        // At once, and not only when its wait for the player's data runs out.
+        driver.WaitUntil([] { return QuitStatus().has_value(); }, name,
+                         GameManagerGhostAI::LOGIN_TIME_LIMIT_SECONDS / 2);
+        EXPECT_EQ(QuitStatus(), EXIT_FAILURE) << name;
+        EXPECT_EQ(log.Count(logged), before + 1) << name;
+        EXPECT_EQ(sandbox.CountRequests("signInEndPoint"), signInSent ? 1 : 0) << name;
+        EXPECT_EQ(sandbox.CountRequests("createTicket"), 0) << name;
+        Quit();
+        relay.reset();
+        sandbox.ClearFaults();
+        QueueIn("arena_02");
     }
 }
 

@@ -68,12 +68,22 @@ TEST_F(Intro, OneWhoSkippedAloneWatchesOnUntilTheOtherEndsIt) {
     const Ref<Timeline> director = ServiceLocator::Get<CinematicStateView>()->CinematicDirector;
     EXPECT_EQ(State(), IntroCinematics);
     EXPECT_TRUE(director->IsPlaying());
+    // The simulation has the skip, so pressing again asks for nothing.
+    driver.PressKey(Key::X);
+    FastForward(0.5);
 
     Send(OPPONENT, sim::EndedCurrentCinematicCommand{.PlayerId = 1, .Skipped = false});
     WaitForState(Countdown);
     driver.Step();
     EXPECT_FALSE(director->IsPlaying());
     EXPECT_TRUE(RaceCameraShows());
+
+    for (const Key key : {Key::X, Key::A, Key::D}) {
+        driver.PressKey(key);
+        FastForward(0.5);
+    }
+    EXPECT_EQ(log.Count("intro-cinematic:send-command-skipped:True"), 1);
+    EXPECT_EQ(log.Count("intro-cinematic:send-command-skipped:False"), 1) << "Its intro ended once, as it stopped.";
 }
 
 TEST_F(Intro, ATestTrackHasNone) {

@@ -2,6 +2,7 @@
 
 #include "client/accounts/players/players_data_manager.h"
 #include "client/competition/decks_service.h"
+#include "client/race/matchmaking/matchmaking_timeout_checker.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "tests/support/analytics_events.h"
 #include "tests/support/matchmaking_rival.h"
@@ -241,6 +242,18 @@ TEST_F(Matchmaking, NothingIsSentForAnUnknownArenaOrADeckWithoutCards) {
     driver.Wait(1);
     EXPECT_THAT(Sent("createTicket"), IsEmpty());
     EXPECT_EQ(queued + cancelled + static_cast<int>(errors.size()), 0);
+}
+
+TEST_F(Matchmaking, ATimeoutCheckerSaysSoOnceAndGoes) {
+    const Ref<MatchmakingTimeoutChecker> checker = Object::Create("Checker")->Add<MatchmakingTimeoutChecker>();
+    int timeouts = 0;
+    checker->MatchmakingTimedout.Subscribe(listener, [&timeouts] { ++timeouts; });
+    checker->StartTimeout(3);
+    driver.Wait(2.5);
+    EXPECT_EQ(timeouts, 0);
+    driver.Wait(1);
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_FALSE(checker);
 }
 
 }  // namespace

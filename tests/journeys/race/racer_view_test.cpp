@@ -82,7 +82,10 @@ protected:
 TEST_F(RacerView, RacersStartSteerAndFinish) {
     EnterRace();
     EXPECT_EQ(PlayersRefContainer::MainPlayerRef(), PLAYER);
+    EXPECT_EQ(PlayersRefContainer::MainPlayerEntityRef(), Racer(PLAYER).EntityRef);
+    EXPECT_TRUE(Racer(PLAYER).EntityRef.IsValid());
     EXPECT_EQ(PlayersRefContainer::GetAiOpponentPlayerRef(), OPPONENT);
+    EXPECT_TRUE(PlayersRefContainer::IsAiOpponent(OPPONENT));
     EXPECT_FALSE(View(OPPONENT).CameraController());
     EXPECT_NEAR(Sideways(PLAYER), -8, 0.1);
     EXPECT_NEAR(Sideways(OPPONENT), 0, 0.1);

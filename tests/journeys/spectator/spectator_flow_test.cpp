@@ -234,6 +234,20 @@ TEST_F(SpectatorFlow, ThePostRaceViewReloadsTheMenuOnceAndTheNewMenuKeepsTheFirs
     EXPECT_EQ(Scenes::FindAll<LandingScreenUI>(Search::All).size(), 1u);
 }
 
+TEST_F(SpectatorFlow, DisconnectingLeavesTheWaitingRoomForTheMenu) {
+    int menus = 0;
+    ServiceLocator::Get<SpectateService>()->MenuLoaded.Subscribe(listener, [&] { ++menus; });
+    sandbox.Fail("getActiveLiveEvent", Fault::Reply(200, EventReply("prerace", sandbox.Now() + 60)).Times(1));
+    driver.Tap("SPECTATE");
+    driver.WaitUntil([this] { return Shown(*WaitingRoom()); }, "the waiting room", 3);
+
+    ServiceLocator::Get<SpectateService>()->Disconnect();
+    driver.WaitUntil([&] { return menus > 0; }, "the menu", 5);
+    EXPECT_EQ(menus, 1);
+    EXPECT_FALSE(Shown(*WaitingRoom()));
+    EXPECT_TRUE(driver.CanTap("SPECTATE"));
+}
+
 TEST_F(SpectatorFlow, ARelayThatNeverTakesTheSpectatorBackLeadsToItsOwnMenu) {
     sandbox.Fail("getActiveLiveEvent", Fault::Reply(200, EventReply("prerace", sandbox.Now() + 60)).Times(1));
     driver.Tap("SPECTATE");

@@ -86,6 +86,16 @@ TEST_F(RelayConnection, ARefusedRequestRaisesOnlyTheFailure) {
     EXPECT_EQ(failed, 1);
 }
 
+TEST_F(RelayConnection, BeingReadyTellsTheFlowAloneThatTheMasterIsReached) {
+    int setUp = 0;
+    int reached = 0;
+    connection->EventClientConnectedToMasterSetup.Subscribe(listener, [&] { ++setUp; });
+    connection->EventClientConnectedToMaster.Subscribe(listener, [&] { ++reached; });
+    connection->ConnectionReady();
+    EXPECT_EQ(setUp, 0);
+    EXPECT_EQ(reached, 1);
+}
+
 TEST_F(RelayConnection, JoinFailuresAreReportedAndTheInactiveRejoin) {
     JoinMatch();
     std::vector<std::int16_t> codes;
@@ -195,6 +205,16 @@ TEST_F(RegionPings, EveryRegionIsPingedInTheListsOrderAndOneThatDoesNotAnswerIsN
     }
     EXPECT_FALSE(regions->IsAnyRegionAvailable());
     EXPECT_EQ(log.Count("they are above the maximum allowed of:600"), 1);
+}
+
+TEST(RegionsMock, TheEditorsTwoStandInResultsHoldTheSameRegionsInTheSameOrder) {
+    const std::vector<RegionLatency> first = PhotonRegionsMock::Regions1();
+    std::vector<int> latencies;
+    for (const RegionLatency& each : PhotonRegionsMock::Regions2()) {
+        EXPECT_EQ(each.region, first.at(latencies.size()).region);
+        latencies.push_back(each.latency);
+    }
+    EXPECT_THAT(latencies, ElementsAre(196, 286, 77, 301, 184, 281, 318, 187, 108, 318, 46, 178));
 }
 
 }  // namespace
