@@ -26,6 +26,8 @@ TEST_F(Leaderboards, TheListIsKeptForTwoMinutesAndNeverDoubledByAnotherSignIn) {
     driver.Wait(1);
     const auto first = List();
     ASSERT_EQ(first.size(), 4u);
+    EXPECT_TRUE(first[0]->Cycle.IsCampaign());
+    EXPECT_FALSE(first[1]->Cycle.IsCampaign());
     std::vector<std::string> arenas;
     for (const auto& board : first) arenas.push_back(board->Cycle.arenaId);
     EXPECT_THAT(arenas, testing::ElementsAre("", "arena_01", "arena_02", "arena_03"));

@@ -8,11 +8,12 @@
 
 namespace tandor {
 
-std::optional<LeaderboardLook> LeaderboardLook::Of(const std::string& arenaId) {
+std::optional<LeaderboardLook> LeaderboardLook::Of(const LeaderboardRestAPI::Cycle& cycle) {
     const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
-    if (arenaId.empty())
+    if (cycle.IsCampaign())
         return LeaderboardLook{"Stormfray", "PVP", sprites->GetSpriteById("stormfray_leaderboard"), theme::Violet};
 
+    const std::string& arenaId = cycle.arenaId;
     const auto arena = ServiceLocator::Get<BackendCaches>()->TryGetArenaCatalog(arenaId);
     if (!arena) return std::nullopt;
     const ArenaUIConfig config = RemoteConfigs::Get<ArenaUIConfigs>().GetArenaUIData(arenaId).value_or(
@@ -20,6 +21,10 @@ std::optional<LeaderboardLook> LeaderboardLook::Of(const std::string& arenaId) {
     return LeaderboardLook{config.ArenaUIItemTitle, ToUpper(arena->game_mode),
                            sprites->GetSpriteById("isometric_" + arena->track_id),
                            ParseColor(config.ArenaUIItemBackgroundColorHex).value_or(Color{1, 0, 0, 1})};
+}
+
+std::optional<LeaderboardLook> LeaderboardLook::Of(const std::string& arenaId) {
+    return Of(LeaderboardRestAPI::Cycle{.arenaId = arenaId});
 }
 
 }  // namespace tandor
