@@ -57,8 +57,9 @@ void RewardsRestAPI::ReadRewardReceipts(const Exchange& exchange,
 void RewardsRestAPI::ReadRewardsList(const Exchange& exchange, const ReplyCallback<std::vector<Reward>>& callback) {
     auto reply = BackendReply<ItemList<Reward>>::Read(exchange);
     const std::vector<Reward> rewards = RequireItems(reply);
-    reply.LogAnswer("RewardsRestAPI::GetRewardListSuccess::{0}", "RewardsRestAPI::GetRewardListSuccess:: ERROR : {0}",
-                    "RewardsRestAPI::GetRewardListFail:: ERROR : {0}");
+    // A reward holds nothing secret.
+    reply.LogReply("RewardsRestAPI::GetRewardListSuccess::{0}", "RewardsRestAPI::GetRewardListSuccess:: ERROR : {0}",
+                   "RewardsRestAPI::GetRewardListFail:: ERROR : {0}");
     Answer(callback, reply.Succeeded(),
            reply.Message("GetRewardsList successfully done", "GetRewardsList NOT done...{0}"), rewards);
 }
@@ -66,8 +67,8 @@ void RewardsRestAPI::ReadRewardsList(const Exchange& exchange, const ReplyCallba
 void RewardsRestAPI::ReadReward(const Exchange& exchange, const ReplyCallback<>& callback) {
     auto reply = BackendReply<Json>::Read(exchange);
     reply.RequireErrorCode();
-    reply.LogAnswer("RewardsRestAPI::GetRewardSuccess:: {0}", "RewardsRestAPI::GetRewardSuccess:: ERROR {0}",
-                    "RewardsRestAPI::GetRewardFail:: ERROR {0}");
+    reply.LogReply("RewardsRestAPI::GetRewardSuccess:: {0}", "RewardsRestAPI::GetRewardSuccess:: ERROR {0}",
+                   "RewardsRestAPI::GetRewardFail:: ERROR {0}");
     Answer(callback, reply.Succeeded(),
            reply.Message("GetReward successfully done", "GetReward NOT done, errorCode={1}", "unknown error{0}"));
 }

@@ -2,6 +2,7 @@
 
 #include "client/backend/competition/leaderboard_rest_api.h"
 #include "client/backend/competition/season_rest_api.h"
+#include "client/backend/player/rewards_rest_api.h"
 #include "platform/engine/objects/object.h"
 #include "tests/support/client_test.h"
 
@@ -10,14 +11,15 @@ namespace {
 
 using Leaderboard = LeaderboardRestAPI;
 
-class CompetitionLogs : public BackendTest {
+class ReplyLogs : public BackendTest {
 protected:
     Ref<Object> backend = Object::Create("Backend");
     Ref<LeaderboardRestAPI> leaderboards = backend->Add<LeaderboardRestAPI>();
     Ref<SeasonRestAPI> seasons = backend->Add<SeasonRestAPI>();
+    Ref<RewardsRestAPI> rewards = backend->Add<RewardsRestAPI>();
 };
 
-TEST_F(CompetitionLogs, ALeaderboardOrASeasonThatIsToldIsLoggedAsItCame) {
+TEST_F(ReplyLogs, ALeaderboardOrASeasonThatIsToldIsLoggedAsItCame) {
     const std::string cycles = R"({"errorCode":0,"data":[{"id":"c1","arenaId":"a"}]})";
     const std::string refusal = R"({"errorCode":7,"description":"no"})";
     const std::string ranking = R"({"errorCode":0,"data":{"items":[{"ranking":1,"nickName":"Ann"}]}})";
@@ -40,7 +42,7 @@ TEST_F(CompetitionLogs, ALeaderboardOrASeasonThatIsToldIsLoggedAsItCame) {
     EXPECT_EQ(log.Count("GetCurrentSeason response:" + season), 1);
 }
 
-TEST_F(CompetitionLogs, AMaskIsLoggedAsItCameAndALostOneWithTheTransportsWords) {
+TEST_F(ReplyLogs, AMaskIsLoggedAsItCameAndALostOneWithTheTransportsWords) {
     const std::string mask = R"({"errorCode":0,"data":{"maskUrl":"u","maskName":"n"}})";
     const std::string refusal = R"({"errorCode":7,"description":"no"})";
     server.On("/mask/p", {mask}).On("/mask/p", {refusal}).On("/mask/p", {.status = 500});
@@ -56,6 +58,35 @@ TEST_F(CompetitionLogs, AMaskIsLoggedAsItCameAndALostOneWithTheTransportsWords) 
     EXPECT_EQ(log.Count("LeaderboardRestAPIGetMaskInfoSuccess::" + mask), 1);
     EXPECT_EQ(log.Count("LeaderboardRestAPIGetMaskInfoSuccess::ERROR" + refusal), 1);
     EXPECT_EQ(log.Count("LeaderboardRestAPIGetMaskInfoFail::ERROR"), 1);
+}
+
+TEST_F(ReplyLogs, ARewardIsLoggedAsItCame) {
+    const std::string list = R"({"errorCode":0,"data":{"items":[{"id":"r1"}]}})";
+    const std::string refusal = R"({"errorCode":7,"description":"no"})";
+    server.On("/rewards", {list}).On("/rewards", {refusal});
+    server.On("/reward", {R"({"errorCode":0})"}).On("/reward", {.status = 500});
+
+    std::vector<std::string> heard;
+    const ReplyCallback<std::vector<Reward>> noteList{
+        rewards, [&](bool success, const std::string& message, const std::vector<Reward>& items) {
+            heard.push_back(Format("{0} {1} {2}", success, message, items.size()));
+        }};
+    const ReplyCallback<> note{rewards, [&](bool success, const std::string& message) {
+                                   heard.push_back(Format("{0} {1}", success, message));
+                               }};
+    for (int call = 0; call < 2; ++call) Await(rewards->GetRewardsList("rewards", "p", noteList));
+    for (int call = 0; call < 2; ++call) Await(rewards->GetReward("reward", "p", "r1", note));
+
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[0], "True GetRewardsList successfully done 1");
+    EXPECT_EQ(heard[1], "False GetRewardsList NOT done..." + refusal + " 0");
+    EXPECT_EQ(heard[2], "True GetReward successfully done");
+    EXPECT_EQ(heard[3], "False unknown errorHTTP/1.1 500 Scripted");
+    EXPECT_EQ(log.Count("RewardsRestAPI::GetRewardListSuccess::" + list), 1);
+    EXPECT_EQ(log.Count("RewardsRestAPI::GetRewardListSuccess:: ERROR : " + refusal), 1);
+    EXPECT_EQ(log.Count(R"(RewardsRestAPI::GetRewardSuccess:: {"errorCode":0})"), 1);
+    EXPECT_EQ(log.Count("RewardsRestAPI::GetRewardFail:: ERROR HTTP/1.1 500 Scripted"), 1);
+    EXPECT_EQ(server.Requests().back().body, R"({"rewardId":"r1","playerId":"p"})");
 }
 
 }  // namespace
