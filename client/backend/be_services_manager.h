@@ -144,6 +144,7 @@ public:
     void JoinLiveEvent(const CustomData& customData, const std::string& matchId, const std::string& regionCode,
                        Callback<int> callback) override;
     void GetActiveLiveEvent(Callback<bool> callback) override;
+    void GetLiveEventById(const std::string& eventId, Callback<bool> callback) override;
     void GetLiveEventWindows(Callback<const Json&> callbackWithData) override;
     Task<EnvelopeResponse<BettingRoundData>> GetBettingRoundByLiveEventID(std::string liveEventId) override;
     void GetBettingLiveSummary(const std::string& bettingRoundId, Callback<const Json&> callback) override;
@@ -151,12 +152,15 @@ public:
     void UpdateRewardReceipts(ReplyCallback<std::vector<RewardReceipt>> callback) override;
     Task<> UpdateReceipts() override;
     Task<std::optional<std::vector<ClaimedReceipt>>> ClaimRewards(const std::vector<std::string>& receiptIds) override;
+    void GetRewardsList(ReplyCallback<std::vector<Reward>> callback) override;
+    void GetReward(const std::string& rewardId, ReplyCallback<> callback) override;
 
     // Decks.
 
     /// Calls back with the deck's id.
     void SubmitDeck(const DeckDataObject& deck, ReplyCallback<std::string> callback);
     void GetDecks(ReplyCallback<std::vector<DeckDataObject>> callback);
+    void GetDeck(const std::string& deckId, ReplyCallback<std::optional<DeckDataObject>> callback);
     void DeleteDeck(const std::string& deckId, ReplyCallback<> callback);
 
     // Leaderboards, seasons and the event log: what the `CompetitionBackend` says.

@@ -24,6 +24,10 @@ void BEServicesManager::GetActiveLiveEvent(Callback<bool> callback) {
     restApiServicesManager->GetActiveLiveEvent(LiveEventReader("GetActiveLiveEvent", callback));
 }
 
+void BEServicesManager::GetLiveEventById(Text eventId, Callback<bool> callback) {
+    restApiServicesManager->GetLiveEventById(eventId, LiveEventReader("GetLiveEventById", callback));
+}
+
 void BEServicesManager::GetLiveEventWindows(Callback<const Json&> callbackWithData) {
     const auto forward = [callbackWithData](bool, Text message, int errorCode, const Json& reply) {
         if (errorCode == UNREADABLE_REPLY) Alert("Something went wrong with LiveEvent. " + message);
@@ -74,12 +78,24 @@ Task<std::optional<std::vector<ClaimedReceipt>>> BEServicesManager::ClaimRewards
     return restApiServicesManager->ClaimRewards(PlayfabID(), receiptIds);
 }
 
+void BEServicesManager::GetRewardsList(ReplyCallback<std::vector<Reward>> callback) {
+    restApiServicesManager->GetRewardsList(PlayfabID(), callback);
+}
+
+void BEServicesManager::GetReward(Text rewardId, ReplyCallback<> callback) {
+    restApiServicesManager->GetReward(PlayfabID(), rewardId, callback);
+}
+
 void BEServicesManager::SubmitDeck(const DeckDataObject& deck, ReplyCallback<std::string> callback) {
     restApiServicesManager->SubmitDeck(PlayfabID(), deck, callback);
 }
 
 void BEServicesManager::GetDecks(ReplyCallback<std::vector<DeckDataObject>> callback) {
     restApiServicesManager->GetDecks(PlayfabID(), callback);
+}
+
+void BEServicesManager::GetDeck(Text deckId, ReplyCallback<std::optional<DeckDataObject>> callback) {
+    restApiServicesManager->GetDeck(PlayfabID(), deckId, callback);
 }
 
 void BEServicesManager::DeleteDeck(Text deckId, ReplyCallback<> callback) {

@@ -22,6 +22,7 @@ public:
     virtual void JoinLiveEvent(const CustomData& customData, const std::string& matchId, const std::string& regionCode,
                                Callback<int> callback) = 0;
     virtual void GetActiveLiveEvent(Callback<bool> callback) = 0;
+    virtual void GetLiveEventById(const std::string& eventId, Callback<bool> callback) = 0;
     /// Calls back with the whole reply, or null.
     virtual void GetLiveEventWindows(Callback<const Json&> callbackWithData) = 0;
     virtual Task<EnvelopeResponse<BettingRoundData>> GetBettingRoundByLiveEventID(std::string liveEventId) = 0;

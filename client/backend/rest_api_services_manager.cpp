@@ -103,6 +103,12 @@ void RestApiServicesManager::GetDecks(Text playerId, ReplyCallback<std::vector<D
     _deckRestAPI->GetDecks(Settings().getDecks, playerId, callback);
 }
 
+void RestApiServicesManager::GetDeck(Text playerId, Text deckId,
+                                     ReplyCallback<std::optional<DeckDataObject>> callback) {
+    Log::Info("GetDeck");
+    _deckRestAPI->GetDeck(Settings().getDeck, playerId, deckId, callback);
+}
+
 void RestApiServicesManager::DeleteDeck(Text playerId, Text deckId, ReplyCallback<> callback) {
     Log::Info("DeleteDeck");
     _deckRestAPI->DeleteDeck(Settings().deleteDeck, playerId, deckId, callback);
@@ -110,6 +116,14 @@ void RestApiServicesManager::DeleteDeck(Text playerId, Text deckId, ReplyCallbac
 
 void RestApiServicesManager::GetRewardReceipts(Text playerId, ReplyCallback<std::vector<RewardReceipt>> callback) {
     _rewardsRestAPI->GetRewardReceipts(Settings().getReceipts, playerId, callback);
+}
+
+void RestApiServicesManager::GetRewardsList(Text playerId, ReplyCallback<std::vector<Reward>> callback) {
+    _rewardsRestAPI->GetRewardsList(Settings().getRewardsList, playerId, callback);
+}
+
+void RestApiServicesManager::GetReward(Text playerId, Text rewardId, ReplyCallback<> callback) {
+    _rewardsRestAPI->GetReward(Settings().getReward, playerId, rewardId, callback);
 }
 
 Task<std::optional<std::vector<ClaimedReceipt>>> RestApiServicesManager::ClaimRewards(
@@ -221,6 +235,10 @@ void RestApiServicesManager::GetActiveLiveEvent(LiveEventRestAPI::EventCallback 
     _liveEventRestAPI->GetActiveLiveEvent(Settings().getActiveLiveEvent, callback);
 }
 
+void RestApiServicesManager::GetLiveEventById(Text eventId, LiveEventRestAPI::EventCallback callback) {
+    _liveEventRestAPI->GetLiveEventById(Settings().getLiveEvent, eventId, callback);
+}
+
 Task<EnvelopeResponse<BettingRoundData>> RestApiServicesManager::GetBettingRound(Text liveEventId) {
     return _bettingRestAPI->GetBettingRound(Settings().getBettingRound, liveEventId);
 }
@@ -260,8 +278,16 @@ Task<> RestApiServicesManager::GetPlayerSeasonStats(std::string seasonId, ReplyC
     Answer(callback, response.Success, response.Message, response.Data);
 }
 
+Task<EnvelopeResponse<AlphaTestWindowData>> RestApiServicesManager::GetAlphaTestWindow() {
+    return _utilityRestAPI->GetAlphaTestWindow(Settings().alphaTestWindowEndPoint);
+}
+
 Task<std::int64_t> RestApiServicesManager::GetCurrentServerTime() {
     return _utilityRestAPI->GetCurrentTimeSeconds(Settings().getCurrentTime);
+}
+
+Task<GenericAsyncResponse<TreasuryWalletData>> RestApiServicesManager::GetTreasuryWallet() {
+    return _utilityRestAPI->GetTreasuryWallet(Settings().treasuryWalletEndPoint);
 }
 
 Task<EnvelopeResponse<PVPOpenWindowsData>> RestApiServicesManager::GetPvpOpenWindow() {

@@ -59,9 +59,12 @@ public:
 
     void SubmitDeck(Text playerId, const DeckDataObject& deck, ReplyCallback<std::string> callback);
     void GetDecks(Text playerId, ReplyCallback<std::vector<DeckDataObject>> callback);
+    void GetDeck(Text playerId, Text deckId, ReplyCallback<std::optional<DeckDataObject>> callback);
     void DeleteDeck(Text playerId, Text deckId, ReplyCallback<> callback);
 
     void GetRewardReceipts(Text playerId, ReplyCallback<std::vector<RewardReceipt>> callback);
+    void GetRewardsList(Text playerId, ReplyCallback<std::vector<Reward>> callback);
+    void GetReward(Text playerId, Text rewardId, ReplyCallback<> callback);
     Task<std::optional<std::vector<ClaimedReceipt>>> ClaimRewards(Text playerId,
                                                                   const std::vector<std::string>& receiptIds);
 
@@ -97,6 +100,7 @@ public:
                        const CustomData& customData, LiveEventRestAPI::EventCallback callback);
     void GetLiveEventWindows(ReplyCallback<int, Json> callback);
     void GetActiveLiveEvent(LiveEventRestAPI::EventCallback callback);
+    void GetLiveEventById(Text eventId, LiveEventRestAPI::EventCallback callback);
     Task<EnvelopeResponse<BettingRoundData>> GetBettingRound(Text liveEventId);
     void GetBettingLiveSummary(Text bettingRoundId, ReplyCallback<int, Json> callback);
 
@@ -110,7 +114,9 @@ public:
 
     // What is the same for every player.
 
+    Task<EnvelopeResponse<AlphaTestWindowData>> GetAlphaTestWindow();
     Task<std::int64_t> GetCurrentServerTime();
+    Task<GenericAsyncResponse<TreasuryWalletData>> GetTreasuryWallet();
     Task<EnvelopeResponse<PVPOpenWindowsData>> GetPvpOpenWindow();
     Task<> SendGameAnalytics(Text payload);
 

@@ -22,6 +22,9 @@ public:
     /// None after a failure.
     virtual Task<std::optional<std::vector<ClaimedReceipt>>> ClaimRewards(
         const std::vector<std::string>& receiptIds) = 0;
+    /// The rewards that the player has been given.
+    virtual void GetRewardsList(ReplyCallback<std::vector<Reward>> callback) = 0;
+    virtual void GetReward(const std::string& rewardId, ReplyCallback<> callback) = 0;
 };
 
 }  // namespace tandor

@@ -114,6 +114,12 @@ const std::vector<Reader>& Readers() {
         Throwing([](Text r) { FractalRestApi::ReadRefreshedSession(Answered(r)); }),
         Throwing([](Text r) { FractalRestApi::ReadUserInfo(Answered(r)); }),
         [](Text r) { GhostRestAPI::ReadRequestAGhost(Delivered(r)); },
+        [](Text r) { DeckRestAPI::ReadDeck(Delivered(r), {}); },
+        [](Text r) { RewardsRestAPI::ReadRewardsList(Delivered(r), {}); },
+        [](Text r) { RewardsRestAPI::ReadReward(Delivered(r), {}); },
+        [](Text r) { LiveEventRestAPI::ReadLiveEventById(Delivered(r), {}); },
+        [](Text r) { UtilityRestAPI::ReadAlphaTestWindow(Delivered(r)); },
+        [](Text r) { UtilityRestAPI::ReadTreasuryWallet(Delivered(r)); },
     };
     return all;
 }

@@ -17,13 +17,14 @@ std::string PathWithId(const std::string& endpoint, const std::string& id) {
     return Format(endpoint, Replace(PercentEncode(id), ".", "%2E"));
 }
 
-/// `failure` is how the operation's error line marks a lost reply.
+/// `failure` is how the operation's error line marks a lost reply. A leaderboard holds nothing secret, so its reply is
+/// logged as it came.
 template <class T>
 GenericAsyncResponse<T> Read(const BaseRestAPI::Exchange& exchange, std::string_view operation,
                              std::string_view subject, std::string_view failure = "ERROR >>>") {
     const auto reply = BackendReply<T>::Read(exchange);
     if (reply.delivered) {
-        Log::Info("[LeaderboardRestAPI] {0}() {1}- Data:{2}", operation, subject, reply);
+        Log::Info("[LeaderboardRestAPI] {0}() {1}- Data:{2}", operation, subject, reply.text);
     } else {
         Log::Error("[LeaderboardRestAPI] {0}() {1} - Data: - ErrorMessage:{2}", operation, failure, reply);
     }
@@ -96,8 +97,8 @@ LeaderboardRestAPI::RankingResponse LeaderboardRestAPI::ReadLeaderboardRankings(
 void LeaderboardRestAPI::ReadMaskInfo(const Exchange& exchange, const ReplyCallback<MaskInfo>& callback) {
     auto reply = BackendReply<MaskInfo>::Read(exchange);
     reply.RequireData();
-    reply.LogAnswer("LeaderboardRestAPIGetMaskInfoSuccess::{0}", "LeaderboardRestAPIGetMaskInfoSuccess::ERROR{0}",
-                    "LeaderboardRestAPIGetMaskInfoFail::ERROR{0}");
+    reply.LogReply("LeaderboardRestAPIGetMaskInfoSuccess::{0}", "LeaderboardRestAPIGetMaskInfoSuccess::ERROR{0}",
+                   "LeaderboardRestAPIGetMaskInfoFail::ERROR{0}");
     Answer(callback, reply.Succeeded(),
            reply.Message("GetMaskInfoSuccess successfully done", "GetMaskInfoSuccess done,{0}"), reply.Result());
 }

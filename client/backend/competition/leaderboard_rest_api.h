@@ -25,6 +25,7 @@ public:
 
         bool IsCurrentlyOpened() const;
         bool IsFinished() const;
+        /// The campaign's leaderboard belongs to no arena.
         bool IsCampaign() const { return arenaId.empty(); }
 
         BOOST_DESCRIBE_CLASS(Cycle, (), (id, startTime, endTime, createdAt, arenaType, execution, arenaId), (), ())

@@ -36,6 +36,10 @@ Task<> LiveEventRestAPI::GetActiveLiveEvent(std::string endpoint, EventCallback 
     ReadActiveLiveEvent(co_await CallAPIQuietly({}, endpoint, POST), callback);
 }
 
+Task<> LiveEventRestAPI::GetLiveEventById(std::string endpoint, std::string eventId, EventCallback callback) {
+    ReadLiveEventById(co_await CallAPIQuietly(BodyOf("eventId", eventId), endpoint, POST), callback);
+}
+
 void LiveEventRestAPI::ReadJoinLiveEvent(const Exchange& exchange, const EventCallback& callback) {
     AnswerWithEvent(exchange,
                     {"JoinLiveEventSuccess() : {0}", "JoinLiveEventSuccess() - failed-: {0}",
@@ -58,6 +62,13 @@ void LiveEventRestAPI::ReadActiveLiveEvent(const Exchange& exchange, const Event
     AnswerWithEvent(exchange,
                     {"GetActiveLiveEvent succeded", "Get Current Live Event NOT succeded - errorCode ={1}",
                      "Get Current Live Event successful", "Get Current Live Event NOT successful - errorCode ={1}"},
+                    callback);
+}
+
+void LiveEventRestAPI::ReadLiveEventById(const Exchange& exchange, const EventCallback& callback) {
+    AnswerWithEvent(exchange,
+                    {"Get Live Event By Id succeded", "Get Live Event By Id NOT succeded - errorCode ={1}",
+                     "Get Live Event By Id successful", "Get Live Event By Id NOT successful - errorCode ={1}"},
                     callback);
 }
 

@@ -20,10 +20,12 @@ public:
     /// Calls back with the whole reply, envelope included.
     Task<> GetLiveEventWindows(std::string endpoint, ReplyCallback<int, Json> callback);
     Task<> GetActiveLiveEvent(std::string endpoint, EventCallback callback);
+    Task<> GetLiveEventById(std::string endpoint, std::string eventId, EventCallback callback);
 
     static void ReadJoinLiveEvent(const Exchange& exchange, const EventCallback& callback);
     static void ReadLiveEventWindows(const Exchange& exchange, const ReplyCallback<int, Json>& callback);
     static void ReadActiveLiveEvent(const Exchange& exchange, const EventCallback& callback);
+    static void ReadLiveEventById(const Exchange& exchange, const EventCallback& callback);
 };
 
 }  // namespace tandor

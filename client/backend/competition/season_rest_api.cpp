@@ -7,7 +7,8 @@ template <class T>
 GenericAsyncResponse<T> SeasonResponse(std::string_view operation, const BaseRestAPI::Exchange& exchange) {
     auto reply = BackendReply<T>::Read(exchange);
     reply.RequireData();
-    if (reply.Succeeded()) Log::Info("{0} response:{1}", operation, reply);
+    // A season holds nothing secret.
+    if (reply.Succeeded()) Log::Info("{0} response:{1}", operation, reply.text);
     return {reply.Succeeded(), reply.Message("success", "ErrorCode:{1} - {2}", "network error: {0}"), reply.Result()};
 }
 

@@ -39,6 +39,12 @@ Task<> DeckRestAPI::GetDecks(std::string endpoint, std::string playerId,
     ReadDecks(co_await CallAPIQuietly(WriteJsonWithoutNulls(GetDeckRequest{playerId}), endpoint, POST), callback);
 }
 
+Task<> DeckRestAPI::GetDeck(std::string endpoint, std::string playerId, std::string deckId,
+                            ReplyCallback<std::optional<DeckDataObject>> callback) {
+    ReadDeck(co_await CallAPIQuietly(WriteJsonWithoutNulls(GetDeckRequest{playerId, deckId}), endpoint, POST),
+             callback);
+}
+
 Task<> DeckRestAPI::DeleteDeck(std::string endpoint, std::string playerId, std::string deckId,
                                ReplyCallback<> callback) {
     ReadDeleteDeck(co_await CallAPIQuietly(WriteJsonWithoutNulls(DeleteDeckRequest{playerId, deckId}), endpoint, POST),
@@ -58,6 +64,13 @@ void DeckRestAPI::ReadDecks(const Exchange& exchange, const ReplyCallback<std::v
     auto reply = BackendReply<ItemList<DeckDataObject>>::Read(exchange);
     const std::vector<DeckDataObject> decks = RequireItems(reply);
     Answer(callback, reply.Succeeded(), Report("DoGetDecksEndPointAsync", reply), decks);
+}
+
+void DeckRestAPI::ReadDeck(const Exchange& exchange, const ReplyCallback<std::optional<DeckDataObject>>& callback) {
+    auto reply = BackendReply<DeckDataObject>::Read(exchange);
+    reply.RequireErrorCode();
+    Answer(callback, reply.Succeeded(), Report("DoGetDeckEndPointAsync", reply),
+           reply.SucceededWithData() ? reply.data : std::nullopt);
 }
 
 void DeckRestAPI::ReadDeleteDeck(const Exchange& exchange, const ReplyCallback<>& callback) {

@@ -17,11 +17,15 @@ public:
     Task<> SubmitDeck(std::string endpoint, std::string playerId, DeckDataObject deck,
                       ReplyCallback<std::string> callback);
     Task<> GetDecks(std::string endpoint, std::string playerId, ReplyCallback<std::vector<DeckDataObject>> callback);
+    /// A success may come without a deck.
+    Task<> GetDeck(std::string endpoint, std::string playerId, std::string deckId,
+                   ReplyCallback<std::optional<DeckDataObject>> callback);
 
     Task<> DeleteDeck(std::string endpoint, std::string playerId, std::string deckId, ReplyCallback<> callback);
 
     static void ReadSubmitDeck(const Exchange& exchange, const ReplyCallback<std::string>& callback);
     static void ReadDecks(const Exchange& exchange, const ReplyCallback<std::vector<DeckDataObject>>& callback);
+    static void ReadDeck(const Exchange& exchange, const ReplyCallback<std::optional<DeckDataObject>>& callback);
     static void ReadDeleteDeck(const Exchange& exchange, const ReplyCallback<>& callback);
 };
 

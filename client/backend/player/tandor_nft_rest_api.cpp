@@ -53,7 +53,11 @@ Task<std::vector<NFTImageOnChain>> FetchMasks(std::vector<std::string> urls) {
 Task<GenericAsyncResponse<TandorNFTRestAPI::UserNFTCollection>> TandorNFTRestAPI::GetUserNFTs(std::string publicKey,
                                                                                               std::string endpoint) {
     Log::Info("Get User NFTs...");
-    Inventory inventory = ReadUserNFTs(co_await CallAPIAsync(BodyOf("walletAddress", publicKey), endpoint, POST));
+    co_return co_await ProcessData(
+        ReadUserNFTs(co_await CallAPIAsync(BodyOf("walletAddress", publicKey), endpoint, POST)));
+}
+
+Task<GenericAsyncResponse<TandorNFTRestAPI::UserNFTCollection>> TandorNFTRestAPI::ProcessData(Inventory inventory) {
     if (inventory.collection.Success) inventory.collection.Data.Masks = co_await FetchMasks(inventory.maskUrls);
     co_return inventory.collection;
 }

@@ -38,6 +38,9 @@ public:
         std::vector<std::string> maskUrls;
     };
     static Inventory ReadUserNFTs(const Exchange& exchange);
+    /// Completes the collection that a reply names with the masks whose documents arrive, fetched all at once. A
+    /// failed reply is passed on as it is, and fetches nothing.
+    static Task<GenericAsyncResponse<UserNFTCollection>> ProcessData(Inventory inventory);
     /// Throws std::runtime_error for a failed exchange, and JsonError for a document that cannot be read.
     static std::optional<NFTImageOnChain> ReadNFTImage(const HttpResponse& response);
 };

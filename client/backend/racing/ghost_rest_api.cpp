@@ -5,7 +5,9 @@ namespace tandor {
 Task<> GhostRestAPI::RequestAGhost(std::string arenaId, std::string endpoint) {
     const std::string payload = BodyOf("arenaId", arenaId);
     Log::Info("GhostRestAPI: payload:{0}", payload);
-    ReadRequestAGhost(co_await CallAPIQuietly(payload, endpoint, POST));
+    co_await CallAPI(payload, endpoint, POST,
+                     {*this, [](const std::string& reply) { ReadRequestAGhost({true, "", reply}); }},
+                     {*this, [](const std::string& error) { ReadRequestAGhost({false, error, ""}); }});
 }
 
 void GhostRestAPI::ReadRequestAGhost(const Exchange& exchange) {

@@ -54,6 +54,22 @@ BOOST_DESCRIBE_STRUCT(RewardPackage, (),
                       (id, playerId, tandorUserId, rewardTrigger, rewardState, walletAddress, rewardType, itemName,
                        amount, sourceMint, sourceWallet, rewardPackId, itemConfigId, imageUrl))
 
+/// An item that the player has been given.
+struct Reward {
+    std::string id;
+    std::string playerId;
+    std::string tandorUserId;
+    std::string rewardTrigger;
+    std::string rewardState;
+    std::string supplyPodId;
+    RewardPackage rewardPackage;
+    std::int64_t createdAt = 0;
+    std::int64_t updatedAt = 0;
+};
+BOOST_DESCRIBE_STRUCT(Reward, (),
+                      (id, playerId, tandorUserId, rewardTrigger, rewardState, supplyPodId, rewardPackage, createdAt,
+                       updatedAt))
+
 /// An opened pod with its contents.
 struct ClaimedReceipt {
     std::string id;

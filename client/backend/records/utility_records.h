@@ -21,4 +21,10 @@ struct PVPOpenWindowsData {
 };
 BOOST_DESCRIBE_STRUCT(PVPOpenWindowsData, (), (openWindows))
 
+/// The game's own wallet.
+struct TreasuryWalletData {
+    std::string walletAddress;
+};
+BOOST_DESCRIBE_STRUCT(TreasuryWalletData, (), (walletAddress))
+
 }  // namespace tandor

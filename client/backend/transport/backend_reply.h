@@ -80,6 +80,12 @@ struct BackendReply : ServerResponseTyped<T> {
         if (!line.empty()) Log::Write(Succeeded() ? LogLevel::Info : LogLevel::Error, line);
     }
 
+    /// Logs the line of the outcome with the reply itself, as `Message` fills it in: only for the operations whose
+    /// replies hold nothing secret.
+    void LogReply(std::string_view success, std::string_view refused, std::string_view lost) const {
+        Log::Write(Succeeded() ? LogLevel::Info : LogLevel::Error, Message(success, refused, lost));
+    }
+
     /// For an operation to which only a lost reply is an error.
     void LogDelivery(std::string_view answered, std::string_view lost) const {
         Log::Write(delivered ? LogLevel::Info : LogLevel::Error, LogLine(answered, answered, lost));

@@ -24,4 +24,15 @@ Task<BaseRestAPI::Exchange> BaseRestAPI::CallAPIQuietly(std::string payload, std
     co_return result;
 }
 
+Routine BaseRestAPI::CallAPI(std::string payload, std::string endPointPath, std::string httpMethod,
+                             Callback<const std::string&> listenerMethodSuccess,
+                             Callback<const std::string&> listenerMethodFail) {
+    const Exchange result = co_await CallAPIQuietly(payload, endPointPath, httpMethod);
+    if (result.Success) {
+        listenerMethodSuccess(result.Data);
+    } else {
+        listenerMethodFail(result.Message);
+    }
+}
+
 }  // namespace tandor

@@ -44,6 +44,12 @@ public:
     /// component is gone by the time of the reply.
     Task<Exchange> CallAPIQuietly(std::string payload, std::string endPointPath, std::string httpMethod);
 
+    /// The callback style for a client that hears the reply's text: one of the two listeners hears the reply, or the
+    /// transport's error. Start it with `StartRoutine`, or await it.
+    Routine CallAPI(std::string payload, std::string endPointPath, std::string httpMethod,
+                    Callback<const std::string&> listenerMethodSuccess,
+                    Callback<const std::string&> listenerMethodFail);
+
 protected:
     void OnStart() override { _apiUrl = APIUrl(); }
 

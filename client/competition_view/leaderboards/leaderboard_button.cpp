@@ -12,9 +12,7 @@ Task<> LeaderboardButton::ShowButton(std::shared_ptr<LeaderboardData> leaderboar
     SetInteractable(false);
     _OnButtonClicked = onButtonClicked;
     _leaderboardData = leaderboardData;
-    const auto look = !leaderboardData                      ? std::nullopt
-                      : leaderboardData->Cycle.IsCampaign() ? LeaderboardLook::Campaign()
-                                                            : LeaderboardLook::Arena(leaderboardData->Cycle.arenaId);
+    const auto look = leaderboardData ? LeaderboardLook::Of(leaderboardData->Cycle) : std::nullopt;
     placeholder->SetActive(!look);
     if (!look) co_return;
 

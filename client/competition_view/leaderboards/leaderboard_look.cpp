@@ -12,6 +12,10 @@ std::optional<LeaderboardLook> LeaderboardLook::Of(const std::string& arenaId) {
     return arenaId.empty() ? Campaign() : Arena(arenaId);
 }
 
+std::optional<LeaderboardLook> LeaderboardLook::Of(const LeaderboardRestAPI::Cycle& cycle) {
+    return cycle.IsCampaign() ? Campaign() : Arena(cycle.arenaId);
+}
+
 LeaderboardLook LeaderboardLook::Campaign() {
     const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
     return {"Stormfray", "PVP", sprites->GetSpriteById("stormfray_leaderboard"), theme::Violet};

@@ -50,7 +50,7 @@ void LeaderboardPopup::SetToggles(const LeaderboardsService::List& leaderboards)
     if (_arenaToggles.empty()) {
         for (const auto& leaderboard : leaderboards) {
             const std::string arenaId = leaderboard->Cycle.arenaId;
-            const auto look = LeaderboardLook::Of(arenaId);
+            const auto look = LeaderboardLook::Of(leaderboard->Cycle);
             if (!look) continue;
             const Ref<ui::Toggle> toggle = addArenaToggle(look->title);
             toggle->ValueChanged.Subscribe(*this, [this, arenaId](bool isOn) {

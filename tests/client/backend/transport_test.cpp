@@ -67,11 +67,32 @@ TEST_F(Transport, NoFailureLooksLikeASuccessOrPutsTheReplyInTheLog) {
     EXPECT_EQ(log.Count("secret"), 0);
 }
 
-TEST_F(Transport, TheCallbackStyleKeepsTheAddressThatItStartedWith) {
+TEST_F(Transport, TheCallbackStyleKeepsTheAddressThatItStartedWithAndCallsOneListener) {
     Step();
     environment->SetEnvironment(EnvironmentConfig{.ApiUrl = server.Url("/moved/")});
     server.On("/call", {R"({"Data":7})"});
     EXPECT_EQ(BackendReply<int>::Read(Await(client->CallAPIQuietly({}, "call", BaseRestAPI::POST))).data, 7);
+
+    server.On("/call", {"fine"}).On("/call", {.status = 404});
+    std::vector<std::string> heard;
+    for (int call = 0; call < 2; ++call) {
+        const RoutineHandle routine = client->StartRoutine(client->CallAPI(
+            "", "call", BaseRestAPI::GET, {client, [&](const std::string& text) { heard.push_back("ok " + text); }},
+            {client, [&](const std::string& error) { heard.push_back("failed " + error); }}));
+        Await(WaitUntil([&] { return !routine.IsRunning(); }));
+    }
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], "ok fine");
+    EXPECT_THAT(heard[1], testing::StartsWith("failed "));
+    EXPECT_NE(heard[1], "failed ");
+    EXPECT_EQ(server.Requests().back().method, "GET");
+
+    // A listener that is not set is not called, and the other is not called in its place.
+    server.On("/call", {"again"});
+    const RoutineHandle unheard = client->StartRoutine(client->CallAPI(
+        "", "call", BaseRestAPI::GET, {}, {client, [&](const std::string&) { heard.push_back("failed"); }}));
+    Await(WaitUntil([&] { return !unheard.IsRunning(); }));
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST_F(Transport, ASignInKeepsTheCookieWithoutItsAttributesAndNothingWhenThereIsNone) {

@@ -123,7 +123,7 @@ TEST_F(BackendOperation, NoneTakesAReplyThatLacksWhatItNeedsForASuccess) {
 
 TEST_F(BackendOperation, AListOrAnIdThatIsMissingFromTheDataIsNotAnEmptyOne) {
     for (const Operation& operation : BackendOperations()) {
-        if (!Contains("getDecks getAllActiveTournamentsEndPoint createTournamentEndPoint createTicket ",
+        if (!Contains("getDecks getRewardsList getAllActiveTournamentsEndPoint createTournamentEndPoint createTicket ",
                       operation.route + " "))
             continue;
         Script(operation.route, "{}");
@@ -148,6 +148,8 @@ TEST_F(BackendOperation, SomeErrorCodesHaveAMeaningOfTheirOwn) {
     };
     EXPECT_EQ(told("createTicket", Fault::ErrorCode(1100, "Too many, try, later")),
               "failed:[Create Matchmaking ticket]: Error:Too many");
+    EXPECT_EQ(told("treasuryWalletEndPoint", Fault::ErrorCode(29, "D")),
+              "failed:errorCode 29 D Please restart and try again");
 
     sandbox.Fail("getCurrentTime", Fault::Reply(200, R"({"errorCode":3,"data":{"timestamp":42}})"));
     EXPECT_EQ(Await(Api().GetCurrentServerTime()), 42);

@@ -302,6 +302,25 @@ TEST_F(ServicesManager, ALostLiveEventCallAlertsAndCallsBackAndOnlyARefusalForge
     Backend().JoinLiveEvent({}, "m1", "eu", Note<int>("joined "));
     EXPECT_EQ(Next(), "joined 134");
     EXPECT_FALSE(Backend().LiveEventData);
+
+    // The same holds for an event asked for by its id.
+    Script("getLiveEvent", R"({"id":"e2"})");
+    Backend().GetLiveEventById("e2", Note<bool>("found "));
+    EXPECT_EQ(Next(), "found True");
+    ASSERT_TRUE(Backend().LiveEventData);
+    EXPECT_EQ(Backend().LiveEventData->id, "e2");
+    EXPECT_EQ(Last("getLiveEvent").request.body, R"({"eventId":"e2"})");
+
+    sandbox.Fail("getLiveEvent", Fault::Drop());
+    Backend().GetLiveEventById("e2", Note<bool>("found "));
+    EXPECT_EQ(Next(), "found False");
+    EXPECT_TRUE(Backend().LiveEventData);
+
+    sandbox.Fail("getLiveEvent", Fault::ErrorCode(5));
+    Backend().GetLiveEventById("e2", Note<bool>("found "));
+    EXPECT_EQ(Next(), "found False");
+    EXPECT_FALSE(Backend().LiveEventData);
+    EXPECT_EQ(log.Count("[BEServicesManagerMobile]::GetLiveEventById()::errorCode = 5"), 1);
 }
 
 TEST_F(ServicesManager, AFailedRefreshKeepsPodsAndBalanceButNotTheSeasonOrTheHandle) {

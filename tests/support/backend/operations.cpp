@@ -110,6 +110,10 @@ std::vector<Operation> PlayerOperations() {
          [](Caller& c) { return Heard([&](auto l) { c.api->GetDecks(c.player, l); }); }, Needs::Data,
          "ok:DoGetDecksEndPointAsync successfully done", "failed:DoGetDecksEndPointAsync NOT done, errorCode=7",
          NETWORK_ERROR},
+        {"getDeck", "POST deck/v1/get-deck", Quiet, R"({"playerId":"$player","deckId":"$deck"})",
+         [](Caller& c) { return Heard([&](auto l) { c.api->GetDeck(c.player, c.deck, l); }); }, Needs::ErrorCode,
+         "ok:DoGetDeckEndPointAsync successfully done", "failed:DoGetDeckEndPointAsync NOT done, errorCode=7",
+         NETWORK_ERROR},
         {"deleteDeck", "POST deck/v1/delete-deck", Quiet, R"({"playerId":"$player","deckId":"$deck"})",
          [](Caller& c) { return Heard([&](auto l) { c.api->DeleteDeck(c.player, c.deck, l); }); }, Needs::ErrorCode,
          "ok:DoDeleteDeckEndPointAsync successfully done", "failed:DoDeleteDeckEndPointAsync NOT done, errorCode=7",
@@ -126,6 +130,17 @@ std::vector<Operation> PlayerOperations() {
          NETWORK_ERROR},
         {"claimRewards", "POST rewards/v1/claim-rewards", Awaitable,
          R"({"receiptIds":["$receipt"],"playerId":"$player"})", Claimed, Needs::Data, "ok:", "failed:", "failed:"},
+        {"getRewardsList", "POST rewards/v1/get-rewards", Quiet, R"({"playerId":"$player"})",
+         [](Caller& c) {
+             return Heard([&](auto l) { c.api->GetRewardsList(c.player, l); },
+                          [&c](const auto& rewards) {
+                              for (const auto& reward : rewards) c.reward = reward.id;
+                          });
+         },
+         Needs::Data, "ok:GetRewardsList successfully done", "failed:GetRewardsList NOT done...@", NETWORK_ERROR},
+        {"getReward", "POST rewards/v1/get-reward", Quiet, R"({"rewardId":"$reward","playerId":"$player"})",
+         [](Caller& c) { return Heard([&](auto l) { c.api->GetReward(c.player, c.reward, l); }); }, Needs::ErrorCode,
+         "ok:GetReward successfully done", "failed:GetReward NOT done, errorCode=7", "failed:unknown error@"},
     };
 }
 
@@ -239,6 +254,10 @@ std::vector<Operation> LiveEventOperations() {
          },
          Needs::Data, "ok:Get Current Live Event successful",
          "failed:Get Current Live Event NOT successful - errorCode =7", NETWORK_ERROR},
+        {"getLiveEvent", "POST get-live-event", Quiet, R"({"eventId":"$event"})",
+         [](Caller& c) { return Heard([&](auto l) { c.api->GetLiveEventById(c.event, l); }); }, Needs::Data,
+         "ok:Get Live Event By Id successful", "failed:Get Live Event By Id NOT successful - errorCode =7",
+         NETWORK_ERROR},
         {"joinLiveEvent", "POST join-live-event", Quiet,
          R"({"playerId":"$player","walletAddress":"$key","raceId":"m1","regionCode":"eu","arenaId":null,)"
          R"("customData":{"maskUrl":"u","maskName":"n","drivon":null,"arenaId":"a"}})",
@@ -305,10 +324,15 @@ Told Finished(Task<> task) {
 
 std::vector<Operation> GeneralOperations() {
     return {
+        {"alphaTestWindowEndPoint", "GET utility/v1/alpha-test-window", Awaitable, "",
+         [](Caller& c) { return Awaited(c.api->GetAlphaTestWindow()); }, Needs::Nothing, "ok:", "ok:", "failed:@"},
         {"getPvpOpenWindowEndPoint", "GET utility/v1/pvp-open-windows", Awaitable, "",
          [](Caller& c) { return Awaited(c.api->GetPvpOpenWindow()); }, Needs::Nothing, "ok:", "ok:", "failed:@"},
         {"getCurrentTime", "GET utility/v1/current-time", Awaitable, "",
          [](Caller& c) { return Finished(c.api->GetCurrentServerTime()); }, Needs::Nothing, "ok:", "ok:", "ok:"},
+        {"treasuryWalletEndPoint", "POST utility/v1/treasury-wallet", Awaitable, "",
+         [](Caller& c) { return Awaited(c.api->GetTreasuryWallet()); }, Needs::Data, "ok:", "failed:unknown errorno",
+         "failed:Get Treasury Wallet: network error @"},
         {"sendGameAnalyticsEndPoint", "POST event-log/v1/send", Awaitable, R"({"as": "given"})",
          [](Caller& c) { return Finished(c.api->SendGameAnalytics(R"({"as": "given"})")); }, Needs::Nothing,
          "ok:", "ok:", "ok:", "{}"},
@@ -322,8 +346,10 @@ std::vector<Operation> GeneralOperations() {
 
 std::string Caller::Fill(std::string text) const {
     const std::pair<const char*, Text> ids[] = {
-        {"$key", key},   {"$player", player}, {"$raceKey", raceKey}, {"$receipt", receipt}, {"$tournament", tournament},
-        {"$deck", deck}, {"$cycle", cycle},   {"$season", season},   {"$event", event},     {"$round", round},
+        {"$key", key},         {"$player", player},         {"$raceKey", raceKey},
+        {"$receipt", receipt}, {"$tournament", tournament}, {"$deck", deck},
+        {"$reward", reward},   {"$cycle", cycle},           {"$season", season},
+        {"$event", event},     {"$round", round},
     };
     for (const auto& [name, id] : ids) text = Replace(text, name, id);
     return text;

@@ -14,7 +14,7 @@ struct Caller {
     Ref<RestApiServicesManager> api;
     Ref<MatchmakingRestAPI> matchmaking;
     std::string key = "key", player = "player", raceKey = "secret", receipt = "receipt", tournament = "tournament",
-                deck = "deck", cycle = "cycle", season = "season", event = "event", round = "round";
+                deck = "deck", reward = "reward", cycle = "cycle", season = "season", event = "event", round = "round";
 
     /// Puts the ids in place of $key, $player and so on.
     std::string Fill(std::string text) const;
