@@ -75,6 +75,7 @@ public:
     Ref<tandor::CameraController> CameraController() const override { return _cameraController; }
     const std::vector<Ref<gfx::MeshRenderer>>& BotBody() const override { return _botAvatarData.BotBody; }
     Ref<gfx::MeshRenderer> BotEyes() const { return _botAvatarData.BotEyes; }
+    Ref<ParticleSystem> Shadow() const { return shadow; }
 
     void SpeedUp() override;
     void SlowDown() override;

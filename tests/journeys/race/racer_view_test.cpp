@@ -86,6 +86,8 @@ TEST_F(RacerView, RacersStartSteerAndFinish) {
     EXPECT_NEAR(Sideways(PLAYER), -8, 0.1);
     EXPECT_NEAR(Sideways(OPPONENT), 0, 0.1);
     EXPECT_TRUE(View(PLAYER).audioSource->IsPlaying() && View(OPPONENT).audioSource->IsPlaying()) << "Both hover";
+    for (const sim::PlayerSlot racer : {PLAYER, OPPONENT})
+        EXPECT_EQ(View(racer).Shadow()->Particles().size(), 1u) << "Each racer casts one shadow";
 
     const auto rearCamera = View(PLAYER).GetObject().Get<PlayerBotView>()->rearCamera;
     const auto& lookBack = ServiceLocator::Get<InputManager>()->RearViewStateUpdated;
@@ -105,6 +107,9 @@ TEST_F(RacerView, RacersStartSteerAndFinish) {
     FastForward(1);
     EXPECT_NEAR(Sideways(PLAYER), 0, 0.3);
     EXPECT_NEAR(Sideways(OPPONENT), 8, 0.3);
+    BotAnimationController(View(OPPONENT).animator).PlayStunAnimation();
+    driver.Step();
+    EXPECT_EQ(View(OPPONENT).animator->CurrentState(), "Stun");
 
     lookBack.Raise(true);
     EXPECT_EQ(gfx::Camera::Main(), rearCamera->Get<gfx::Camera>());
