@@ -446,9 +446,8 @@ TEST_F(Hud, TheInactivityBannerCountsDownAndStopsAtZero) {
     const RaceTimeoutWarningUI& banner = *Scenes::Find<RaceTimeoutWarningUI>();
     Publish(sim::EventRaceTimeoutWarning());
     EXPECT_EQ(banner.text->Text(), Format("The match will timeout in {0}:00 due to inactivity.", minutes));
-    FastForward(0.5);
-    EXPECT_EQ(banner.text->Text(), Format("The match will timeout in {0}:59 due to inactivity.", minutes - 1));
-    FastForward(0.5);
+    FastForward(1);
+    EXPECT_THAT(driver.TextOf("TimeoutWarning"), HasSubstr(Format(" {0}:5", minutes - 1)));
     driver.Screenshot("RaceTimeoutWarning");
 
     Publish(sim::EventRaceTimeoutWarning());

@@ -107,9 +107,6 @@ TEST_F(RacerView, RacersStartSteerAndFinish) {
     FastForward(1);
     EXPECT_NEAR(Sideways(PLAYER), 0, 0.3);
     EXPECT_NEAR(Sideways(OPPONENT), 8, 0.3);
-    BotAnimationController(View(OPPONENT).animator).PlayStunAnimation();
-    driver.Step();
-    EXPECT_EQ(View(OPPONENT).animator->CurrentState(), "Stun");
 
     lookBack.Raise(true);
     EXPECT_EQ(gfx::Camera::Main(), rearCamera->Get<gfx::Camera>());
@@ -353,6 +350,11 @@ TEST_F(RacerView, AKnockedOutRacerFallsAndComesBack) {
     driver.Screenshot("RacerRevived");
     EXPECT_TRUE(Shows(PLAYER, "revive"));
     EXPECT_TRUE(View(PLAYER).audioSource->IsPlaying());
+
+    // The racer views never stun a racer's pose themselves; the scene may.
+    BotAnimationController(View(PLAYER).animator).PlayStunAnimation();
+    driver.Step();
+    EXPECT_EQ(View(PLAYER).animator->CurrentState(), "Stun");
 }
 
 TEST_F(RacerView, EveryNamedEffectAndSoundExists) {
