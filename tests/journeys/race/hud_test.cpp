@@ -230,8 +230,11 @@ TEST_F(Hud, TheLogKnowsEachRacersPronounAndDeck) {
     sim::RuntimePlayer rival = *Frame().GetPlayerData(PLAYER);
     rival.playerRef = OPPONENT.Index();
     EXPECT_EQ(formatter.GetMultiplayerReflexive(rival), "themselves");
+    EXPECT_EQ(formatter.GetMultiplayerName(rival),
+              ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer()->playerHandle);
     rival.playfabId = "nobody that this client knows";
     EXPECT_EQ(formatter.GetMultiplayerReflexive(rival), "itself");
+    EXPECT_EQ(formatter.GetMultiplayerName(rival), "C-Bot");
 
     const auto spectator = Object::Create("Spectator")->Add<SpectateService>();
     EXPECT_EQ(formatter.GetMultiplayerReflexive(rival), "itself") << "until the spectator watches";

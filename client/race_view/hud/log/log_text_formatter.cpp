@@ -61,6 +61,11 @@ std::string LogTextFormatter::GetPlayerName(const sim::SimFrame& frame, sim::Pla
     return record ? record->playerHandle : DefaultsFor(player, slot).Name;
 }
 
+std::string LogTextFormatter::GetMultiplayerName(const sim::RuntimePlayer& player) const {
+    const auto record = RecordOf(&player);
+    return record ? record->playerHandle : DefaultsFor(&player, sim::PlayerSlot::FromIndex(player.playerRef)).Name;
+}
+
 std::string LogTextFormatter::GetPlayerReflexive(const sim::SimFrame& frame, sim::PlayerSlot slot) const {
     if (!slot.IsValid()) return {};
     const sim::RuntimePlayer* player = frame.GetPlayerData(slot);

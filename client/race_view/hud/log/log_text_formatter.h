@@ -13,6 +13,8 @@ public:
 
     /// As plain text; empty for nobody.
     std::string GetPlayerName(const sim::SimFrame& frame, sim::PlayerSlot slot) const;
+    /// A player's handle; without the players' records, whether it is this client's player.
+    std::string GetMultiplayerName(const sim::RuntimePlayer& player) const;
     /// As `GetPlayerName`, but a spectator hears every player spoken of as "yourself".
     std::string GetPlayerReflexive(const sim::SimFrame& frame, sim::PlayerSlot slot) const;
     std::string GetMultiplayerReflexive(const sim::RuntimePlayer& player) const;
