@@ -23,6 +23,7 @@ public:
 
     /// As a colour tag takes it; the highlight for a faction that has no colour of its own.
     std::string GetFactionColor(sim::EFactionTypes faction) const;
+
     std::string GetAction(sim::EEffectTypeBehavior effectType) const;
 
     std::string GetLogText(const std::string& actionPlayer, const std::string& targetPlayer, const sim::CardData& card,
