@@ -7,6 +7,7 @@ namespace tandor {
 
 class BotView;
 class CameraFollowObject;
+class CameraShakeController;
 class FieldOfViewController;
 
 /// The root of a camera rig that chases one racer.
@@ -16,6 +17,7 @@ public:
     Ref<gfx::Camera> camera;
     Ref<Object> fogGameObject;
     Ref<FieldOfViewController> fieldOfViewController;
+    Ref<CameraShakeController> cameraShakeController;
     Template cameraFollowObjectTemplate;
 
     void Init(BotView& target);

@@ -1,5 +1,6 @@
 #include "client/race_view/camera/camera_controller.h"
 #include "client/race_view/camera/camera_follow_object.h"
+#include "client/race_view/camera/camera_shake_controller.h"
 #include "client/race_view/camera/field_of_view_controller.h"
 #include "client/race_view/scene_effects/base_speed_lines_controller.h"
 #include "client/race_view/track/track_scene.h"
@@ -61,6 +62,8 @@ void BuildCameraRig(Object& rig) {
     controller->camera = AddTrackCamera(rig);
     controller->virtualCamera = AddChase(rig);
     controller->fieldOfViewController = AddLens(rig, controller->virtualCamera);
+    controller->cameraShakeController = rig.Add<CameraShakeController>();
+    controller->cameraShakeController->cameraNoise = controller->virtualCamera;
     controller->fogGameObject = AddFog(rig);
     controller->cameraFollowObjectTemplate = [](Object& followed) { followed.Add<CameraFollowObject>(); };
     AddSlipstreams(rig);

@@ -20,6 +20,7 @@ public:
     /// The lines are hidden while any such effect lasts.
     void AddAntiLinesEffect() { SetAntiLinesEffects(_antilinesEffects + 1); }
     void RemoveAntiLinesEffect() { SetAntiLinesEffects(_antilinesEffects - 1); }
+    void ResetAntiLinesEffect() { SetAntiLinesEffects(0); }
 
     /// From 0 to 1.
     float CalculateSpeedLinesValue(const sim::Bot& bot) const;

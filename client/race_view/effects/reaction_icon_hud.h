@@ -25,8 +25,13 @@ public:
         if (_reactions.empty()) SetActive(false);
     }
 
+    void ForceDeactivate() {
+        _reactions.clear();
+        SetActive(false);
+    }
+
 protected:
-    void OnCreate() override { SetActive(!_reactions.empty()); }
+    void OnCreate() override { ForceDeactivate(); }
 
 private:
     std::set<sim::EEffectTypeBehavior> _reactions;

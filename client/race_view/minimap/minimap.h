@@ -7,6 +7,7 @@
 #include "client/race/running/sim_callbacks.h"
 #include "client/race_view/minimap/minimap_animator.h"
 #include "client/race_view/minimap/minimap_avatar.h"
+#include "client/race_view/minimap/minimap_helper.h"
 #include "simulation/model/events.h"
 
 namespace tandor {

@@ -21,6 +21,7 @@ public:
     void TurnRightAnimation() { _animator->SetTrigger("TurnRight"); }
     void TurnLeftAnimation() { _animator->SetTrigger("TurnLeft"); }
     void PlayDeadAnimation() { _animator->SetTrigger("Dead"); }
+    void PlayStunAnimation() { _animator->SetTrigger("Stun"); }
     void PlayRecoverAnimation() { _animator->SetTrigger("Recover"); }
     void PlayTakeDamageAnimation() { _animator->SetTrigger("TakeDamage"); }
     /// Only the two wind-ups have a gesture.

@@ -3,6 +3,7 @@
 #include "client/race_view/results/race_result_player_item.h"
 #include "client/race_view/results/race_result_popup_ui.h"
 #include "client/race_view/results/race_result_watch_and_bet.h"
+#include "client/race_view/results/results_table.h"
 #include "platform/engine/animation/animator.h"
 
 namespace tandor {

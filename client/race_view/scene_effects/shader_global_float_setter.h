@@ -12,6 +12,7 @@ class ShaderGlobalFloatSetter : public Component {
 public:
     explicit ShaderGlobalFloatSetter(std::string propertyName) : _propertyName(std::move(propertyName)) {}
 
+    float Value() const { return _value; }
     void SetValue(float value) {
         _value = value;
         UpdateVariable();

@@ -52,16 +52,10 @@ void SpectatorCameraController::FreeCameraUpdate() {
 
 void SpectatorCameraController::CheckFreeCameraState() {
     if (FreeCameraContainer->IsActiveSelf()) return;
-    // The free camera takes off from where the shoulder camera was looking.
-    if (_shoulderCamController && _shoulderCamController->GetObject().IsActiveSelf()) {
-        const Transform& shoulder = _shoulderCamController->camera->GetTransform();
-        FreeCameraTransform->transform.SetPosition(shoulder.Position());
-        const Vec3 angles = EulerAngles(shoulder.Rotation());
-        pitch = angles.x;
-        yaw = angles.y;
-        _shoulderCamController->SetActive(false);
-    }
+    // The free camera goes on from where it was left, wherever the shoulder camera has been since.
     FreeCameraContainer->SetActive(true);
+    if (_shoulderCamController && _shoulderCamController->GetObject().IsActiveSelf())
+        _shoulderCamController->SetActive(false);
 }
 
 void SpectatorCameraController::ShoulderCameraUpdate() {

@@ -160,6 +160,11 @@ TEST_F(Hand, TheTooltipsOfTheOuterCardsKeepTheirScaledWidthInsideTheirEdges) {
         ASSERT_TRUE(icon) << row;
         EXPECT_EQ(effects[row]->cardEffectIcon->sprite.Name(), icon.Name()) << row;
     }
+    ASSERT_FALSE(effects.empty());
+    const Color tint = Color::Hex(0x40C0A0);
+    effects[0]->SetEffectColor(tint);
+    EXPECT_EQ(effects[0]->cardEffectIcon->color, tint) << "The colour is the icon's, not its text's.";
+    EXPECT_NE(effects[0]->cardEffectText->color, tint);
     tooltip.SetTooltip(*Frame().Cards().GetCardData("shield"), *sprites, 3);
     EXPECT_LT(rows(), shown);
     tooltip.SetTooltip(twoEffects, *sprites, 3);

@@ -1,18 +1,23 @@
 #include <tuple>
 
 #include "client/accounts/players/players_data_manager.h"
+#include "client/content/balancing_manager.h"
 #include "client/race/game_play_service.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/relay/photon_connection_service.h"
+#include "client/race/spectator/spectate_service.h"
 #include "client/race/start_simulation_service.h"
+#include "client/race_view/effects/reaction_icon_hud.h"
 #include "client/race_view/hand/cover_ui_graffiti.h"
 #include "client/race_view/hud/counters/pulse_cells_ui.h"
+#include "client/race_view/hud/counters/speedometer.h"
 #include "client/race_view/hud/health/health_bar_animation_controller.h"
 #include "client/race_view/hud/health/health_bar_canvas_manager.h"
 #include "client/race_view/hud/health/health_bar_ui.h"
 #include "client/race_view/hud/health/selected_as_target.h"
 #include "client/race_view/hud/hud_loader.h"
 #include "client/race_view/hud/log/action_log_ui.h"
+#include "client/race_view/hud/log/action_logs_ui_manager.h"
 #include "client/race_view/hud/log/log_text_formatter.h"
 #include "client/race_view/hud/warnings/incoming_attack_ui_manager.h"
 #include "client/race_view/hud/warnings/race_timeout_warning_ui.h"
@@ -25,8 +30,10 @@
 namespace tandor::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class Hud : public RaceJourney {
 protected:
@@ -158,6 +165,107 @@ TEST_F(Hud, LinesThatArriveTogetherNeverOverlap) {
         expectApart(Format("in frame {0}", frame));
     }
     EXPECT_EQ(Root()->GetObject().GetAllInChildren<ActionLogUI>().size(), 4);
+}
+
+TEST_F(Hud, TheSpeedometerReadsKilometresAnHourAndLightsABarForEachStep) {
+    StartRace();
+    const Speedometer& meter = *Root()->speedometer;
+    ASSERT_EQ(meter.bars.size(), 10u);
+    const float top = ServiceLocator::Get<BalancingManager>()->DrivonAttributesConfig.GetDefaultMaxSpeed();
+    // Shares of the racers' default top speed, which reads 100.
+    for (const auto& [share, reading, lit] :
+         {std::tuple{0.995f, "100", 4}, {0.505f, "51", 2}, {0.004f, "1", 1}, {2.6f, "260", 10}, {0.f, "0", 0}}) {
+        sim::Bot bot = Racer(PLAYER);
+        bot.Velocity.BaseSpeed = sim::Fixed::FromFloat(top * share);
+        bot.Velocity.EffectsSpeed = 0;
+        Publish(sim::EventBotPositionChanged{.bot = bot});
+        EXPECT_EQ(driver.TextOf("Speedometer"), Format("{0} km/h", reading));
+        for (int bar = 0; bar < 10; ++bar)
+            EXPECT_EQ(meter.bars[bar]->IsEnabled(), bar < lit) << reading << " bar " << bar;
+    }
+}
+
+TEST_F(Hud, TheLogOwnsUpToOwnGoalsToldOfTheFinalLapAndFadesOlderLines) {
+    StartRace();
+    const auto lines = [] { return Root()->GetObject().GetAllInChildren<ActionLogUI>(); };
+    const auto newest = [&] { return lines().back()->text->Text(); };
+    const int homer = Frame().Cards().GetCardData("homer")->IntId;
+    const auto hit = [&](sim::PlayerSlot by, sim::PlayerSlot target, int card) {
+        Publish(sim::EventActionLogEvent{.actionPlayer = by,
+                                         .targetPlayer = target,
+                                         .cardId = card,
+                                         .effectType = sim::EEffectTypeBehavior::Damage});
+    };
+
+    hit(OPPONENT, OPPONENT, homer);
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_THAT(newest(), StartsWith("<uppercase>oops, C-Bot hit C-Bot!"));
+    hit(OPPONENT, PLAYER, 987654);
+    EXPECT_EQ(lines().size(), 1u) << "A card that the game does not know makes no line.";
+    EXPECT_EQ(log.Count("card data with id 987654 is null"), 1);
+
+    sim::Bot racer = Racer(OPPONENT);
+    racer.Lap.MaxValue = 3;
+    for (const int lap : {0, 1, 2, 3}) {
+        racer.Lap.CurrentValue = lap;
+        Publish(sim::EventBotLapChanged{.bot = racer});
+    }
+    ASSERT_EQ(lines().size(), 2u) << "Only the start of the last lap is told of.";
+    EXPECT_THAT(newest(), HasSubstr("C-Bot entered the <color=#FFC53DFF>final lap"));
+
+    hit(PLAYER, OPPONENT, homer);
+    hit(PLAYER, OPPONENT, homer);
+    const auto shown = lines();
+    ASSERT_EQ(shown.size(), 4u);
+    for (const auto& [line, alpha] : {std::pair{3, 1.0f}, {2, 0.67f}, {1, 0.34f}, {0, 0.01f}})
+        EXPECT_NEAR(shown[line]->plate->alpha, alpha, 1e-4) << "the line made " << 3 - line << " lines ago";
+
+    Root()->actionLogsUIManager->SpectatorCameraChangedTarget(PLAYER);
+    driver.Step();
+    EXPECT_TRUE(lines().empty()) << "The view of another racer starts with an empty log.";
+}
+
+TEST_F(Hud, TheLogKnowsEachRacersPronounAndDeck) {
+    StartRace({.playerDeck = {"homer"}});
+    const LogTextFormatter formatter{ActionLogsConfig()};
+    EXPECT_EQ(formatter.GetPlayerReflexive(Frame(), PLAYER), "yourself");
+    EXPECT_EQ(formatter.GetPlayerReflexive(Frame(), OPPONENT), "itself");
+    EXPECT_EQ(formatter.GetPlayerReflexive(Frame(), sim::PlayerSlot()), "");
+    sim::RuntimePlayer rival = *Frame().GetPlayerData(PLAYER);
+    rival.playerRef = OPPONENT.Index();
+    EXPECT_EQ(formatter.GetMultiplayerReflexive(rival), "themselves");
+    EXPECT_EQ(formatter.GetMultiplayerName(rival),
+              ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer()->playerHandle);
+    rival.playfabId = "nobody that this client knows";
+    EXPECT_EQ(formatter.GetMultiplayerReflexive(rival), "itself");
+    EXPECT_EQ(formatter.GetMultiplayerName(rival), "C-Bot");
+
+    const auto spectator = Object::Create("Spectator")->Add<SpectateService>();
+    EXPECT_EQ(formatter.GetMultiplayerReflexive(rival), "itself") << "until the spectator watches";
+    spectator->IsSpectating = true;
+    rival.playfabId = Frame().GetPlayerData(PLAYER)->playfabId;
+    EXPECT_EQ(formatter.GetMultiplayerReflexive(rival), "yourself");
+    spectator->GetObject().Destroy();
+
+    EXPECT_THAT(LogTextFormatter::GetPlayerDeck(Frame(), PLAYER),
+                ElementsAre(Frame().Cards().GetCardData("homer")->IntId));
+    EXPECT_TRUE(LogTextFormatter::GetPlayerDeck(Frame(), sim::PlayerSlot()).empty());
+}
+
+TEST_F(Hud, AReactionIconThatIsForcedOffForgetsItsReactions) {
+    StartRace();
+    ReactionIconHUD& icon = *Bar(OPPONENT)->healthBarReactionIcon;
+    EXPECT_FALSE(icon.GetObject().IsActiveSelf());
+    const ui::Sprite first = ui::Sprite::FromIcon("flash"), second = ui::Sprite::FromIcon("fire");
+    icon.Activate(first, sim::EEffectTypeBehavior::Stun);
+    icon.Activate(second, sim::EEffectTypeBehavior::Burn);
+    EXPECT_EQ(icon.reactIcon->sprite, first);
+
+    icon.ForceDeactivate();
+    EXPECT_FALSE(icon.GetObject().IsActiveSelf());
+    icon.Activate(second, sim::EEffectTypeBehavior::Burn);
+    EXPECT_TRUE(icon.GetObject().IsActiveSelf());
+    EXPECT_EQ(icon.reactIcon->sprite, second) << "Nothing of the reactions before is left.";
 }
 
 TEST_F(Hud, ABarShowsProtectionsArmourAndLowHealth) {
@@ -338,16 +446,21 @@ TEST_F(Hud, ALostConnectionIsShownUntilTheGameStartsAgain) {
 
 TEST_F(Hud, TheInactivityBannerCountsDownAndStopsAtZero) {
     StartRace();
+    const sim::GameConstantsDatabase& constants = Frame().Constants();
+    const int minutes =
+        (constants.RACE_INACTIVITY_TIMEOUT_MINUTES - constants.RACE_INACTIVITY_WARNING_TRIGGER_MINUTES).AsInt();
+    ASSERT_GT(minutes, 0);
+    const RaceTimeoutWarningUI& banner = *Scenes::Find<RaceTimeoutWarningUI>();
     Publish(sim::EventRaceTimeoutWarning());
+    EXPECT_EQ(banner.text->Text(), Format("The match will timeout in {0}:00 due to inactivity.", minutes));
     FastForward(1);
-    EXPECT_THAT(driver.TextOf("TimeoutWarning"), HasSubstr(":5"));
+    EXPECT_THAT(driver.TextOf("TimeoutWarning"), HasSubstr(Format(" {0}:5", minutes - 1)));
     driver.Screenshot("RaceTimeoutWarning");
 
     Publish(sim::EventRaceTimeoutWarning());
     FastForward(1);
     EXPECT_EQ(driver.TextOf("TimeoutWarning"), "The match will timeout in 0:00 due to inactivity.");
 
-    const RaceTimeoutWarningUI& banner = *Scenes::Find<RaceTimeoutWarningUI>();
     Publish(sim::EventRaceTimeoutWarning());
     Publish(sim::EventRaceEnded{.raceTimedOut = true});
     EXPECT_TRUE(banner.backgroundImage->GetObject().IsActiveSelf()) << "the race ended for want of play";
@@ -384,6 +497,34 @@ TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
     EXPECT_THAT(formatter.CreateEndLapText("A"), HasSubstr("<color=#FFC53DFF>final lap"));
     card.LogicCardType = sim::ELogicCardTypes::Obstacle;
     EXPECT_EQ(formatter.GetLogText("A", "B", card, Stun), "<uppercase>B is stunned! <sprite name=Stun></uppercase> 0s");
+    EXPECT_EQ(formatter.GetLogText("A", "B", card, Damage), "<uppercase>B is hit! <sprite name=Damage></uppercase> 10")
+        << "An obstacle hurts by its value, not for a time.";
+
+    const ActionLogsConfig config;
+    for (const auto& [faction, color] : {std::pair{sim::EFactionTypes::Tek, config.tekColor},
+                                         {sim::EFactionTypes::Styler, config.stylerColor},
+                                         {sim::EFactionTypes::Boff, config.boffColor},
+                                         {sim::EFactionTypes::All, config.highlightColor}}) {
+        EXPECT_EQ(formatter.GetFactionColor(faction), ActionLogsConfig::HexaString(color)) << ToText(faction);
+    }
+    EXPECT_EQ(formatter.GetFactionColor(sim::EFactionTypes::All), "FFC53DFF");
+}
+
+TEST(ActionLogSentences, AWardedOffBurnIsNamedByTheBurnAlone) {
+    using enum sim::EEffectTypeBehavior;
+    ActionLogsConfig config;
+    for (EffectBehaviourLogItemConfig& row : config.effectBehaviourLogConfigs) {
+        if (row.EffectTypeBehaviour == Burn) row.EffectBehaviourLogItem.isAttackOrDebuffAction = false;
+    }
+    const LogTextFormatter formatter{config};
+    const auto warded = [](const char* effect) {
+        return Format(R"(B deflected <sprite="UI_TEX_Effects_Colored" name="{0}"> with )", effect);
+    };
+    sim::CardData card{.CardEffects = {{.EffectType = SlowDown}, {.EffectType = Burn}}};
+    EXPECT_THAT(formatter.GetLogText("A", "B", card, Burn), HasSubstr(warded("Burn")));
+    EXPECT_THAT(formatter.GetLogText("A", "B", card, DebuffShield), HasSubstr(warded("SlowDown")));
+    card.CardEffects = {{.EffectType = SlowDown}};
+    EXPECT_THAT(formatter.GetLogText("A", "B", card, Burn), HasSubstr(warded("SpeedUp")));
 }
 
 }  // namespace

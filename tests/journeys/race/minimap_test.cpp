@@ -37,5 +37,15 @@ TEST_F(RaceJourney, TheMinimapCarriesOneMarkerForEachRacerWithTheLeaderOnTop) {
     EXPECT_EQ(rival->shakeObj->transform.localPosition, Vec3(0));
 }
 
+TEST(MinimapHelper, RunsRoundACircleClockwiseFromTheTop) {
+    for (const auto& [lap, degrees] : {std::pair{0.f, 90.f}, {0.25f, 0.f}, {0.5f, -90.f}, {1.f, -270.f}})
+        EXPECT_FLOAT_EQ(MinimapHelper::GetBotAngle(lap), degrees) << lap;
+    for (const auto& [lap, point] :
+         {std::pair{0.f, Vec3{10, 24, 0}}, {0.25f, Vec3{14, 20, 0}}, {0.5f, Vec3{10, 16, 0}}}) {
+        const Vec3 placed = MinimapHelper::GetPosition({10, 20, 5}, 4, MinimapHelper::GetBotAngle(lap));
+        EXPECT_LT(glm::distance(placed, point), 1e-4f) << lap;
+    }
+}
+
 }  // namespace
 }  // namespace tandor::test

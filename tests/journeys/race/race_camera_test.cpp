@@ -1,4 +1,5 @@
 #include "client/race_view/camera/camera_controller.h"
+#include "client/race_view/camera/camera_shake_controller.h"
 #include "client/race_view/camera/field_of_view_controller.h"
 #include "client/race_view/camera/speed_lines_controller.h"
 #include "client/race_view/scene_effects/base_speed_lines_controller.h"
@@ -59,6 +60,33 @@ TEST_F(RaceCamera, TheViewFollowsTheSpeedWithinItsBounds) {
     }
 }
 
+TEST_F(RaceCamera, AShakeEasesTheTremblingFromWhereItIs) {
+    StartRace();
+    CameraShakeController& shake = *Rig()->cameraShakeController;
+    const gfx::FollowCamera& lens = *Rig()->virtualCamera;
+    EXPECT_FALSE(lens.noise) << "The camera is steady until the scene shakes it.";
+    shake.StartCameraShake();
+    ASSERT_TRUE(lens.noise);
+    EXPECT_EQ(lens.noise->frequency, shake.noiseSettings.frequency);
+
+    shake.IncreaseCameraShake();
+    FastForward(0.5);
+    const float reached = lens.amplitudeGain;
+    EXPECT_GT(reached, 5);
+    shake.DecreaseCameraShake();
+    driver.Step();
+    EXPECT_NEAR(lens.amplitudeGain, reached, 0.5) << "It calms down from the trembling that it had reached.";
+    // The last step of an easing falls within its time, a frame short of the end.
+    FastForward(1.2);
+    EXPECT_NEAR(lens.amplitudeGain, shake.normalAmplitudeValue, 0.3);
+    shake.IncreaseCameraShake();
+    FastForward(1.2);
+    EXPECT_NEAR(lens.amplitudeGain, shake.speedAmplitudeValue, 0.3);
+
+    shake.StopCameraShake();
+    EXPECT_FALSE(lens.noise);
+}
+
 TEST_F(RaceCamera, SpeedLinesShowTheSpeedAndSurviveEffectsThatAKnockOutCutShort) {
     StartRace();
     const auto lines = ServiceLocator::Get<SpeedLinesController>();
@@ -72,7 +100,12 @@ TEST_F(RaceCamera, SpeedLinesShowTheSpeedAndSurviveEffectsThatAKnockOutCutShort)
     EXPECT_GT(dust.targetParticleSystem->style.speed.low, 0) << "The dust streams past as fast as the racer goes.";
 
     lines->AddAntiLinesEffect();
+    lines->AddAntiLinesEffect();
+    lines->ResetAntiLinesEffect();
+    EXPECT_EQ(material.GetFloat("_Alpha"), 1);
+    lines->AddAntiLinesEffect();
     lines->RemoveAntiLinesEffect();
+    EXPECT_EQ(material.GetFloat("_Alpha"), 1) << "The reset forgot both effects.";
     lines->RemoveAntiLinesEffect();
     lines->AddAntiLinesEffect();
     lines->AddAntiLinesEffect();

@@ -1,8 +1,11 @@
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
+#include "client/content/sprites/sprite_database_manager.h"
+#include "client/kit/kit.h"
 #include "client/race/game_manager.h"
 #include "client/race_view/hud/hud_loader.h"
+#include "client/race_view/results/results_table.h"
 #include "platform/engine/objects/scenes.h"
 #include "tests/support/hosting_page.h"
 #include "tests/support/race_journey.h"
@@ -128,6 +131,35 @@ TEST_F(RaceResults, AWinInALiveEventShowsTheShareOfTheBetsOnceTheRoundIsRead) {
     EXPECT_EQ(sandbox.CountRequests("getBettingRound"), 2);
     EXPECT_THAT(driver.TextOf("WatchAndBet"), HasSubstr("12.5"));
     EXPECT_EQ(Backend()->LiveEventData->bettingRoundAmountWon, "12.5");
+}
+
+TEST_F(RaceResults, TheTableShowsTheWinsAsANumberAndAPictureAndEmptiesAHeartForEachLoss) {
+    StartToMenu();
+    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
+    const auto row = kit::Row(Object::Create("Canvas")->Add<ui::Canvas>());
+    const auto table = row.With<ResultsTable>();
+    table->winsText = kit::Text(row, theme::Heading);
+    table->winsImage = kit::Picture(row);
+    for (int heart = 0; heart < 3; ++heart) table->lossesImages.push_back(kit::Picture(row));
+    const ui::Sprite empty = sprites->GetSpriteById("empty_heart"), full = sprites->GetSpriteById("full_heart");
+    ASSERT_TRUE(empty && full && empty != full);
+    const auto hearts = [&] {
+        std::vector<ui::Sprite> shown;
+        for (const Ref<ui::Image>& heart : table->lossesImages) shown.push_back(heart->sprite);
+        return shown;
+    };
+
+    table->SetResults(2, 1);
+    EXPECT_EQ(table->winsText->Text(), "2");
+    const ui::Sprite twoWins = sprites->GetSpriteById("result_table_wins_2");
+    ASSERT_TRUE(twoWins);
+    EXPECT_EQ(table->winsImage->sprite, twoWins);
+    EXPECT_EQ(hearts(), (std::vector{empty, full, full}));
+
+    table->SetResults(0, 3);
+    EXPECT_EQ(table->winsText->Text(), "0");
+    EXPECT_EQ(table->winsImage->sprite, twoWins) << "No picture shows no wins, so the last one stays.";
+    EXPECT_EQ(hearts(), (std::vector{empty, empty, empty}));
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ TEST_F(RacerView, RacersStartSteerAndFinish) {
     EXPECT_NEAR(Sideways(PLAYER), -8, 0.1);
     EXPECT_NEAR(Sideways(OPPONENT), 0, 0.1);
     EXPECT_TRUE(View(PLAYER).audioSource->IsPlaying() && View(OPPONENT).audioSource->IsPlaying()) << "Both hover";
+    for (const sim::PlayerSlot racer : {PLAYER, OPPONENT})
+        EXPECT_EQ(View(racer).Shadow()->Particles().size(), 1u) << "Each racer casts one shadow";
 
     const auto rearCamera = View(PLAYER).GetObject().Get<PlayerBotView>()->rearCamera;
     const auto& lookBack = ServiceLocator::Get<InputManager>()->RearViewStateUpdated;
@@ -352,6 +354,11 @@ TEST_F(RacerView, AKnockedOutRacerFallsAndComesBack) {
     driver.Screenshot("RacerRevived");
     EXPECT_TRUE(Shows(PLAYER, "revive"));
     EXPECT_TRUE(View(PLAYER).audioSource->IsPlaying());
+
+    // The racer views never stun a racer's pose themselves; the scene may.
+    BotAnimationController(View(PLAYER).animator).PlayStunAnimation();
+    driver.Step();
+    EXPECT_EQ(View(PLAYER).animator->CurrentState(), "Stun");
 }
 
 TEST_F(RacerView, EveryNamedEffectAndSoundExists) {

@@ -394,14 +394,18 @@ TEST_F(SpectatorView, TheFreeCameraHidesTheRigWhichComesBackOnTheSameRacer) {
     EndIntro();
     ClickAndStep(MouseButton::Left);
 
+    Transform& flier = Cameras().FreeCameraTransform->transform;
+    const Vec3 placed = flier.Position();
+    const Quat turned = flier.Rotation();
     Cameras().Mode = Mode::Free;
     driver.Step();
     EXPECT_FALSE(Rig()->GetObject().IsActiveSelf());
     ASSERT_TRUE(Cameras().FreeCameraContainer->IsActiveSelf());
     EXPECT_EQ(gfx::Camera::Main(), Cameras().FreeCamera);
+    EXPECT_EQ(flier.Position(), placed) << "The free camera takes nothing from the shoulder camera.";
+    EXPECT_NEAR(std::abs(glm::dot(flier.Rotation(), turned)), 1, 1e-5);
 
     // Each rendered frame moves it by a step of the simulation, however long the frame.
-    Transform& flier = Cameras().FreeCameraTransform->transform;
     const Vec3 start = flier.Position();
     const Vec3 forward = flier.Forward();
     Key(Key::W, true);
@@ -422,6 +426,12 @@ TEST_F(SpectatorView, TheFreeCameraHidesTheRigWhichComesBackOnTheSameRacer) {
     EXPECT_FALSE(Cameras().FreeCameraContainer->IsActiveSelf());
     EXPECT_EQ(Followed()->PlayerRef(), OPPONENT);
     EXPECT_EQ(gfx::Camera::Main(), Rig()->camera);
+
+    const Vec3 left = flier.Position();
+    driver.Step(30);
+    Cameras().Mode = Mode::Free;
+    driver.Step();
+    EXPECT_EQ(flier.Position(), left) << "It comes back where it was left.";
 }
 
 using TestTrackCamera = RaceJourney;

@@ -13,6 +13,7 @@ public:
 
     void SetEffectIcon(ui::Sprite sprite) { cardEffectIcon->sprite = std::move(sprite); }
     void SetEffectText(std::string text) { cardEffectText->SetText(std::move(text)); }
+    void SetEffectColor(Color color) { cardEffectIcon->color = color; }
 };
 
 }  // namespace tandor

@@ -22,7 +22,7 @@ struct EffectBehaviourLogItemConfig {
     tandor::EffectBehaviourLogItem EffectBehaviourLogItem;
 };
 
-/// The action log's words and colour, and the names of racers who have no handle.
+/// The action log's words and colours, and the names of racers who have no handle.
 struct ActionLogsConfig {
     using Verbs = std::map<sim::EEffectTypeBehavior, EffectBehaviourLogItem>;
 
@@ -36,6 +36,9 @@ struct ActionLogsConfig {
     static constexpr const char* EFFECTS_SHEET = "UI_TEX_Effects_Colored";
 
     Color highlightColor = theme::Amber;
+    Color boffColor = theme::Violet;
+    Color stylerColor = theme::Pink;
+    Color tekColor = theme::Cyan;
     std::string DefaultActionName = "hit";
     std::vector<EffectBehaviourLogItemConfig> effectBehaviourLogConfigs = ShippedVerbs();
     PronounNameData BotName{"C-Bot", "itself"};

@@ -16,6 +16,8 @@ public:
 
     void InitializeSystem();
     void ForceRemoveAllLogs() { movementSystem->RemoveAllLogs(); }
+    /// The lines spoke of the race as the racer watched until now saw it.
+    void SpectatorCameraChangedTarget(sim::PlayerSlot) { ForceRemoveAllLogs(); }
 
 private:
     template <class LogEvent>

@@ -46,9 +46,8 @@ std::string EffectValue(const sim::CardData& card, Effect main) {
 LogTextFormatter::LogTextFormatter(ActionLogsConfig config)
     : _actionLogsConfig(std::move(config)), _effectToLogActionDict(_actionLogsConfig.GetActionLogsEffects()) {}
 
-const ActionLogsConfig::PronounNameData& LogTextFormatter::DefaultsFor(const sim::SimFrame& frame,
+const ActionLogsConfig::PronounNameData& LogTextFormatter::DefaultsFor(const sim::RuntimePlayer* player,
                                                                        sim::PlayerSlot slot) const {
-    const sim::RuntimePlayer* player = frame.GetPlayerData(slot);
     const bool isUnknown = ServiceLocator::ContainsInstanceOf<PlayersDataManager>() && !RecordOf(player);
     if (!player || player->isBot || isUnknown) return _actionLogsConfig.BotName;
     return slot == PlayersRefContainer::MainPlayerRef() ? _actionLogsConfig.LocalPlayerName
@@ -57,8 +56,45 @@ const ActionLogsConfig::PronounNameData& LogTextFormatter::DefaultsFor(const sim
 
 std::string LogTextFormatter::GetPlayerName(const sim::SimFrame& frame, sim::PlayerSlot slot) const {
     if (!slot.IsValid()) return {};
-    const auto record = RecordOf(frame.GetPlayerData(slot));
-    return record ? record->playerHandle : DefaultsFor(frame, slot).Name;
+    const sim::RuntimePlayer* player = frame.GetPlayerData(slot);
+    const auto record = RecordOf(player);
+    return record ? record->playerHandle : DefaultsFor(player, slot).Name;
+}
+
+std::string LogTextFormatter::GetMultiplayerName(const sim::RuntimePlayer& player) const {
+    const auto record = RecordOf(&player);
+    return record ? record->playerHandle : DefaultsFor(&player, sim::PlayerSlot::FromIndex(player.playerRef)).Name;
+}
+
+std::string LogTextFormatter::GetPlayerReflexive(const sim::SimFrame& frame, sim::PlayerSlot slot) const {
+    if (!slot.IsValid()) return {};
+    const sim::RuntimePlayer* player = frame.GetPlayerData(slot);
+    if (!player || player->isBot) return _actionLogsConfig.BotName.ReflexivePronoun;
+    return ReflexiveOf(*player, slot);
+}
+
+std::string LogTextFormatter::GetMultiplayerReflexive(const sim::RuntimePlayer& player) const {
+    return ReflexiveOf(player, sim::PlayerSlot::FromIndex(player.playerRef));
+}
+
+std::string LogTextFormatter::ReflexiveOf(const sim::RuntimePlayer& player, sim::PlayerSlot slot) const {
+    const auto spectator = ServiceLocator::TryGet<SpectateService>();
+    if (spectator && spectator->IsSpectating) return _actionLogsConfig.LocalPlayerName.ReflexivePronoun;
+    return DefaultsFor(&player, slot).ReflexivePronoun;
+}
+
+std::vector<int> LogTextFormatter::GetPlayerDeck(const sim::SimFrame& frame, sim::PlayerSlot slot) {
+    const sim::RuntimePlayer* player = slot.IsValid() ? frame.GetPlayerData(slot) : nullptr;
+    return player ? player->selectedDeckCardIDs.value_or(std::vector<int>()) : std::vector<int>();
+}
+
+std::string LogTextFormatter::GetFactionColor(sim::EFactionTypes faction) const {
+    switch (faction) {
+        case sim::EFactionTypes::Tek: return ActionLogsConfig::HexaString(_actionLogsConfig.tekColor);
+        case sim::EFactionTypes::Styler: return ActionLogsConfig::HexaString(_actionLogsConfig.stylerColor);
+        case sim::EFactionTypes::Boff: return ActionLogsConfig::HexaString(_actionLogsConfig.boffColor);
+        default: return ActionLogsConfig::HexaString(_actionLogsConfig.highlightColor);
+    }
 }
 
 std::string LogTextFormatter::GetAction(Effect effectType) const {

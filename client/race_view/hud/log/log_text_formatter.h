@@ -13,6 +13,16 @@ public:
 
     /// As plain text; empty for nobody.
     std::string GetPlayerName(const sim::SimFrame& frame, sim::PlayerSlot slot) const;
+    /// A player's handle; without the players' records, whether it is this client's player.
+    std::string GetMultiplayerName(const sim::RuntimePlayer& player) const;
+    /// As `GetPlayerName`, but a spectator hears every player spoken of as "yourself".
+    std::string GetPlayerReflexive(const sim::SimFrame& frame, sim::PlayerSlot slot) const;
+    std::string GetMultiplayerReflexive(const sim::RuntimePlayer& player) const;
+    /// Empty for nobody.
+    static std::vector<int> GetPlayerDeck(const sim::SimFrame& frame, sim::PlayerSlot slot);
+
+    /// As a colour tag takes it; the highlight for a faction that has no colour of its own.
+    std::string GetFactionColor(sim::EFactionTypes faction) const;
 
     std::string GetAction(sim::EEffectTypeBehavior effectType) const;
 
@@ -26,7 +36,8 @@ public:
     static std::string CreateReactionText(const std::string& name, std::string_view effectType);
 
 private:
-    const ActionLogsConfig::PronounNameData& DefaultsFor(const sim::SimFrame& frame, sim::PlayerSlot slot) const;
+    const ActionLogsConfig::PronounNameData& DefaultsFor(const sim::RuntimePlayer* player, sim::PlayerSlot slot) const;
+    std::string ReflexiveOf(const sim::RuntimePlayer& player, sim::PlayerSlot slot) const;
     bool Hurts(sim::EEffectTypeBehavior effectType) const;
 
     ActionLogsConfig _actionLogsConfig;
