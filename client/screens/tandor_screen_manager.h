@@ -35,6 +35,7 @@ class TandorScreenManager : public Component {
 
 public:
     std::shared_ptr<ScreenSettingsProvider> mobileScreens;
+    std::shared_ptr<ScreenSettingsProvider> webglScreens;
 
     /// Start-up calls this once, before it registers the instance.
     void Initialize();

@@ -47,6 +47,7 @@ void Bootstrap::Initialize() {
     Window::SetScreenMaySleep(false);
     RegisterAllServices();
 
+    if (webglLoader) webglLoader->SetActive(false);
     if (mobileLoader) mobileLoader->SetActive(true);
     StartApp();
 }

@@ -32,8 +32,9 @@ public:
     Ref<AddressableManager> addressableManager;
     std::vector<Ref<Object>> servicesToInit;
 
-    // These four are optional.
+    // These five are optional.
     Ref<Object> noInternetPopup;
+    Ref<Object> webglLoader;
     Ref<Object> mobileLoader;
     Ref<TandorScreenManager> screenManager;
     Ref<InactivityReloginHandler> inactivityReloginHandler;

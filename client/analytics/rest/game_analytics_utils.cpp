@@ -21,6 +21,10 @@ std::string ReverseCharacters(std::string_view text) {
 
 }  // namespace
 
+std::string GameAnalyticsUtils::Encrypt(std::string_view key) {
+    return ToBase64(ReverseCharacters(key));
+}
+
 std::string GameAnalyticsUtils::Decrypt(std::string_view key) {
     const auto bytes = FromBase64(key);
     if (!bytes) GameAnalyticsLogger::LogError("GameAnalyticsSecretKey is not Base64.");

@@ -8,6 +8,7 @@ namespace tandor {
 
 void SpectateBootstrap::Initialize() {
     GetObject().MakePersistent();
+    if (webglLoader) webglLoader->SetActive(true);
     RegisterAllServices();
     StartApp();
 }

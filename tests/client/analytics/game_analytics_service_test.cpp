@@ -143,7 +143,11 @@ TEST_F(AnalyticsQueue, ACorruptStoreIsOverwritten) {
 }
 
 TEST(AnalyticsSecret, IsStoredWithItsCharactersReversed) {
+    EXPECT_EQ(GameAnalyticsUtils::Encrypt("aé"), "w6lh");
     EXPECT_EQ(GameAnalyticsUtils::Decrypt("w6lh"), "aé");
+    for (const std::string_view key : {"", "k", "16c3b2f0e1d6a9c8", "ключ 日本"}) {
+        EXPECT_EQ(GameAnalyticsUtils::Decrypt(GameAnalyticsUtils::Encrypt(key)), key);
+    }
 }
 
 }  // namespace
