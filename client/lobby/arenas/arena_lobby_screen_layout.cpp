@@ -111,7 +111,8 @@ void BuildPlayButton(ArenaLobbyScreen& screen, ui::Parent parent) {
     play->payArenaLayout = fee.GetObject();
 
     play->buttonTexts = {play->caption, enter, play->payArenaLayoutCostFee};
-    BuildLoadingBar(*play, ink.color);
+    // It loads with its face greyed, on which the light squares show.
+    BuildLoadingBar(*play, theme::Text);
 }
 
 }  // namespace
