@@ -75,9 +75,9 @@ TEST_F(Utilities, AnIdIsTheTimeAndFourRandomNumbers) {
 }
 
 TEST_F(Utilities, TheDeviceIdAndOncePerInstallEventsSurviveARestart) {
+    UAEventsHelper::MatchDone("arena_01");
     const std::string id = GUIDUtility::getUniqueID(false);
     EXPECT_THAT(id, testing::MatchesRegex("6B496180(-[0-9A-F]{1,8}){4}"));
-    UAEventsHelper::MatchDone("arena_01");
 
     Restart();
     UAEventsHelper::MatchDone("arena_02");
@@ -94,6 +94,8 @@ TEST_F(Utilities, TheClickLimiterRefusesUntilThereIsAPause) {
         EXPECT_EQ(limiter.CanClick(), click <= 60) << click;
     }
     EXPECT_EQ(limiter.GetSecondsToUnlockButton(), 3);
+    clock.Advance(3);
+    EXPECT_FALSE(limiter.CanClick());
 
     clock.Advance(4);
     EXPECT_TRUE(limiter.CanClick());
