@@ -199,9 +199,9 @@ TEST_F(Widgets, AFlexibleGridCountsItsRowsAndColumnsByItsFitType) {
     };
     // Six children in 300 by 210, with a gap of 30 across and 15 down. The last corner is measured from the top.
     const Case cases[] = {
-        {Uniform, 3, 3, {80, 60}, {220, 75}},      {Width, 2, 3, {80, 97.5f}, {220, 112.5f}},
-        {Height, 3, 2, {135, 60}, {165, 150}},     {FixedRows, 2, 3, {40, 50}, {140, 65}},
-        {FixedColumns, 3, 2, {40, 50}, {70, 130}},
+        {Uniform, 3, 3, {80, 60}, {220, 75}},     {Width, 2, 3, {80, 97.5f}, {220, 112.5f}},
+        {Height, 3, 2, {135, 60}, {165, 150}},    {FixedRows, 1, 6, {40, 50}, {350, 0}},
+        {FixedColumns, 6, 1, {40, 50}, {0, 325}},
     };
     const auto grid = ui::Add<FlexibleGrid>(canvas, "Grid").At(ui::Anchor::BottomLeft).Size(300, 210);
     grid->spacing = {30, 15};
@@ -212,8 +212,7 @@ TEST_F(Widgets, AFlexibleGridCountsItsRowsAndColumnsByItsFitType) {
         grid->fitType = type;
         grid->fitX = grid->fitY = false;
         grid->cellSize = {40, 50};
-        grid->rows = type == FixedRows ? 2 : 1;
-        grid->columns = type == FixedColumns ? 2 : 1;
+        grid->rows = grid->columns = 1;
         const Rect bounds = last->Bounds();
         EXPECT_EQ(grid->rows, rows);
         EXPECT_EQ(grid->columns, columns);
@@ -254,17 +253,19 @@ TEST_F(Widgets, ARectMoverTakesItsBoxToEitherPlace) {
 }
 
 TEST_F(Widgets, ALoadingImageSpinsThroughTheEightMarksUntilItStops) {
-    // Each mark has a sprite of its own, so that one can tell which shows.
-    const auto marks = [] {
+    // Each mark of each database has a sprite of its own, so that one can tell which shows.
+    const auto marks = [](std::initializer_list<const char*> icons) {
         SpriteDatabase database{{{"Results", {}}}};
-        for (int mark = 1; mark <= 8; ++mark)
+        int mark = 0;
+        for (const char* icon : icons)
             database.collection[0].item.push_back(
-                {Format("result_table_wins_{0}", mark), ui::Sprite::FromIcon("star")});
+                {Format("result_table_wins_{0}", ++mark), ui::Sprite::FromIcon(icon)});
         return database;
     };
     SpriteDatabaseManager shared, own;
-    shared.spriteDatabase = marks();
-    own.spriteDatabase = marks();
+    shared.spriteDatabase = marks({"sword", "shield", "fire", "heart", "star", "ghost", "crown", "chip"});
+    own.spriteDatabase =
+        marks({"coin", "cards", "trophy", "alert", "music-note", "account", "swap-horizontal", "earth"});
     const auto mark = [](const SpriteDatabaseManager& sprites, int number) {
         return sprites.GetSpriteById(Format("result_table_wins_{0}", number));
     };
