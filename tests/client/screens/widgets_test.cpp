@@ -246,8 +246,11 @@ TEST_F(Widgets, ARectMoverTakesItsBoxToEitherPlace) {
     driver.Wait(0.3);
     EXPECT_EQ(mover->objectRect->PivotOnCanvas(), two);
 
+    // The instant move also ends the one under way.
     mover->MoveToPosition1();
+    driver.Wait(0.1);
     mover->MoveToPosition2Instant();
+    EXPECT_EQ(mover->objectRect->PivotOnCanvas(), two);
     driver.Wait(0.5);
     EXPECT_EQ(mover->objectRect->PivotOnCanvas(), two);
 }
