@@ -5,6 +5,7 @@
 #include "client/app/utilities/action_extenstion_helpers.h"
 #include "client/app/utilities/date_time_extensions.h"
 #include "client/app/utilities/encoding_tools.h"
+#include "client/app/utilities/engine_logger.h"
 #include "client/app/utilities/guid_utility.h"
 #include "client/app/utilities/ua_events_helper.h"
 #include "client/app/utilities/uri_utils.h"
@@ -23,6 +24,25 @@ TEST_F(Utilities, AFailingCallbackIsLoggedAndGoesNoFurther) {
     ActionExtenstionHelpers::TryInvoke(
         Callback<int>::Unowned([](int value) { throw std::runtime_error(Format("broken {0}", value)); }), 7);
     EXPECT_EQ(log.Count("broken 7"), 1);
+}
+
+struct Gearbox {};
+
+TEST_F(Utilities, AClassLogsUnderItsNameAndTheTimeThroughOneLogger) {
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    const LogListener listener([&](LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+    const ILogger& logger = Logs::GetLogger<Gearbox>();
+    EXPECT_EQ(&logger, &Logs::GetLogger<Gearbox>());
+
+    logger.Log("shifted {0}");
+    logger.LogWarning("slipping");
+    logger.LogError("stuck");
+    Logs::GetLogger<Gearbox>().Log("gear {0} of {1}", 2, 5);
+    const std::string time = Format("({0})", Time::Utc());
+    EXPECT_THAT(lines, testing::ElementsAre(std::pair(LogLevel::Info, "[Gearbox] " + time + " shifted {0}"),
+                                            std::pair(LogLevel::Error, "[Gearbox] " + time + " slipping"),
+                                            std::pair(LogLevel::Error, "[Gearbox] " + time + " stuck"),
+                                            std::pair(LogLevel::Info, "[Gearbox] " + time + " gear 2 of 5")));
 }
 
 TEST_F(Utilities, EncodersMatchPublishedValues) {
