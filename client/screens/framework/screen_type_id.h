@@ -20,7 +20,7 @@ struct ScreenTypeId {
     std::int32_t Id = 0;
 
     constexpr ScreenTypeId() = default;
-    /// Both ways without a cast: the catalogue and the analytics hold plain numbers.
+    /// An id and its number stand for each other without a cast.
     constexpr ScreenTypeId(std::int32_t id) : Id(id) {}
     constexpr operator std::int32_t() const { return Id; }
 
