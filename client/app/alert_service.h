@@ -15,6 +15,9 @@ class AlertService {
 public:
     /// Each call starts a timer of its own, so an earlier one may hide a later message.
     virtual void Show(std::string alertString) = 0;
+    virtual void Hide() = 0;
+    virtual void ShowInstant(std::string alertString) = 0;
+    virtual void HideInstant() = 0;
 
     /// Both take the place of any error popup that is open, and offer "Continue".
     virtual void ShowPopup(std::string title, std::string message, Callback<> onClick, IconStates iconStates) = 0;

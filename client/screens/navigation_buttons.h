@@ -4,6 +4,18 @@
 
 namespace tandor {
 
+/// Makes the button on its object close the top screen.
+class BackButton : public Component {
+public:
+    /// When false, the layout binds `Back` itself.
+    bool subscribeAutomatically = true;
+
+    void Back();
+
+private:
+    void OnCreate() override;
+};
+
 /// Makes the button on its object close the screen that it sits in.
 class CloseScreenButton : public Component {
 public:

@@ -16,8 +16,16 @@ void TandorScreenManager::Initialize() {
     _screenManager = std::make_shared<ScreenManager>(std::move(loader), *mobileScreens, *this);
 }
 
+Ref<ScreenSettingsProvider> TandorScreenManager::GetScreenSettingsProvider() const {
+    return mobileScreens.get();
+}
+
+void TandorScreenManager::GatherDebugData(ScreenManagerDebugData& debugData) const {
+    _screenManager->GatherDebugData(debugData);
+}
+
 ScreenTypeId TandorScreenManager::Home() {
-    const auto home = ServiceLocator::Get<TandorScreenManager>()->mobileScreens->Home();
+    const auto home = ServiceLocator::Get<TandorScreenManager>()->GetScreenSettingsProvider()->Home();
     if (!home) throw std::logic_error("The catalogue of screens names no home screen.");
     return *home;
 }
@@ -40,6 +48,10 @@ void TandorScreenManager::Close(Guid guid) {
 
 void TandorScreenManager::CloseAll(bool instantly, bool cleanQueue) {
     GetScreenManager().CloseAll(instantly, cleanQueue);
+}
+
+void TandorScreenManager::Back() {
+    GetScreenManager().Back();
 }
 
 ScreenList TandorScreenManager::GetOpenedScreens() {

@@ -40,6 +40,9 @@ public:
     /// Start-up calls this once, before it registers the instance.
     void Initialize();
 
+    Ref<ScreenSettingsProvider> GetScreenSettingsProvider() const;
+    void GatherDebugData(ScreenManagerDebugData& debugData) const;
+
     /// Ends when the screen has been shown, or has failed to, and gives the request's guid.
     template <class T>
     static Task<Guid> OpenAsync(OpenOptions options = {}) {
@@ -96,6 +99,8 @@ public:
     static void Close(ScreenTypeId id);
     static void Close(Guid guid);
     static void CloseAll(bool instantly = true, bool cleanQueue = true);
+    /// Closes the top screen.
+    static void Back();
 
     /// Switches to the screen when it is not open.
     template <class T>

@@ -65,6 +65,18 @@ TEST_F(Alerts, AnEarlierToastsTimerHidesALaterOne) {
     EXPECT_TRUE(driver.Shows("Two"));
     driver.Wait(1);
     EXPECT_FALSE(driver.Shows("Two"));
+
+    const auto alerts = ServiceLocator::Get<AlertService>();
+    alerts->ShowInstant("Three");
+    EXPECT_TRUE(driver.Shows("Three"));
+    alerts->HideInstant();
+    EXPECT_FALSE(driver.Shows("Three"));
+
+    alerts->ShowInstant("Four");
+    alerts->Hide();
+    EXPECT_TRUE(driver.Shows("Four"));
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Shows("Four"));
 }
 
 TEST_F(Alerts, LoadingFeedbackCanBeClosedAfterAWhileAndOnlyThatCallsBack) {

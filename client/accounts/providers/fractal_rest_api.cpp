@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "client/app/utilities/encoding_tools.h"
 #include "client/app/utilities/guid_utility.h"
 #include "client/app/utilities/uri_utils.h"
 #include "platform/base/crypto.h"
@@ -98,11 +99,11 @@ void FractalRestApi::OpenAuthenticationUrl(const std::string& authUrl) {
 }
 
 std::string FractalRestApi::GetCodeChallenge(const std::string& code) {
-    return ToURLSafe(ToBase64(Sha256(code)));
+    return ToURLSafe(Base64Tool::Encode(Sha256(code)));
 }
 
 std::string FractalRestApi::GetCodeVerifier(const std::string& code) {
-    return ToURLSafe(ToBase64(code));
+    return ToURLSafe(Base64Tool::Encode(code));
 }
 
 std::string FractalRestApi::ToURLSafe(std::string input) {

@@ -153,4 +153,8 @@ void AudioManager::TryPlayOneShotSfx(std::string_view id, Ref<AudioSource> sourc
     if (const AudioClip clip = _sfxDatabase.TryGetAudioClip(id)) source->PlayOneShot(clip);
 }
 
+void AudioManager::PlayPulsePipPick(Vec3 position) {
+    AudioSource::PlayAt(_sfxDatabase.GetAudioClip(SFX_PulsePickUpId), position);
+}
+
 }  // namespace tandor

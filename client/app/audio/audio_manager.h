@@ -32,12 +32,17 @@ public:
     static constexpr std::string_view MSC_MainMenuId = "MSC_TrapMenu_Loop";
     static constexpr std::string_view MSC_RaceId_track1 = "MSC_Synthwave_Electro_loop";
     static constexpr std::string_view MSC_RaceId_track2 = "MSC_Temple_Hard_Loop";
+    static constexpr std::string_view MSC_WinId = "MSC_Win";
+    static constexpr std::string_view MSC_LoseId = "MSC_Lose";
     static constexpr std::string_view MSC_Intro = "MSC_Intro";
     static constexpr std::string_view SFX_BotHoverId = "SFX_Hover_Loop";
     static constexpr std::string_view SFX_BotHoverSpeedId = "SFX_Hover_Speed_Loop";
     static constexpr std::string_view SFX_BotHoverSlowId = "SFX_Hover_Slow_Loop";
     static constexpr std::string_view SFX_3_2_1_Id = "SFX_3_2_1";
     static constexpr std::string_view SFX_3_2_1_GO_Id = "SFX_3_2_1_GO";
+    static constexpr std::string_view SFX_RewardWinId = "SFX_Reward_Win";
+    static constexpr std::string_view SFX_RewardLoseId = "SFX_Reward_Lose";
+    static constexpr std::string_view SFX_PulsePickUpId = "SFX_Pulse_Pick_Up";
     static constexpr std::string_view SFX_OpeningHandId = "SFX_Opening_Hand";
     static constexpr std::string_view SFX_OnRolloverId = "SFX_On_Rollover";
     static constexpr std::string_view SFX_CardPickId = "SFX_Card_Pick";
@@ -79,8 +84,13 @@ public:
     void FadeOutMusic();
 
     void PlayMenuMusic() { PlayMusic(MSC_MainMenuId); }
+    void PlayWinMusic() { PlayMusic(MSC_WinId); }
+    void PlayLoseMusic() { PlayMusic(MSC_LoseId); }
     void PlayIntroCinematicMusic(std::string_view musicId) { PlayMusic(musicId); }
     void PlayRaceMusic();
+
+    /// Once, over whatever else is playing.
+    void PlaySfx(const AudioClip& clip) { _2dSource->PlayOneShot(clip); }
 
     /// In place of the source's clip.
     void PlaySfx(std::string_view id) { PlaySfx(id, _2dSource); }
@@ -96,10 +106,14 @@ public:
 
     void PlayStartCountDown() { PlayOneShotSfx(SFX_3_2_1_Id); }
     void PlayStartCountDownGo() { PlayOneShotSfx(SFX_3_2_1_GO_Id); }
+    void PlayRewardWin() { PlayOneShotSfx(SFX_RewardWinId); }
+    void PlayRewardLose() { PlayOneShotSfx(SFX_RewardLoseId); }
     void PlayPickCard() { PlayOneShotSfx(SFX_CardPickId); }
     void PlayDrawCard() { PlayOneShotSfx(SFX_OnRolloverId); }
     void PlayStartingHand() { PlayOneShotSfx(SFX_OpeningHandId); }
     void PlayButtonClick() { PlayOneShotSfx(SFX_ButtonClick); }
+    /// Heard from where the pip was, on a source of its own.
+    void PlayPulsePipPick(Vec3 position);
 
     void OnGamePlayStarts() { PlayRaceMusic(); }
     void OnRaceEnded() { StopMusic(); }

@@ -1,5 +1,7 @@
 #include "client/app/content/addressable_manager.h"
 
+#include <utility>
+
 #include <malloc.h>
 
 #include "client/app/content/mobile_remote_path.h"
@@ -84,6 +86,7 @@ AddressableManager::SceneLoad AddressableManager::LoadSceneASyncWithSceneName(
     const std::string& sceneKey, Callback<float> progressCallback, Callback<> successCallback,
     Callback<const std::string&> failCallback) {
     const SceneLoad load = Content::Load(sceneKey);
+    _sceneLoadOpHandle = load;
     StartRoutine(OnSceneLoadAsyncCallbacks(load, std::move(progressCallback), std::move(successCallback),
                                            std::move(failCallback)));
     return load;
@@ -105,6 +108,12 @@ Routine AddressableManager::OnSceneLoadAsyncCallbacks(SceneLoad load, Callback<f
                    "AddressableManager", "Failed", error.what(), "");
         ActionExtenstionHelpers::TryInvoke(fail, error.what());
     }
+}
+
+Routine AddressableManager::UnloadSceneAsync(Callback<> doneCallback) {
+    const std::optional<SceneLoad> load = std::exchange(_sceneLoadOpHandle, std::nullopt);
+    if (load && load->HasSucceeded()) co_await Scenes::Unload(load->Result().Key());
+    if (doneCallback) doneCallback();
 }
 
 void AddressableManager::ReleaseMemory() {

@@ -42,6 +42,9 @@ public:
                                           Callback<> successCallback = {},
                                           Callback<const std::string&> failCallback = {});
 
+    /// Unloads the scene of the last load.
+    Routine UnloadSceneAsync(Callback<> doneCallback = {});
+
     static void ReleaseMemory();
 
 protected:
@@ -60,6 +63,8 @@ private:
                                              Callback<const std::string&> fail);
 
     std::map<std::string, bool> _arenaAssetDownloadedDict;
+    /// Kept also when the load failed.
+    std::optional<SceneLoad> _sceneLoadOpHandle;
 };
 
 /// The ghost's content manager: it shows nothing, so it needs no initial content.

@@ -43,6 +43,14 @@ std::optional<T> FoundOrLogged(const T* item, std::string_view id) {
     return std::nullopt;
 }
 
+/// Items by id. An unknown id is logged as an error.
+template <class T>
+struct TemplateDatabase {
+    std::vector<DatabaseItem<T>> collection;
+
+    std::optional<T> GetItem(std::string_view id) const { return FoundOrLogged(FindItem(collection, id), id); }
+};
+
 /// Items by id, in named collections. An unknown id is logged as an error.
 template <class T>
 struct TemplateCollectionDatabase {

@@ -1,5 +1,8 @@
 #include "client/app/utilities/encoding_tools.h"
 
+#include <stdexcept>
+
+#include "platform/base/base58.h"
 #include "platform/base/crypto.h"
 
 namespace tandor {
@@ -18,6 +21,19 @@ std::string ToAscii(std::string_view utf8) {
 
 std::string SHAGenerationHelper::GenerateHMACSHA256(std::string_view message, std::string_view secret) {
     return ToHex(HmacSha256(ToAscii(secret), ToAscii(message)));
+}
+
+std::string Base58Tool::Encode(std::string_view bytes) {
+    return ToBase58(bytes);
+}
+
+std::string Base58Tool::Decode(std::string_view text) {
+    if (auto bytes = FromBase58(text)) return *std::move(bytes);
+    throw std::invalid_argument("The text is not Base58.");
+}
+
+std::string Base64Tool::Encode(std::string_view bytes) {
+    return ToBase64(bytes);
 }
 
 }  // namespace tandor

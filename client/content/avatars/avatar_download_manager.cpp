@@ -82,7 +82,8 @@ Task<ImageDownloadResult> AvatarDownloadManager::LoadTexture(std::string url) {
     if (url != SpriteDatabaseManager::WHITE_MASK_ID && url != SpriteDatabaseManager::PIM_IMAGE) {
         co_return co_await GetTexture(url);
     }
-    co_return ImageDownloadResult{.Success = true, .Texture = SpriteDatabaseManager::FindTexture(url)};
+    co_return ImageDownloadResult{
+        .Success = true, .IsLocalAsset = true, .Texture = SpriteDatabaseManager::FindTexture(url)};
 }
 
 Task<ImageDownloadResult> AvatarDownloadManager::GetTexture(std::string url) {

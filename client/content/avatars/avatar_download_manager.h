@@ -16,6 +16,8 @@ class AvatarDownloadManager {
 public:
     struct ImageDownloadResult {
         bool Success = false;
+        /// The texture is one of the client's own, which its database keeps.
+        bool IsLocalAsset = false;
         gfx::Texture Texture;
     };
 

@@ -105,10 +105,14 @@ void BuildPlayButton(ArenaLobbyScreen& screen, ui::Parent parent) {
     play->iconArrow = play->icon->GetObject();
 
     const auto fee = kit::Row(play);
-    kit::Text(fee, "ENTER", ink);
+    const auto enter = kit::Text(fee, "ENTER", ink);
     kit::Icon(fee, "coin", 68, ink.color);
     play->payArenaLayoutCostFee = kit::Text(fee, ink);
     play->payArenaLayout = fee.GetObject();
+
+    play->buttonTexts = {play->caption, enter, play->payArenaLayoutCostFee};
+    // It loads with its face greyed, on which the light squares show.
+    BuildLoadingBar(*play, theme::Text);
 }
 
 }  // namespace

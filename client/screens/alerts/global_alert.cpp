@@ -11,6 +11,11 @@ void GlobalAlert::HideWithAnimation() {
     if (_showed) Slide(false);
 }
 
+void GlobalAlert::ShowInstant(std::string text) {
+    alertText->SetText(std::move(text));
+    Slide(true).Complete();
+}
+
 void GlobalAlert::HideInstant() {
     Slide(false).Complete();
 }

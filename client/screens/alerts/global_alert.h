@@ -19,6 +19,7 @@ public:
 
     void ShowWithAnimation(std::string text);
     void HideWithAnimation();
+    void ShowInstant(std::string text);
     void HideInstant();
 
 private:

@@ -34,6 +34,10 @@ void GlobalAlertController::Hide() {
     globalAlert->HideWithAnimation();
 }
 
+void GlobalAlertController::ShowInstant(std::string alertString) {
+    globalAlert->ShowInstant(std::move(alertString));
+}
+
 void GlobalAlertController::HideInstant() {
     globalAlert->HideInstant();
 }

@@ -19,6 +19,9 @@ public:
     static constexpr int AUTO_HIDE_SECONDS = 10;
 
     void Show(std::string alertString) override;
+    void Hide() override;
+    void ShowInstant(std::string alertString) override;
+    void HideInstant() override;
     void ShowPopup(std::string title, std::string message, Callback<> onClick, IconStates iconStates) override;
     void ShowPopupWithAutoHide(std::string title, std::string message, Callback<> onHide,
                                IconStates iconStates) override;
@@ -26,10 +29,6 @@ public:
 
 protected:
     void OnCreate() override;
-
-private:
-    void Hide();
-    void HideInstant();
 };
 
 void BuildLayout(GlobalAlertController& controller);

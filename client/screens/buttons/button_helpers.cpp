@@ -3,6 +3,7 @@
 #include "client/app/service_locator.h"
 #include "client/app/time/tandor_awaiter.h"
 #include "client/screens/buttons/cursor_manager.h"
+#include "platform/engine/http/system_browser.h"
 #include "platform/engine/ui/widgets/toggle.h"
 
 namespace tandor {
@@ -46,6 +47,10 @@ void ToggleButtonsOnScreen::ToggleButtonsInteractable(bool enable) {
 
 void InverseToggleCallback::OnStart() {
     GetObject().Get<ui::Toggle>()->ValueChanged.Subscribe(*this, [this](bool on) { onValueChangeInverse.Raise(!on); });
+}
+
+void ButtonHelperOpenLink::OpenLink(const std::string& url) {
+    SystemBrowser::Open(url);
 }
 
 }  // namespace tandor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/ui/widgets/control.h"
@@ -50,6 +51,15 @@ public:
 
 protected:
     void OnStart() override;
+};
+
+/// Opens a web page in the system's browser.
+class ButtonHelperOpenLink : public Component {
+public:
+    std::string URL;
+
+    void OpenLink() const { OpenLink(URL); }
+    static void OpenLink(const std::string& url);
 };
 
 }  // namespace tandor

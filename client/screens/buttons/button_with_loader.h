@@ -31,4 +31,7 @@ private:
     bool _isLoading = false;
 };
 
+/// Gives the button its loading bar: squares of the ink's colour that fade in turn, over the middle of its face.
+void BuildLoadingBar(ButtonWithLoader& button, Color ink);
+
 }  // namespace tandor

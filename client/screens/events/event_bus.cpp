@@ -1,6 +1,6 @@
 #include "client/screens/events/event_bus.h"
 
-#include "platform/base/log.h"
+#include "client/screens/framework/screen_manager_logger.h"
 #include "platform/base/run_local.h"
 
 namespace tandor {
@@ -13,7 +13,13 @@ Subscription EventBus::Add(std::type_index type, Callback<const void*> handler) 
 
 void EventBus::Deliver(std::type_index type, const void* event) {
     const std::vector<Subscriber> snapshot = LiveSubscribers(type);
-    for (const Subscriber& subscriber : snapshot) Guarded([&] { subscriber.handler(event); });
+    for (const Subscriber& subscriber : snapshot) {
+        try {
+            subscriber.handler(event);
+        } catch (...) {
+            ScreenManagerLogger().LogException();
+        }
+    }
 }
 
 std::vector<EventBus::Subscriber>& EventBus::LiveSubscribers(std::type_index type) {

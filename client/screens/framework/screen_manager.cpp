@@ -82,6 +82,12 @@ void ScreenManager::CloseAll(bool instantly, bool cleanQueue) {
     CompleteWaitsOnGoneScreens();
 }
 
+void ScreenManager::Back() {
+    const ScreenTypeId from = TopScreen();
+    if (from != ScreenTypeId::None) CloseFromTop(1);
+    LogWithFrame("Back to previous screen. From: {0} -> To:{1}", from, TopScreen());
+}
+
 void ScreenManager::BackTo(ScreenTypeId screenId) {
     const ScreenTypeId from = TopScreen();
     CloseFromTop(std::ranges::find_if(_openedScreens, OfType(screenId)) - _openedScreens.begin());

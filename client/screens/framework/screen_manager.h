@@ -27,6 +27,9 @@ public:
     void Close(Guid guid, bool removeFromQueue = true);
     void CloseAll(bool instantly = true, bool cleanQueue = true);
 
+    /// Closes the top screen, if there is one.
+    void Back();
+
     /// Closes everything when the type is not open.
     void BackTo(ScreenTypeId screenId);
 

@@ -31,7 +31,8 @@ void ScreenTypeId::SetScreenNameProvider(Ref<const IScreenNameProvider> provider
 }
 
 std::string ScreenTypeId::ToString() const {
-    return *nameProvider ? (*nameProvider)->GetName(*this) : "[Please set ScreenNameProvider first]";
+    std::string name = *nameProvider ? (*nameProvider)->GetName(*this) : "";
+    return name.empty() ? "[Please set ScreenNameProvider first]" : name;
 }
 
 std::string ScreenTypeProvider::ClassNameOf(ScreenTypeId id) {

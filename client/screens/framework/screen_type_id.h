@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,18 +19,32 @@ struct ScreenTypeId {
 
     std::int32_t Id = 0;
 
+    constexpr ScreenTypeId() = default;
+    /// An id and its number stand for each other without a cast.
+    constexpr ScreenTypeId(std::int32_t id) : Id(id) {}
+    constexpr operator std::int32_t() const { return Id; }
+
     /// The hash of a class's short name. It is the same in every build.
     static ScreenTypeId FromClassName(std::string_view name);
 
     static void SetScreenNameProvider(Ref<const IScreenNameProvider> provider);
 
-    /// The screen's name, for logs and analytics.
+    /// The screen's name, for logs and analytics, and a note instead when there is no provider or no name.
     std::string ToString() const;
 
     auto operator<=>(const ScreenTypeId&) const = default;
 };
 
 inline constexpr ScreenTypeId ScreenTypeId::None{};
+
+}  // namespace tandor
+
+template <>
+struct std::hash<tandor::ScreenTypeId> {
+    std::size_t operator()(tandor::ScreenTypeId type) const noexcept { return std::hash<std::int32_t>()(type.Id); }
+};
+
+namespace tandor {
 
 /// Turns an identity into a name that people can read.
 class IScreenNameProvider {

@@ -53,6 +53,13 @@ TEST_F(RaceScenes, ALoadReportsItsEndAndLeavesActivationToTheCaller) {
 
     Await(second.Result().ActivateScene());
     EXPECT_TRUE(Scenes::IsLoaded("Track"));
+    manager->StartRoutine(manager->UnloadSceneAsync({manager, [&] { heard += "unloaded"; }}));
+    StepUntil([&] { return heard == "failed done unloaded"; }, "the unload");
+    EXPECT_FALSE(Scenes::IsLoaded("Track"));
+
+    // The last load is forgotten once it is unloaded, and unloading again only calls back.
+    manager->StartRoutine(manager->UnloadSceneAsync({manager, [&] { heard += " again"; }}));
+    StepUntil([&] { return heard == "failed done unloaded again"; }, "the second unload");
 }
 
 }  // namespace

@@ -64,7 +64,12 @@ TEST_F(Images, ReservedIdsComeFromTheFirstSpriteDatabase) {
     for (const char* id : {"white_mask", "drivon-pim"}) {
         EXPECT_TRUE(sprites->GetTextureById(id));
         EXPECT_EQ(Load(id).Texture(), sprites->GetTextureById(id));
+        EXPECT_TRUE(Await(AvatarDownloadManager::LoadTexture(id)).IsLocalAsset) << id;
+        EXPECT_TRUE(sprites->GetTextureById(id)) << id;
     }
+    const auto downloaded = Await(AvatarDownloadManager::LoadTexture(url));
+    EXPECT_TRUE(downloaded.Success);
+    EXPECT_FALSE(downloaded.IsLocalAsset);
 
     const SpriteDatabase shipped = SpriteDatabase::FromAssets();
     EXPECT_TRUE(shipped.GetSpriteInCollection("Phantom", "Login"));

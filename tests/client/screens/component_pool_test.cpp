@@ -9,11 +9,37 @@ using ComponentPoolTest = test::EngineTest;
 
 struct Tile : Component {};
 
-TEST_F(ComponentPoolTest, GrowsOnDemand) {
+int SiblingIndex(const Ref<Tile>& tile) {
+    return tile->GetObject().SiblingIndex();
+}
+
+TEST_F(ComponentPoolTest, GrowsOnDemandAndRefillsInScreenOrder) {
     const Ref<Object> grid = Object::Create("Grid");
     ComponentPool<Tile> pool([](Object& item) { item.Add<Tile>(); }, grid, 2);
-    for (const int expected : {1, 0, 2}) EXPECT_EQ(pool.Take()->GetObject().SiblingIndex(), expected);
+    for (const int expected : {1, 0, 2}) EXPECT_EQ(SiblingIndex(pool.Take()), expected);
+    ASSERT_EQ(pool.UsedItems().size(), 3u);
+    EXPECT_EQ(SiblingIndex(pool.UsedItems().front()), 1);
+
+    pool.ReleaseAll();
+    EXPECT_FALSE(grid->GetInChildren<Tile>());
+    EXPECT_TRUE(pool.UsedItems().empty());
+    for (const int expected : {0, 1, 2}) EXPECT_EQ(SiblingIndex(pool.Take()), expected);
     EXPECT_EQ(grid->ChildCount(), 3);
+}
+
+TEST_F(ComponentPoolTest, AReleasedItemIsTheNextOneTaken) {
+    const Ref<Object> grid = Object::Create("Grid");
+    ComponentPool<Tile> pool([](Object& item) { item.Add<Tile>(); }, grid);
+    const Ref<Tile> first = pool.Take(), second = pool.Take();
+    pool.Release(first);
+    EXPECT_FALSE(first->GetObject().IsActiveSelf());
+    EXPECT_EQ(pool.UsedItems(), std::vector{second});
+    EXPECT_EQ(pool.Take(), first);
+
+    pool.Release(std::vector{first, second});
+    EXPECT_TRUE(pool.UsedItems().empty());
+    EXPECT_EQ(pool.Take(), second);
+    EXPECT_EQ(grid->ChildCount(), 4);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "client/screens/framework/screen_manager.h"
 
 #include <map>
+#include <unordered_set>
+
+#include <gmock/gmock.h>
 
 #include "client/screens/appearing/appearing_behaviours.h"
 #include "client/screens/events/screen_events.h"
@@ -8,6 +11,7 @@
 #include "client/screens/ui_screen.h"
 #include "platform/engine/objects/scenes.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/main/log_capture.h"
 
 namespace tandor {
 namespace {
@@ -87,6 +91,47 @@ TEST(ScreenTypeId, IsTheHashOfTheClassName) {
     EXPECT_EQ(ScreenTypeId::FromClassName("").Id, 371857150);
     EXPECT_EQ(ScreenTypeId::FromClassName("abc").Id, 1099313834);
     EXPECT_EQ(ScreenTypeProvider::Get<FadingScreen>(), ScreenTypeId::FromClassName("FadingScreen"));
+}
+
+TEST_F(ScreenManagerTest, AnIdIsANumberAndIsNamedByItsProviderOrElseByANote) {
+    const ScreenTypeId fromNumber = 76;
+    const std::int32_t number = LOBBY;
+    EXPECT_EQ(fromNumber, LOBBY);
+    EXPECT_EQ(number, 'L');
+    EXPECT_EQ(ScreenTypeId(0), ScreenTypeId::None);
+    EXPECT_EQ(std::hash<ScreenTypeId>()(LOBBY), std::hash<std::int32_t>()('L'));
+    EXPECT_EQ(std::unordered_set<ScreenTypeId>({LOBBY, SHOP, ScreenTypeId('L')}).size(), 2u);
+
+    EXPECT_EQ(LOBBY.ToString(), "Unknown");
+    EXPECT_EQ(ScreenTypeId::None.ToString(), "None");
+    struct Blank : Tracked, IScreenNameProvider {
+        std::string GetName(ScreenTypeId) const override { return ""; }
+    } blank;
+    ScreenTypeId::SetScreenNameProvider(blank);
+    EXPECT_EQ(LOBBY.ToString(), "[Please set ScreenNameProvider first]");
+    ScreenTypeId::SetScreenNameProvider({});
+    EXPECT_EQ(ScreenTypeId::None.ToString(), "[Please set ScreenNameProvider first]");
+}
+
+TEST_F(ScreenManagerTest, BackClosesOnlyTheTopAndShowsWhatItHid) {
+    const test::LogCapture log;
+    manager.Back();
+    EXPECT_EQ(log.Count("Back to previous screen. From: None -> To:None"), 1);
+
+    Open(LOBBY);
+    Open(SHOP, true);
+    Open(POPUP);
+    EXPECT_EQ(Settle(), "+L-L+S+P");
+    manager.Back();
+    EXPECT_EQ(Stack(), "SL");
+    EXPECT_EQ(Settle(), "-P");
+    manager.Back();
+    EXPECT_EQ(Stack(), "L");
+    EXPECT_EQ(Settle(), "-S+L");
+    EXPECT_EQ(log.Count("Back to previous screen. From: Unknown -> To:Unknown"), 2);
+    manager.Back();
+    EXPECT_EQ(Stack(), "");
+    EXPECT_EQ(log.Count("Back to previous screen. From: Unknown -> To:None"), 1);
 }
 
 TEST_F(ScreenManagerTest, CallsWithinOneFrameShowInCallOrderHoweverSlowTheLoads) {
@@ -236,6 +281,23 @@ TEST_F(ScreenManagerTest, TheBusDeliversToThoseWhoWereSubscribedWhenItBegan) {
     manager.CloseAll();
     manager.CloseAll();
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(ScreenManagerTest, ASubscribersExceptionIsLoggedInTheFrameworksFormAndTheNextOneStillHears) {
+    test::AllowLoggedException("deaf subscriber");
+    std::vector<std::string> exceptions;
+    const LogListener listener([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Exception) exceptions.push_back(line);
+    });
+    EventBus& bus = EventStreams::UserInterface();
+    int heard = 0;
+    const Subscription failing =
+        bus.Subscribe<ClosingAllScreensEvent>(*this, [] { throw std::runtime_error("deaf subscriber"); });
+    const Subscription listening = bus.Subscribe<ClosingAllScreensEvent>(*this, [&] { ++heard; });
+    manager.CloseAll();
+    EXPECT_EQ(heard, 1);
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_THAT(exceptions[0], testing::MatchesRegex(R"(\[ScreenManager\] \(.+\) deaf subscriber)"));
 }
 
 }  // namespace

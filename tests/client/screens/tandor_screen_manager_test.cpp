@@ -1,6 +1,7 @@
 #include "client/screens/tandor_screen_manager.h"
 
 #include "client/app/service_locator.h"
+#include "client/screens/framework/screen_manager_debug_data.h"
 #include "client/screens/loading/screen_settings_provider.h"
 #include "client/screens/navigation_buttons.h"
 #include "client/screens/ui_screen.h"
@@ -66,6 +67,44 @@ TEST_F(TandorScreenManagerTest, SwitchingAndGoingBackCloseTheRightScreens) {
     EXPECT_EQ(Showing(), "HomeScreen");
     TandorScreenManager::BackTo<GarageScreen>();
     EXPECT_EQ(Showing(), "GarageScreen");
+}
+
+TEST_F(TandorScreenManagerTest, ABackButtonClosesTheTopScreenWhereverItIs) {
+    const Ref<ui::Button> back = Object::Create("Back", [](Object& root) {
+                                     root.Add<ui::Button>();
+                                     root.Add<BackButton>();
+                                 })->Get<ui::Button>();
+    const Ref<ui::Button> bound = Object::Create("Bound", [](Object& root) {
+                                      root.Add<ui::Button>();
+                                      root.Add<BackButton>()->subscribeAutomatically = false;
+                                  })->Get<ui::Button>();
+
+    TandorScreenManager::Open<HomeScreen>();
+    TandorScreenManager::Open<GarageScreen>();
+    TandorScreenManager::Open<NotePopup>();
+    EXPECT_EQ(Showing(), "HomeScreen GarageScreen NotePopup");
+    back->Clicked.Raise();
+    EXPECT_EQ(Showing(), "HomeScreen GarageScreen");
+    bound->Clicked.Raise();
+    EXPECT_EQ(Showing(), "HomeScreen GarageScreen");
+    bound->GetObject().Get<BackButton>()->Back();
+    EXPECT_EQ(Showing(), "HomeScreen");
+    TandorScreenManager::Back();
+    TandorScreenManager::Back();
+    EXPECT_EQ(Showing(), "");
+}
+
+TEST_F(TandorScreenManagerTest, TheFacadeShowsItsCatalogueAndTheManagersState) {
+    const auto screens = ServiceLocator::Get<TandorScreenManager>();
+    EXPECT_EQ(screens->GetScreenSettingsProvider(), screens->mobileScreens.get());
+
+    TandorScreenManager::Open<HomeScreen>();
+    TandorScreenManager::Enqueue<NotePopup>(ScreenTypeProvider::Get<GarageScreen>());
+    ScreenManagerDebugData debug;
+    screens->GatherDebugData(debug);
+    ASSERT_EQ(debug.ScreenStack.size(), 1u);
+    EXPECT_EQ(debug.ScreenStack.front().Id, ScreenTypeProvider::Get<HomeScreen>());
+    EXPECT_EQ(debug.ScreenQueue.at(ScreenTypeProvider::Get<GarageScreen>()).size(), 1u);
 }
 
 TEST_F(TandorScreenManagerTest, AQueuedPopupGetsItsContextAndClosesItself) {

@@ -1,10 +1,17 @@
+#include "client/app/service_locator.h"
 #include "client/content/sprites/sprite_database_manager.h"
 #include "client/kit/kit.h"
 #include "client/screens/buttons/button_helpers.h"
+#include "client/screens/buttons/button_with_tooltip.h"
+#include "client/screens/buttons/change_color_basic_button.h"
 #include "client/screens/buttons/cursor_manager.h"
 #include "client/screens/buttons/lobby_button.h"
 #include "client/screens/widgets/base_pagination_screen.h"
 #include "client/screens/widgets/card_effect_to_ui_system.h"
+#include "client/screens/widgets/flexible_grid.h"
+#include "client/screens/widgets/loading_ui_element.h"
+#include "client/screens/widgets/rect_mover.h"
+#include "tests/support/opened_links.h"
 #include "tests/support/ui_test.h"
 
 namespace tandor::test {
@@ -41,6 +48,31 @@ TEST_F(Widgets, ALobbyButtonRestsWhileLoadingAndComesBackWithItsFee) {
     EXPECT_FALSE(cursor->ShowsHover());
 }
 
+TEST_F(Widgets, AButtonsLoadingBarPulsesInPlaceOfItsCaption) {
+    Ref<ButtonWithLoader> button;
+    canvas.GetObject().AddChild("Loader", [&](Object& root) {
+        ui::Edit(root);
+        button = kit::PrimaryButton<ButtonWithLoader>(root, "SAVE").At(ui::Anchor::Center);
+        button->buttonTexts = {button->caption};
+        BuildLoadingBar(*button, theme::Text);
+    });
+    const auto squares = button->loadingBar->squaresToAnimate;
+    driver.Step();
+    EXPECT_FALSE(button->loadingBar->GetObject().IsActiveSelf());
+    EXPECT_TRUE(driver.Shows("SAVE"));
+
+    button->ShowLoading(false);
+    EXPECT_FALSE(driver.Shows("SAVE"));
+    EXPECT_TRUE(driver.CanTap(button->GetObject()));
+    driver.Wait(0.4);
+    EXPECT_LT(squares.front()->color.a, squares.back()->color.a);
+    EXPECT_FALSE(button->loading);
+
+    button->StopLoading(true);
+    EXPECT_TRUE(driver.Shows("SAVE"));
+    EXPECT_FALSE(button->loadingBar->GetObject().IsActiveSelf());
+}
+
 TEST_F(Widgets, ADelayedButtonStartsItsWaitAnewEachTimeItAppears) {
     const auto button = kit::PrimaryButton(canvas, "OK").At(ui::Anchor::Center).With<EnableButtonOverTime>();
     driver.Wait(2);
@@ -70,6 +102,201 @@ TEST_F(Widgets, PagingStopsAtBothEndsEvenWithNothingToShow) {
     pages.OnShowNextPagination();
     EXPECT_EQ(pages.paginationText->Text(), "1 OF 0");
     EXPECT_FALSE(driver.CanTap("NEXT") || driver.CanTap("PREVIOUS"));
+}
+
+TEST_F(Widgets, ATooltipShowsOnItsSideWithItsMessage) {
+    using Side = ButtonWithTooltip::SideOfTooltip;
+    Ref<ButtonWithTooltip> button;
+    std::vector<Ref<ui::Label>> tips;
+    canvas.GetObject().AddChild("Tipped", [&](Object& root) {
+        ui::Edit(root);
+        button = kit::PrimaryButton<ButtonWithTooltip>(root, "INFO").At(ui::Anchor::Center);
+        for (const Side side : {Side::Left, Side::Up, Side::Right, Side::Down}) {
+            tips.push_back(kit::Text(root, "?"));
+            button->tooltips.push_back({side, tips.back()->GetObject(), tips.back()});
+        }
+        button->tooltipSide = Side::Right;
+        button->tooltipMessage = "Costs two pulses";
+        button->OnPointerEnterEvent.Subscribe(*button, &ButtonWithTooltip::OnShowTooltip);
+        button->OnPointerExitEvent.Subscribe(*button, &ButtonWithTooltip::OnHideTooltip);
+    });
+    driver.Step();
+    EXPECT_FALSE(driver.Shows("?"));
+    EXPECT_FALSE(driver.Shows("Costs two pulses"));
+
+    driver.Hover("INFO");
+    EXPECT_TRUE(driver.Shows("Costs two pulses"));
+    EXPECT_EQ(tips[2]->Text(), "Costs two pulses");
+    EXPECT_EQ(tips[0]->Text(), "?");
+    EXPECT_FALSE(driver.Shows("?"));
+    driver.MoveTo({10, 10});
+    EXPECT_FALSE(driver.Shows("Costs two pulses"));
+}
+
+TEST_F(Widgets, AColourButtonLightsUpUnderThePointerOnlyWhileItCanBePressed) {
+    const Color base = theme::Cyan, hover = theme::Amber, label = theme::Panel, hoverLabel = theme::Pink;
+    Ref<ChangeColorBasicButton> button;
+    canvas.GetObject().AddChild("Coloured", [&](Object& root) {
+        ui::Edit(root);
+        const auto face = kit::Surface(root, {.color = base}).Size(300, 120).At(ui::Anchor::Center);
+        button = face.With<ChangeColorBasicButton>();
+        button->labelText = kit::Text(face, "GO");
+        button->hoverButtonColor = hover;
+        button->baseButtonLabelColor = label;
+        button->hoverButtonLabelColor = hoverLabel;
+    });
+    driver.Step();
+    EXPECT_EQ(button->baseButtonColor, base);
+    EXPECT_EQ(button->labelText->color, label);
+
+    driver.Hover("GO");
+    EXPECT_EQ(button->baseImage->color, hover);
+    EXPECT_EQ(button->labelText->color, hoverLabel);
+    driver.Tap("GO");
+    EXPECT_EQ(button->baseImage->color, base);
+    driver.MoveTo({10, 10});
+    EXPECT_EQ(button->labelText->color, label);
+
+    button->SetInteractable(false);
+    button->OnMouseHover();
+    EXPECT_EQ(button->baseImage->color, base);
+}
+
+TEST_F(Widgets, ALinkButtonOpensItsAddressOrTheOneItIsGiven) {
+    const OpenedLinks opened;
+    const auto link = Object::Create("Link")->Add<ButtonHelperOpenLink>();
+    link->URL = "https://tandor.example/news";
+    link->OpenLink();
+    ButtonHelperOpenLink::OpenLink("https://tandor.example/help");
+    EXPECT_EQ(opened.links, (std::vector<std::string>{"https://tandor.example/news", "https://tandor.example/help"}));
+}
+
+TEST_F(Widgets, AFlexibleGridFitsItsCellsAndSurvivesBeingEmpty) {
+    const auto grid = ui::Add<FlexibleGridWithVerticalFitter>(canvas, "Grid").At(ui::Anchor::TopLeft).Width(320);
+    for (const auto type :
+         {FlexibleGrid::FitType::Uniform, FlexibleGrid::FitType::FixedRows, FlexibleGrid::FitType::FixedColumns}) {
+        grid->fitType = type;
+        grid->rows = grid->columns = 0;
+        EXPECT_EQ(grid.GetBox().Size().y, 0);
+    }
+
+    grid->columns = 3;
+    grid->squareCell = true;
+    grid->spacing = {10, 20};
+    Ref<ui::Box> last;
+    for (int cell = 0; cell < 7; ++cell) last = ui::AddBox(grid);
+    EXPECT_EQ(last->Bounds(), Rect::FromSize({0, 1080 - 340}, {100, 100}));
+    EXPECT_EQ(grid.GetBox().Size().y, 360);
+}
+
+TEST_F(Widgets, AFlexibleGridCountsItsRowsAndColumnsByItsFitType) {
+    using enum FlexibleGrid::FitType;
+    struct Case {
+        FlexibleGrid::FitType type;
+        int rows, columns;
+        Vec2 cell;
+        Vec2 lastCorner;
+    };
+    // Six children in 300 by 210, with a gap of 30 across and 15 down. The last corner is measured from the top.
+    const Case cases[] = {
+        {Uniform, 3, 3, {80, 60}, {220, 75}},     {Width, 2, 3, {80, 97.5f}, {220, 112.5f}},
+        {Height, 3, 2, {135, 60}, {165, 150}},    {FixedRows, 1, 6, {40, 50}, {350, 0}},
+        {FixedColumns, 6, 1, {40, 50}, {0, 325}},
+    };
+    const auto grid = ui::Add<FlexibleGrid>(canvas, "Grid").At(ui::Anchor::BottomLeft).Size(300, 210);
+    grid->spacing = {30, 15};
+    Ref<ui::Box> last;
+    for (int cell = 0; cell < 6; ++cell) last = ui::AddBox(grid);
+    for (const auto& [type, rows, columns, cell, lastCorner] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        grid->fitType = type;
+        grid->fitX = grid->fitY = false;
+        grid->cellSize = {40, 50};
+        grid->rows = grid->columns = 1;
+        const Rect bounds = last->Bounds();
+        EXPECT_EQ(grid->rows, rows);
+        EXPECT_EQ(grid->columns, columns);
+        EXPECT_NEAR(bounds.Size().x, cell.x, 0.01f);
+        EXPECT_NEAR(bounds.Size().y, cell.y, 0.01f);
+        EXPECT_NEAR(bounds.min.x, lastCorner.x, 0.01f);
+        EXPECT_NEAR(bounds.min.y, 210 - (lastCorner.y + cell.y), 0.01f);
+    }
+}
+
+TEST_F(Widgets, ARectMoverTakesItsBoxToEitherPlace) {
+    Ref<RectMover> mover;
+    canvas.GetObject().AddChild("Mover", [&](Object& root) {
+        ui::Edit(root);
+        mover = root.Add<RectMover>();
+        mover->objectRect = kit::Surface(root, {}).Size(50).At(ui::Anchor::Center).GetBox();
+        mover->position1Rect = ui::AddBox(root, "One").Size(10).At(ui::Anchor::BottomLeft, {100, 100});
+        mover->position2Rect = ui::AddBox(root, "Two").Size(10).At(ui::Anchor::TopRight, {-100, -100});
+        mover->animationDuration = 0.4f;
+    });
+    driver.Step();
+    const Vec2 one = mover->position1Rect->PivotOnCanvas(), two = mover->position2Rect->PivotOnCanvas();
+
+    mover->MoveToPosition1Instant();
+    EXPECT_EQ(mover->objectRect->PivotOnCanvas(), one);
+    mover->MoveToPosition2();
+    driver.Wait(0.2);
+    const Vec2 halfway = mover->objectRect->PivotOnCanvas();
+    EXPECT_GT(halfway.x, one.x + 1);
+    EXPECT_LT(halfway.x, two.x - 1);
+    driver.Wait(0.3);
+    EXPECT_EQ(mover->objectRect->PivotOnCanvas(), two);
+
+    // The instant move also ends the one under way.
+    mover->MoveToPosition1();
+    driver.Wait(0.1);
+    mover->MoveToPosition2Instant();
+    EXPECT_EQ(mover->objectRect->PivotOnCanvas(), two);
+    driver.Wait(0.5);
+    EXPECT_EQ(mover->objectRect->PivotOnCanvas(), two);
+}
+
+TEST_F(Widgets, ALoadingImageSpinsThroughTheEightMarksUntilItStops) {
+    // Each mark of each database has a sprite of its own, so that one can tell which shows.
+    const auto marks = [](std::initializer_list<const char*> icons) {
+        SpriteDatabase database{{{"Results", {}}}};
+        int mark = 0;
+        for (const char* icon : icons)
+            database.collection[0].item.push_back(
+                {Format("result_table_wins_{0}", ++mark), ui::Sprite::FromIcon(icon)});
+        return database;
+    };
+    SpriteDatabaseManager shared, own;
+    shared.spriteDatabase = marks({"sword", "shield", "fire", "heart", "star", "ghost", "crown", "chip"});
+    own.spriteDatabase =
+        marks({"coin", "cards", "trophy", "alert", "music-note", "account", "swap-horizontal", "earth"});
+    const auto mark = [](const SpriteDatabaseManager& sprites, int number) {
+        return sprites.GetSpriteById(Format("result_table_wins_{0}", number));
+    };
+    ServiceLocator::Register<SpriteDatabaseManager>(&shared);
+
+    const auto registered = kit::Picture(canvas).Size(100).With<LoadingUIElement>();
+    registered->loadingImage = registered->GetObject().Get<ui::Image>();
+    const auto given = kit::Picture(canvas).Size(100).With<LoadingUIElement>();
+    given->loadingImage = given->GetObject().Get<ui::Image>();
+    given->spriteDatabaseManager = own;
+    registered->StartLoading();
+    given->StartLoading();
+
+    driver.Wait(0.1);
+    EXPECT_EQ(registered->loadingImage->sprite, mark(shared, 1));
+    EXPECT_EQ(given->loadingImage->sprite, mark(own, 1));
+    const Quat early = registered->GetObject().transform.localRotation;
+    driver.Wait(0.25);
+    EXPECT_EQ(registered->loadingImage->sprite, mark(shared, 2));
+    EXPECT_NE(registered->GetObject().transform.localRotation, early);
+    driver.Wait(1.8);
+    EXPECT_EQ(registered->loadingImage->sprite, mark(shared, 1));
+
+    registered->StopLoading();
+    const Quat stopped = registered->GetObject().transform.localRotation;
+    driver.Wait(0.5);
+    EXPECT_EQ(registered->GetObject().transform.localRotation, stopped);
+    EXPECT_EQ(registered->loadingImage->sprite, mark(shared, 1));
 }
 
 TEST_F(Widgets, SquaresPulseInTurnAndStopWhenHidden) {

@@ -210,6 +210,9 @@ TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
 
     driver.Tap(PLAY);
     driver.WaitForText("Entry Fee: 50 GLIM$");
+    // The play button waits for the payment with its loading bar in place of its fee.
+    EXPECT_TRUE(driver.Find("ArenaLobbyScreen/Play/LoadingBar"));
+    EXPECT_EQ(driver.TextOf(PLAY), "");
     Shot("PaymentConfirmationPopup");
     const Ref<Animator> popup = driver.Find("PaymentConfirmationPopup")->Get<Animator>();
     EXPECT_TRUE(popup->GetBool("show"));
@@ -219,6 +222,7 @@ TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
     EXPECT_TRUE(driver.Shows("Entry Fee: 50 GLIM$"));
     EXPECT_FALSE(driver.CanTap("PAY"));
     WaitForButtons();
+    EXPECT_FALSE(driver.Find("ArenaLobbyScreen/Play/LoadingBar"));
     EXPECT_EQ(sandbox.Balance(player.id), startBalance);
 
     driver.Tap(PLAY);

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "client/app/audio/audio_player_component.h"
 #include "client/app/service_locator.h"
 #include "platform/engine/content/asset_files.h"
 #include "platform/engine/objects/scenes.h"
@@ -85,7 +86,7 @@ TEST_F(AudioManagerTest, MusicFadesOverASecondAndTheNextPieceIsHeardInFull) {
     StepSeconds(0.5);
     EXPECT_NEAR(Music()->Volume(), 0.5f, 0.04f);
 
-    audio->PlayMusic("MSC_Win");
+    audio->PlayWinMusic();
     StepSeconds(1);
     EXPECT_EQ(Music()->Volume(), 1);
     StepSeconds(Music()->clip.Seconds());
@@ -108,8 +109,9 @@ TEST_F(AudioManagerTest, TheRaceMusicFollowsTheTrackAndEndsWithTheRace) {
 TEST_F(AudioManagerTest, EveryNamedCueExistsAndOnlyTheTolerantFormForgivesOthers) {
     using Manager = AudioManager;
     const Ref<AudioSource> source = Object::Create("Racer")->Add<AudioSource>();
-    for (const auto play : {&Manager::PlayStartCountDown, &Manager::PlayStartCountDownGo, &Manager::PlayPickCard,
-                            &Manager::PlayDrawCard, &Manager::PlayStartingHand, &Manager::PlayButtonClick}) {
+    for (const auto play : {&Manager::PlayStartCountDown, &Manager::PlayStartCountDownGo, &Manager::PlayRewardWin,
+                            &Manager::PlayRewardLose, &Manager::PlayPickCard, &Manager::PlayDrawCard,
+                            &Manager::PlayStartingHand, &Manager::PlayButtonClick, &Manager::PlayLoseMusic}) {
         std::invoke(play, *audio);
     }
     for (const auto play : {&Manager::PlayBotHover, &Manager::PlayBotHoverSpeed, &Manager::PlayBotHoverSlow}) {
@@ -117,11 +119,34 @@ TEST_F(AudioManagerTest, EveryNamedCueExistsAndOnlyTheTolerantFormForgivesOthers
         EXPECT_TRUE(source->loop);
     }
     audio->PlayIntroCinematicMusic(Manager::MSC_Intro);
+    audio->PlayPulsePipPick({});
     audio->TryPlayOneShotSfx("absent", source);
-    EXPECT_EQ(std::set(sounds.names.begin(), sounds.names.end()).size(), 11u);
+    EXPECT_EQ(std::set(sounds.names.begin(), sounds.names.end()).size(), 15u);
+    EXPECT_THAT(sounds.names,
+                testing::IsSupersetOf({"SFX_Reward_Win", "SFX_Reward_Lose", "MSC_Lose", "SFX_Pulse_Pick_Up"}));
     EXPECT_THAT([&] { audio->PlaySfx("absent"); },
                 testing::ThrowsMessage<std::out_of_range>("Audio clip with absent id not found"));
     EXPECT_THROW(AudioDatabase({{"twice", {}}, {"twice", {}}}).Init(), std::invalid_argument);
+}
+
+TEST_F(AudioManagerTest, APlayerComponentPlaysOnEachEnableAndWarnsWithoutAClip) {
+    const test::LogCapture log;
+    const auto player = Object::Create("Player")->Add<AudioPlayerComponent>();
+    player->playOnEnable = true;
+    for (const AudioClip& clip : {AudioClip(), AudioClip("ding", {0, 0})}) {
+        player->clip = clip;
+        player->SetActive(false);
+        player->SetActive(true);
+    }
+    EXPECT_EQ(log.Count("nothing to play. clip is null"), 1);
+    EXPECT_THAT(sounds.names, ElementsAre("MSC_TrapMenu_Loop", "ding"));
+
+    Object::Create("Awake", [](Object& object) {
+        const auto awake = object.Add<AudioPlayerComponent>();
+        awake->playOnAwake = true;
+        awake->clip = AudioClip("chime", {0, 0});
+    });
+    EXPECT_EQ(sounds.names.back(), "chime");
 }
 
 int LargestStep(std::span<const std::int16_t> stereo) {
