@@ -5,6 +5,7 @@
 #include "client/accounts/providers/firebase_services_manager.h"
 #include "client/accounts/providers/fractal_rest_api.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/settings/application_settings.h"
 #include "platform/kits/attribution/attribution.h"
 #include "platform/kits/wallet/wallet_connection.h"
 #include "tests/journeys/accounts/accounts_journey.h"
@@ -35,6 +36,7 @@ TEST_F(SigningIn, ANewcomerMakesAnAccountTakesTheSecondHandleAndReachesTheLobby)
     EXPECT_THAT(openedLinks,
                 testing::ElementsAre(sandbox.Setting("TermsOfServiceUrl"), sandbox.Setting("PolicyOfUseUrl")));
     EXPECT_FALSE(driver.Shows("Apple"));
+    EXPECT_THAT(driver.Texts(), testing::Contains("v" + ApplicationSettings::Get().version.ToString()));
     Shot("LoginScreen");
 
     driver.Tap("Google");
