@@ -131,6 +131,22 @@ TEST_F(SigningIn, TheBrowserWalletTurnsASecondSignInAwayWhileTheFirstWaitsForThe
     EXPECT_EQ(sandbox.CountRequests("signInEndPoint"), 1);
 }
 
+TEST_F(SigningIn, ALogOutWhileTheBrowserWalletWaitsForItsNonceLeavesNothingToSign) {
+    Start();
+    sandbox.Fail("nonceEndPoint", Fault::Hold());
+    driver.TapWhenReady("Phantom Wallet");
+    AnswerWallet("CONNECT WALLET");
+    driver.WaitUntil([this] { return sandbox.CountRequests("nonceEndPoint") == 1; }, "the nonce");
+    AuthAndPaymentService::Logout();
+    sandbox.ClearFaults();
+    ExpectLoginScreenToStay("Failed to login");
+    EXPECT_FALSE(driver.Shows("SIGN MESSAGE"));
+    EXPECT_EQ(sandbox.CountRequests("signInEndPoint"), 0);
+
+    Authorize(LoginService::Phantom);
+    driver.WaitForText("CHOOSE YOUR HANDLE");
+}
+
 TEST_F(SigningIn, WhicheverStepFailsThePlayerIsToldAndCanTryAgain) {
     const struct {
         LoginService provider;
