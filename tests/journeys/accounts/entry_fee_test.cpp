@@ -1,4 +1,5 @@
 #include "client/accounts/auth_and_payment_service.h"
+#include "client/backend/alert_constants.h"
 #include "client/competition/be_tournament_manager.h"
 #include "client/competition/decks_service.h"
 #include "tests/journeys/accounts/accounts_journey.h"
@@ -177,6 +178,9 @@ TEST_F(EntryFee, ARefusalComesWithTheBackendsReason) {
     SignUpWith(LoginService::Firebase);
     sandbox.SetBalance(player.id, balance = FEE - 1);
     EXPECT_EQ(Pay().message, "You do not have enough GLIM$.");
+    // A reply that cannot be read has no reason to give, and is not passed on as an empty one.
+    sandbox.Fail("payWithTandorWalletEndPoint", Fault::Garbage());
+    EXPECT_EQ(Pay().message, AlertConstants::DefaultErrorMessage);
     ExpectEntries(0);
 }
 
