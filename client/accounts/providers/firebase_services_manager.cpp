@@ -62,6 +62,7 @@ Task<FirebaseServicesManager::SessionResponse> FirebaseServicesManager::SignInSi
 
 Task<FirebaseServicesManager::SessionResponse> FirebaseServicesManager::LoginAsync() {
     Log::Info("Login started");
+    _session = FirebaseSessionInfo{};
     co_return co_await GetFirebaseSession(co_await Social().SignIn());
 }
 
@@ -133,19 +134,19 @@ Task<FirebaseServicesManager::SessionResponse> FirebaseServicesManager::GetFireb
     if (!user) co_return {false, "Issue with login. Null user "};
     Log::Error("Signed in as {0}", user->email);
 
-    const SocialAccount cloudUser = co_await Auth().SignInWithCredential({user->idToken, user->authCode});
-    Log::Info("email {0} [{1}] [{2}]", cloudUser.email, cloudUser.displayName, cloudUser.userId);
+    _user = co_await Auth().SignInWithCredential({user->idToken, user->authCode});
+    Log::Info("email {0} [{1}] [{2}]", _user->email, _user->displayName, _user->userId);
 
     const std::string idToken = co_await Auth().IdToken(/*forceRefresh=*/true);
-    const FirebaseSessionInfo session{.firebaseIdToken = idToken,
-                                      .userId = user->userId,
-                                      .googleIdToken = user->idToken,
-                                      .googleAccessToken = user->authCode,
-                                      .googleUserId = user->userId,
-                                      .googleEmail = user->email,
-                                      .googleUserName = user->displayName};
-    SaveSessionRecord(session);
-    co_return {true, "", session};
+    _session = FirebaseSessionInfo{.firebaseIdToken = idToken,
+                                   .userId = user->userId,
+                                   .googleIdToken = user->idToken,
+                                   .googleAccessToken = user->authCode,
+                                   .googleUserId = user->userId,
+                                   .googleEmail = user->email,
+                                   .googleUserName = user->displayName};
+    SaveSessionRecord(*_session);
+    co_return {true, "", *_session};
 }
 
 Task<FirebaseServicesManager::SessionResponse> FirebaseServicesManager::StartSessionVerification() {
@@ -155,14 +156,15 @@ Task<FirebaseServicesManager::SessionResponse> FirebaseServicesManager::StartSes
     };
 
     Log::Info("Start Firebase Session Verification");
-    const std::optional<FirebaseSessionInfo> session = LoadSessionRecord();
-    if (!session) co_return fail(LogLevel::Info, "No valid Firebase Session found");
+    _session = LoadSessionRecord();
+    if (!_session) co_return fail(LogLevel::Info, "No valid Firebase Session found");
     if (!Auth().CurrentUser()) co_return fail(LogLevel::Error, "authCurrentUser is null");
 
     try {
-        co_await Auth().Reauthenticate({session->googleIdToken, session->googleAccessToken});
-        SaveSessionRecord(*session);
-        co_return {true, "", *session};
+        const FirebaseSessionInfo session = *_session;
+        co_await Auth().Reauthenticate({session.googleIdToken, session.googleAccessToken});
+        SaveSessionRecord(session);
+        co_return {true, "", session};
     } catch (const std::exception& error) {
         Log::Error("{0}", error.what());
     }

@@ -62,6 +62,11 @@ private:
 
     std::shared_ptr<ICloudAuth> _auth;
     std::shared_ptr<ISocialSignIn> _social;
+    /// The sign-in data of the current or restored sign-in: emptied as the player signs in, none after a saved record
+    /// failed to load.
+    std::optional<FirebaseSessionInfo> _session = FirebaseSessionInfo{};
+    /// The cloud kit's user of the last credential sign-in.
+    std::optional<SocialAccount> _user;
 };
 
 }  // namespace tandor

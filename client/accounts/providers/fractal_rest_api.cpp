@@ -67,8 +67,9 @@ FractalRestApi::FractalRestApi(std::string authUrl, std::string apiUrl, std::str
 
 Task<GenericAsyncResponse<std::string>> FractalRestApi::GetAuthUrlAsync() {
     _code = GUIDUtility::generateGUID();
+    _codeChallenge = GetCodeChallenge(_code);
     co_return ReadAuthUrl(
-        co_await Post(_authUrl, APROVAL_URL_ENPOINT, AprovalUrlRequest{_clientId, GetCodeChallenge(_code), _scopes}));
+        co_await Post(_authUrl, APROVAL_URL_ENPOINT, AprovalUrlRequest{_clientId, _codeChallenge, _scopes}));
 }
 
 Task<GenericAsyncResponse<FractalSessionInfo>> FractalRestApi::GetAuthResultAsync() {

@@ -61,8 +61,9 @@ private:
     std::string _apiUrl;
     std::string _clientId;
     std::vector<std::string> _scopes;
-    /// The secret of the sign-in under way.
+    /// The secret of the sign-in under way, and what the platform is shown of it.
     std::string _code;
+    std::string _codeChallenge;
 };
 
 }  // namespace tandor

@@ -1,4 +1,5 @@
 #include "client/accounts/auth_and_payment_service.h"
+#include "client/backend/alert_constants.h"
 #include "client/competition/be_tournament_manager.h"
 #include "client/competition/decks_service.h"
 #include "tests/journeys/accounts/accounts_journey.h"
@@ -11,6 +12,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr const char* ARENA = "arena_03";
+constexpr const char* FREE_ARENA = "arena_01";
 constexpr int FEE = 50;
 constexpr int BALANCE = 500;
 
@@ -46,9 +48,9 @@ protected:
         return Backend()->TournamentsData.GetTournamentByArenaId(ARENA)->IsActive();
     }
 
-    void BeginPayment() {
+    void BeginPayment(const char* arena = ARENA) {
         outcome.reset();
-        Backend()->SetArenaID(ARENA);
+        Backend()->SetArenaID(arena);
         const auto onAnswer = [this](bool success, const std::string& message, bool) {
             EXPECT_FALSE(outcome) << "A payment was answered twice.";
             outcome = {success, message};
@@ -117,17 +119,39 @@ TEST_F(EntryFee, EachProviderPaysOnceAfterARestartAndLeavesNoSecretInTheOpen) {
 
 TEST_F(EntryFee, APaymentThatIsNeverConfirmedIsReadThirtyTimesAndUsedByTheNextTry) {
     SignUpWith(LoginService::Firebase);
-    sandbox.Fail("getPaymentEndPoint",
-                 Fault::Reply(200, R"({"errorCode":0,"data":{"status":"Confirmed","order":{}}})").Always());
-    EXPECT_THAT(Pay().message, HasSubstr("under the time limit"));
-    EXPECT_EQ(sandbox.CountRequests("getPaymentEndPoint"), 1 + 30);
+    // Neither a status in other letters, nor one without the order that was paid for, confirms a payment.
+    for (const char* read : {R"({"errorCode":0,"data":{"status":"Confirmed","order":{}}})",
+                             R"({"errorCode":0,"data":{"status":"confirmed"}})"}) {
+        SCOPED_TRACE(read);
+        sandbox.ForgetRequests();
+        sandbox.Fail("getPaymentEndPoint", Fault::Reply(200, read).Always());
+        EXPECT_THAT(Pay().message, HasSubstr("under the time limit"));
+        EXPECT_EQ(sandbox.CountRequests("getPaymentEndPoint"), 1 + 30);
+        EXPECT_EQ(sandbox.CountRequests("createTournamentEndPoint"), 0);
+        sandbox.ClearFaults();
+    }
 
     // A read without data finds nothing, and so it is the backend that points to the unused payment.
-    sandbox.ClearFaults();
+    const int unused = log.Count("Unused payment found");
     sandbox.Fail("getPaymentEndPoint", Fault::ErrorCode(0));
     EXPECT_TRUE(Pay().entered);
-    EXPECT_EQ(log.Count("Unused payment found"), 1);
+    EXPECT_EQ(log.Count("Unused payment found"), unused + 1);
     ExpectEntries(1);
+}
+
+TEST_F(EntryFee, AFreeArenaIsEnteredWithoutAnyPaymentRequest) {
+    SignUpWith(LoginService::Phantom);
+    sandbox.ForgetRequests();
+    BeginPayment(FREE_ARENA);
+    driver.WaitUntil([this] { return outcome || driver.Find("WalletConsentSheet"); }, "the entry", 60);
+    EXPECT_FALSE(driver.Find("WalletConsentSheet")) << "The wallet was asked.";
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->entered);
+    for (const char* route :
+         {"getPaymentEndPoint", "payWithTandorWalletEndPoint", "generateTxEndPoint", "placeTxEndPoint"})
+        EXPECT_EQ(sandbox.CountRequests(route), 0) << route;
+    EXPECT_THAT(sandbox.Tournaments(player.id), testing::SizeIs(1));
+    EXPECT_EQ(sandbox.Balance(player.id), BALANCE);
 }
 
 TEST_F(EntryFee, AnInterruptedPaymentOfTheLastTokensStillLetsThePlayerIn) {
@@ -154,6 +178,9 @@ TEST_F(EntryFee, ARefusalComesWithTheBackendsReason) {
     SignUpWith(LoginService::Firebase);
     sandbox.SetBalance(player.id, balance = FEE - 1);
     EXPECT_EQ(Pay().message, "You do not have enough GLIM$.");
+    // A reply that cannot be read has no reason to give, and is not passed on as an empty one.
+    sandbox.Fail("payWithTandorWalletEndPoint", Fault::Garbage());
+    EXPECT_EQ(Pay().message, AlertConstants::DefaultErrorMessage);
     ExpectEntries(0);
 }
 

@@ -5,6 +5,7 @@
 #include "client/accounts_view/shop/shop_screen_utils.h"
 #include "client/accounts_view/shop/vexel_pods_rewards_popup.h"
 #include "client/accounts_view/shop/vexel_pods_to_claim.h"
+#include "client/lobby/choose_game_screen.h"
 #include "platform/kits/attribution/attribution.h"
 #include "platform/kits/store/local_store.h"
 #include "tests/journeys/accounts/accounts_journey.h"
@@ -286,6 +287,30 @@ TEST_F(Shop, TheNextPodOfARarityIsTheBoughtOneAndThenTheEarnedOne) {
     driver.Wait(1);
     EXPECT_THAT(driver.TextOf("VexelPodsRewardsPopup/Title"), testing::HasSubstr("You unlocked"));
     EXPECT_FALSE(driver.CanTap("ClaimNext"));
+}
+
+TEST_F(Shop, BothCollectionButtonsOpenThePlayersPageAndTheLobbyButtonLeadsBackToTheLobby) {
+    player = sandbox.AddPlayer();
+    sandbox.GrantPod(player.id, "pod_rare");
+    SignIn();
+    const std::string collection = sandbox.Setting("OrvaneUrl");
+    OpenShop(ShopTabs::VexelPods);
+    openedLinks.clear();
+    driver.Tap("ShopScreen/COLLECTION");
+    EXPECT_THAT(openedLinks, testing::ElementsAre(collection));
+
+    driver.Tap("OPEN ALL");
+    driver.WaitForText("You unlocked");
+    driver.Wait(1);
+    driver.Tap("VexelPodsRewardsPopup/COLLECTION");
+    EXPECT_THAT(openedLinks, testing::ElementsAre(collection, collection));
+    EXPECT_TRUE(driver.Find("VexelPodsRewardsPopup"));
+
+    driver.Tap("VexelPodsRewardsPopup/LOBBY");
+    driver.Wait(1);
+    EXPECT_FALSE(driver.Find("VexelPodsRewardsPopup"));
+    EXPECT_FALSE(TandorScreenManager::IsOpened<ShopScreen>());
+    EXPECT_TRUE(TandorScreenManager::IsOpened<ChooseGameScreen>());
 }
 
 TEST_F(Shop, AFailedClaimKeepsThePods) {

@@ -5,7 +5,9 @@
 #include "client/accounts/providers/firebase_services_manager.h"
 #include "client/accounts/providers/fractal_rest_api.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/app/settings/application_settings.h"
 #include "platform/kits/attribution/attribution.h"
+#include "platform/kits/wallet/wallet_connection.h"
 #include "tests/journeys/accounts/accounts_journey.h"
 
 namespace tandor::test {
@@ -34,6 +36,7 @@ TEST_F(SigningIn, ANewcomerMakesAnAccountTakesTheSecondHandleAndReachesTheLobby)
     EXPECT_THAT(openedLinks,
                 testing::ElementsAre(sandbox.Setting("TermsOfServiceUrl"), sandbox.Setting("PolicyOfUseUrl")));
     EXPECT_FALSE(driver.Shows("Apple"));
+    EXPECT_THAT(driver.Texts(), testing::Contains("v" + ApplicationSettings::Get().version.ToString()));
     Shot("LoginScreen");
 
     driver.Tap("Google");
@@ -126,6 +129,22 @@ TEST_F(SigningIn, TheBrowserWalletTurnsASecondSignInAwayWhileTheFirstWaitsForThe
     AnswerWallet("SIGN MESSAGE");
     driver.WaitForText("CHOOSE YOUR HANDLE");
     EXPECT_EQ(sandbox.CountRequests("signInEndPoint"), 1);
+}
+
+TEST_F(SigningIn, ALogOutWhileTheBrowserWalletWaitsForItsNonceLeavesNothingToSign) {
+    Start();
+    sandbox.Fail("nonceEndPoint", Fault::Hold());
+    driver.TapWhenReady("Phantom Wallet");
+    AnswerWallet("CONNECT WALLET");
+    driver.WaitUntil([this] { return sandbox.CountRequests("nonceEndPoint") == 1; }, "the nonce");
+    AuthAndPaymentService::Logout();
+    sandbox.ClearFaults();
+    ExpectLoginScreenToStay("Failed to login");
+    EXPECT_FALSE(driver.Shows("SIGN MESSAGE"));
+    EXPECT_EQ(sandbox.CountRequests("signInEndPoint"), 0);
+
+    Authorize(LoginService::Phantom);
+    driver.WaitForText("CHOOSE YOUR HANDLE");
 }
 
 TEST_F(SigningIn, WhicheverStepFailsThePlayerIsToldAndCanTryAgain) {
@@ -261,6 +280,114 @@ TEST_F(SigningIn, WithoutABackendSessionThePlatformOneIsRenewedAndARefusedRenewa
     EXPECT_EQ(saved().bearerToken, "renewed");
     EXPECT_EQ(saved().refreshToken, before.refreshToken);
     EXPECT_EQ(saved().userId, before.userId);
+
+    // A record that can no longer be read is no session, and is left as it is.
+    ForgetBackendSession();
+    sandbox.ForgetRequests();
+    ProtectedStore::Set("FractalServicesManager.Session", "{ damaged");
+    Restart();
+    ExpectLoginScreenToStay("session is not valid");
+    EXPECT_FALSE(AuthAndPaymentService::SelectedService());
+    EXPECT_EQ(log.Count("Error loading "), 1);
+    EXPECT_EQ(sandbox.CountRequests("platformRefresh"), 0);
+    EXPECT_EQ(ProtectedStore::Get("FractalServicesManager.Session"), "{ damaged");
+}
+
+TEST_F(SigningIn, StoredSessionsAreTriedInTheProvidersOrderAndOneThatBreaksIsPassedOver) {
+    const SandboxPlayer platformPlayer = SignUp(LoginService::Fractal);
+    const std::string platformRecord = ProtectedStore::Get("FractalServicesManager.Session").value();
+    // Each sign-in signs the others out, so the platform's record is put back as an earlier run would have left it.
+    const auto signUpAgain = [&](LoginService provider) {
+        LogOut();
+        Authorize(provider);
+        driver.TapWhenReady("ACCEPT");
+        WaitForLobby();
+        ProtectedStore::Set("FractalServicesManager.Session", platformRecord);
+        sandbox.ForgetRequests();
+    };
+    const auto restoredBy = [&] {
+        Restart();
+        WaitForLobby();
+        return AuthAndPaymentService::SelectedService()->Type();
+    };
+
+    // The social account's record and the platform's: the platform comes first, and the social account is not asked.
+    signUpAgain(LoginService::Firebase);
+    const std::string socialPlayer = Backend()->PlayfabID();
+    ForgetBackendSession();
+    EXPECT_EQ(restoredBy(), LoginService::Fractal);
+    EXPECT_EQ(Backend()->PlayfabID(), platformPlayer.id);
+    EXPECT_EQ(sandbox.CountRequests("cloudSignIn") + sandbox.CountRequests("socialSignIn"), 0);
+
+    // A renewal whose reply cannot be read breaks the platform's check, and the social account's is next.
+    ForgetBackendSession();
+    sandbox.Fail("platformRefresh", Fault::Garbage());
+    EXPECT_EQ(restoredBy(), LoginService::Firebase);
+    EXPECT_EQ(Backend()->PlayfabID(), socialPlayer);
+    EXPECT_EQ(log.Count("failed to CheckSessions for service Fractal with error"), 1);
+
+    // The browser wallet's backend session comes before the platform's record, which is then not renewed.
+    signUpAgain(LoginService::Phantom);
+    EXPECT_EQ(restoredBy(), LoginService::Phantom);
+    EXPECT_EQ(sandbox.CountRequests("platformRefresh"), 0);
+}
+
+TEST_F(SigningIn, ChoosingAnotherProviderSignsTheFormerOneOutFirstAndChoosingTheSameOneDoesNot) {
+    // Notes what is still stored as its sign-in starts, and then fails without an error.
+    struct Noting : FirebaseServicesManager {
+        Task<bool> Login(SessionCallback, StatusUpdate) override {
+            platformRecordFound = ProtectedStore::Get("FractalServicesManager.Session").has_value();
+            backendTokenFound = ProtectedStore::Get(CustodialWallet::TND_TOKEN_KEY).has_value();
+            co_return false;
+        }
+        bool platformRecordFound = false;
+        bool backendTokenFound = false;
+    } noting;
+    const auto login = [&] {
+        const Task<bool> task = AuthAndPaymentService::Login(noting, {}, {});
+        driver.WaitUntil([&] { return task.IsDone(); }, "the sign-in");
+        EXPECT_FALSE(task.Result());
+        // A sign-in that fails without an error keeps its provider chosen.
+        EXPECT_EQ(AuthAndPaymentService::SelectedService(), Ref<IAuthAndPaymentService>(noting));
+    };
+    SignUp(LoginService::Fractal);
+
+    AuthAndPaymentService::SelectService(noting);
+    login();
+    EXPECT_TRUE(noting.platformRecordFound);
+    EXPECT_TRUE(noting.backendTokenFound);
+
+    AuthAndPaymentService::SelectService(AuthAndPaymentService::FindService(LoginService::Fractal));
+    login();
+    EXPECT_FALSE(noting.platformRecordFound);
+    EXPECT_FALSE(noting.backendTokenFound);
+    AuthAndPaymentService::SelectService({});
+}
+
+TEST_F(SigningIn, ABrowserWalletSignInThatBreaksOffDoesNotTurnTheNextOneAway) {
+    // Grants an account under a key that no request can carry, so that asking the backend for a nonce throws.
+    struct Garbled : IWalletConnection {
+        Task<std::optional<WalletAccount>> Login() override { co_return WalletAccount{"key\nwith a break"}; }
+        void Logout() override {}
+        Task<std::optional<std::string>> SignMessage(std::string) override { co_return std::nullopt; }
+        Task<std::optional<WalletTransaction>> SignTransaction(WalletTransaction) override { co_return std::nullopt; }
+    };
+    Start();
+    AccountKits kits = AuthAndPaymentService::Kits();
+    kits.walletConnection = [real = kits.walletConnection, garbled = std::make_shared<bool>(true)](
+                                WalletConnectionOptions options) -> std::shared_ptr<IWalletConnection> {
+        if (std::exchange(*garbled, false)) return std::make_shared<Garbled>();
+        return real(std::move(options));
+    };
+    AuthAndPaymentService::InstallKits(kits);
+
+    driver.TapWhenReady("Phantom Wallet");
+    ExpectLoginScreenToStay("Failed to login");
+    EXPECT_EQ(log.Count("failed to Login for service Phantom Wallet with error"), 1);
+    EXPECT_FALSE(AuthAndPaymentService::SelectedService());
+
+    Authorize(LoginService::Phantom);
+    driver.WaitForText("CHOOSE YOUR HANDLE");
 }
 
 TEST_F(SigningIn, AProviderThatCannotLogOutDoesNotKeepThePlayerSignedIn) {
