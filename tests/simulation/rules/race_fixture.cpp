@@ -105,6 +105,14 @@ void RaceFixture::Press(PlayerSlot player, Input buttons) {
     Step(2);
 }
 
+void RaceFixture::Hold(PlayerSlot player, Input buttons, int ticks) {
+    if (!buttons.PlayerRef.IsValid()) buttons.PlayerRef = player;
+    for (; ticks > 0; --ticks) {
+        _next[player.Index()].input = buttons.Pack();
+        Step();
+    }
+}
+
 void RaceFixture::Play(PlayerSlot player, int cardId) {
     CardInfo& slot = frame->Resolve(GetDeck(*frame, player).cardsInHand)[0];
     slot = CardFactory::GenerateCardInfo(*frame, player, cardId, false);

@@ -52,6 +52,8 @@ protected:
     void Step(int ticks = 1);
     void Send(PlayerSlot player, const SimCommand& command);
     void Press(PlayerSlot player, Input buttons);
+    /// Sends the buttons, down or up as given, in each of the ticks. The tick after has no input.
+    void Hold(PlayerSlot player, Input buttons, int ticks);
 
     /// Puts the card into the first slot of the hand and plays it.
     void Play(PlayerSlot player, int cardId);
