@@ -76,6 +76,8 @@ protected:
     CardDatabase cards;
     InitialEffectsDatabase initialEffects;
     TrackDetailDatabase::TrackData track{.Lanes = 3, .CoreBoostEnabled = true, .CollisionEnabled = true};
+    /// Without it the map has no track record, and the race runs on what its map says.
+    bool hasTrackRecord = true;
     std::vector<SpeedModifierPad> pads;
     std::array<RuntimePlayer, MAX_PLAYERS> players;
     bool allowDebugCommands = false;
