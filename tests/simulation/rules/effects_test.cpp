@@ -2,6 +2,7 @@
 
 #include "simulation/rules/effects/reaction_effect_system.h"
 #include "tests/simulation/rules/race_fixture.h"
+#include "tests/support/main/log_capture.h"
 
 namespace tandor::sim::test {
 namespace {
@@ -471,6 +472,35 @@ TEST_F(EffectsTest, ADebuffThatARacerPlaysOnItselfIsNeverThrownBack) {
         if (debuff.EffectType != Type::Burn) EXPECT_LT(Position(ME), mine + 0.5_fx * (frame->Number() - from));
         EXPECT_EQ(Health(RIVAL), 100);
         EXPECT_EQ(Position(RIVAL), theirs + 0.5_fx * (frame->Number() - from));
+    }
+}
+
+TEST_F(EffectsTest, OnlyTheOneDefinitionThatMadeADebuffCanBeThrownBack) {
+    const int mirror = AddCard({Effect(Type::OnStuckByDebuff, 0, SELF, 0, Application::Reaction)},
+                               EBehaviourType::Reaction, {.LifetimeDuration = 600});
+    const int twice = AddCard({Effect(Type::SlowDown, 0.5_fx, ENEMY, 100), Effect(Type::SlowDown, 0.5_fx, ENEMY, 100),
+                               Effect(Type::Damage, 10)});
+    const int renamed = AddCard({Effect(Type::SlowDown, 0.5_fx, ENEMY, 100), Effect(Type::Damage, 10)});
+    for (const int card : {twice, renamed}) {
+        SCOPED_TRACE(card);
+        Start();
+        Play(RIVAL, mirror);
+        const int from = frame->Number();
+        const Fixed mine = Position(ME);
+        const Fixed theirs = Position(RIVAL);
+        const tandor::test::LogCapture log;
+        Play(ME, card);
+        // The content changed under the race, and the slow no longer names an effect of its card.
+        for (GameplayEffect& effect : frame->All<GameplayEffect>()) {
+            if (card == renamed && effect.EffectType == Type::SlowDown) effect.CardEffectId = QString64("gone");
+        }
+        Step(20);
+        EXPECT_GE(log.Count("is not thrown back"), 1);
+        EXPECT_TRUE(IsReactionArmed(*frame, RIVAL, Type::OnStuckByDebuff));
+        EXPECT_EQ(Position(ME), mine + 0.5_fx * (frame->Number() - from));
+        EXPECT_LT(Position(RIVAL), theirs + 0.5_fx * (frame->Number() - from));
+        // The rest of the tick's effects still land.
+        EXPECT_EQ(Health(RIVAL), 90);
     }
 }
 
