@@ -82,6 +82,16 @@ void ApplyReactionEffects(SimFrame& frame, const Bot& bot, const ArmedEffect& re
     }
 }
 
+/// The definition that the effect was made from. When the card has none of that id, or several and so no telling
+/// which, the effect is not thrown back, and the rest of the tick goes on.
+const CardEffectData* FindDefinitionOf(const CardData& card, const GameplayEffect& effect) {
+    const auto madeIt = [&](const CardEffectData& data) { return QString64(data.Id) == effect.CardEffectId; };
+    const auto count = std::ranges::count_if(card.CardEffects, madeIt);
+    if (count == 1) return &*std::ranges::find_if(card.CardEffects, madeIt);
+    Log::Error("Card {0} has {1} effects {2}, so the effect is not thrown back.", card.Id, count, effect.CardEffectId);
+    return nullptr;
+}
+
 }  // namespace
 
 void ReactionEffectSystem::OnInit(SimFrame& frame) {
@@ -131,10 +141,8 @@ void ReactionEffectSystem::OnUpdateReactionReflectGameplayEffect(SimFrame& frame
     const CardData* incoming = frame.Cards().GetCardData(effect.CardId);
     if (!incoming) return;
 
-    const auto debuff = std::ranges::find(incoming->CardEffects, effect.CardEffectId,
-                                          [](const CardEffectData& data) { return QString64(data.Id); });
-    if (debuff == incoming->CardEffects.end())
-        throw SimError(Format("Card {0} has no effect {1}.", incoming->Id, effect.CardEffectId));
+    const CardEffectData* debuff = FindDefinitionOf(*incoming, effect);
+    if (!debuff) return;
 
     // With a new owner, the very same effect finds its sender.
     CreateGameplayEffect(frame, {.owner = bot.PlayerId, .cardInfo = effect.CardInfo, .isReaction = true},

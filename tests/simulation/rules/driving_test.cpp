@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "tests/simulation/rules/race_fixture.h"
 #include "tests/support/main/log_capture.h"
@@ -22,6 +24,37 @@ TEST_F(DrivingTest, OnlyAPlayersOwnButtonsSteerItsRacerAndNoSoonerThanTheLaneTim
     EXPECT_EQ(Lane(ME), 1);
     Press(ME, {.Right = true});
     EXPECT_EQ(Lane(ME), 2);
+}
+
+TEST_F(DrivingTest, LeftWinsWhenBothArePressedAndTheLaneTimerStartsOver) {
+    constants.CHANGE_LANE_DELAY_IN_FRAMES = 10;
+    Start();
+    Place(ME, 100, 1);
+    Press(ME, {.Left = true, .Right = true});
+    EXPECT_EQ(Lane(ME), 0);
+    Press(ME, {.Right = true});
+    EXPECT_EQ(Lane(ME), 0);
+}
+
+TEST_F(DrivingTest, TheBrakeStopsTheRacerInEveryTickItIsHeldSpeedUpsAndAll) {
+    initialEffects.initialEffects = {Effect(Type::SpeedUp, 0.25_fx, ETarget::SELF, -1, Application::InitialEffect)};
+    Start();
+    const Fixed before = Position(ME);
+    int brakes = 0;
+    std::vector<Fixed> speeds;
+    for (int tick = 0; tick < 12; ++tick) {
+        Hold(ME, {.Brake = tick < 10}, 1);
+        for (const auto& created : frame->Events().OfType<EventCardEffectCreated>())
+            brakes += created.CardId == CardIDsStatic::BRAKE_ID;
+        speeds.push_back(Racer(ME).Velocity.GetTotalSpeed());
+    }
+    // Each brake acts from the tick after it was made.
+    EXPECT_EQ(brakes, 10);
+    EXPECT_EQ(speeds.front(), 0.75_fx);
+    EXPECT_EQ(std::ranges::count(speeds, 0), 10);
+    EXPECT_EQ(speeds.back(), 0.75_fx);
+    EXPECT_EQ(Position(ME), before + 0.75_fx * 2);
+    EXPECT_EQ(Position(RIVAL), 200 + 0.75_fx * 12);
 }
 
 TEST_F(DrivingTest, PadsSlipstreamAndBoostAddToTheSpeed) {

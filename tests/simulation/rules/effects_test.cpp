@@ -1,6 +1,8 @@
 #include <map>
 
+#include "simulation/rules/effects/reaction_effect_system.h"
 #include "tests/simulation/rules/race_fixture.h"
+#include "tests/support/main/log_capture.h"
 
 namespace tandor::sim::test {
 namespace {
@@ -38,6 +40,35 @@ TEST_F(EffectsTest, DamageDrainsShieldThenArmourThenHealthAndAKnockOutEndsInARes
     EXPECT_EQ(Raised<EventBotRespawn>(), 1);
 }
 
+TEST_F(EffectsTest, AHitStopsInThePoolThatTakesItsLastPoint) {
+    struct Case {
+        Fixed shield, armour, damage;
+        Fixed shieldLeft, armourLeft, health;
+    };
+    const Case cases[] = {
+        {10, 20, 5, 5, 20, 100},
+        {5, 10, 8, 0, 7, 100},
+        {5, 10, 15, 0, 0, 100},
+        {5, 10, 20, 0, 0, 95},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        const int guard = AddCard({Effect(Type::Shield, each.shield, SELF), Effect(Type::Armor, each.armour, SELF)});
+        const int hit = AddCard({Effect(Type::Damage, each.damage)});
+        Start();
+        Play(RIVAL, guard);
+        Step();
+        const int armourEvents = Raised<EventTekArmorChanged>();
+        Play(ME, hit);
+        Step();
+        const HealthAttribute& pools = Racer(RIVAL).HealthAttribute;
+        EXPECT_EQ(pools.currentShield, each.shieldLeft);
+        EXPECT_EQ(pools.currentArmor, each.armourLeft);
+        EXPECT_EQ(pools.currentHealth, each.health);
+        EXPECT_EQ(Raised<EventTekArmorChanged>() - armourEvents, each.armourLeft != each.armour ? 1 : 0);
+    }
+}
+
 TEST_F(EffectsTest, AHealIsCappedAtFullHealth) {
     const int hit = AddCard({Effect(Type::Damage, 30)});
     const int heal = AddCard({Effect(Type::Heal, 20, SELF)});
@@ -71,6 +102,27 @@ TEST_F(EffectsTest, ASecondStunAddsHalfItsTime) {
     Play(ME, stun);
     Step();
     EXPECT_TRUE(Racer(RIVAL).IsStunned);
+}
+
+TEST_F(EffectsTest, AStunThatIsCancelledLetsGoAtOnce) {
+    const int stun = AddCard({Effect(Type::Stun, 1, ENEMY, 600)});
+    const int kill = AddCard({Effect(Type::Damage, 500)});
+    Start();
+    Play(ME, stun);
+    Step();
+    ASSERT_TRUE(Racer(RIVAL).IsStunned);
+    Play(ME, kill);
+    Step(2);
+    ASSERT_TRUE(Racer(RIVAL).IsDead);
+    EXPECT_FALSE(Racer(RIVAL).IsStunned);
+    EXPECT_EQ(Raised<EventBotStun>(), 2);
+
+    Step(RESPAWN_TICKS);
+    ASSERT_FALSE(Racer(RIVAL).IsDead);
+    const Fixed respawnedAt = Position(RIVAL);
+    Step(10);
+    EXPECT_FALSE(Racer(RIVAL).IsStunned);
+    EXPECT_EQ(Position(RIVAL), respawnedAt + 5);
 }
 
 TEST_F(EffectsTest, EachDefenceStopsTheDebuffsItIsFor) {
@@ -367,6 +419,91 @@ TEST_F(EffectsTest, AReflectionEndsTheDebuffAndSpendsTheReaction) {
     EXPECT_EQ(Raised<EventVFXRemoved>(), 2);
 }
 
+TEST_F(EffectsTest, ABurnIsThrownBackAtItsLastTickWithoutItsLastHitAndBurnsItsSenderInFull) {
+    const int burn = AddCard({Effect(Type::Burn, 5, ENEMY, 150)});
+    const int mirror = AddCard({Effect(Type::OnStuckByDebuff, 0, SELF, 0, Application::Reaction)},
+                               EBehaviourType::Reaction, {.LifetimeDuration = 600});
+    Start();
+    Play(RIVAL, mirror);
+    Play(ME, burn);
+    struct Moment {
+        int ticks;
+        Fixed rivalHealth, myHealth;
+        bool armed;
+    };
+    // Ticks after the burn was played: it hits the rival at 60 and 120, and is thrown back at 150; the burn that
+    // comes back hits 60, 120 and 150 ticks later.
+    for (const auto& [ticks, rivalHealth, myHealth, armed] : {Moment{59, 100, 100, true},
+                                                              {1, 95, 100, true},
+                                                              {60, 90, 100, true},
+                                                              {29, 90, 100, true},
+                                                              {1, 90, 100, false},
+                                                              {59, 90, 100, false},
+                                                              {1, 90, 95, false},
+                                                              {60, 90, 90, false},
+                                                              {29, 90, 90, false},
+                                                              {1, 90, 85, false},
+                                                              {60, 90, 85, false}}) {
+        Step(ticks);
+        EXPECT_EQ(Health(RIVAL), rivalHealth) << frame->Number();
+        EXPECT_EQ(Health(ME), myHealth) << frame->Number();
+        EXPECT_EQ(IsReactionArmed(*frame, RIVAL, Type::OnStuckByDebuff), armed) << frame->Number();
+    }
+}
+
+TEST_F(EffectsTest, ADebuffThatARacerPlaysOnItselfIsNeverThrownBack) {
+    const int mirror = AddCard({Effect(Type::OnStuckByDebuff, 0, SELF, 0, Application::Reaction)},
+                               EBehaviourType::Reaction, {.LifetimeDuration = 600});
+    for (const auto& [debuff, health] : {std::pair{Effect(Type::SlowDown, 0.5_fx, SELF, 60), Fixed(100)},
+                                         {Effect(Type::Stun, 1, SELF, 60), 100},
+                                         {Effect(Type::Burn, 5, SELF, 60), 95}}) {
+        SCOPED_TRACE(EnumName(debuff.EffectType));
+        const int card = AddCard({debuff});
+        Start();
+        Play(ME, mirror);
+        const int from = frame->Number();
+        const Fixed mine = Position(ME);
+        const Fixed theirs = Position(RIVAL);
+        Play(ME, card);
+        Step(70);
+        EXPECT_TRUE(IsReactionArmed(*frame, ME, Type::OnStuckByDebuff));
+        EXPECT_EQ(Raised<EventReactionEnd>(), 0);
+        EXPECT_EQ(Health(ME), health);
+        if (debuff.EffectType != Type::Burn) EXPECT_LT(Position(ME), mine + 0.5_fx * (frame->Number() - from));
+        EXPECT_EQ(Health(RIVAL), 100);
+        EXPECT_EQ(Position(RIVAL), theirs + 0.5_fx * (frame->Number() - from));
+    }
+}
+
+TEST_F(EffectsTest, OnlyTheOneDefinitionThatMadeADebuffCanBeThrownBack) {
+    const int mirror = AddCard({Effect(Type::OnStuckByDebuff, 0, SELF, 0, Application::Reaction)},
+                               EBehaviourType::Reaction, {.LifetimeDuration = 600});
+    const int twice = AddCard({Effect(Type::SlowDown, 0.5_fx, ENEMY, 100), Effect(Type::SlowDown, 0.5_fx, ENEMY, 100),
+                               Effect(Type::Damage, 10)});
+    const int renamed = AddCard({Effect(Type::SlowDown, 0.5_fx, ENEMY, 100), Effect(Type::Damage, 10)});
+    for (const int card : {twice, renamed}) {
+        SCOPED_TRACE(card);
+        Start();
+        Play(RIVAL, mirror);
+        const int from = frame->Number();
+        const Fixed mine = Position(ME);
+        const Fixed theirs = Position(RIVAL);
+        const tandor::test::LogCapture log;
+        Play(ME, card);
+        // The content changed under the race, and the slow no longer names an effect of its card.
+        for (GameplayEffect& effect : frame->All<GameplayEffect>()) {
+            if (card == renamed && effect.EffectType == Type::SlowDown) effect.CardEffectId = QString64("gone");
+        }
+        Step(20);
+        EXPECT_GE(log.Count("is not thrown back"), 1);
+        EXPECT_TRUE(IsReactionArmed(*frame, RIVAL, Type::OnStuckByDebuff));
+        EXPECT_EQ(Position(ME), mine + 0.5_fx * (frame->Number() - from));
+        EXPECT_LT(Position(RIVAL), theirs + 0.5_fx * (frame->Number() - from));
+        // The rest of the tick's effects still land.
+        EXPECT_EQ(Health(RIVAL), 90);
+    }
+}
+
 TEST_F(EffectsTest, ArmingAReactionAgainOnlyRestartsItsTimer) {
     const int kill = AddCard({Effect(Type::Damage, 500)});
     const int lastStand = AddCard({Effect(Type::OnGoingToDie, 30, SELF, 0, Application::Reaction)},
@@ -391,15 +528,25 @@ TEST_F(EffectsTest, ARespawnCancelsWhatHitTheWreckButNotWhatIsStillToCome) {
     CardEffectData later = Effect(Type::Burn, 5, ENEMY, 120);
     later.DelayInFrames = 100;
     const int mine = AddCard({later});
+    const int brief = AddCard({Effect(Type::SlowDown, 0.5_fx, ENEMY, 10)});
     Start();
     Play(ME, kill);
     Step();
     ASSERT_TRUE(Racer(RIVAL).IsDead);
     Play(ME, slow);
     Play(ME, mine);
-    Step(RESPAWN_TICKS);
+    Play(ME, brief);
+    // The wreck keeps even a slow whose time is up, until the respawn does away with it.
+    int briefEnded = 0;
+    while (Raised<EventBotRespawn>() == 0 && frame->Number() < 1000) {
+        EXPECT_EQ(briefEnded, 0) << frame->Number();
+        Step();
+        for (const auto& end : frame->Events().OfType<EventCardEffectEnded>())
+            briefEnded += end.CardInfo.CardId == brief;
+    }
+    EXPECT_EQ(briefEnded, 1);
     ASSERT_FALSE(Racer(RIVAL).IsDead);
-    Step(5);
+    Step(6);
     EXPECT_EQ(Racer(RIVAL).Velocity.GetTotalSpeed(), 0.5_fx);
     EXPECT_EQ(Health(RIVAL), 100);
     Step(160);
@@ -616,14 +763,23 @@ TEST_F(EffectsTest, AKnockOutCancelsWhatTheRacerSentAndSuffered) {
     const int slow = AddCard({Effect(Type::SlowDown, 0.5_fx, ENEMY, 300)});
     const int rush = AddCard({Effect(Type::SpeedUp, 0.25_fx, SELF, 300)});
     const int suicide = AddCard({Effect(Type::Damage, 500, SELF)});
+    CardEffectData later = Effect(Type::Burn, 5, ENEMY, 60);
+    later.DelayInFrames = 100;
+    const int mine = AddCard({later});
     Start();
     Play(RIVAL, rush);
+    Play(RIVAL, mine);
     Play(ME, slow);
     Play(ME, suicide);
     Step(3);
     ASSERT_TRUE(Racer(ME).IsDead);
     EXPECT_EQ(Racer(ME).Kills, 0);
     EXPECT_EQ(Racer(RIVAL).Velocity.GetTotalSpeed(), 0.75_fx);
+
+    // Even what was yet to start on the wreck is gone.
+    Step(RESPAWN_TICKS + 200);
+    ASSERT_FALSE(Racer(ME).IsDead);
+    EXPECT_EQ(Health(ME), 100);
 }
 
 }  // namespace

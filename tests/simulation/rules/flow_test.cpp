@@ -2,7 +2,10 @@
 #include "simulation/rules/effects/gameplay_effect_system.h"
 #include "simulation/rules/flow/gameplay_state_system.h"
 #include "simulation/rules/movement/driving_systems.h"
+#include "simulation/rules/movement/movement_collision_system.h"
+#include "simulation/rules/powers/core_boost_system.h"
 #include "simulation/rules/powers/faction_passive_powers_system.h"
+#include "simulation/rules/track/obstacles.h"
 #include "tests/simulation/rules/race_fixture.h"
 
 namespace tandor::sim::test {
@@ -74,6 +77,60 @@ TEST_F(FlowTest, TheTimeOutCountsTheTickInWhichTheMatchStarts) {
     EXPECT_TRUE(frame->Events().OfType<EventRaceEnded>().at(0).raceTimedOut);
 }
 
+TEST_F(FlowTest, WhoWinsWhenBothFinishInOneTickOrAsTheClockRunsOut) {
+    constants.RACE_INACTIVITY_WARNING_TRIGGER_MINUTES = 0.25_fx;
+    constants.RACE_INACTIVITY_TIMEOUT_MINUTES = 0.5_fx;
+    struct Case {
+        int finishesAfter;  // ticks after the match started
+        std::vector<PlayerSlot> finishers;
+        PlayerSlot winner;
+        bool timedOut;
+    };
+    // Of two who finish in one tick the later racer wins. The warning and the time-out fall 15 · 60 and 30 · 60 + 1
+    // ticks after the start.
+    const Case cases[] = {
+        {100, {ME}, ME, false},
+        {100, {ME, RIVAL}, RIVAL, false},
+        {15 * 60, {ME}, ME, false},
+        {30 * 60 + 1, {RIVAL}, RIVAL, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        CreateWithBoth();
+        Send(ME, EndedCurrentCinematicCommand{});
+        const int start = StepUntil<EventGameplayLoaded>();
+        Step(each.finishesAfter - 1);
+        EXPECT_EQ(Raised<EventRaceEnded>(), 0);
+        for (const PlayerSlot finisher : each.finishers)
+            Racer(finisher).Lap.CurrentValue = Racer(finisher).Lap.MaxValue;
+        Step();
+        ASSERT_EQ(frame->Number() - start, each.finishesAfter);
+        ASSERT_EQ(Raised<EventRaceEnded>(), 1);
+        const EventRaceEnded end = frame->Events().OfType<EventRaceEnded>().at(0);
+        EXPECT_EQ(end.winner, each.winner);
+        EXPECT_EQ(end.raceTimedOut, each.timedOut);
+        EXPECT_EQ(Raised<EventRaceTimeoutWarning>(), each.finishesAfter >= 15 * 60);
+    }
+}
+
+TEST_F(FlowTest, AMapWithoutATrackRecordRacesAsItsMapSaysWithoutTheTracksExtras) {
+    hasTrackRecord = false;
+    track.ObstaclesEnabled = track.SlipstreamsEnabled = true;
+    Start();
+    EXPECT_EQ(frame->Singleton<GameplayState>().trackType, ETrackType::Race);
+    EXPECT_EQ(Raised<EventCinematicIntroEnded>(), 1);
+    EXPECT_EQ(State(), EGameplayState::Match);
+    EXPECT_TRUE(frame->IsEnabled<MovementSystem>());
+    EXPECT_FALSE(frame->IsEnabled<ObstacleSystem>());
+    EXPECT_FALSE(frame->IsEnabled<CoreBoostSystem>());
+    EXPECT_FALSE(frame->IsEnabled<SlipstreamSystem>());
+    EXPECT_FALSE(frame->IsEnabled<MovementCollisionSystem>());
+
+    const Fixed before = Position(ME);
+    Step(10);
+    EXPECT_EQ(Position(ME), before + 5);
+}
+
 TEST_F(FlowTest, NobodyCanSkipTheIntroForTheOther) {
     Create();
     for (const int slot : {0, 1, 2}) Join(PlayerSlot::FromIndex(slot));
@@ -88,6 +145,8 @@ TEST_F(FlowTest, NobodyCanSkipTheIntroForTheOther) {
 
     Send(ME, EndedCurrentCinematicCommand{.PlayerId = 0, .Skipped = true});
     Send(ME, EndedCurrentCinematicCommand{.PlayerId = 1, .Skipped = true});
+    // Nor can one take back a skip: had this watched report counted, the intro would end now.
+    Send(ME, EndedCurrentCinematicCommand{.PlayerId = 0, .Skipped = false});
     Step(30);
     EXPECT_EQ(State(), EGameplayState::IntroCinematics);
 
@@ -106,6 +165,17 @@ TEST_F(FlowTest, TheCountdownStepsOnceASecondAfterATwoSecondPause) {
     EXPECT_EQ(steps, (std::vector{123, 183, 243, 303}));
     EXPECT_EQ(Raised<EventGameplayLoaded>(), 1);
     EXPECT_EQ(State(), EGameplayState::Match);
+}
+
+TEST_F(FlowTest, NothingIsSteeredWhileTheRaceWaitsForItsPlayers) {
+    Create();
+    Join(ME);
+    Step();
+    ASSERT_EQ(frame->Count<Bot>(), 1);
+    Hold(ME, {.Brake = true, .Right = true}, 100);
+    EXPECT_EQ(State(), EGameplayState::WaitingForPlayers);
+    EXPECT_EQ(frame->Count<GameplayEffect>(), 0);
+    EXPECT_EQ(Raised<EventCardEffectCreated>(), 0);
 }
 
 TEST_F(FlowTest, SteeringCountsFromTheCountdownOn) {
@@ -139,6 +209,9 @@ TEST_F(FlowTest, PassivePowersRunOnlyInARaceWithATekOrABoffRacer) {
         EXPECT_FALSE(frame->IsEnabled<FactionPassivePowersSystem>());
         EXPECT_FALSE(frame->IsEnabled<MovementSystem>());
         EXPECT_FALSE(frame->IsEnabled<GameplayEffectSystem>());
+        // The track's own systems stay on.
+        EXPECT_TRUE(frame->IsEnabled<CoreBoostSystem>());
+        EXPECT_TRUE(frame->IsEnabled<MovementCollisionSystem>());
     }
 }
 

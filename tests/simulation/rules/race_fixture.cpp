@@ -50,7 +50,9 @@ void RaceFixture::Create() {
     config.InitialEffectsDatabaseHandle = assets.Add("effects", initialEffects);
     config.SlipstreamDatabaseHandle = assets.Add("slipstream", SlipstreamDatabase{});
     config.SpeedModifierDatabaseHandle = assets.Add("pads", SpeedModifierDatabase{.SpeedModifierPads = pads});
-    config.TrackDetailDatabaseHandle = assets.Add("tracks", TrackDetailDatabase{.TrackDetails = {track}});
+    config.TrackDetailDatabaseHandle = assets.Add(
+        "tracks", TrackDetailDatabase{.TrackDetails = hasTrackRecord ? std::vector{track}
+                                                                     : std::vector<TrackDetailDatabase::TrackData>{}});
     config.GameplayInputDatabaseHandle = assets.Add(
         "inputs", GameplayInputDatabase{.InputDatas = {
                                             GameplayInput(CardIDsStatic::MOVE_LEFT_ID, Type::HorizontalMovement, -1),
@@ -103,6 +105,14 @@ void RaceFixture::Press(PlayerSlot player, Input buttons) {
     if (!buttons.PlayerRef.IsValid()) buttons.PlayerRef = player;
     _next[player.Index()].input = buttons.Pack();
     Step(2);
+}
+
+void RaceFixture::Hold(PlayerSlot player, Input buttons, int ticks) {
+    if (!buttons.PlayerRef.IsValid()) buttons.PlayerRef = player;
+    for (; ticks > 0; --ticks) {
+        _next[player.Index()].input = buttons.Pack();
+        Step();
+    }
 }
 
 void RaceFixture::Play(PlayerSlot player, int cardId) {

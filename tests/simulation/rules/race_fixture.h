@@ -52,6 +52,8 @@ protected:
     void Step(int ticks = 1);
     void Send(PlayerSlot player, const SimCommand& command);
     void Press(PlayerSlot player, Input buttons);
+    /// Sends the buttons, down or up as given, in each of the ticks. The tick after has no input.
+    void Hold(PlayerSlot player, Input buttons, int ticks);
 
     /// Puts the card into the first slot of the hand and plays it.
     void Play(PlayerSlot player, int cardId);
@@ -74,6 +76,8 @@ protected:
     CardDatabase cards;
     InitialEffectsDatabase initialEffects;
     TrackDetailDatabase::TrackData track{.Lanes = 3, .CoreBoostEnabled = true, .CollisionEnabled = true};
+    /// Without it the map has no track record, and the race runs on what its map says.
+    bool hasTrackRecord = true;
     std::vector<SpeedModifierPad> pads;
     std::array<RuntimePlayer, MAX_PLAYERS> players;
     bool allowDebugCommands = false;

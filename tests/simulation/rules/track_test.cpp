@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -124,6 +125,7 @@ TEST_F(TrackTest, PipsLieInRowsAtTheChosenDistancesExceptOnAPad) {
         {2, 250, 3, {250}},
         {5, 300, 1, {300, 600, 900}},
         {5, 250, 0, {}},
+        {2, 250, 5, {250}},
     };
     constants.MAX_DISTANCE_BETWEEN_PIPES = 0;
     for (const int lane : {0, 1, 2})
@@ -150,10 +152,11 @@ TEST_F(TrackTest, PipsLieInRowsAtTheChosenDistancesExceptOnAPad) {
         std::vector<int> distances;
         for (const auto& [distance, lanes] : rows) {
             distances.push_back(distance);
-            EXPECT_EQ(lanes.size(), each.rowWidth) << at << " at " << distance;
+            // A row is never wider than the track.
+            EXPECT_EQ(lanes.size(), std::min(each.rowWidth, 3)) << at << " at " << distance;
         }
         EXPECT_EQ(distances, each.distances) << at;
-        EXPECT_EQ(frame->Count<PulsePipe>(), each.distances.size() * each.rowWidth) << at;
+        EXPECT_EQ(frame->Count<PulsePipe>(), each.distances.size() * std::min(each.rowWidth, 3)) << at;
     }
 }
 
