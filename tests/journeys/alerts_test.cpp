@@ -4,6 +4,7 @@
 #include "client/screens/alerts/generic_two_buttons_popup.h"
 #include "client/screens/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "platform/engine/ui/widgets/image.h"
 #include "tests/support/journey.h"
 
 namespace tandor::test {
@@ -38,6 +39,29 @@ TEST_F(Alerts, AnErrorPopupHasDefaultTextsAndAnswersOnceHoweverFastItIsTapped) {
     driver.TapWhenReady("ErrorPopup/OK");
     EXPECT_EQ(driver.TextOf("ErrorPopup"), "Stays OK");
     EXPECT_THAT(heard, ElementsAre("left", "kept"));
+}
+
+TEST_F(Alerts, AnErrorPopupShowsTheIconOfItsState) {
+    const auto shownIcon = [this] { return driver.Find("ErrorPopup/Icon")->Get<ui::Image>()->ShownSprite().Name(); };
+    const std::pair<IconStates, std::string> icons[] = {
+        {IconStates::Info, "art/ui/status/info.svg"},
+        {IconStates::Warning, "art/ui/status/warning.svg"},
+        {IconStates::Error, "art/ui/status/error.svg"},
+        {IconStates::Default, "art/ui/status/error.svg"},
+    };
+    for (const auto& [state, icon] : icons) {
+        ErrorPopup::Show("STATE", "", "OK", {}, state);
+        driver.WaitUntil([this] { return driver.CanTap("ErrorPopup/OK"); }, "the popup");
+        EXPECT_EQ(shownIcon(), icon) << static_cast<int>(state);
+        driver.Tap("ErrorPopup/OK");
+        driver.WaitUntilGone("ErrorPopup");
+    }
+
+    // A toast's message is a warning.
+    ErrorPopup::Show("Lost");
+    driver.WaitUntil([this] { return driver.CanTap("ErrorPopup/Close"); }, "the toast");
+    EXPECT_EQ(driver.TextOf("ErrorPopup"), "Oops Lost Close");
+    EXPECT_EQ(shownIcon(), "art/ui/status/warning.svg");
 }
 
 TEST_F(Alerts, ALaterPopupReplacesAnEarlierOneAndItsTimer) {

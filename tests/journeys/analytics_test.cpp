@@ -3,6 +3,7 @@
 #include "client/analytics/analytics_manager.h"
 #include "client/analytics/click_analytics_tracker.h"
 #include "client/analytics/race/race_statistics_provider.h"
+#include "client/app/remote_config/remote_config_records.h"
 #include "client/app/service_locator.h"
 #include "client/backend/records/matchmaking_member.h"
 #include "client/competition/be_tournament_manager.h"
@@ -17,6 +18,7 @@
 #include "client/race/spectator/spectate_service.h"
 #include "client/race/start_simulation_service.h"
 #include "client/screens/buttons/basic_button.h"
+#include "client/screens/events/screen_events.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/time.h"
 #include "platform/engine/ui/widgets/toggle.h"
@@ -247,6 +249,74 @@ TEST_F(Analytics, WhatTheServicesAndTheRaceTellIsReportedInItsOrder) {
     EXPECT_EQ(Events("arena_02:matchmaking:error").at(0)["error_message"], Json("Broken"));
     EXPECT_EQ(Events("payment:restore:finished").at(0)["error"], Json("Lost"));
     EXPECT_EQ(Entries("player-race-end").at(0)["rank"], Json("2"));
+}
+
+TEST_F(Analytics, TheShopThePaymentsAndAScreenThatFailedAreReportedUnderTheirOwnIds) {
+    StartAs(player);
+    ShopItemData item;
+    item.Sku = "tandor.pod.rare";
+    const struct {
+        std::string_view id;
+        std::function<void()> send;
+    } cases[] = {
+        {"shop:opened:BundleOdds", [] { Manager()->OnBundleOddsOpened(); }},
+        {"payment:started:tandor.pod.rare", [&] { Manager()->OnPaymentStarted(item); }},
+        // Whether or not the payment was started.
+        {"arena_03:purchase:confirmed", [] { Manager()->SendArenaPurchaseConfirmedEvent("arena_03"); }},
+        {"screen:ChooseGameScreen:failed_to_open",
+         [] {
+             EventStreams::UserInterface().Publish(
+                 FailedOpenScreenEvent{ScreenData(ScreenTypeProvider::Get<ChooseGameScreen>(), {}, false),
+                                       std::make_exception_ptr(std::runtime_error("No layout"))});
+         }},
+    };
+    for (const auto& sent : cases) sent.send();
+    WaitForNextBatch();
+
+    for (const auto& sent : cases) EXPECT_THAT(Ids(sent.id), ElementsAre("")) << sent.id;
+    EXPECT_EQ(Events("screen:ChooseGameScreen:failed_to_open").at(0)["error"], Json("No layout"));
+}
+
+TEST_F(Analytics, ASinglePlayerRaceEndsWithItsPulsesAndCardsButNoOpponentsAndNoPings) {
+    StartAs(player);
+    Backend()->SetArenaID("arena_02");
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(false);
+    const sim::PlayerSlot me = sim::PlayerSlot::FromIndex(1);
+    PlayersRefContainer::SetMainPlayerRef(me);
+    const std::int64_t started = Time::Utc().UnixSeconds();
+
+    Manager()->SendRaceStartedEvent("race");
+    sim::EventCardEffectCreated pickUp;
+    pickUp.Target = me;
+    pickUp.CardEffectId = "pulse-pickup";
+    pickUp.IsGameplayInput = true;
+    RaceDispatcher().On<sim::EventCardEffectCreated>().Raise(pickUp);
+    sim::EventCardPlayed played;
+    played.PlayerId = me;
+    played.PlayedCardInfo.CardId = 7;
+    RaceDispatcher().On<sim::EventCardPlayed>().Raise(played);
+    sim::EventBotPositionChanged moved;
+    moved.bot.PlayerId = me;
+    moved.bot.Lap.CurrentValue = 1;
+    RaceDispatcher().On<sim::EventBotPositionChanged>().Raise(moved);
+    Manager()->SendRaceFinishedEvent(1, *ServiceLocator::Get<RaceStatisticsProvider>());
+    WaitForNextBatch();
+    driver.WaitUntil([&] { return !Entries("player-race-end").empty(); }, "the race's end");
+
+    EXPECT_THAT(Ids("arena_02:race:"), ElementsAre("started", "lap_finished"));
+    const Json end = Entries("player-race-end").at(0);
+    EXPECT_FALSE(end.Contains("opponents"));
+    EXPECT_EQ(end["rank"], Json("1"));
+    // Each list travels as the text of a JSON array.
+    const Json pulses = Json::Parse(end["pulsesCollected"].As<std::string>());
+    const Json cards = Json::Parse(end["cardsUsed"].As<std::string>());
+    ASSERT_EQ(pulses.Items().size(), 1u);
+    ASSERT_EQ(cards.Items().size(), 1u);
+    EXPECT_EQ(pulses.At(0)["PulseValue"].As<int>(),
+              ServiceLocator::Get<RaceStatisticsProvider>()->GetPulsePickUpValue());
+    EXPECT_EQ(cards.At(0)["CardId"], Json(7));
+    for (const Json* pick : {&pulses.At(0), &cards.At(0)})
+        EXPECT_NEAR((*pick)["Timestamp"].As<double>(), static_cast<double>(started), 5);
 }
 
 using RaceAnalytics = RaceJourney;

@@ -64,6 +64,10 @@ TEST_F(StartUp, AColdStartShowsTheDownloadAdvancingAndAWarmOneDownloadsNothing) 
     std::vector<float> progress;
     ServiceLocator::Get<AddressableManager>()->OnInitialAssetsDownloadProgress.Subscribe(
         watcher, [&](float fraction, const std::string&) { progress.push_back(fraction); });
+    // The status that the loader shows once the download is done, read after it has told it.
+    std::vector<std::string> statuses;
+    ServiceLocator::Get<AddressableManager>()->OnInitialAssetsDownloadCompleted.Subscribe(
+        watcher, [&] { statuses.push_back(driver.TextOf("Status")); });
     Shot("AddressablesLoaderUIManager");
     sandbox.ClearFaults();
     WaitForMenu();
@@ -71,6 +75,7 @@ TEST_F(StartUp, AColdStartShowsTheDownloadAdvancingAndAWarmOneDownloadsNothing) 
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(progress.front(), 0);
     EXPECT_EQ(progress.back(), 1);
+    EXPECT_THAT(statuses, testing::ElementsAre("Launching the game"));
     EXPECT_GT(BundlesServed(), 0);
     EXPECT_TRUE(RemoteConfigs::Get<GeneralSettings>().DrivonsEnabled);
 
@@ -164,6 +169,14 @@ TEST_F(StartUp, AFailedDownloadNeverReachesTheMenuAndCanBeTriedAgain) {
     sandbox.ClearFaults();
     driver.Tap("TRY AGAIN");
     WaitForMenu();
+}
+
+TEST_F(StartUp, TheLoadingViewSaysItIsPreparingUntilTheDownloadIsUnderWay) {
+    sandbox.Fail("content", Fault::Hold());
+    Start();
+    driver.WaitForText("Downloaded, preparing...");
+    EXPECT_EQ(driver.TextOf("Status"), "Downloaded, preparing...");
+    sandbox.ClearFaults();
 }
 
 TEST_F(StartUp, ADownloadThatDragsOnRaisesTheConnectionAlert) {

@@ -1,12 +1,11 @@
 #include "client/analytics/events/device_information.h"
 
 #include "platform/base/text.h"
-#include "platform/engine/storage/device.h"
 
 namespace tandor {
 
-std::string GameAnalyticsDeviceInformation::BuildPlatform() {
-    switch (Device::Platform()) {
+std::string GameAnalyticsDeviceInformation::BuildPlatform(DevicePlatform platform) {
+    switch (platform) {
         case DevicePlatform::MacOS: return "mac_osx";
         case DevicePlatform::Windows: return "windows";
         case DevicePlatform::IOS: return "ios";
@@ -16,12 +15,12 @@ std::string GameAnalyticsDeviceInformation::BuildPlatform() {
     }
 }
 
-std::string GameAnalyticsDeviceInformation::DeviceModel() {
-    return ToLower(EnumName(Device::Kind()));
+std::string GameAnalyticsDeviceInformation::DeviceModel(DeviceKind kind) {
+    return ToLower(EnumName(kind));
 }
 
-std::string GameAnalyticsDeviceInformation::ConnectionType() {
-    switch (Device::Reachability()) {
+std::string GameAnalyticsDeviceInformation::ConnectionType(NetworkReachability reachability) {
+    switch (reachability) {
         case NetworkReachability::CarrierNetwork: return "wwan";
         case NetworkReachability::LocalNetwork: return "lan";
         default: return "offline";

@@ -11,8 +11,9 @@ namespace tandor {
 Task<> PlayerArenaMMRDebugVisualizer::Check() {
     const auto backend = ServiceLocator::Get<BEServicesManager>();
     const std::string arenaId = backend->CurrentSelectedArena;
-    const bool shows = backend->ArenasCatalog.at(arenaId)->IsPVP() &&
-                       !ServiceLocator::Get<EnvironmentSettingsProvider>()->IsProduction();
+    // An arena that the catalogue lacks has no rating to show.
+    const auto arena = backend->TryGetArenaCatalog(arenaId);
+    const bool shows = arena && arena->IsPVP() && !ServiceLocator::Get<EnvironmentSettingsProvider>()->IsProduction();
     text->SetActive(shows);
     if (!shows) co_return;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client/analytics/events/device_information.h"
 #include "tests/support/client_test.h"
 
 namespace tandor::test {
@@ -104,6 +105,35 @@ TEST_F(DesignEvents, EachHasASessionIdOfItsOwn) {
     const std::string second = LogOutEvent().ToJson()["session_id"].As<std::string>();
     EXPECT_NE(first, second);
     EXPECT_EQ(first.size(), 36u);
+}
+
+TEST(DeviceInformation, NamesTheDeviceInTheServicesWords) {
+    using Information = GameAnalyticsDeviceInformation;
+    const std::pair<DevicePlatform, std::string_view> platforms[] = {
+        {DevicePlatform::MacOS, "mac_osx"},   {DevicePlatform::Windows, "windows"}, {DevicePlatform::IOS, "ios"},
+        {DevicePlatform::Android, "android"}, {DevicePlatform::Browser, "webgl"},   {DevicePlatform::Linux, "linux"},
+    };
+    for (const auto& [platform, name] : platforms) EXPECT_EQ(Information::BuildPlatform(platform), name);
+    const std::pair<DeviceKind, std::string_view> kinds[] = {
+        {DeviceKind::Handheld, "handheld"},
+        {DeviceKind::Console, "console"},
+        {DeviceKind::Desktop, "desktop"},
+        {DeviceKind::Unknown, "unknown"},
+    };
+    for (const auto& [kind, name] : kinds) EXPECT_EQ(Information::DeviceModel(kind), name);
+    const std::pair<NetworkReachability, std::string_view> networks[] = {
+        {NetworkReachability::CarrierNetwork, "wwan"},
+        {NetworkReachability::LocalNetwork, "lan"},
+        {NetworkReachability::NotReachable, "offline"},
+    };
+    for (const auto& [network, name] : networks) EXPECT_EQ(Information::ConnectionType(network), name);
+
+    // Every event carries this device's own.
+    const Json sent = LogOutEvent().ToJson();
+    EXPECT_EQ(sent["platform"], Json("linux"));
+    EXPECT_EQ(sent["os_version"], Json("linux 0.0.0"));
+    EXPECT_EQ(sent["device"], Json("desktop"));
+    EXPECT_EQ(sent["connection_type"], Json(Information::ConnectionType(Device::Reachability())));
 }
 
 }  // namespace

@@ -62,5 +62,11 @@ TEST_F(RaceScenes, ALoadReportsItsEndAndLeavesActivationToTheCaller) {
     StepUntil([&] { return heard == "failed done unloaded again"; }, "the second unload");
 }
 
+TEST(ContentSizes, AreToldInDecimalMegabytes) {
+    EXPECT_EQ(AddressableManager::BToMB(2'500'000), 2.5f);
+    EXPECT_EQ(AddressableManager::BToMB(1'048'576), 1.048576f);
+    EXPECT_EQ(AddressableManager::BToMB(0), 0);
+}
+
 }  // namespace
 }  // namespace tandor::test

@@ -146,6 +146,8 @@ TEST_F(Widgets, AColourButtonLightsUpUnderThePointerOnlyWhileItCanBePressed) {
         button->hoverButtonLabelColor = hoverLabel;
     });
     driver.Step();
+    // Without a cursor service the button works all the same.
+    ASSERT_FALSE(ServiceLocator::TryGet<CursorManager>());
     EXPECT_EQ(button->baseButtonColor, base);
     EXPECT_EQ(button->labelText->color, label);
 

@@ -1,9 +1,11 @@
 #include "client/accounts/auth_and_payment_service.h"
 #include "client/accounts/players/players_data_manager.h"
+#include "client/app/settings/environment_settings_provider.h"
 #include "client/app/time/time_service.h"
 #include "client/backend/alert_constants.h"
 #include "client/competition/decks_service.h"
 #include "client/content/balancing_manager.h"
+#include "client/lobby/arenas/player_arena_mmr_debug_visualizer.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/handle/select_player_handle_screen.h"
 #include "client/race/game_manager.h"
@@ -56,6 +58,41 @@ protected:
 
     std::vector<std::string> heard;
 };
+
+TEST_F(ServicesManager, TheRatingLabelShowsTheRatingOfAPlayerArenaToDevelopersOnly) {
+    // Every fetch of the profile finds a rating in one arena only.
+    sandbox.Fail(
+        "getProfileEndPoint",
+        Fault::Reply(200, R"({"errorCode":0,"data":{"playerHandle":"Ann","mmr":{"arena_02":1200}}})").Always());
+    SignInTo<ChooseGameScreen>();
+    const auto label = Object::Create(
+        "Rating", [](Object& root) { root.Add<PlayerArenaMMRDebugVisualizer>()->text = root.Add<ui::Label>(); });
+    const auto visualizer = label->Get<PlayerArenaMMRDebugVisualizer>();
+    const auto environment = ServiceLocator::Get<EnvironmentSettingsProvider>();
+
+    const struct {
+        std::string arenaId;
+        EnvironmentKind environment;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"arena_02", EnvironmentKind::DEV, "arena_02:\nMMR:1200"},
+        {"arena_03", EnvironmentKind::DEV, "arena_03:\nMMR: --no mmr--"},
+        {"arena_01", EnvironmentKind::DEV, std::nullopt},  // against the AI
+        {"arena_02", EnvironmentKind::PROD, std::nullopt},
+        {"arena_09", EnvironmentKind::DEV, std::nullopt},  // not in the catalogue
+    };
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.arenaId);
+        EnvironmentConfig config = EnvironmentConfigsContainer::Load()->GetSettings(EnvironmentKind::DEV);
+        config.Environment = shown.environment;
+        environment->SetEnvironment(config);
+        Backend().SetArenaID(shown.arenaId);
+        label->SetActive(true);
+        Await(visualizer->Check());
+        EXPECT_EQ(label->IsActiveSelf(), shown.text.has_value());
+        if (shown.text) EXPECT_EQ(visualizer->text->Text(), *shown.text);
+    }
+}
 
 TEST_F(ServicesManager, SigningInLoadsThePlayersDataAndOpensTheLobby) {
     Script("getProfileEndPoint", R"({"playerHandle":"Ann","mmr":{"arena_01":1,"arena_02":1200,"unknown":3}})");

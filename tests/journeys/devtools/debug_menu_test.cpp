@@ -56,6 +56,22 @@ protected:
         for (const Key key : keys) Input::Push(KeyEvent{key, false});
     }
 
+    /// The racer's passive pulse regeneration.
+    static Fixed PulseRegen(sim::PlayerSlot racer) {
+        Fixed value;
+        for (const sim::GameplayEffect& effect : Frame().All<sim::GameplayEffect>()) {
+            if (effect.Target == racer && effect.CardEffectId == "passive-pulse") value = effect.Value;
+        }
+        return value;
+    }
+
+    /// Whether each speed pad on the track is on.
+    static std::vector<bool> SpeedPads() {
+        std::vector<bool> on;
+        for (const sim::ActiveSpeedModifier& pad : Frame().All<sim::ActiveSpeedModifier>()) on.push_back(pad.isEnabled);
+        return on;
+    }
+
     bool WindowShown() const { return Menu()->debugWindowGO->IsActiveSelf(); }
 };
 
@@ -73,6 +89,11 @@ TEST_F(DebugMenuJourney, EveryActionChangesTheRaceForTheRacerItNames) {
     const Fixed opponentsHealth = health(OPPONENT);
     const int laps = Racer(PLAYER).Lap.MaxValue.AsInt();
     const bool obstacles = Frame().IsEnabled<sim::ObstacleSystem>();
+    const Fixed regen = PulseRegen(PLAYER);
+    ASSERT_GT(regen, 0);
+    std::vector<bool> padsToggled = SpeedPads();
+    ASSERT_FALSE(padsToggled.empty());
+    padsToggled.flip();
     const std::vector<Case> cases{
         {"RemoveBotHealth", &DebugMenu::RemoveBotHealth,
          [&] { return health(PLAYER) < fullHealth && health(OPPONENT) == opponentsHealth; }},
@@ -96,6 +117,9 @@ TEST_F(DebugMenuJourney, EveryActionChangesTheRaceForTheRacerItNames) {
         {"DecreaseLaps", &DebugMenu::DecreaseLaps, [&] { return Racer(PLAYER).Lap.MaxValue == laps; }},
         {"ToggleObstacles", &DebugMenu::ToggleObstacles,
          [&] { return Frame().IsEnabled<sim::ObstacleSystem>() != obstacles; }},
+        {"ToggleSpeedModifiers", &DebugMenu::ToggleSpeedModifiers, [&] { return SpeedPads() == padsToggled; }},
+        {"AddPulsePipeRegen", &DebugMenu::AddPulsePipeRegen, [&] { return PulseRegen(PLAYER) > regen; }},
+        {"ResetPulsePipeRegen", &DebugMenu::ResetPulsePipeRegen, [&] { return PulseRegen(PLAYER) == regen; }},
         {"StopBots", &DebugMenu::StopBots, [] { return Racer(PLAYER).IsStunned && Racer(OPPONENT).IsStunned; }},
         {"StopBots again", &DebugMenu::StopBots, [] { return !Racer(PLAYER).IsStunned && !Racer(OPPONENT).IsStunned; }},
         {"SendToEndOfRace", &DebugMenu::SendToEndOfRace,

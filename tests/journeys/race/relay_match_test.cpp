@@ -2,6 +2,7 @@
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
+#include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/race_dispatcher.h"
@@ -101,6 +102,9 @@ protected:
         RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(
             listener, [this](const sim::EventRaceEnded& event) { winners.push_back(event.winner); });
         RaceDispatcher().On<sim::EventCountdownChanged>().Subscribe(listener, [this](const auto&) { ++countdowns; });
+        ConnectionFlowReported().Subscribe(listener, [this](const std::string& stage, const std::string& step) {
+            flow.push_back(stage + ":" + step);
+        });
     }
     ~RelayMatch() override { relayServer.Stop(); }
 
@@ -134,6 +138,8 @@ protected:
     Tracked listener;
     std::vector<PlayerSlot> winners;
     int countdowns = 0;
+    /// The steps on the way into the race that analytics is told of, each after its stage.
+    std::vector<std::string> flow;
 };
 
 TEST_F(RelayMatch, TwoPlayersMeetInTheRoomAndRaceToTheSameEnd) {
@@ -163,6 +169,19 @@ TEST_F(RelayMatch, TwoPlayersMeetInTheRoomAndRaceToTheSameEnd) {
     }
     EXPECT_GE(theirs.Verified().Singleton<sim::GameplayState>().state, EGameplayState::MatchEnd);
     EXPECT_EQ(sandbox.CountRequests("joinRaceEndPoint"), 1);
+
+    const auto stage = [this](std::string_view name) {
+        std::vector<std::string> steps;
+        for (const std::string& step : flow) {
+            if (step.starts_with(name) && step[name.size()] == ':') steps.push_back(step.substr(name.size() + 1));
+        }
+        return steps;
+    };
+    EXPECT_THAT(stage("photon-connection"), testing::ElementsAre("player-entered-room", "all-players-in-room"));
+    EXPECT_THAT(stage("quantum"), testing::ElementsAre("start-quantum-game:request", "start-quantum-game:started",
+                                                       "start-quantum-game:send-player-data"));
+    EXPECT_THAT(stage("in-game"), testing::UnorderedElementsAre("countdown-step:start", "countdown-step:end",
+                                                                "photon-gameplayLoaded-event"));
 }
 
 }  // namespace
