@@ -11,6 +11,8 @@ constexpr int CONSOLE_ORDER = 1000;
 constexpr float ROW_HEIGHT = 52;
 /// The frame rate's text and the gap above it.
 constexpr float FRAME_RATE_BAR_HEIGHT = 56;
+/// Past the console's title.
+constexpr float FRAME_RATE_LEFT = 320;
 
 void BuildRow(Object& object) {
     const auto row = ui::Edit(object).With<DebugConsoleRow>();
@@ -121,13 +123,15 @@ void BuildLayout(DebugConsole& console) {
     BuildBugReportView(console, panel);
     BuildSubViewArea(console, panel);
 
-    // Over the window, which it stays readable on. It sits at the foot of a bar that grows over a notch at the top.
+    // Over the window, which it stays readable on, between the title and the header's buttons. It sits at the foot of
+    // a bar that grows over a notch at the top.
     const auto frameRateBar = ui::AddBox(console, "FrameRateBar").Dock(Edge::Top, FRAME_RATE_BAR_HEIGHT);
     const auto fitter = frameRateBar.With<SafeAreaFitter>();
     fitter->changeType = SafeAreaFitter::ChangeType::Size;
     fitter->anchor = SafeAreaFitter::SafeAnchor::Top;
     fitter->panel = frameRateBar;
-    const auto fps = kit::Text(frameRateBar, theme::Strong.Centered()).At(Anchor::Bottom).Named("FrameRate");
+    const auto fps =
+        kit::Text(frameRateBar, theme::Strong).At(Anchor::BottomLeft, {FRAME_RATE_LEFT, 0}).Named("FrameRate");
     fps->GetObject().Add<FrameRateText>()->text = fps;
 }
 
