@@ -69,6 +69,7 @@ TEST_F(ServiceLocatorTest, ASecondPlainServiceOnlyWarnsAndUnregisteringIgnoresTh
 
     const Ref<Radio> held = ServiceLocator::Register(Object::Create("Held")->Add<Radio>());
     const Ref<Radio> other = Object::Create("Other")->Add<Radio>();
+    EXPECT_TRUE(ServiceLocator::IsRegistered(*other));
     ServiceLocator::Unregister(*other);
     Step();
     EXPECT_FALSE(ServiceLocator::ContainsInstanceOf<Radio>());
