@@ -69,6 +69,10 @@ void ServiceLocator::Remove(const std::type_info& type) {
     const auto removed = TheRegistry().services.extract(type);
 }
 
+void ServiceLocator::Clear() {
+    const auto removed = std::exchange(TheRegistry().services, {});
+}
+
 void ServiceLocator::RemoveAndDestroy(const std::type_info& type) {
     const Entry* entry = Find(type);
     if (const auto component = entry ? entry->service.As<Component>() : nullptr) component->GetObject().Destroy();

@@ -53,6 +53,14 @@ public:
         return ContainsInstanceOf<T>() ? Get<T>() : Ref<T>();
     }
 
+    /// Whether there is an entry, even one that holds no service; `instance` is what it holds.
+    template <class T>
+    static bool TryGet(Ref<T>& instance) {
+        const bool found = ContainsInstanceOf<T>();
+        instance = found ? Get<T>() : Ref<T>();
+        return found;
+    }
+
     template <class T>
     static bool ContainsInstanceOf() {
         return Find(typeid(T)) != nullptr;
@@ -83,6 +91,9 @@ public:
     static void Unregister() {
         RemoveAndDestroy(typeid(T));
     }
+
+    /// Forgets every service, and destroys none of their objects: the application is quitting.
+    static void Clear();
 
 private:
     struct Entry {

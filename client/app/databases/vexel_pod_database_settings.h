@@ -17,6 +17,7 @@ public:
     static ui::Sprite GetPodIconWithGlowByRarity(VexelPodRarity rarity);
 
     static Color GetColorByRarity(std::string_view name) { return GetColorByRarity(Named(name)); }
+    static ui::Sprite GetBigPodIconByRarity(std::string_view name) { return GetBigPodIconByRarity(Named(name)); }
     static ui::Sprite GetPodIconWithGlowByRarity(std::string_view name) {
         return GetPodIconWithGlowByRarity(Named(name));
     }

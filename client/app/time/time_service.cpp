@@ -24,6 +24,10 @@ Task<> RefreshEveryMinute(CancellationToken token) {
 
 }  // namespace
 
+DateTime TimeService::Now() {
+    return Time::Local().AddSeconds(static_cast<double>(state->offsetSeconds));
+}
+
 std::int64_t TimeService::NowLong() {
     return Time::Utc().UnixSeconds() + state->offsetSeconds;
 }

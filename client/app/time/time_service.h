@@ -21,6 +21,9 @@ class TimeService {
 public:
     static constexpr double ONE_MINUTE_IN_SECONDS = 60;
 
+    /// The device's local date and time.
+    static DateTime Now();
+
     /// Unix seconds.
     static std::int64_t NowLong();
 

@@ -24,6 +24,16 @@ TEST_F(Environment, TheBuildNamesItsEnvironmentOrGetsInt) {
     }
 }
 
+TEST_F(Environment, NoProviderComesOfAContainerWithoutTheBuildsEnvironment) {
+    ReplaceAsset("settings/environments.json",
+                 R"({"environmentConfigs": [{"Environment": "PROD", "ApiUrl": "http://prod/"}]})");
+    ReplaceAsset("settings/build_env.txt", "rc");
+    EXPECT_THAT([] { EnvironmentSettingsProvider(); }, ThrowsMessage<AssetError>(HasSubstr("no record for RC")));
+
+    ReplaceAsset("settings/build_env.txt", "prod");
+    EXPECT_EQ(EnvironmentSettingsProvider().GetAPIUrl(), "http://prod/");
+}
+
 TEST_F(Environment, AnOverlayChangesOnlyItsOwnMembersOfDev) {
     const std::string path = Profile::DataFolder() + "/overlay.json";
     WriteFileAtomically(path, R"({"ApiUrl": "http://here/", "ProbeUrl": "http://probe/"})");

@@ -1,3 +1,4 @@
+#include "client/app/time/tandor_awaiter.h"
 #include "client/app/time/time_service.h"
 #include "platform/base/time.h"
 #include "tests/support/client_test.h"
@@ -25,6 +26,36 @@ TEST_F(ServerTime, IsRefreshedOnceAMinuteHoweverOftenItIsStarted) {
 
     backend.reset();
     StepSeconds(61);
+}
+
+TEST_F(ServerTime, NowIsTheDevicesLocalTimeMovedByTheOffset) {
+    clock.SetUtcOffsetSeconds(3600);
+    EXPECT_EQ(TimeService::Now(), Time::Local());
+
+    FastClock backend;
+    Await(TimeService::Init(backend));
+    EXPECT_EQ(TimeService::Now().SecondsSince(Time::Local()), 90);
+    EXPECT_EQ(TimeService::Now().SecondsSince(Time::Utc()), 3690);
+}
+
+TEST_F(ServerTime, AnAwaitedDelayOfNothingEndsAtOnceAndAnyOtherOnTheScaledClock) {
+    EXPECT_TRUE(TandorAwaiter::DelayAsync(0).IsDone());
+    EXPECT_TRUE(TandorAwaiter::DelayAsync(-1).IsDone());
+
+    const Task<bool> half = TandorAwaiter::DelayAsync(0.5f);
+    StepSeconds(0.45);
+    EXPECT_FALSE(half.IsDone());
+    StepSeconds(0.1);
+    ASSERT_TRUE(half.IsDone());
+    EXPECT_TRUE(Await(half));
+
+    Time::SetScale(0);
+    const Task<bool> paused = TandorAwaiter::DelayAsync(0.1f);
+    StepSeconds(1);
+    EXPECT_FALSE(paused.IsDone());
+    Time::SetScale(1);
+    StepSeconds(0.2);
+    EXPECT_TRUE(paused.IsDone());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "client/app/databases/template_database.h"
+#include "client/app/databases/vexel_pod_database_settings.h"
 #include "client/app/settings/button_anti_spammer.h"
 #include "client/app/utilities/action_extenstion_helpers.h"
 #include "client/app/utilities/date_time_extensions.h"
@@ -24,6 +25,23 @@ TEST_F(Utilities, AFailingCallbackIsLoggedAndGoesNoFurther) {
     ActionExtenstionHelpers::TryInvoke(
         Callback<int>::Unowned([](int value) { throw std::runtime_error(Format("broken {0}", value)); }), 7);
     EXPECT_EQ(log.Count("broken 7"), 1);
+}
+
+TEST_F(Utilities, APodRarityIsNamedInLowerCaseAndAnyOtherNameLooksCommon) {
+    const std::pair<std::string_view, VexelPodRarity> cases[] = {
+        {"common", VexelPodRarity::Common}, {"rare", VexelPodRarity::Rare},   {"legendary", VexelPodRarity::Legendary},
+        {"epic", VexelPodRarity::Epic},     {"Rare", VexelPodRarity::Common}, {"", VexelPodRarity::Common},
+    };
+    for (const auto& [name, rarity] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(VexelPodDatabaseSettings::GetColorByRarity(name), VexelPodDatabaseSettings::GetColorByRarity(rarity));
+        EXPECT_EQ(VexelPodDatabaseSettings::GetBigPodIconByRarity(name),
+                  VexelPodDatabaseSettings::GetBigPodIconByRarity(rarity));
+        EXPECT_EQ(VexelPodDatabaseSettings::GetPodIconWithGlowByRarity(name),
+                  VexelPodDatabaseSettings::GetPodIconWithGlowByRarity(rarity));
+    }
+    EXPECT_NE(VexelPodDatabaseSettings::GetBigPodIconByRarity("rare"),
+              VexelPodDatabaseSettings::GetBigPodIconByRarity("common"));
 }
 
 struct Gearbox {};

@@ -272,6 +272,81 @@ TEST_F(ScreenManagerTest, AQueueIsForgottenWhenItsParentUnloads) {
     EXPECT_EQ(Settle(), "+S");
 }
 
+TEST_F(ScreenManagerTest, TheBusFollowsAScreenAndAQueueThroughTheirLives) {
+    std::vector<std::string> heard;
+    const auto note = [&](std::string_view what, ScreenTypeId id) {
+        heard.push_back(std::string(what) + static_cast<char>(id.Id));
+    };
+    EventBus& bus = EventStreams::UserInterface();
+    bus.Subscribe<ScreenOpeningEvent>(*this, [&](const ScreenOpeningEvent& e) { note("open ", e.ScreenData.Id); });
+    bus.Subscribe<ScreenClosingEvent>(*this, [&](const ScreenClosingEvent& e) { note("closing ", e.ScreenData.Id); });
+    bus.Subscribe<ScreenHiddenEvent>(*this, [&](const ScreenHiddenEvent& e) { note("hidden ", e.ScreenData.Id); });
+    bus.Subscribe<TopScreenChangedEvent>(*this, [&](const TopScreenChangedEvent& e) { note("top ", e.Id); });
+    bus.Subscribe<ScreenExpiredEvent>(*this, [&](const ScreenExpiredEvent& e) { note("expired ", e.ScreenData.Id); });
+    bus.Subscribe<ScreenRemovedFromQueueEvent>(
+        *this, [&](const ScreenRemovedFromQueueEvent& e) { note("unqueued ", e.ScreenData.Id); });
+    bus.Subscribe<ScreenLoadedEvent>(*this, [&](const ScreenLoadedEvent& e) {
+        EXPECT_EQ(e.Screen, Instances().front().As<IScreen>());
+        note("loaded ", e.Id);
+    });
+    const auto heardSince = [&] { return std::exchange(heard, {}); };
+    using V = std::vector<std::string>;
+
+    Open(LOBBY);
+    Settle();
+    EXPECT_EQ(heardSince(), (V{"top L", "open L"}));
+
+    const Task<Guid> shop = Open(SHOP);
+    Settle();
+    manager.Close(shop.Result());
+    EXPECT_EQ(heardSince(), (V{"top S", "open S", "closing S", "top L"}));
+    Settle();
+    EXPECT_EQ(heardSince(), (V{"hidden S"}));
+
+    Open(LOBBY);
+    Settle();
+    EXPECT_EQ(heardSince(), (V{"loaded L", "top L", "open L"}));
+
+    const auto never = std::make_shared<DelegateScreenCondition>([] { return false; });
+    manager.Queue().Enqueue({.ScreenData = {POPUP, {}, false},
+                             .ExpireConditions = ScreenConditionsFactory::IsExpired(Time::Utc().AddSeconds(1)),
+                             .ShowConditions = never},
+                            LOBBY);
+    manager.Queue().Enqueue({.ScreenData = {FAULTY, {}, false}, .ShowConditions = never}, LOBBY);
+    Settle();
+    EXPECT_EQ(heardSince(), (V{"expired P"}));
+    manager.Close(FAULTY);
+    EXPECT_EQ(heardSince(), (V{"top L", "unqueued F"}));
+}
+
+TEST_F(ScreenManagerTest, AConditionThatThrowsIsLoggedAndCountsAsExpiredAndAsNotReady) {
+    const test::LogCapture log;
+    const auto yes = std::make_shared<DelegateScreenCondition>([] { return true; });
+    const auto no = ScreenConditionUtils::Invert(yes);
+    const auto broken = std::make_shared<DelegateScreenCondition>([]() -> bool { throw std::runtime_error("torn"); });
+
+    const std::pair<ScreenCondition, bool> cases[] = {
+        {yes, true},
+        {no, false},
+        {ScreenConditionUtils::Invert(no), true},
+        {std::make_shared<CompositeScreenCondition>(std::vector<ScreenCondition>{yes, yes}), true},
+        {std::make_shared<CompositeScreenCondition>(std::vector<ScreenCondition>{yes, no}), false},
+        {std::make_shared<CompositeScreenCondition>(std::vector<ScreenCondition>{no, broken}), false},
+        {std::make_shared<CompositeScreenCondition>(std::vector<ScreenCondition>{}), true},
+        {ScreenConditionUtils::Invert(std::make_shared<CompositeScreenCondition>(std::vector<ScreenCondition>{})),
+         false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cases[i].first->IsSatisfied(), cases[i].second);
+    }
+
+    const QueueScreenData entry{.ScreenData = {POPUP, {}, false}, .ExpireConditions = broken, .ShowConditions = broken};
+    EXPECT_FALSE(entry.IsReadyToShow());
+    EXPECT_TRUE(entry.IsExpired());
+    EXPECT_EQ(log.Count("torn"), 2);
+}
+
 TEST_F(ScreenManagerTest, TheBusDeliversToThoseWhoWereSubscribedWhenItBegan) {
     EventBus& bus = EventStreams::UserInterface();
     CompositeDisposable subscriptions;
