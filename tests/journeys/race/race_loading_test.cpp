@@ -171,7 +171,29 @@ TEST_F(RaceLoading, AClientThatBecomesTheMasterBeforeAnyoneCountedCountsItselfIn
     EXPECT_EQ(relay.room->properties[LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE], 1);
     EXPECT_FALSE(started());
     relay.room->properties[LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE] = 2;
-    driver.WaitUntil(started, "the race's start", 5);
+    driver.Step();
+
+    // Everyone is in, and the race starts after a pause for the last one's scene to settle.
+    const double pause = RemoteConfigs::Get<GameTimersConfig>().WaitTimeWhenEveryoneLoadedRaceScene;
+    ASSERT_GT(pause, 0.5);
+    driver.Wait(pause - 0.2);
+    EXPECT_FALSE(started());
+    driver.WaitUntil(started, "the race's start", 0.5);
+}
+
+// The race of a live event loads only once the event's pre-race phase is over.
+TEST_F(RaceLoading, ALiveEventsRaceWaitsForTheEndOfThePreracePhase) {
+    FakeRelay relay;
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
+    Backend()->LiveEventData =
+        std::make_shared<LiveEventData>(LiveEventData{.id = "event", .preraceEndAt = TimeService::NowLong() + 20});
+    Loader()->LoadRaceScene(true, 1, {listener, [this] { ++failures; }});
+
+    const auto loaded = [&] { return log.Count("waiting to activate it.") > 0; };
+    FastForward(18);
+    EXPECT_FALSE(loaded()) << "the scene came before the end of the phase";
+    FastForwardUntil(loaded, "the race scene", 15);
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {

@@ -9,6 +9,7 @@
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/scene/single_player_base_simulation_manager.h"
 #include "client/startup/menu_assets_loader_manager.h"
+#include "platform/base/time.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/engine/render/scene/camera.h"
 #include "platform/relay/room.h"
@@ -42,8 +43,15 @@ protected:
 };
 
 TEST_F(RaceScene, JoinsOnceAndStopsPollingWhenTheRaceIsInProgress) {
-    StartRace();
+    CalendarTime started{};
+    EnterArena();
+    // Into the minute, so that a seed without the seconds shows.
+    clock.Advance(60 + 37 - Time::Local().Calendar().second);
+    StartRace({.arrangeScene = [&] { started = Time::Local().Calendar(); }});
     FastForward(5);
+
+    // The seed of a race against the computer is the second of the local day at which it started.
+    EXPECT_NEAR(Frame().Config().Seed, (started.hour * 60 + started.minute) * 60 + started.second, 1);
 
     ASSERT_EQ(sandbox.Races(player.id).size(), 1u);
     EXPECT_EQ(sandbox.Races(player.id).front().trackId, "track_01");
@@ -51,6 +59,17 @@ TEST_F(RaceScene, JoinsOnceAndStopsPollingWhenTheRaceIsInProgress) {
     EXPECT_EQ(Frame().GetPlayerData(PLAYER)->playfabId, player.id);
     EXPECT_EQ(Frame().GetPlayerData(PLAYER)->selectedDeckCardIDs, DecksService::SelectedDeck()->CardIntIds);
     EXPECT_TRUE(Frame().GetPlayerData(OPPONENT)->isBot);
+}
+
+// A deck without cards is as good as none: the player races one of the game's own.
+TEST_F(RaceScene, WithoutADeckToPlayThePlayerRacesABuiltInOne) {
+    EnterArena();
+    DecksService::UpdateSelectedDeck(std::make_shared<DeckView>(DeckView{.Id = "empty"}));
+    StartRace();
+    std::vector<std::vector<int>> builtIn;
+    for (const SharedDeck& deck : DecksService::LocalDBDecks()) builtIn.push_back(deck->CardIntIds);
+    ASSERT_FALSE(builtIn.empty());
+    EXPECT_THAT(builtIn, testing::Contains(Frame().GetPlayerData(PLAYER)->selectedDeckCardIDs));
 }
 
 TEST_F(RaceScene, TheWinnerIsKnownToListenersThatSubscribedEarlier) {
