@@ -7,6 +7,7 @@
 #include "client/lobby/sprites/text_widgets.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
+#include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "client/screens/widgets/remote_raw_image.h"
 #include "platform/base/time.h"
@@ -151,6 +152,29 @@ TEST_F(RaceLoading, TheWaitForPlayersWhoNeverCountThemselvesInEndsOnAWholeSecond
     EXPECT_FALSE(started());
     driver.Wait(0.1);
     EXPECT_TRUE(started());
+}
+
+// A master that never counts itself in holds nobody for ever; and a start that gives no race fails the load rather
+// than show a race scene with nothing running in it.
+TEST_F(RaceLoading, AWaitForAMasterWhoNeverCountsEndsAndAStartWithoutARaceFailsTheLoad) {
+    FakeRelay relay;
+    relay.room->master = false;
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
+    Loader()->LoadRaceScene(true, 2, {listener, [this] { ++failures; }});
+    driver.WaitUntil([&] { return log.Count("waiting to activate it.") > 0; }, "the race scene");
+
+    const double limit = RemoteConfigs::Get<GameTimersConfig>().TryToDownloadOpponentsDrivonsTimer;
+    const auto started = [&] { return log.Count("StartQuantumGame()") > 0; };
+    driver.Wait(limit - 1);
+    EXPECT_FALSE(started());
+    driver.WaitUntil(started, "the race's start", 3);
+    EXPECT_FALSE(relay.room->properties.contains(LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE));
+
+    // This relay has no room to start a race in.
+    driver.WaitForText(
+        "Error loading the Race: Please clean cookies and refresh. Error: The race could not be started.");
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(ServiceLocator::TryGet<RaceSceneSimulationManager>());
 }
 
 TEST_F(RaceLoading, AClientThatBecomesTheMasterBeforeAnyoneCountedCountsItselfIn) {
