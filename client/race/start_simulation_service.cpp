@@ -31,6 +31,7 @@ public:
         : _client(std::move(client)), _ticks(std::make_unique<relay::RelayTickSource>(*_client)) {}
 
     relay::RelayTickSource& Ticks() { return *_ticks; }
+    relay::RelayClient& Client() { return *_client; }
 
     bool IsConnected() const override { return _client->InRoom(); }
     int RoundTripTime() const override { return static_cast<int>(_client->RoundTripTime() * 1000); }
@@ -259,15 +260,27 @@ void StartSimulationService::OnRelayGameStarted(sim::ByteSpan adopted, sim::Play
         parameters.session.localPlayers = {slot};
         PlayersRefContainer::SetMainPlayerRef(slot);
     }
+    Ref<SimRunner> runner;
     try {
-        SimRunner::StartGame(parameters);
+        runner = SimRunner::StartGame(parameters);
     } catch (const std::exception& error) {
         _race.reset();
         return Log::Error("[StartSimulationService]::StartQuantumGame() => {0}", error.what());
     }
+    // A player's connection ends with its race, so that the player leaves the finished room. A spectator's session
+    // leaves its room through the spectating service.
+    if (!isSpectator) runner->Stopped.Subscribe(*this, [this, race] { DisconnectAfterRace(race); });
     relayLink = *race;
     RelayRaceStarted().Raise(relayLink);
     if (silentThroughTick >= 0) StartRoutine(SendRecordIfMissing(silentThroughTick));
+}
+
+void StartSimulationService::DisconnectAfterRace(const std::shared_ptr<RelayRace>& race) {
+    // A runner that a later start on the same client replaces leaves that client to the new race. One stopped by a
+    // lost link finds its client disconnected already, which is then left to the reconnection.
+    if (race != _race) return;
+    Log::Info("[StartSimulationService] The race has stopped; leaving the relay.");
+    race->Client().Disconnect(relay::DisconnectCause::DisconnectByClientLogic);
 }
 
 std::optional<StartSimulationService::ReconnectionRecord> StartSimulationService::RecordedConnection() const {

@@ -97,6 +97,7 @@ private:
     void OnRelayGameStarted(sim::ByteSpan config, sim::PlayerSlot slot, bool isSpectator, int silentThroughTick);
     void OnGameStarted(sim::SimGame& game);
     void SendLocalPlayer(sim::SimGame& game);
+    void DisconnectAfterRace(const std::shared_ptr<RelayRace>& race);
     void ReleaseStuckWaitingPlayers();
     void StopStuckRace();
     Routine KickAfterCheat();

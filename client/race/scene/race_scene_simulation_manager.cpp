@@ -21,6 +21,8 @@
 #include "client/race/start_simulation_service.h"
 #include "platform/base/run_local.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/objects/scenes.h"
+#include "platform/engine/render/scene/camera.h"
 #include "simulation/model/events.h"
 #include "simulation/rules/racers.h"
 
@@ -64,6 +66,14 @@ Event<int>& RaceSceneSimulationManager::RaceFinished() {
 
 bool RaceSceneSimulationManager::IsSpectatorBuild() {
     return static_cast<bool>(ServiceLocator::TryGet<SpectateService>());
+}
+
+Ref<gfx::Camera> RaceSceneSimulationManager::UICamera() {
+    if (_uiCamera) return _uiCamera;
+    for (const Ref<gfx::Camera>& camera : Scenes::FindAll<gfx::Camera>()) {
+        if (camera->GetObject().tag == UI_CAMERA_TAG) return _uiCamera = camera;
+    }
+    return nullptr;
 }
 
 void RaceSceneSimulationManager::OnCreate() {

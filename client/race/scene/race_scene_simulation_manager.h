@@ -9,6 +9,9 @@ namespace tandor {
 namespace sim {
 struct EventRaceEnded;
 }
+namespace gfx {
+class Camera;
+}
 
 class BotView;
 class SinglePlayerBaseSimulationManager;
@@ -32,6 +35,10 @@ public:
     /// Set before any ordinary listener hears of the end of the race.
     bool IsLocalPlayerWinner() const { return _isLocalPlayerWinner; }
     static bool IsSpectatorBuild();
+    /// The camera of the object tagged `UI_CAMERA_TAG`, looked up again once the one found last is gone; empty while
+    /// there is none.
+    Ref<gfx::Camera> UICamera();
+    static constexpr const char* UI_CAMERA_TAG = "UICamera";
     bool IsRaceOn() const { return _currentBaseSimulationManager && _currentBaseSimulationManager->IsRaceOn(); }
 
     /// Those that are alive, oldest first.
@@ -65,6 +72,7 @@ private:
 
     std::vector<RegisteredBotView> _activeBotViews;
     Ref<BaseSimulationManager> _currentBaseSimulationManager;
+    Ref<gfx::Camera> _uiCamera;
     bool _isLocalPlayerWinner = false;
     bool _isPVP = false;
     bool _alreadyShutdownSimulation = false;

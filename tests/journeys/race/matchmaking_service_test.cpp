@@ -199,6 +199,62 @@ TEST_F(Matchmaking, AFailedPollEndsThePollingAndTheGhostWait) {
     EXPECT_THAT(sandbox.GhostOrders(), IsEmpty());
 }
 
+// The ticket is matched, but the match cannot be fetched: the search ends with the error, and no match is told of.
+struct UnfetchedMatch {
+    const char* name;
+    Fault fault;
+    const char* logged;
+};
+
+void PrintTo(const UnfetchedMatch& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class MatchmakingWithoutTheMatch : public Matchmaking, public testing::WithParamInterface<UnfetchedMatch> {};
+
+TEST_P(MatchmakingWithoutTheMatch, EndsTheSearchWithAnError) {
+    sandbox.Fail("getMatch", GetParam().fault);
+    rival.Queue();
+    service->StartMatchmaking();
+    driver.WaitUntil([this] { return !errors.empty(); }, "the error", 15);
+    EXPECT_EQ(matched, 1);
+    EXPECT_THAT(errors, ElementsAre("Please, refresh web page."));
+    EXPECT_GT(log.Count(GetParam().logged), 0);
+    driver.Wait(10);
+    EXPECT_THAT(found, IsEmpty());
+    EXPECT_EQ(Sent("getMatch").size(), 1u);
+    EXPECT_THAT(sandbox.GhostOrders(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, MatchmakingWithoutTheMatch,
+    testing::Values(UnfetchedMatch{"Refused", Fault::ErrorCode(7, "Gone"),
+                                   "MatchmakingService::OnGetMatch = errorCode:7 - desc: Gone - Please stop execution "
+                                   "and hit play again."},
+                    UnfetchedMatch{"Unanswered", Fault::Drop(), "MatchmakingService::OnGetMatch = unknown error: "},
+                    UnfetchedMatch{"Unreadable", Fault::Garbage(), "MatchmakingService::OnGetMatch = unknown error: "},
+                    UnfetchedMatch{"UnreadableMatch",
+                                   Fault::Reply(200, R"({"errorCode":0,"data":{"data":{"Members":"none"}}})"),
+                                   "MatchmakingService::OnGetMatch = unknown error: "}),
+    [](const testing::TestParamInfo<UnfetchedMatch>& info) { return std::string(info.param.name); });
+
+// The backend gives the ticket up, and the search that would queue again cannot start: it ends, as a cancel would.
+TEST_F(Matchmaking, AQueueAgainThatCannotStartEndsTheSearch) {
+    service->StartMatchmaking();
+    WaitUntilQueued();
+    const SharedDeck empty = DecksService::SelectedDeck()->Clone();
+    empty->CardIntIds.assign(empty->CardIntIds.size(), 0);
+    DecksService::UpdateSelectedDeck(empty);
+    driver.frameSeconds = 0.25;
+    driver.WaitUntil([this] { return cancelled > 0; }, "the end of the search", 130);
+
+    EXPECT_EQ(log.Count("Canceled by exception. Deck is not valid"), 1);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(queued, 1);
+    EXPECT_EQ(Sent("createTicket").size(), 1u);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(Matchmaking, TwoMatchedRepliesFetchTheMatchOnce) {
     rival.Queue();
     // The first poll's answer comes after the second poll's.

@@ -7,6 +7,7 @@
 #include "client/lobby/sprites/text_widgets.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
+#include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "client/screens/widgets/remote_raw_image.h"
 #include "platform/base/time.h"
@@ -153,6 +154,29 @@ TEST_F(RaceLoading, TheWaitForPlayersWhoNeverCountThemselvesInEndsOnAWholeSecond
     EXPECT_TRUE(started());
 }
 
+// A master that never counts itself in holds nobody for ever; and a start that gives no race fails the load rather
+// than show a race scene with nothing running in it.
+TEST_F(RaceLoading, AWaitForAMasterWhoNeverCountsEndsAndAStartWithoutARaceFailsTheLoad) {
+    FakeRelay relay;
+    relay.room->master = false;
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
+    Loader()->LoadRaceScene(true, 2, {listener, [this] { ++failures; }});
+    driver.WaitUntil([&] { return log.Count("waiting to activate it.") > 0; }, "the race scene");
+
+    const double limit = RemoteConfigs::Get<GameTimersConfig>().TryToDownloadOpponentsDrivonsTimer;
+    const auto started = [&] { return log.Count("StartQuantumGame()") > 0; };
+    driver.Wait(limit - 1);
+    EXPECT_FALSE(started());
+    driver.WaitUntil(started, "the race's start", 3);
+    EXPECT_FALSE(relay.room->properties.contains(LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE));
+
+    // This relay has no room to start a race in.
+    driver.WaitForText(
+        "Error loading the Race: Please clean cookies and refresh. Error: The race could not be started.");
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(ServiceLocator::TryGet<RaceSceneSimulationManager>());
+}
+
 TEST_F(RaceLoading, AClientThatBecomesTheMasterBeforeAnyoneCountedCountsItselfIn) {
     FakeRelay relay;
     relay.room->master = false;
@@ -171,7 +195,29 @@ TEST_F(RaceLoading, AClientThatBecomesTheMasterBeforeAnyoneCountedCountsItselfIn
     EXPECT_EQ(relay.room->properties[LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE], 1);
     EXPECT_FALSE(started());
     relay.room->properties[LoadRaceHelper::PLAYERS_WITH_LOADED_SCENE] = 2;
-    driver.WaitUntil(started, "the race's start", 5);
+    driver.Step();
+
+    // Everyone is in, and the race starts after a pause for the last one's scene to settle.
+    const double pause = RemoteConfigs::Get<GameTimersConfig>().WaitTimeWhenEveryoneLoadedRaceScene;
+    ASSERT_GT(pause, 0.5);
+    driver.Wait(pause - 0.2);
+    EXPECT_FALSE(started());
+    driver.WaitUntil(started, "the race's start", 0.5);
+}
+
+// The race of a live event loads only once the event's pre-race phase is over.
+TEST_F(RaceLoading, ALiveEventsRaceWaitsForTheEndOfThePreracePhase) {
+    FakeRelay relay;
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
+    Backend()->LiveEventData =
+        std::make_shared<LiveEventData>(LiveEventData{.id = "event", .preraceEndAt = TimeService::NowLong() + 20});
+    Loader()->LoadRaceScene(true, 1, {listener, [this] { ++failures; }});
+
+    const auto loaded = [&] { return log.Count("waiting to activate it.") > 0; };
+    FastForward(18);
+    EXPECT_FALSE(loaded()) << "the scene came before the end of the phase";
+    FastForwardUntil(loaded, "the race scene", 15);
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {

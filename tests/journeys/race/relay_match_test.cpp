@@ -1,15 +1,19 @@
+#include "client/accounts/players/players_data_manager.h"
 #include "client/app/remote_config/remote_configs.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
+#include "client/content/racers/drivon_data.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/race/connection_flow.h"
 #include "client/race/game_manager.h"
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/race_dispatcher.h"
+#include "client/race/relay/photon_connection_service.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/race/relay/photon_room_service.h"
 #include "client/race/relay/relay_settings.h"
 #include "client/race/running/sim_runner.h"
+#include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/race/start_simulation_service.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/text.h"
@@ -86,6 +90,8 @@ protected:
         relayServer.Start();
         RelaySettings::UseNetwork(nullptr, relayServer.NameServerAddress());
         driver.realTime = true;
+        // The player races an owned racer, which the backend hears of.
+        sandbox.SetSeed("/rules/newAccount/racers", "1");
         SignIn();
         sandbox.StartTournament(player.id, MatchmakingRival::ARENA);
         ServiceLocator::Get<BEServicesManager>()->SetArenaID(MatchmakingRival::ARENA);
@@ -182,6 +188,30 @@ TEST_F(RelayMatch, TwoPlayersMeetInTheRoomAndRaceToTheSameEnd) {
                                                        "start-quantum-game:send-player-data"));
     EXPECT_THAT(stage("in-game"), testing::UnorderedElementsAre("countdown-step:start", "countdown-step:end",
                                                                 "photon-gameplayLoaded-event"));
+
+    // The race was joined as the match's, on the room's track, with the player's owned racer.
+    const std::vector<SandboxRace> races = sandbox.Races(player.id);
+    ASSERT_FALSE(races.empty());
+    EXPECT_EQ(races.back().id, ServiceLocator::Get<MatchmakingService>()->MatchId());
+    const relay::RoomState& room = *machine->Client().CurrentRoom();
+    EXPECT_EQ(races.back().trackId, ToText(std::get<std::int64_t>(room.properties.at("MAP-GUID"))));
+    const auto racer =
+        std::dynamic_pointer_cast<DrivonData>(ServiceLocator::Get<PlayersDataManager>()->GetBotData(player.id));
+    ASSERT_TRUE(racer);
+    EXPECT_FALSE(racer->tokenAddress.empty());
+    EXPECT_EQ(races.back().racer, racer->tokenAddress);
+
+    // Back in the menu, the player is no longer in the race's room.
+    ServiceLocator::Get<RaceSceneSimulationManager>()->ShutDownAllAndReturnToMenu();
+    WaitForMenu();
+    driver.WaitUntil(
+        [&] {
+            return std::ranges::none_of(machine->Client().CurrentRoom()->players, [&](const relay::Player& each) {
+                return each.userId == player.id && !each.isInactive;
+            });
+        },
+        "the player to leave the room", 10);
+    EXPECT_EQ(ServiceLocator::Get<PhotonConnectionService>()->Client()->State(), relay::ClientState::Disconnected);
 }
 
 }  // namespace

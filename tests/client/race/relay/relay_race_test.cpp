@@ -71,6 +71,53 @@ TEST_F(RelayRace, TheMastersStartMarksTheRoomAndBothRaceTheSameRecords) {
     EXPECT_EQ(starter->relayLink->CloudRegion(), "eu");
 }
 
+// The race scene shuts its runner down on its way to the menu; the player then leaves the match's room for good.
+TEST_F(RelayRace, AStoppedRaceEndsTheConnectionAndLeavesTheRoom) {
+    ASSERT_TRUE(StartBothRaces());
+    Race(3);
+    std::vector<DisconnectCause> causes;
+    connection->EventClientDisconnected.Subscribe(listener, [&](DisconnectCause cause) { causes.push_back(cause); });
+    int lost = 0;
+    reconnection->ConnectionLost.Subscribe(listener, [&] { ++lost; });
+    bob->probe.Heard();
+
+    SimRunner::ShutdownAll();
+    Race(1);
+    EXPECT_FALSE(SimRunner::Default());
+    EXPECT_EQ(Client().State(), relay::ClientState::Disconnected);
+    EXPECT_THAT(causes, testing::ElementsAre(DisconnectCause::DisconnectByClientLogic));
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(log.Count("Trying to reconnect"), 0);
+    EXPECT_THAT(bob->probe.Heard(), testing::Contains(testing::EndsWith(" ann-id")));
+
+    // The next match starts over on a new client.
+    JoinMatch("match-2");
+    EXPECT_EQ(Client().CurrentRoom()->name, "match-2");
+}
+
+// Only the room's master marks the room started and hides it; the others start their own race and nothing more.
+TEST_F(RelayRace, ANonMastersStartLeavesTheRoomAsItIs) {
+    members.push_back(std::make_unique<relay::test::ClientProbe>(network.Host("bob"), "bob-id"));
+    relay::RelayClient& bobClient = members.back()->client;
+    relay::ClientSettings settings = RelaySettings::Project();
+    settings.fixedRegion = "eu";
+    bobClient.ConnectUsingSettings(settings);
+    FramesUntil([&] { return bobClient.State() == relay::ClientState::ConnectedToMaster; }, "Bob at the master");
+    bobClient.OpJoinOrCreateRoom(PhotonRoomService::GetEnterRoomParams(
+        MATCH, ServiceLocator::Get<sim::RuntimeConfig>()->Map.Id, RelaySettings::Project()));
+    FramesUntil([&] { return bobClient.InRoom(); }, "Bob's room");
+    JoinMatch();
+    ASSERT_NE(Client().CurrentRoom()->masterActorNumber, Client().LocalActorNumber());
+
+    starter->StartGame(false);
+    RaceUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
+    Race(1);
+    for (const relay::RoomState* seen : {Client().CurrentRoom(), bobClient.CurrentRoom()}) {
+        EXPECT_FALSE(seen->properties.contains("STARTED"));
+        EXPECT_TRUE(seen->isVisible);
+    }
+}
+
 TEST_F(RelayRace, ACutOfTenSecondsRegainsTheSlotWithoutASecondCountdownOrBackendJoin) {
     ASSERT_TRUE(StartBothRaces());
     Race(15);
