@@ -21,6 +21,11 @@ float ToDecibels(float volume) {
     return AudioManager::AUDIO_VOLUME_MULTIPLAYER * std::log10(std::max(AudioManager::NO_AUDIO_VOLUME, volume));
 }
 
+/// The one parameter that each mixer has.
+std::string_view MixerParameter(AudioGroup mixer) {
+    return mixer == AudioGroup::Music ? AudioManager::MUSIC_VOLUME : AudioManager::SFX_VOLUME;
+}
+
 void PlayOn(AudioSource& source, const AudioClip& clip) {
     source.clip = clip;
     source.loop = clip.Name().ends_with("_Loop") || clip.Name().ends_with("_loop");
@@ -95,11 +100,21 @@ void AudioManager::InitializeAudioMixers() {
 }
 
 void AudioManager::SetMusicMixerVolume(float volume01) {
-    Audio::SetDecibels(AudioGroup::Music, ToDecibels(volume01));
+    SetMixerVolume(MUSIC_VOLUME, ToDecibels(volume01), AudioGroup::Music);
 }
 
 void AudioManager::SetSfxMixerVolume(float volume01) {
-    Audio::SetDecibels(SfxAudioMixerGroup(), ToDecibels(volume01));
+    SetMixerVolume(SFX_VOLUME, ToDecibels(volume01), SfxAudioMixerGroup());
+}
+
+float AudioManager::GetMixerVolume(std::string_view key, AudioGroup mixer) {
+    return key == MixerParameter(mixer) ? Audio::Decibels(mixer) : 0;
+}
+
+bool AudioManager::SetMixerVolume(std::string_view key, float volume, AudioGroup mixer) {
+    if (key != MixerParameter(mixer)) return false;
+    Audio::SetDecibels(mixer, volume);
+    return true;
 }
 
 void AudioManager::PlayMusic(std::string_view id) {

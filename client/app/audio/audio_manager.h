@@ -74,9 +74,15 @@ public:
     void SetSfxMixerVolume(float volume01);
 
     /// In decibels.
-    float GetMusicMixerVolume() const { return Audio::Decibels(AudioGroup::Music); }
-    float GetSfxMixerVolume() const { return Audio::Decibels(SfxAudioMixerGroup()); }
+    float GetMusicMixerVolume() const { return GetMixerVolume(MUSIC_VOLUME, AudioGroup::Music); }
+    float GetSfxMixerVolume() const { return GetMixerVolume(SFX_VOLUME, SfxAudioMixerGroup()); }
     AudioGroup SfxAudioMixerGroup() const { return AudioGroup::Effects; }
+
+    /// A mixer's volume parameter, in decibels: the music mixer has `MUSIC_VOLUME`, the effects mixer `SFX_VOLUME`.
+    /// 0 for a parameter that the mixer does not have.
+    static float GetMixerVolume(std::string_view key, AudioGroup mixer);
+    /// Writes the value as given. False, and nothing changed, for a parameter that the mixer does not have.
+    static bool SetMixerVolume(std::string_view key, float volume, AudioGroup mixer);
 
     void PlayMusic(std::string_view id);
     void StopMusic();

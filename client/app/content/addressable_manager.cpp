@@ -36,10 +36,11 @@ Task<> AddressableManager::SaveAllRaceScenesToDownload() {
 }
 
 Task<> AddressableManager::DownloadInitialAssets() {
-    const float total = BToMB(co_await Content::DownloadSize({initialMobileDownloads}));
-    Log::Info("[AddressableManager]:: Download assets with label:{0} : size: {1}", initialMobileDownloads, total);
+    initialDownloads = initialMobileDownloads;
+    const float total = BToMB(co_await Content::DownloadSize({initialDownloads}));
+    Log::Info("[AddressableManager]:: Download assets with label:{0} : size: {1}", initialDownloads, total);
 
-    const ContentOperation<> download = Content::Download({initialMobileDownloads});
+    const ContentOperation<> download = Content::Download({initialDownloads});
     while (!download.IsDone()) {
         co_await NextFrame();
         const float fraction = download.Fraction();

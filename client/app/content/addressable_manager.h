@@ -17,7 +17,11 @@ public:
     /// Gives a scene that is ready but not built: the caller activates it.
     using SceneLoad = ContentOperation<LoadedContent>;
 
+    /// The initial content of a desktop build. No build downloads it.
+    std::string initialDesktopDownloads;
     std::string initialMobileDownloads = INITIAL_CONTENT_LABEL;
+    /// The label of the initial content being downloaded, once the download has started.
+    std::string initialDownloads;
 
     /// Once a frame, with the fraction and a text such as "12.50 MB /40.00 MB".
     Event<float, const std::string&> OnInitialAssetsDownloadProgress;

@@ -18,6 +18,8 @@ struct AssetReferenceScreen {
 /// What the catalogue says of one screen.
 struct ScreenSettings {
     AssetReferenceScreen Reference;
+    /// Where the template lies among the content. The catalogue leaves it empty.
+    std::string Path;
     std::string Name;
 };
 

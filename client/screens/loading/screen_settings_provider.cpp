@@ -8,7 +8,7 @@ namespace tandor {
 
 std::optional<ScreenSettings> ScreenSettingsProvider::Get(ScreenTypeId id) const {
     const auto found = std::ranges::find(_screens, id, &AssetReferenceScreen::ScreenId);
-    if (found != _screens.end()) return ScreenSettings{*found, found->Name};
+    if (found != _screens.end()) return ScreenSettings{.Reference = *found, .Name = found->Name};
 
     Log::Error("AssetReferenceScreen for screen '{0}' wasn't found! Please check ScreenSettingsProvider.",
                ScreenTypeProvider::ClassNameOf(id));

@@ -17,6 +17,9 @@ public:
     explicit ScreenSettingsProvider(std::string bundle, Template finish = {})
         : _bundle(std::move(bundle)), _finish(std::move(finish)) {}
 
+    /// The content label of the screens' templates. Nothing reads it: a screen waits on `bundle` instead.
+    std::string labelReference;
+
     /// Lists screen classes. Each one's header declares `void BuildLayout(Screen&)`, which builds and wires it.
     template <class... Screens>
     void Add() {

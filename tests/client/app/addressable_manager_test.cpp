@@ -62,6 +62,25 @@ TEST_F(RaceScenes, ALoadReportsItsEndAndLeavesActivationToTheCaller) {
     StepUntil([&] { return heard == "failed done unloaded again"; }, "the second unload");
 }
 
+TEST_F(BackendTest, TheInitialDownloadTakesTheLabelOfThisBuild) {
+    const Bundle mobile{.name = "mobile", .sha256 = ToHex(Sha256("m")), .labels = {"Mobile"}, .files = {{"m.txt", 1}}};
+    const Bundle desktop{
+        .name = "desktop", .sha256 = ToHex(Sha256("d")), .labels = {"Desktop"}, .files = {{"d.txt", 1}}};
+    server.On("/content/catalogue.json", {WriteJson(Catalogue{{mobile, desktop}})})
+        .On("/content/" + mobile.FileName(), {"m"})
+        .On("/content/" + desktop.FileName(), {"d"});
+    const Ref<AddressableManager> manager = Object::Create("Content")->Add<AddressableManager>();
+    manager->initialMobileDownloads = "Mobile";
+    manager->initialDesktopDownloads = "Desktop";
+    EXPECT_EQ(manager->initialDownloads, "");
+
+    Await(manager->StartOnceThereIsInternet());
+    EXPECT_TRUE(manager->InitialAssetsDownloaded());
+    EXPECT_EQ(manager->initialDownloads, "Mobile");
+    EXPECT_EQ(server.Requests("/content/" + mobile.FileName()).size(), 1u);
+    EXPECT_TRUE(server.Requests("/content/" + desktop.FileName()).empty());
+}
+
 TEST(ContentSizes, AreToldInDecimalMegabytes) {
     EXPECT_EQ(AddressableManager::BToMB(2'500'000), 2.5f);
     EXPECT_EQ(AddressableManager::BToMB(1'048'576), 1.048576f);

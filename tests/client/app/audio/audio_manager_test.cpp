@@ -81,6 +81,29 @@ TEST_F(AudioManagerTest, TheVolumesMoveTheMuteSwitch) {
     EXPECT_EQ(audio->SfxVolume(), 0.5f);
 }
 
+TEST_F(AudioManagerTest, EachMixerHasOnlyItsOwnVolumeParameter) {
+    struct Case {
+        std::string_view key;
+        AudioGroup mixer;
+        bool has;
+    };
+    for (const auto [key, mixer, has] : {Case{AudioManager::MUSIC_VOLUME, AudioGroup::Music, true},
+                                         Case{AudioManager::SFX_VOLUME, AudioGroup::Effects, true},
+                                         Case{AudioManager::SFX_VOLUME, AudioGroup::Music, false},
+                                         Case{AudioManager::MUSIC_VOLUME, AudioGroup::Effects, false},
+                                         Case{"master_volume", AudioGroup::Music, false}}) {
+        SCOPED_TRACE(key);
+        Audio::SetDecibels(AudioGroup::Music, -3);
+        Audio::SetDecibels(AudioGroup::Effects, -3);
+
+        EXPECT_EQ(AudioManager::SetMixerVolume(key, -12, mixer), has);
+        EXPECT_FLOAT_EQ(Audio::Decibels(mixer), has ? -12 : -3);
+        EXPECT_FLOAT_EQ(AudioManager::GetMixerVolume(key, mixer), has ? -12 : 0);
+        const AudioGroup other = mixer == AudioGroup::Music ? AudioGroup::Effects : AudioGroup::Music;
+        EXPECT_FLOAT_EQ(Audio::Decibels(other), -3);
+    }
+}
+
 TEST_F(AudioManagerTest, MusicFadesOverASecondAndTheNextPieceIsHeardInFull) {
     audio->FadeOutMusic();
     StepSeconds(0.5);
