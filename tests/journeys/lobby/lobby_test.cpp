@@ -5,6 +5,7 @@
 #include "client/backend/be_services_manager.h"
 #include "client/kit/theme.h"
 #include "client/lobby/how_to_play/ftue_screen.h"
+#include "client/lobby/how_to_play/how_to_play_screen.h"
 #include "client/lobby/how_to_play/how_to_play_slides.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"
 #include "client/lobby/navigation/menu_top_bar.h"
@@ -326,6 +327,17 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
         EXPECT_THAT(shown, HasSubstr(text));
         EXPECT_THAT(shown, testing::Not(testing::AnyOf(HasSubstr("{"), HasSubstr("<"), HasSubstr("CHANGE LANES"))));
         if (tab == "ARENAS") EXPECT_THAT(shown, testing::AllOf(HasSubstr("ENTRY FEE 0"), HasSubstr("ENTRY FEE 70")));
+    }
+
+    // A card shows its bonus on the picture, and again beside the wins that earn it.
+    const auto cards = driver.Find("HowToPlayScreen")->Get<HowToPlayScreen>()->howToPlayAreaCards;
+    ASSERT_GE(cards.size(), 2u);
+    const std::pair<std::string, std::string> bonuses[] = {{"Neon Circuit", "0"}, {"Temple Summit", "200"}};
+    for (size_t i = 0; i < std::size(bonuses); ++i) {
+        const auto& card = *cards[i];
+        EXPECT_EQ(card.arenaName_Text->Text(), bonuses[i].first);
+        EXPECT_EQ(card.winAllRacesRewardValue_Text->Text(), bonuses[i].second);
+        EXPECT_EQ(card.winAllRacesExtraTextValue->Text(), bonuses[i].second);
     }
 }
 
