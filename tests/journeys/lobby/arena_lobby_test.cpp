@@ -315,8 +315,10 @@ TEST_F(ArenaLobby, TheButtonsComeBackAfterAFailedBalanceOrPayment) {
     Enter(PAID_ARENA);
     sandbox.Fail("getAccountInfoEndPoint", Fault::Status(500));
     driver.Tap(PLAY);
-    driver.WaitForText(AlertConstants::DefaultErrorMessage);
+    // The request tells of its failure, and the lobby adds nothing of its own.
+    driver.WaitForText("Please restart application.");
     WaitForButtons();
+    EXPECT_FALSE(driver.Find(AlertConstants::DefaultErrorMessage));
     EXPECT_FALSE(driver.Find("QUIT TOURNAMENT"));
 
     sandbox.ClearFaults();
