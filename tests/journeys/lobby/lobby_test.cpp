@@ -1,4 +1,6 @@
 #include "client/accounts_view/shop/shop_screen.h"
+#include "client/app/account/custodial_wallet.h"
+#include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
 #include "client/app/settings/environment_settings_provider.h"
@@ -11,12 +13,14 @@
 #include "client/lobby/navigation/menu_top_bar.h"
 #include "client/lobby/navigation/mute_sounds_behaviour.h"
 #include "client/lobby/navigation/nav_menu.h"
+#include "client/lobby/promos/promo_popups.h"
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/relay/photon_regions_handler.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/engine/video/video_player.h"
 #include "platform/engine/window/window.h"
+#include "tests/support/hosting_page.h"
 #include "tests/support/journey.h"
 
 namespace tandor::test {
@@ -100,6 +104,40 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     driver.TapWhenReady("GameModes/BACK");
     driver.WaitUntil([this] { return driver.CanTap("PLAY NOW"); }, "the lobby's buttons");
     EXPECT_FALSE(driver.Find("GameModes"));
+}
+
+TEST_F(Lobby, TheDailyRewardIsOfferedOnceWhileTheLobbyLives) {
+    const SandboxPlayer player = SignIn();
+    driver.WaitUntil([this] { return driver.CanTap("PLAY NOW"); }, "the lobby's buttons");
+    EXPECT_FALSE(TandorScreenManager::IsOpened<ClaimYourGlimsPopup>()) << "There is nothing to claim yet.";
+
+    // The page that hosts the browser build takes the same player over, with a reward to claim.
+    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    const auto arenas = backend->ArenasAvailabilities;
+    HostingPage::Host(*backend)->account = R"({"user":{"playerId":")" + player.id + R"(","entityId":")" +
+                                           player.entityId + R"(","walletAddress":")" + player.walletAddress +
+                                           R"(","rewardAmount":"12"}})";
+    backend->UpdateTandorObjectWebGL();
+    CustodialWalletServicesManager::CustodialWallet()->SetTndToken(player.cookie);
+    backend->ArenasAvailabilities = arenas;
+
+    // The arena lobby leads back by opening the lobby again.
+    const auto comeBack = [this] {
+        driver.TapWhenReady("PLAY NOW");
+        driver.TapWhenReady("SINGLE PLAYER");
+        driver.TapWhenReady("ArenaLobbyScreen/Back");
+        driver.WaitUntil([this] { return driver.CanTap("PLAY NOW") || driver.Find("ClaimYourGlimsPopup"); },
+                         "the lobby");
+    };
+    comeBack();
+    driver.WaitForText("You can claim 12 GLIM$ today.");
+    Shot("ClaimYourGlimsPopup");
+    driver.Tap("GOT IT");
+    driver.WaitUntilGone("ClaimYourGlimsPopup");
+
+    comeBack();
+    driver.Wait(1);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<ClaimYourGlimsPopup>()) << "The same lobby offers it only once.";
 }
 
 TEST_F(Lobby, TheTopBarsButtonsGoOffAndOnTogetherAndItShowsHowNearTheRelayIs) {
