@@ -130,6 +130,31 @@ TEST_F(ArenaLobby, SinglePlayerLeadsIntoARace) {
     EXPECT_EQ(sandbox.Balance(player.id), startBalance);
 }
 
+TEST_F(ArenaLobby, ARaceLeftOpenAgainstTheAIIsClosedAndTheRunGoesOn) {
+    ChooseMode("SINGLE PLAYER");
+    WaitForButtons();
+    const std::string arenaId = Backend()->CurrentSelectedArena;
+    const std::string leftOpen = sandbox.AddRace(player.id, arenaId, std::nullopt);
+    // The lobby learns of the run that it now has, as it would on opening.
+    TandorScreenManager::Close<ArenaLobbyScreen>();
+    driver.WaitUntilGone("ArenaLobbyScreen");
+    TandorScreenManager::Open<ArenaLobbyScreen>();
+    WaitForButtons();
+    sandbox.ForgetRequests();
+
+    driver.Tap(PLAY);
+    driver.WaitForText("You have an ongoing race. We are finalizing it...");
+    driver.WaitUntil([&] { return sandbox.Races(player.id).size() == 2; }, "the next race");
+    EXPECT_FALSE(driver.Find("ArenaLobbyScreen"));
+    const SandboxRace closed = sandbox.Races(player.id).front();
+    EXPECT_EQ(closed.id, leftOpen);
+    EXPECT_EQ(closed.status, "finished");
+    // The run is read again before the second check, which finds nothing open and goes on.
+    EXPECT_EQ(sandbox.CountRequests("quitRaceEndpoint"), 1);
+    EXPECT_EQ(sandbox.CountRequests("getActiveTournamentEndPoint"), 1);
+    EXPECT_EQ(sandbox.CountRequests("getActiveRaceEndPoint"), 2);
+}
+
 TEST_F(ArenaLobby, TheArenasOpenedAgainFromTheDecksStillLeadHome) {
     ChooseMode("SINGLE PLAYER");
     WaitForButtons();
