@@ -12,6 +12,7 @@
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/animation/animator.h"
+#include "tests/support/analytics_events.h"
 #include "tests/support/fake_relay.h"
 #include "tests/support/journey.h"
 #include "tests/support/matchmaking_rival.h"
@@ -70,6 +71,11 @@ protected:
         EXPECT_FALSE(driver.Shows("CHANGE LANES"));
         driver.TapWhenReady("HowToPlayScreen/Back");
         driver.WaitUntilGone("HowToPlayScreen");
+    }
+
+    /// They go out in batches, once a minute.
+    void WaitForAnalytics(const std::string& id) {
+        driver.WaitUntil([&] { return !AnalyticsEvents(sandbox, id).empty(); }, id, 70);
     }
 
     void WaitForMatchmaking() { driver.WaitUntil(TandorScreenManager::IsOpened<MatchmakingOverlay>, "matchmaking"); }
@@ -216,6 +222,9 @@ TEST_F(ArenaLobby, ShowsTheArenaThatWasSelectedMeanwhileAndEntersAFreeOneUnasked
     WaitForMatchmaking();
     EXPECT_EQ(sandbox.Tournaments(player.id).at(0).arenaId, FREE_ARENA);
     EXPECT_EQ(sandbox.Balance(player.id), startBalance);
+    // A free entry is no purchase.
+    WaitForAnalytics("arena_02:matchmaking:started");
+    EXPECT_THAT(AnalyticsIds(sandbox, "arena_02:purchase:"), testing::IsEmpty());
 }
 
 TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
@@ -254,6 +263,10 @@ TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
     EXPECT_THAT(driver.TextOf(PLAY), testing::Not(HasSubstr("50")));
     EXPECT_EQ(sandbox.Balance(player.id), startBalance - 50);
     EXPECT_EQ(sandbox.Tournaments(player.id).size(), 1u);
+    // Each offer of the fee starts a purchase; only the approved one goes on.
+    WaitForAnalytics("arena_03:purchase:done");
+    EXPECT_THAT(AnalyticsIds(sandbox, "arena_03:purchase:"),
+                testing::ElementsAre("started", "started", "confirmed", "done"));
 }
 
 TEST_F(ArenaLobby, TooFewTokensAskForNoFee) {
@@ -355,6 +368,8 @@ TEST_F(ArenaLobby, TheButtonsComeBackAfterAFailedBalanceOrPayment) {
     driver.WaitForText("Scripted refusal", 3);
     WaitForButtons();
     EXPECT_EQ(sandbox.Balance(player.id), startBalance);
+    WaitForAnalytics("arena_03:purchase:failed");
+    EXPECT_THAT(AnalyticsIds(sandbox, "arena_03:purchase:"), testing::ElementsAre("started", "confirmed", "failed"));
 }
 
 TEST_F(ArenaLobby, AMultiplayerRaceGoesFromTheFeeThroughTheMatchAndTheRoomToTheRaceLoader) {
