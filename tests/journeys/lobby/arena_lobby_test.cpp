@@ -5,6 +5,7 @@
 #include "client/competition/be_tournament_manager.h"
 #include "client/competition/decks_service.h"
 #include "client/lobby/arenas/arena_lobby_screen.h"
+#include "client/lobby/arenas/select_arena_screen.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/game_manager.h"
@@ -345,6 +346,27 @@ TEST_F(ArenaLobby, TheButtonsComeBackAfterARaceThatIsStillRunning) {
     driver.Wait(5);
     EXPECT_FALSE(driver.CanTap(PLAY));
 
+    WaitForButtons();
+    EXPECT_TRUE(driver.CanTap("QUIT TOURNAMENT"));
+}
+
+// Hiding the lobby ends its wait, so that the wait cannot turn the buttons on while the lobby opens again.
+TEST_F(ArenaLobby, TheWaitForARaceThatIsStillRunningEndsWhenTheLobbyHides) {
+    sandbox.AddRace(player.id, PAID_ARENA, std::nullopt);
+    ChooseMode("MULTIPLAYER");
+    driver.TapWhenReady(PLAY);
+    driver.WaitForText("your opponent is still in the race");
+    driver.TapWhenReady("ErrorPopup/Close");
+
+    TandorScreenManager::Open<SelectArenaScreen>({.hidePreviousScreens = true});
+    driver.WaitUntilGone("ArenaLobbyScreen");
+    sandbox.Fail("getActiveTournamentEndPoint", Fault::Hold());
+    driver.TapWhenReady("SelectArenaScreen/Back");
+    driver.WaitUntil([this] { return driver.Find("ArenaLobbyScreen") != nullptr; }, "the lobby");
+    driver.Wait(12);
+    EXPECT_FALSE(driver.CanTap(PLAY)) << "The run is not known yet.";
+
+    sandbox.ClearFaults();
     WaitForButtons();
     EXPECT_TRUE(driver.CanTap("QUIT TOURNAMENT"));
 }
