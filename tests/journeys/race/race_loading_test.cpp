@@ -7,6 +7,7 @@
 #include "client/lobby/sprites/text_widgets.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
+#include "client/race/relay/photon_reconnection_service.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "client/screens/widgets/remote_raw_image.h"
 #include "platform/base/time.h"
@@ -36,14 +37,22 @@ protected:
 TEST_F(RaceLoading, TheVersusScreenStandsUntilTheSceneIsUp) {
     sandbox.Fail("/content/", Fault::Hold().Always());
     Load();
+    driver.WaitUntil(TandorScreenManager::IsOpened<RaceLoadingScreen>, "the versus screen");
+    const double opened = clock.Seconds();
     const auto mask = [] { return Scenes::Find<RaceLoadingUserAvatarData>(); };
     driver.WaitUntil([&] { return mask() && mask()->avatarImage->sprite; }, "the player's mask");
-    driver.Wait(2.5);
+    // Without a live event the bar fills in five seconds, and stays full while the scene is still coming.
+    const auto bar = Scenes::Find<RaceLoadingScreen>()->loadingBar;
+    driver.Wait(2.5 - (clock.Seconds() - opened));
+    EXPECT_THAT(bar->fillAmount, testing::AllOf(testing::Gt(0.4f), testing::Lt(0.9f)));
     EXPECT_TRUE(driver.Shows("TestRacer") && driver.Shows("C-Bot"));
     const auto versus = driver.Find("RaceLoadingScreen/Versus")->Get<TextWithShadow>();
     EXPECT_EQ(versus->text1->Text(), "VS");
     EXPECT_EQ(versus->text2->Text(), "VS");
     Shot("RaceLoadingScreen");
+
+    driver.Wait(3);
+    EXPECT_EQ(bar->fillAmount, 1);
 
     sandbox.ClearFaults();
     driver.WaitUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
@@ -57,6 +66,23 @@ TEST_F(RaceLoading, TheVersusScreenStandsUntilTheSceneIsUp) {
                                      "download-drivons-end:all-downloaded", "loading-addressables-scene",
                                      "loading-addressables-scene:success", "race-scene:activating",
                                      "race-scene:activation-complete", "load-completed"));
+}
+
+TEST_F(RaceLoading, ARelayConnectionLostForGoodClosesTheVersusScreen) {
+    sandbox.Fail("/content/", Fault::Hold().Always());
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
+    Loader()->LoadRaceScene(true, 2, {listener, [this] { ++failures; }});
+    driver.WaitUntil(TandorScreenManager::IsOpened<RaceLoadingScreen>, "the versus screen");
+
+    ServiceLocator::Get<PhotonReconnectionService>()->OnDisconnected(relay::DisconnectCause::InvalidAuthentication);
+    driver.Step(2);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
+    EXPECT_TRUE(Loader()->CancelLoadRace());
+    sandbox.ClearFaults();
+    driver.WaitUntil([&] { return !AnalyticsEvents(sandbox, "arena_01:race-load:vs-screen:connection-lost").empty(); },
+                     "the report", 70);
+    EXPECT_THAT(AnalyticsIds(sandbox, "arena_01:race-load:vs-screen:"),
+                testing::ElementsAre("show:multiplayer", "connection-lost"));
 }
 
 TEST_F(RaceLoading, TheOtherPlayersOwnedRacersAreFetchedOneAfterTheOtherBeforeTheScene) {
