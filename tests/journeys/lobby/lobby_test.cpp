@@ -3,6 +3,7 @@
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
+#include "client/app/settings/application_settings.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/backend/be_services_manager.h"
 #include "client/kit/theme.h"
@@ -16,6 +17,7 @@
 #include "client/lobby/promos/promo_popups.h"
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/relay/photon_regions_handler.h"
+#include "client/screens/options/options_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/engine/video/video_player.h"
@@ -295,6 +297,44 @@ TEST_F(Lobby, TheSideMenuCopiesTheAddressOpensPagesAndLogsOut) {
     driver.Tap("LOG OUT");
     driver.WaitForText("SIGN IN WITH");
     driver.WaitUntilGone("ChooseGameScreen");
+}
+
+TEST_F(Lobby, EachEntryOfTheSideMenuLeadsWhereItSays) {
+    SignIn();
+    driver.WaitForText("0/10");
+    const auto& environment = *ServiceLocator::Get<EnvironmentSettingsProvider>();
+    const FixedLinks& links = ApplicationSettings::Get().links;
+    const std::pair<std::string, std::string> pages[] = {
+        {"Spectate", environment.GetLiveUrl()},
+        {"Invite a friend", environment.GetInviteUrl()},
+        {"Racer lab", environment.GetOrvaneUrl()},
+        {"Mask marketplace", environment.GetBuyMaskUrl()},
+        {"Community", links.community},
+        {"News", links.socialMedia},
+        {"Player guide", links.playerGuide},
+        {"Send feedback", links.feedbackForm},
+        {"Terms of use", environment.GetTermsOfServiceUrl()},
+        {"Privacy policy", environment.GetPolicyOfUseUrl()},
+    };
+    driver.TapWhenReady("OpenMenu");
+    for (const auto& [entry, url] : pages) {
+        openedLinks.clear();
+        driver.TapWhenReady("NavMenu/" + entry);
+        EXPECT_THAT(openedLinks, testing::ElementsAre(url)) << entry;
+    }
+    EXPECT_TRUE(TandorScreenManager::IsOpened<NavMenu>()) << "A page opens outside, and the menu stays.";
+
+    // The menu's screens take its place.
+    driver.Tap("NavMenu/SETTINGS");
+    driver.WaitUntil(TandorScreenManager::IsOpened<OptionsScreen>, "the settings");
+    EXPECT_FALSE(TandorScreenManager::IsOpened<NavMenu>());
+    TandorScreenManager::Close<OptionsScreen>();
+    driver.WaitUntilGone("OptionsScreen");
+    OpenFromMenu("SHOP");
+    driver.WaitUntil([] { return Scenes::Find<ShopScreen>() != nullptr; }, "the shop");
+    EXPECT_FALSE(TandorScreenManager::IsOpened<NavMenu>());
+    EXPECT_TRUE(Scenes::Find<ShopScreen>()->shopTab->GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(Scenes::Find<ShopScreen>()->vexelPodsTab->GetObject().IsActiveInHierarchy());
 }
 
 TEST_F(Lobby, TheNavigationBarOpensTheSideMenuWhereNoTopBarDoes) {
