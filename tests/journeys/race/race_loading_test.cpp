@@ -251,5 +251,59 @@ TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {
     EXPECT_FALSE(driver.Find("Bets"));
 }
 
+TEST_F(RaceLoading, TheBetsTryTheRoundTenTimesAndShowWhatEachSummarySays) {
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
+    Backend()->LiveEventData =
+        std::make_shared<LiveEventData>(LiveEventData{.id = "event", .preraceEndAt = TimeService::NowLong() + 900});
+    sandbox.Fail("/content/", Fault::Hold().Always());
+    sandbox.Fail("getBettingRound", Fault::ErrorCode(7).Always());
+    Loader()->LoadRaceScene(true, 2);
+    driver.WaitUntil([&] { return driver.Find("Bets") != nullptr; }, "the bets");
+    const Ref<RaceLoadingScreenLiveEventLayout> bets = driver.Find("Bets")->Get<RaceLoadingScreenLiveEventLayout>();
+    const auto shown = [&] {
+        return bets->poolText->Text() + " " + bets->priceText->Text() + " " + bets->oddsText->Text();
+    };
+    driver.Wait(20);
+    EXPECT_EQ(sandbox.CountRequests("getBettingRound"), RaceLoadingScreenLiveEventLayout::RetryCount);
+    EXPECT_EQ(sandbox.CountRequests("getBettingSummary"), 0);
+    EXPECT_EQ(shown(), "- - -");
+
+    const auto serve = [&](const std::string& stakes) {
+        sandbox.ClearFaults();
+        sandbox.Fail("/content/", Fault::Hold().Always());
+        sandbox.Fail("getBettingRound", Fault::Reply(200, R"({"errorCode":0,"data":{"id":"round","configs":{)"
+                                                          R"("bettingRewardRules":{"raceWinner":0.5}}}})")
+                                            .Always());
+        sandbox.Fail("getBettingSummary", Fault::Reply(200, R"({"errorCode":0,"data":{)" + stakes + "}}").Always());
+    };
+    struct Case {
+        std::string stakes, shown;
+        bool refreshes = true;
+    };
+    const std::string own = R"(")" + player.id + R"(":)";
+    const Case cases[] = {
+        {own + R"({"amount":30},"rival":{"amount":10})", "10 5.00 75.00%"},
+        {own + R"({"amount":30},"rival":{"amount":0})", "0 0.00 100.00%"},
+        {own + R"({"amount":0},"rival":{"amount":10})", "10 5.00 0.00%"},
+        // With nothing at stake there are no odds.
+        {own + R"({"amount":0},"rival":{"amount":0})", "- - -"},
+        {"", "- - -"},
+        // A summary that cannot be read is not asked for again.
+        {own + R"({"amount":"lots"})", "- - -", false},
+    };
+    for (const Case& c : cases) {
+        serve(c.stakes);
+        sandbox.ForgetRequests();
+        bets->ShowLayout(Backend()->LiveEventData);
+        driver.WaitUntil([&] { return sandbox.CountRequests("getBettingSummary") > 0; }, "the summary");
+        sandbox.ForgetRequests();
+        driver.Wait(4);
+        EXPECT_EQ(shown(), c.shown) << c.stakes;
+        EXPECT_EQ(sandbox.CountRequests("getBettingSummary"), c.refreshes ? 1 : 0) << c.stakes;
+    }
+    Loader()->CancelLoadRace();
+    sandbox.ClearFaults();
+}
+
 }  // namespace
 }  // namespace tandor::test
