@@ -205,6 +205,36 @@ TEST_F(Collection, RacersArePagedFilteredAndLedByTheChosenOne) {
     EXPECT_TRUE(Scenes::IsLoaded("Menu"));
 }
 
+TEST_F(Collection, TheChosenRacerLeadsAndTheDefaultOneEndsTheList) {
+    SignInOwning("racers", 2);
+    const auto player = PlayerDataProvider::Get();
+    const std::vector<std::shared_ptr<BotWrapper>> owned = player->drivonDataList;
+    ASSERT_EQ(owned.size(), 3u);
+    ASSERT_TRUE(owned[2]->IsDefaultBot());
+    const auto &a = owned[0], &b = owned[1], &pim = owned[2];
+    const std::string A = a->botData->name, B = b->botData->name;
+
+    const struct {
+        std::vector<std::shared_ptr<BotWrapper>> list;
+        std::shared_ptr<BotWrapper> chosen;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{a, b, pim}, b, {B, A, "P.I.M"}},
+        // As when a racer is added after the default one.
+        {{pim, a, b}, b, {B, A, "P.I.M"}},
+        {{a, b, pim}, pim, {"P.I.M", B, A}},
+    };
+    for (const auto& [list, chosen, shown] : cases) {
+        player->drivonDataList = list;
+        player->SelectDrivon(chosen);
+        Open("RacerButton", "SelectDrivonScreen");
+        EXPECT_EQ(ShownRacers(), shown) << chosen->botData->name;
+        driver.Tap("Home");
+        driver.WaitUntilGone("SelectDrivonScreen");
+    }
+    EXPECT_EQ(player->drivonDataList, owned) << "Only the screen's list is reordered.";
+}
+
 TEST_F(Collection, APlayerWhoOwnsNothingHasTheDefaultsAndIsOfferedACapsule) {
     sandbox.SetSeed("/rules/newAccount/masks", "0");
     SignInOwning("racers", 0);
