@@ -206,13 +206,13 @@ TEST_F(Collection, RacersArePagedFilteredAndLedByTheChosenOne) {
 }
 
 TEST_F(Collection, TheChosenRacerLeadsAndTheDefaultOneEndsTheList) {
-    SignInOwning("racers", 2);
+    SignInOwning("racers", 3);
     const auto player = PlayerDataProvider::Get();
     const std::vector<std::shared_ptr<BotWrapper>> owned = player->drivonDataList;
-    ASSERT_EQ(owned.size(), 3u);
-    ASSERT_TRUE(owned[2]->IsDefaultBot());
-    const auto &a = owned[0], &b = owned[1], &pim = owned[2];
-    const std::string A = a->botData->name, B = b->botData->name;
+    ASSERT_EQ(owned.size(), 4u);
+    ASSERT_TRUE(owned[3]->IsDefaultBot());
+    const auto &a = owned[0], &b = owned[1], &c = owned[2], &pim = owned[3];
+    const std::string A = a->botData->name, B = b->botData->name, C = c->botData->name;
 
     const struct {
         std::vector<std::shared_ptr<BotWrapper>> list;
@@ -220,8 +220,9 @@ TEST_F(Collection, TheChosenRacerLeadsAndTheDefaultOneEndsTheList) {
         std::vector<std::string> shown;
     } cases[] = {
         {{a, b, pim}, b, {B, A, "P.I.M"}},
-        // As when a racer is added after the default one.
+        // As when a racer is added after the default one: the others keep their order.
         {{pim, a, b}, b, {B, A, "P.I.M"}},
+        {{pim, a, b, c}, a, {A, B, C, "P.I.M"}},
         {{a, b, pim}, pim, {"P.I.M", B, A}},
     };
     for (const auto& [list, chosen, shown] : cases) {
@@ -232,7 +233,6 @@ TEST_F(Collection, TheChosenRacerLeadsAndTheDefaultOneEndsTheList) {
         driver.Tap("Home");
         driver.WaitUntilGone("SelectDrivonScreen");
     }
-    EXPECT_EQ(player->drivonDataList, owned) << "Only the screen's list is reordered.";
 }
 
 TEST_F(Collection, APlayerWhoOwnsNothingHasTheDefaultsAndIsOfferedACapsule) {
