@@ -2,6 +2,7 @@
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/content/avatars/custom_drivon_data_container.h"
 #include "client/content/racers/drivon_data.h"
+#include "client/lobby/masks/mask_selection_mask_button.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"
 #include "client/lobby/race_loading/race_loading_avatar_data.h"
 #include "client/lobby/racers/player_data_provider.h"
@@ -104,6 +105,23 @@ TEST_F(Collection, ChoosingAMaskUnselectsTheOneWornBefore) {
     const std::string slots = driver.TextOf("Slots");
     EXPECT_THAT(slots, HasSubstr("Night Oni WEARING"));
     EXPECT_EQ(slots.find("WEARING"), slots.rfind("WEARING")) << slots;
+
+    // Pressing one tile and then another leaves only the second one offering itself.
+    std::vector<Ref<MaskSelectionMaskButton>> others;
+    for (const auto& tile : driver.Find("SelectAvatarMaskScreen")->Get<SelectAvatarMaskScreen>()->masksUI)
+        if (!tile->IsEmpty() && tile->MaskName() != "Night Oni") others.push_back(tile);
+    ASSERT_EQ(others.size(), 2u);
+    const auto highlighted = [](const Ref<MaskSelectionMaskButton>& tile) {
+        return std::ranges::all_of(tile->parts, [](const auto& part) {
+            return part.looks != std::vector{MaskSelectionMaskButton::Look::Highlighted} || part.object->IsActiveSelf();
+        });
+    };
+    driver.Tap("Slots/" + others[0]->MaskName());
+    EXPECT_TRUE(highlighted(others[0]));
+    driver.Tap("Slots/" + others[1]->MaskName());
+    EXPECT_FALSE(highlighted(others[0]));
+    EXPECT_TRUE(highlighted(others[1]));
+    EXPECT_EQ(ChosenMask(), "Night Oni");
 }
 
 TEST_F(Collection, APictureThatArrivesLateDoesNotChooseAMask) {
