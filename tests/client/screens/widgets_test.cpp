@@ -1,10 +1,13 @@
+#include "client/app/service_locator.h"
 #include "client/content/sprites/sprite_database_manager.h"
+#include "client/content/sprites/ui_material_database_manager.h"
 #include "client/kit/kit.h"
 #include "client/screens/buttons/button_helpers.h"
 #include "client/screens/buttons/cursor_manager.h"
 #include "client/screens/buttons/lobby_button.h"
 #include "client/screens/widgets/base_pagination_screen.h"
 #include "client/screens/widgets/card_effect_to_ui_system.h"
+#include "client/screens/widgets/sliced_filled_tween_extension.h"
 #include "tests/support/ui_test.h"
 
 namespace tandor::test {
@@ -90,6 +93,25 @@ TEST_F(Widgets, SquaresPulseInTurnAndStopWhenHidden) {
     const float alpha = second->color.a;
     driver.Wait(0.2);
     EXPECT_EQ(second->color.a, alpha);
+}
+
+TEST_F(Widgets, ABarFillsTowardsAnEndKeptBetweenEmptyAndFull) {
+    const auto bar = kit::ProgressBar(canvas, theme::Cyan, 12).Get();
+    for (const auto& [end, reached] :
+         std::initializer_list<std::pair<float, float>>{{1.5f, 1}, {-0.5f, 0}, {0.25f, 0.25f}}) {
+        SlicedFilledTweenExtension::DOFillAmount(bar, end, 0.5f);
+        driver.Wait(0.6);
+        EXPECT_FLOAT_EQ(bar->fillAmount, reached) << end;
+    }
+}
+
+TEST_F(Widgets, ASecondMaterialDatabaseRemovesItselfAndLeavesTheFirstInService) {
+    const auto first = Object::Create("Materials")->Add<UIMaterialDatabaseManager>();
+    const auto second = Object::Create("MoreMaterials")->Add<UIMaterialDatabaseManager>();
+    driver.Step();
+    EXPECT_EQ(ServiceLocator::Get<UIMaterialDatabaseManager>(), first);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(first);
 }
 
 TEST_F(Widgets, CardEffectsShowTheNumberThatTheirTypeIsAbout) {
