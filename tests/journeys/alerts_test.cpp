@@ -4,6 +4,7 @@
 #include "client/screens/alerts/generic_two_buttons_popup.h"
 #include "client/screens/loading_feedback/loading_feedback_screen.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "platform/engine/objects/scenes.h"
 #include "platform/engine/ui/widgets/image.h"
 #include "tests/support/journey.h"
 
@@ -120,6 +121,33 @@ TEST_F(Alerts, LoadingFeedbackCanBeClosedAfterAWhileAndOnlyThatCallsBack) {
     driver.TapWhenReady("LoadingFeedbackScreen/Close", 2);
     EXPECT_FALSE(TandorScreenManager::IsOpened<LoadingFeedbackScreen>());
     EXPECT_THAT(heard, ElementsAre("player"));
+}
+
+TEST_F(Alerts, LoadingFeedbackShowsTheIconOfItsKindAndClosesEvenIfItsCallbackThrows) {
+    const auto icons = [] {
+        const auto ui = Scenes::Find<LoadingFeedbackScreen>()->loadingFeedbackUI;
+        return std::pair{ui->icon->overrideSprite, std::array{ui->paymentSprite, ui->successSprite, ui->errorSprite}};
+    };
+    const std::pair<Icon, int> kinds[] = {
+        {Icon::Payment, 0}, {Icon::Success, 1}, {Icon::Error, 2}, {Icon::None, -1}, {static_cast<Icon>(7), -1}};
+    for (const auto& [kind, index] : kinds) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TandorScreenManager::Open<LoadingFeedbackScreen>(LoadingFeedbackScreenContext{"Wait", kind},
+                                                         {.replaceExisting = true});
+        driver.WaitForText("Wait");
+        const auto [shown, sprites] = icons();
+        EXPECT_EQ(shown, index < 0 ? ui::Sprite{} : sprites[static_cast<std::size_t>(index)]);
+        if (index >= 0) EXPECT_TRUE(shown);
+    }
+
+    AllowLoggedException("The callback is broken");
+    TandorScreenManager::Open<LoadingFeedbackScreen>(
+        LoadingFeedbackScreenContext{"Failing", Icon::Error,
+                                     Callback<>::Unowned([] { throw std::runtime_error("The callback is broken"); })},
+        {.replaceExisting = true});
+    driver.TapWhenReady("LoadingFeedbackScreen/Close", 12);
+    driver.WaitUntilGone("LoadingFeedbackScreen");
+    EXPECT_EQ(log.Count("The callback is broken"), 1);
 }
 
 TEST_F(Alerts, TheGenericPopupStaysUntilItIsClosed) {

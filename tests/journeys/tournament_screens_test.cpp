@@ -1,8 +1,10 @@
+#include "client/app/databases/vexel_pod_database_settings.h"
 #include "client/app/service_locator.h"
 #include "client/lobby/tournament/end_tournament_confirmation_popup.h"
 #include "client/lobby/tournament/tournament_results_screen.h"
 #include "client/race/game_manager.h"
 #include "client/screens/tandor_screen_manager.h"
+#include "platform/base/text.h"
 #include "tests/support/run_dots.h"
 #include "tests/support/signed_in_journey.h"
 
@@ -39,6 +41,17 @@ TEST_F(TournamentScreens, AWonRunAsksForItsPodOnceASecondUntilItHasIt) {
     sandbox.ClearFaults();
     driver.WaitForText("VEXEL POD");
     EXPECT_EQ(driver.TextOf("Position"), "1ST");
+    EXPECT_TRUE(driver.Shows("TOURNAMENT WON"));
+    EXPECT_FALSE(driver.Shows("RUN OVER"));
+    // The pod's rarity, in upper case, in its colour and with its icon.
+    const std::string rarity =
+        Backend()->TournamentsData.GetTournamentByArenaId(PAID_ARENA)->rewardPackage->supplyPodRarity;
+    ASSERT_NE(ToUpper(rarity), rarity);
+    const auto screen = driver.Find("TournamentResultsScreen")->Get<TournamentResultsScreen>();
+    EXPECT_EQ(screen->rewardRarityText->Text(), ToUpper(rarity));
+    EXPECT_EQ(screen->rewardRarityText->color, VexelPodDatabaseSettings::GetColorByRarity(rarity));
+    EXPECT_EQ(screen->rewardRaritySprite->sprite, VexelPodDatabaseSettings::GetPodIconWithGlowByRarity(rarity));
+    EXPECT_TRUE(screen->rewardRaritySprite->sprite);
     EXPECT_EQ(LitDots(driver, "TournamentResultsScreen/WinsAndLosses"), (RunDots{.wins = 3, .losses = 1}));
     Shot("TournamentResultsScreen");
     driver.TapWhenReady("COLLECT");
@@ -53,6 +66,17 @@ TEST_F(TournamentScreens, ALostRunHasNoReward) {
     Shot("TournamentResultsScreen.Lost");
     EXPECT_FALSE(driver.Shows("pod"));
     EXPECT_TRUE(driver.CanTap("GO BACK"));
+    EXPECT_TRUE(driver.Shows("RUN OVER"));
+    EXPECT_FALSE(driver.Shows("TOURNAMENT WON"));
+}
+
+TEST_F(TournamentScreens, ARunOfAnArenaThatTheCatalogueLacksLeadsHome) {
+    StartWithRun({RaceResult::Won, RaceResult::Lost, RaceResult::NotFinished});
+    Backend()->SetArenaID("arena_99");
+    TandorScreenManager::Open<TournamentResultsScreen>();
+    WaitForLobby();
+    driver.WaitUntilGone("TournamentResultsScreen");
+    EXPECT_EQ(log.Count("##6168## TournamentResultsScreen.ShowUI Exception"), 1);
 }
 
 TEST_F(TournamentScreens, OnlyALiveEventsRunOffersTheShareOfTheBets) {

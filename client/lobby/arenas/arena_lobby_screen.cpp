@@ -169,8 +169,9 @@ Task<> ArenaLobbyScreen::PlayButtonTriggered() {
     const bool hasBalance = co_await Backend()->UpdateTokenBalances();
     if (!IsAlive()) co_return;
 
+    // The request has told the player of its failure already.
     if (!hasBalance) {
-        OnRequestFailed();
+        UnlockButtons();
     } else if (_isTournamentKnown) {
         ContinueWithPlayTriggeredFlow();
     } else {

@@ -18,6 +18,7 @@ void HowToPlayScreenArenaData::Init(const std::string& arenaId) {
     winOneRaceValueExtraTextValue->SetText(ToText(arena->GetTournamentWinReward()));
     winAllRacesExtraTextTitle->SetText(Format("WIN {0} RACES = BONUS", arena->GetTournamentRules().w));
     winAllRacesRewardValue_Text->SetText(ToText(arena->WinAllRacesReward()));
+    winAllRacesExtraTextValue->SetText(ToText(arena->WinAllRacesReward()));
     winsAndLossesBar->Show(0, 0, arena->GetTournamentRules());
 
     const ArenaLook look = ArenaLook::Of(*arena);

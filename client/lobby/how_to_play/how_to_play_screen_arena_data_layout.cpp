@@ -24,6 +24,12 @@ void BuildLayout(HowToPlayScreenArenaData& card) {
     const auto picture = kit::Surface(card, {.radius = theme::SmallRadius, .shade = theme::Night}).Flex();
     card.backgroundImage = picture;
     card.isometricTrackImage = kit::Picture(picture).Fill(theme::SmallGap);
+    const auto prize =
+        kit::Panel(picture, theme::Glass).AsRow(theme::SmallGap).Pad({16, 8}).At(ui::Anchor::TopRight, {-16, -16});
+    prize.Named("Bonus");
+    kit::Text(prize, "BONUS", theme::Caption);
+    kit::Icon(prize, "coin", 30, theme::Amber);
+    card.winAllRacesRewardValue_Text = kit::Text(prize, theme::Subheading.In(theme::Amber));
 
     const auto heading = kit::Row(card, 12);
     card.nameTrackImage = kit::Picture(heading).Size(56);
@@ -37,7 +43,7 @@ void BuildLayout(HowToPlayScreenArenaData& card) {
     card.winOneRaceValueExtraTextValue = AddAmount(card, "EACH RACE WON").value;
     const AmountRow bonus = AddAmount(card, "");
     card.winAllRacesExtraTextTitle = bonus.title;
-    card.winAllRacesRewardValue_Text = bonus.value;
+    card.winAllRacesExtraTextValue = bonus.value;
 }
 
 }  // namespace tandor

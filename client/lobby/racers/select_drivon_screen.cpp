@@ -84,6 +84,7 @@ void SelectDrivonScreen::ShowCounts() {
 }
 
 void SelectDrivonScreen::SetFilters() {
+    filterSection->SetActive(true);
     for (const auto& filter : drivonFilters) {
         const auto passes = [&](const Racer& racer) { return Passes(racer, filter->filterType); };
         filter->SetFilter(static_cast<int>(std::ranges::count_if(_playerData->drivonDataList, passes)));

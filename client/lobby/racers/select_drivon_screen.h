@@ -20,6 +20,8 @@ public:
     /// One for each slot of a page.
     std::vector<Ref<DrivonCardUI>> drivonCardUIs;
     std::vector<Ref<DrivonFilterElementButton>> drivonFilters;
+    /// Holds the filters, and shows once they are counted.
+    Ref<Object> filterSection;
     Ref<Object> buyCapsuleNotification, withCapsuleLayout, noCapsuleLayout;
     Ref<ui::Label> capsulesCountText, drivonsCountText;
     Ref<Object> homeButton, backButton, navigationBar, navigationBarRoom;

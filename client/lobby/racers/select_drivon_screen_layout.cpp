@@ -70,7 +70,8 @@ void BuildLayout(SelectDrivonScreen& screen) {
     BuildHeader(screen, page.header);
 
     const auto top = kit::Row(page);
-    const auto filters = kit::Row(top).Named("Filters").Flex();
+    const auto filters = kit::Row(top).Named("Filters").Flex().Hidden();
+    screen.filterSection = filters.GetObject();
     for (const char* type : {Screen::ALL_FILTER, "Mutant", "Mecha", "Basic", "Tek", "Boff", "Styler"})
         screen.drivonFilters.push_back(AddFilter(filters, type));
     AddPager(top, screen);

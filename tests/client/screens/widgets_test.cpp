@@ -1,5 +1,6 @@
 #include "client/app/service_locator.h"
 #include "client/content/sprites/sprite_database_manager.h"
+#include "client/content/sprites/ui_material_database_manager.h"
 #include "client/kit/kit.h"
 #include "client/screens/buttons/button_helpers.h"
 #include "client/screens/buttons/button_with_tooltip.h"
@@ -11,6 +12,7 @@
 #include "client/screens/widgets/flexible_grid.h"
 #include "client/screens/widgets/loading_ui_element.h"
 #include "client/screens/widgets/rect_mover.h"
+#include "client/screens/widgets/sliced_filled_tween_extension.h"
 #include "tests/support/opened_links.h"
 #include "tests/support/ui_test.h"
 
@@ -319,6 +321,25 @@ TEST_F(Widgets, SquaresPulseInTurnAndStopWhenHidden) {
     const float alpha = second->color.a;
     driver.Wait(0.2);
     EXPECT_EQ(second->color.a, alpha);
+}
+
+TEST_F(Widgets, ABarFillsTowardsAnEndKeptBetweenEmptyAndFull) {
+    const auto bar = kit::ProgressBar(canvas, theme::Cyan, 12).Get();
+    for (const auto& [end, reached] :
+         std::initializer_list<std::pair<float, float>>{{1.5f, 1}, {-0.5f, 0}, {0.25f, 0.25f}}) {
+        SlicedFilledTweenExtension::DOFillAmount(bar, end, 0.5f);
+        driver.Wait(0.6);
+        EXPECT_FLOAT_EQ(bar->fillAmount, reached) << end;
+    }
+}
+
+TEST_F(Widgets, ASecondMaterialDatabaseRemovesItselfAndLeavesTheFirstInService) {
+    const auto first = Object::Create("Materials")->Add<UIMaterialDatabaseManager>();
+    const auto second = Object::Create("MoreMaterials")->Add<UIMaterialDatabaseManager>();
+    driver.Step();
+    EXPECT_EQ(ServiceLocator::Get<UIMaterialDatabaseManager>(), first);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(first);
 }
 
 TEST_F(Widgets, CardEffectsShowTheNumberThatTheirTypeIsAbout) {

@@ -66,6 +66,8 @@ TEST_F(SigningIn, ANewcomerMakesAnAccountTakesTheSecondHandleAndReachesTheLobby)
     sandbox.ClearFaults();
     WaitForLobby();
     EXPECT_FALSE(driver.Shows("An error occurred"));
+    // A newcomer is welcomed over the lobby.
+    driver.WaitForText("WELCOME TO TANDOR");
 
     const SandboxPlayer player = sandbox.Players().at(0);
     EXPECT_EQ(player.handle, second);
@@ -198,6 +200,7 @@ TEST_F(SigningIn, AFailedProposalOrAcceptanceIsAnnouncedAndStillLeadsToTheLobby)
     driver.TapWhenReady("ACCEPT");
     WaitForLobby();
     EXPECT_TRUE(driver.Shows("An error occurred: "));
+    driver.WaitForText("WELCOME TO TANDOR");
 }
 
 TEST_F(SigningIn, QuittingHalfWayThroughKeepsWhatWasStored) {

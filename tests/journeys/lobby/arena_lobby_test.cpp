@@ -5,6 +5,7 @@
 #include "client/competition/be_tournament_manager.h"
 #include "client/competition/decks_service.h"
 #include "client/lobby/arenas/arena_lobby_screen.h"
+#include "client/lobby/arenas/select_arena_screen.h"
 #include "client/lobby/matchmaking/matchmaking_overlay.h"
 #include "client/lobby/race_loading/race_loading_screen.h"
 #include "client/race/game_manager.h"
@@ -12,6 +13,7 @@
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/animation/animator.h"
+#include "tests/support/analytics_events.h"
 #include "tests/support/fake_relay.h"
 #include "tests/support/journey.h"
 #include "tests/support/matchmaking_rival.h"
@@ -72,6 +74,11 @@ protected:
         driver.WaitUntilGone("HowToPlayScreen");
     }
 
+    /// They go out in batches, once a minute.
+    void WaitForAnalytics(const std::string& id) {
+        driver.WaitUntil([&] { return !AnalyticsEvents(sandbox, id).empty(); }, id, 70);
+    }
+
     void WaitForMatchmaking() { driver.WaitUntil(TandorScreenManager::IsOpened<MatchmakingOverlay>, "matchmaking"); }
 
     SandboxPlayer player = sandbox.AddPlayer();
@@ -128,6 +135,31 @@ TEST_F(ArenaLobby, SinglePlayerLeadsIntoARace) {
     driver.WaitUntil([this] { return sandbox.Races(player.id).size() == 1; }, "the race");
     EXPECT_FALSE(driver.Find("ArenaLobbyScreen"));
     EXPECT_EQ(sandbox.Balance(player.id), startBalance);
+}
+
+TEST_F(ArenaLobby, ARaceLeftOpenAgainstTheAIIsClosedAndTheRunGoesOn) {
+    ChooseMode("SINGLE PLAYER");
+    WaitForButtons();
+    const std::string arenaId = Backend()->CurrentSelectedArena;
+    const std::string leftOpen = sandbox.AddRace(player.id, arenaId, std::nullopt);
+    // The lobby learns of the run that it now has, as it would on opening.
+    TandorScreenManager::Close<ArenaLobbyScreen>();
+    driver.WaitUntilGone("ArenaLobbyScreen");
+    TandorScreenManager::Open<ArenaLobbyScreen>();
+    WaitForButtons();
+    sandbox.ForgetRequests();
+
+    driver.Tap(PLAY);
+    driver.WaitForText("You have an ongoing race. We are finalizing it...");
+    driver.WaitUntil([&] { return sandbox.Races(player.id).size() == 2; }, "the next race");
+    EXPECT_FALSE(driver.Find("ArenaLobbyScreen"));
+    const SandboxRace closed = sandbox.Races(player.id).front();
+    EXPECT_EQ(closed.id, leftOpen);
+    EXPECT_EQ(closed.status, "finished");
+    // The run is read again before the second check, which finds nothing open and goes on.
+    EXPECT_EQ(sandbox.CountRequests("quitRaceEndpoint"), 1);
+    EXPECT_EQ(sandbox.CountRequests("getActiveTournamentEndPoint"), 1);
+    EXPECT_EQ(sandbox.CountRequests("getActiveRaceEndPoint"), 2);
 }
 
 TEST_F(ArenaLobby, TheArenasOpenedAgainFromTheDecksStillLeadHome) {
@@ -191,6 +223,9 @@ TEST_F(ArenaLobby, ShowsTheArenaThatWasSelectedMeanwhileAndEntersAFreeOneUnasked
     WaitForMatchmaking();
     EXPECT_EQ(sandbox.Tournaments(player.id).at(0).arenaId, FREE_ARENA);
     EXPECT_EQ(sandbox.Balance(player.id), startBalance);
+    // A free entry is no purchase.
+    WaitForAnalytics("arena_02:matchmaking:started");
+    EXPECT_THAT(AnalyticsIds(sandbox, "arena_02:purchase:"), testing::IsEmpty());
 }
 
 TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
@@ -233,6 +268,10 @@ TEST_F(ArenaLobby, CancellingTheFeeCostsNothingAndApprovingDebitsOnce) {
     EXPECT_THAT(driver.TextOf(PLAY), testing::Not(HasSubstr("50")));
     EXPECT_EQ(sandbox.Balance(player.id), startBalance - 50);
     EXPECT_EQ(sandbox.Tournaments(player.id).size(), 1u);
+    // Each offer of the fee starts a purchase; only the approved one goes on.
+    WaitForAnalytics("arena_03:purchase:done");
+    EXPECT_THAT(AnalyticsIds(sandbox, "arena_03:purchase:"),
+                testing::ElementsAre("started", "started", "confirmed", "done"));
 }
 
 TEST_F(ArenaLobby, TooFewTokensAskForNoFee) {
@@ -315,12 +354,35 @@ TEST_F(ArenaLobby, TheButtonsComeBackAfterARaceThatIsStillRunning) {
     EXPECT_TRUE(driver.CanTap("QUIT TOURNAMENT"));
 }
 
+// Hiding the lobby ends its wait, so that the wait cannot turn the buttons on while the lobby opens again.
+TEST_F(ArenaLobby, TheWaitForARaceThatIsStillRunningEndsWhenTheLobbyHides) {
+    sandbox.AddRace(player.id, PAID_ARENA, std::nullopt);
+    ChooseMode("MULTIPLAYER");
+    driver.TapWhenReady(PLAY);
+    driver.WaitForText("your opponent is still in the race");
+    driver.TapWhenReady("ErrorPopup/Close");
+
+    TandorScreenManager::Open<SelectArenaScreen>({.hidePreviousScreens = true});
+    driver.WaitUntilGone("ArenaLobbyScreen");
+    sandbox.Fail("getActiveTournamentEndPoint", Fault::Hold());
+    driver.TapWhenReady("SelectArenaScreen/Back");
+    driver.WaitUntil([this] { return driver.Find("ArenaLobbyScreen") != nullptr; }, "the lobby");
+    driver.Wait(12);
+    EXPECT_FALSE(driver.CanTap(PLAY)) << "The run is not known yet.";
+
+    sandbox.ClearFaults();
+    WaitForButtons();
+    EXPECT_TRUE(driver.CanTap("QUIT TOURNAMENT"));
+}
+
 TEST_F(ArenaLobby, TheButtonsComeBackAfterAFailedBalanceOrPayment) {
     Enter(PAID_ARENA);
     sandbox.Fail("getAccountInfoEndPoint", Fault::Status(500));
     driver.Tap(PLAY);
-    driver.WaitForText(AlertConstants::DefaultErrorMessage);
+    // The request tells of its failure, and the lobby adds nothing of its own.
+    driver.WaitForText("Please restart application.");
     WaitForButtons();
+    EXPECT_FALSE(driver.Find(AlertConstants::DefaultErrorMessage));
     EXPECT_FALSE(driver.Find("QUIT TOURNAMENT"));
 
     sandbox.ClearFaults();
@@ -332,6 +394,8 @@ TEST_F(ArenaLobby, TheButtonsComeBackAfterAFailedBalanceOrPayment) {
     driver.WaitForText("Scripted refusal", 3);
     WaitForButtons();
     EXPECT_EQ(sandbox.Balance(player.id), startBalance);
+    WaitForAnalytics("arena_03:purchase:failed");
+    EXPECT_THAT(AnalyticsIds(sandbox, "arena_03:purchase:"), testing::ElementsAre("started", "confirmed", "failed"));
 }
 
 TEST_F(ArenaLobby, AMultiplayerRaceGoesFromTheFeeThroughTheMatchAndTheRoomToTheRaceLoader) {

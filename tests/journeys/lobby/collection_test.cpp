@@ -2,6 +2,7 @@
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/content/avatars/custom_drivon_data_container.h"
 #include "client/content/racers/drivon_data.h"
+#include "client/lobby/masks/mask_selection_mask_button.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"
 #include "client/lobby/race_loading/race_loading_avatar_data.h"
 #include "client/lobby/racers/player_data_provider.h"
@@ -104,6 +105,23 @@ TEST_F(Collection, ChoosingAMaskUnselectsTheOneWornBefore) {
     const std::string slots = driver.TextOf("Slots");
     EXPECT_THAT(slots, HasSubstr("Night Oni WEARING"));
     EXPECT_EQ(slots.find("WEARING"), slots.rfind("WEARING")) << slots;
+
+    // Pressing one tile and then another leaves only the second one offering itself.
+    std::vector<Ref<MaskSelectionMaskButton>> others;
+    for (const auto& tile : driver.Find("SelectAvatarMaskScreen")->Get<SelectAvatarMaskScreen>()->masksUI)
+        if (!tile->IsEmpty() && tile->MaskName() != "Night Oni") others.push_back(tile);
+    ASSERT_EQ(others.size(), 2u);
+    const auto highlighted = [](const Ref<MaskSelectionMaskButton>& tile) {
+        return std::ranges::all_of(tile->parts, [](const auto& part) {
+            return part.looks != std::vector{MaskSelectionMaskButton::Look::Highlighted} || part.object->IsActiveSelf();
+        });
+    };
+    driver.Tap("Slots/" + others[0]->MaskName());
+    EXPECT_TRUE(highlighted(others[0]));
+    driver.Tap("Slots/" + others[1]->MaskName());
+    EXPECT_FALSE(highlighted(others[0]));
+    EXPECT_TRUE(highlighted(others[1]));
+    EXPECT_EQ(ChosenMask(), "Night Oni");
 }
 
 TEST_F(Collection, APictureThatArrivesLateDoesNotChooseAMask) {
@@ -203,6 +221,36 @@ TEST_F(Collection, RacersArePagedFilteredAndLedByTheChosenOne) {
     driver.Tap("CREATE");
     driver.WaitUntil([] { return Scenes::IsLoaded("DrivonsTestScene"); }, "the racer test scene");
     EXPECT_TRUE(Scenes::IsLoaded("Menu"));
+}
+
+TEST_F(Collection, TheChosenRacerLeadsAndTheDefaultOneEndsTheList) {
+    SignInOwning("racers", 3);
+    const auto player = PlayerDataProvider::Get();
+    const std::vector<std::shared_ptr<BotWrapper>> owned = player->drivonDataList;
+    ASSERT_EQ(owned.size(), 4u);
+    ASSERT_TRUE(owned[3]->IsDefaultBot());
+    const auto &a = owned[0], &b = owned[1], &c = owned[2], &pim = owned[3];
+    const std::string A = a->botData->name, B = b->botData->name, C = c->botData->name;
+
+    const struct {
+        std::vector<std::shared_ptr<BotWrapper>> list;
+        std::shared_ptr<BotWrapper> chosen;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {{a, b, pim}, b, {B, A, "P.I.M"}},
+        // As when a racer is added after the default one: the others keep their order.
+        {{pim, a, b}, b, {B, A, "P.I.M"}},
+        {{pim, a, b, c}, a, {A, B, C, "P.I.M"}},
+        {{a, b, pim}, pim, {"P.I.M", B, A}},
+    };
+    for (const auto& [list, chosen, shown] : cases) {
+        player->drivonDataList = list;
+        player->SelectDrivon(chosen);
+        Open("RacerButton", "SelectDrivonScreen");
+        EXPECT_EQ(ShownRacers(), shown) << chosen->botData->name;
+        driver.Tap("Home");
+        driver.WaitUntilGone("SelectDrivonScreen");
+    }
 }
 
 TEST_F(Collection, APlayerWhoOwnsNothingHasTheDefaultsAndIsOfferedACapsule) {

@@ -1,21 +1,28 @@
 #include "client/accounts_view/shop/shop_screen.h"
+#include "client/app/account/custodial_wallet.h"
+#include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
+#include "client/app/settings/application_settings.h"
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/backend/be_services_manager.h"
 #include "client/kit/theme.h"
 #include "client/lobby/how_to_play/ftue_screen.h"
+#include "client/lobby/how_to_play/how_to_play_screen.h"
 #include "client/lobby/how_to_play/how_to_play_slides.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"
 #include "client/lobby/navigation/menu_top_bar.h"
 #include "client/lobby/navigation/mute_sounds_behaviour.h"
 #include "client/lobby/navigation/nav_menu.h"
+#include "client/lobby/promos/promo_popups.h"
 #include "client/race/matchmaking/matchmaking_service.h"
 #include "client/race/relay/photon_regions_handler.h"
+#include "client/screens/options/options_screen.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/objects/scenes.h"
 #include "platform/engine/video/video_player.h"
 #include "platform/engine/window/window.h"
+#include "tests/support/hosting_page.h"
 #include "tests/support/journey.h"
 
 namespace tandor::test {
@@ -99,6 +106,40 @@ TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     driver.TapWhenReady("GameModes/BACK");
     driver.WaitUntil([this] { return driver.CanTap("PLAY NOW"); }, "the lobby's buttons");
     EXPECT_FALSE(driver.Find("GameModes"));
+}
+
+TEST_F(Lobby, TheDailyRewardIsOfferedOnceWhileTheLobbyLives) {
+    const SandboxPlayer player = SignIn();
+    driver.WaitUntil([this] { return driver.CanTap("PLAY NOW"); }, "the lobby's buttons");
+    EXPECT_FALSE(TandorScreenManager::IsOpened<ClaimYourGlimsPopup>()) << "There is nothing to claim yet.";
+
+    // The page that hosts the browser build takes the same player over, with a reward to claim.
+    const auto backend = ServiceLocator::Get<BEServicesManager>();
+    const auto arenas = backend->ArenasAvailabilities;
+    HostingPage::Host(*backend)->account = R"({"user":{"playerId":")" + player.id + R"(","entityId":")" +
+                                           player.entityId + R"(","walletAddress":")" + player.walletAddress +
+                                           R"(","rewardAmount":"12"}})";
+    backend->UpdateTandorObjectWebGL();
+    CustodialWalletServicesManager::CustodialWallet()->SetTndToken(player.cookie);
+    backend->ArenasAvailabilities = arenas;
+
+    // The arena lobby leads back by opening the lobby again.
+    const auto comeBack = [this] {
+        driver.TapWhenReady("PLAY NOW");
+        driver.TapWhenReady("SINGLE PLAYER");
+        driver.TapWhenReady("ArenaLobbyScreen/Back");
+        driver.WaitUntil([this] { return driver.CanTap("PLAY NOW") || driver.Find("ClaimYourGlimsPopup"); },
+                         "the lobby");
+    };
+    comeBack();
+    driver.WaitForText("You can claim 12 GLIM$ today.");
+    Shot("ClaimYourGlimsPopup");
+    driver.Tap("GOT IT");
+    driver.WaitUntilGone("ClaimYourGlimsPopup");
+
+    comeBack();
+    driver.Wait(1);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<ClaimYourGlimsPopup>()) << "The same lobby offers it only once.";
 }
 
 TEST_F(Lobby, TheTopBarsButtonsGoOffAndOnTogetherAndItShowsHowNearTheRelayIs) {
@@ -258,6 +299,44 @@ TEST_F(Lobby, TheSideMenuCopiesTheAddressOpensPagesAndLogsOut) {
     driver.WaitUntilGone("ChooseGameScreen");
 }
 
+TEST_F(Lobby, EachEntryOfTheSideMenuLeadsWhereItSays) {
+    SignIn();
+    driver.WaitForText("0/10");
+    const auto& environment = *ServiceLocator::Get<EnvironmentSettingsProvider>();
+    const FixedLinks& links = ApplicationSettings::Get().links;
+    const std::pair<std::string, std::string> pages[] = {
+        {"Spectate", environment.GetLiveUrl()},
+        {"Invite a friend", environment.GetInviteUrl()},
+        {"Racer lab", environment.GetOrvaneUrl()},
+        {"Mask marketplace", environment.GetBuyMaskUrl()},
+        {"Community", links.community},
+        {"News", links.socialMedia},
+        {"Player guide", links.playerGuide},
+        {"Send feedback", links.feedbackForm},
+        {"Terms of use", environment.GetTermsOfServiceUrl()},
+        {"Privacy policy", environment.GetPolicyOfUseUrl()},
+    };
+    driver.TapWhenReady("OpenMenu");
+    for (const auto& [entry, url] : pages) {
+        openedLinks.clear();
+        driver.TapWhenReady("NavMenu/" + entry);
+        EXPECT_THAT(openedLinks, testing::ElementsAre(url)) << entry;
+    }
+    EXPECT_TRUE(TandorScreenManager::IsOpened<NavMenu>()) << "A page opens outside, and the menu stays.";
+
+    // The menu's screens take its place.
+    driver.Tap("NavMenu/SETTINGS");
+    driver.WaitUntil(TandorScreenManager::IsOpened<OptionsScreen>, "the settings");
+    EXPECT_FALSE(TandorScreenManager::IsOpened<NavMenu>());
+    TandorScreenManager::Close<OptionsScreen>();
+    driver.WaitUntilGone("OptionsScreen");
+    OpenFromMenu("SHOP");
+    driver.WaitUntil([] { return Scenes::Find<ShopScreen>() != nullptr; }, "the shop");
+    EXPECT_FALSE(TandorScreenManager::IsOpened<NavMenu>());
+    EXPECT_TRUE(Scenes::Find<ShopScreen>()->shopTab->GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(Scenes::Find<ShopScreen>()->vexelPodsTab->GetObject().IsActiveInHierarchy());
+}
+
 TEST_F(Lobby, TheNavigationBarOpensTheSideMenuWhereNoTopBarDoes) {
     sandbox.Fail("getReceipts", Fault::Reply(200, R"({"errorCode":0,"data":[]})").Always());
     SignIn();
@@ -326,6 +405,17 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
         EXPECT_THAT(shown, HasSubstr(text));
         EXPECT_THAT(shown, testing::Not(testing::AnyOf(HasSubstr("{"), HasSubstr("<"), HasSubstr("CHANGE LANES"))));
         if (tab == "ARENAS") EXPECT_THAT(shown, testing::AllOf(HasSubstr("ENTRY FEE 0"), HasSubstr("ENTRY FEE 70")));
+    }
+
+    // A card shows its bonus on the picture, and again beside the wins that earn it.
+    const auto cards = driver.Find("HowToPlayScreen")->Get<HowToPlayScreen>()->howToPlayAreaCards;
+    ASSERT_GE(cards.size(), 2u);
+    const std::pair<std::string, std::string> bonuses[] = {{"Neon Circuit", "0"}, {"Temple Summit", "200"}};
+    for (size_t i = 0; i < std::size(bonuses); ++i) {
+        const auto& card = *cards[i];
+        EXPECT_EQ(card.arenaName_Text->Text(), bonuses[i].first);
+        EXPECT_EQ(card.winAllRacesRewardValue_Text->Text(), bonuses[i].second);
+        EXPECT_EQ(card.winAllRacesExtraTextValue->Text(), bonuses[i].second);
     }
 }
 

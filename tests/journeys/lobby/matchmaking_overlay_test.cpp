@@ -14,6 +14,7 @@
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/objects/scenes.h"
+#include "tests/support/analytics_events.h"
 #include "tests/support/fake_relay.h"
 #include "tests/support/journey.h"
 #include "tests/support/matchmaking_rival.h"
@@ -21,6 +22,7 @@
 namespace tandor::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* CANCEL = "MatchmakingOverlay/CANCEL";
@@ -73,6 +75,30 @@ protected:
         rivals.back().Queue();
         driver.WaitUntil([this] { return relay->room->joins.size() > joins; }, "the room");
         ++joins;
+    }
+
+    /// What follows "<arena>:" and the prefix in the ids of the analytics events sent so far.
+    std::vector<std::string> Analytics(const std::string& prefix) {
+        return AnalyticsIds(sandbox, std::string(MatchmakingRival::ARENA) + ":" + prefix);
+    }
+
+    /// Whether each finished search paired the player, in order.
+    std::vector<bool> Pairings() {
+        std::vector<bool> pairings;
+        for (const Json& event : AnalyticsEvents(sandbox, std::string(MatchmakingRival::ARENA) + ":matchmaking:done"))
+            pairings.push_back(event["pairing_succeeded"].As<bool>());
+        return pairings;
+    }
+
+    /// They go out in batches, once a minute.
+    void WaitForAnalytics(const std::string& suffix) {
+        driver.WaitUntil(
+            [&] {
+                for (const std::string& text : sandbox.AnalyticsEvents())
+                    if (Json::Parse(text)["event_id"].As<std::string>().ends_with(suffix)) return true;
+                return false;
+            },
+            suffix, 70);
     }
 
     bool IsShown(const std::string& panel) const {
@@ -342,6 +368,26 @@ TEST_F(MatchmakingScreen, AMemberWhoNeverArrivesRestartsTheSearch) {
     driver.WaitUntil([this] { return Tickets() == 2; }, "a new ticket");
     EXPECT_EQ(closed, 0);
     EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
+    WaitForAnalytics("players-not-in-room-timeout");
+    EXPECT_THAT(Analytics("photon-connection:"), ElementsAre("players-not-in-room-timeout"));
+    EXPECT_THAT(Pairings(), ElementsAre(true, false));
+}
+
+// A race scene that cannot be loaded loses the match: the overlay leaves the room and searches again.
+TEST_F(MatchmakingScreen, ARaceThatFailsToLoadRestartsTheSearch) {
+    sandbox.Fail("/content/", Fault::Status(500).Always());
+    relay->room->players = 2;
+    Open();
+    Match();
+    driver.WaitForText(OPPONENT_LEFT);
+    EXPECT_GT(log.Count("The bundle 'city' could not be downloaded"), 0);
+    EXPECT_EQ(relay->connection->disconnects, 1);
+    driver.WaitUntil([this] { return Tickets() == 2; }, "a new ticket");
+    EXPECT_TRUE(driver.Shows("searching..."));
+    EXPECT_EQ(closed, 0);
+    WaitForAnalytics("all-players-in-room");
+    EXPECT_THAT(Analytics("photon-connection:"), ElementsAre("all-players-in-room"));
+    EXPECT_THAT(Pairings(), ElementsAre(true, false));
 }
 
 TEST_F(MatchmakingScreen, AMemberWhoArrivesInTimeStartsTheLoadOnce) {

@@ -431,6 +431,11 @@ TEST_F(Hud, ControlsTakeTapsWithoutSteering) {
     driver.PressKey(Key::Escape);
     EXPECT_FALSE(driver.Find("OptionsScreen"));
     EXPECT_EQ(LaneOf(PLAYER), lane);
+    // Its own BACK closes the race's copy too, which no screen manager opened.
+    driver.Tap("Options");
+    FastForward(0.5);
+    driver.Tap("OptionsScreen/BACK");
+    EXPECT_FALSE(driver.Find("OptionsScreen"));
 }
 
 TEST_F(Hud, ALostConnectionIsShownUntilTheGameStartsAgain) {

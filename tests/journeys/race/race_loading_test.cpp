@@ -7,6 +7,7 @@
 #include "client/lobby/sprites/text_widgets.h"
 #include "client/race/game_manager.h"
 #include "client/race/loading/load_race_helper.h"
+#include "client/race/relay/photon_reconnection_service.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "client/screens/widgets/remote_raw_image.h"
@@ -37,14 +38,22 @@ protected:
 TEST_F(RaceLoading, TheVersusScreenStandsUntilTheSceneIsUp) {
     sandbox.Fail("/content/", Fault::Hold().Always());
     Load();
+    driver.WaitUntil(TandorScreenManager::IsOpened<RaceLoadingScreen>, "the versus screen");
+    const double opened = clock.Seconds();
     const auto mask = [] { return Scenes::Find<RaceLoadingUserAvatarData>(); };
     driver.WaitUntil([&] { return mask() && mask()->avatarImage->sprite; }, "the player's mask");
-    driver.Wait(2.5);
+    // Without a live event the bar fills in five seconds, and stays full while the scene is still coming.
+    const auto bar = Scenes::Find<RaceLoadingScreen>()->loadingBar;
+    driver.Wait(2.5 - (clock.Seconds() - opened));
+    EXPECT_THAT(bar->fillAmount, testing::AllOf(testing::Gt(0.4f), testing::Lt(0.9f)));
     EXPECT_TRUE(driver.Shows("TestRacer") && driver.Shows("C-Bot"));
     const auto versus = driver.Find("RaceLoadingScreen/Versus")->Get<TextWithShadow>();
     EXPECT_EQ(versus->text1->Text(), "VS");
     EXPECT_EQ(versus->text2->Text(), "VS");
     Shot("RaceLoadingScreen");
+
+    driver.Wait(3);
+    EXPECT_EQ(bar->fillAmount, 1);
 
     sandbox.ClearFaults();
     driver.WaitUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
@@ -58,6 +67,23 @@ TEST_F(RaceLoading, TheVersusScreenStandsUntilTheSceneIsUp) {
                                      "download-drivons-end:all-downloaded", "loading-addressables-scene",
                                      "loading-addressables-scene:success", "race-scene:activating",
                                      "race-scene:activation-complete", "load-completed"));
+}
+
+TEST_F(RaceLoading, ARelayConnectionLostForGoodClosesTheVersusScreen) {
+    sandbox.Fail("/content/", Fault::Hold().Always());
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
+    Loader()->LoadRaceScene(true, 2, {listener, [this] { ++failures; }});
+    driver.WaitUntil(TandorScreenManager::IsOpened<RaceLoadingScreen>, "the versus screen");
+
+    ServiceLocator::Get<PhotonReconnectionService>()->OnDisconnected(relay::DisconnectCause::InvalidAuthentication);
+    driver.Step(2);
+    EXPECT_FALSE(TandorScreenManager::IsOpened<RaceLoadingScreen>());
+    EXPECT_TRUE(Loader()->CancelLoadRace());
+    sandbox.ClearFaults();
+    driver.WaitUntil([&] { return !AnalyticsEvents(sandbox, "arena_01:race-load:vs-screen:connection-lost").empty(); },
+                     "the report", 70);
+    EXPECT_THAT(AnalyticsIds(sandbox, "arena_01:race-load:vs-screen:"),
+                testing::ElementsAre("show:multiplayer", "connection-lost"));
 }
 
 TEST_F(RaceLoading, TheOtherPlayersOwnedRacersAreFetchedOneAfterTheOtherBeforeTheScene) {
@@ -269,6 +295,60 @@ TEST_F(RaceLoading, ALiveEventShowsTheRivalTheCountdownAndTheBets) {
     Loader()->CancelLoadRace();
     FastForward(126);
     EXPECT_FALSE(driver.Find("Bets"));
+}
+
+TEST_F(RaceLoading, TheBetsTryTheRoundTenTimesAndShowWhatEachSummarySays) {
+    ServiceLocator::Get<GameManager>()->SetMultiplayer(true);
+    Backend()->LiveEventData =
+        std::make_shared<LiveEventData>(LiveEventData{.id = "event", .preraceEndAt = TimeService::NowLong() + 900});
+    sandbox.Fail("/content/", Fault::Hold().Always());
+    sandbox.Fail("getBettingRound", Fault::ErrorCode(7).Always());
+    Loader()->LoadRaceScene(true, 2);
+    driver.WaitUntil([&] { return driver.Find("Bets") != nullptr; }, "the bets");
+    const Ref<RaceLoadingScreenLiveEventLayout> bets = driver.Find("Bets")->Get<RaceLoadingScreenLiveEventLayout>();
+    const auto shown = [&] {
+        return bets->poolText->Text() + " " + bets->priceText->Text() + " " + bets->oddsText->Text();
+    };
+    driver.Wait(20);
+    EXPECT_EQ(sandbox.CountRequests("getBettingRound"), RaceLoadingScreenLiveEventLayout::RetryCount);
+    EXPECT_EQ(sandbox.CountRequests("getBettingSummary"), 0);
+    EXPECT_EQ(shown(), "- - -");
+
+    const auto serve = [&](const std::string& stakes) {
+        sandbox.ClearFaults();
+        sandbox.Fail("/content/", Fault::Hold().Always());
+        sandbox.Fail("getBettingRound", Fault::Reply(200, R"({"errorCode":0,"data":{"id":"round","configs":{)"
+                                                          R"("bettingRewardRules":{"raceWinner":0.5}}}})")
+                                            .Always());
+        sandbox.Fail("getBettingSummary", Fault::Reply(200, R"({"errorCode":0,"data":{)" + stakes + "}}").Always());
+    };
+    struct Case {
+        std::string stakes, shown;
+        bool refreshes = true;
+    };
+    const std::string own = R"(")" + player.id + R"(":)";
+    const Case cases[] = {
+        {own + R"({"amount":30},"rival":{"amount":10})", "10 5.00 75.00%"},
+        {own + R"({"amount":30},"rival":{"amount":0})", "0 0.00 100.00%"},
+        {own + R"({"amount":0},"rival":{"amount":10})", "10 5.00 0.00%"},
+        // With nothing at stake there are no odds.
+        {own + R"({"amount":0},"rival":{"amount":0})", "- - -"},
+        {"", "- - -"},
+        // A summary that cannot be read is not asked for again.
+        {own + R"({"amount":"lots"})", "- - -", false},
+    };
+    for (const Case& c : cases) {
+        serve(c.stakes);
+        sandbox.ForgetRequests();
+        bets->ShowLayout(Backend()->LiveEventData);
+        driver.WaitUntil([&] { return sandbox.CountRequests("getBettingSummary") > 0; }, "the summary");
+        sandbox.ForgetRequests();
+        driver.Wait(4);
+        EXPECT_EQ(shown(), c.shown) << c.stakes;
+        EXPECT_EQ(sandbox.CountRequests("getBettingSummary"), c.refreshes ? 1 : 0) << c.stakes;
+    }
+    Loader()->CancelLoadRace();
+    sandbox.ClearFaults();
 }
 
 }  // namespace
