@@ -35,7 +35,7 @@ protected:
     const int flame = AddCard({}, EBehaviourType::Deploy,
                               {.IntId = CardIDsStatic::INTERCEPTION_FLAME_TRAP_ID, .LifetimeDuration = 600});
 
-    QTransform& PlaceOf(const Projectile& projectile) { return frame->Get<QTransform>(projectile.EntityRef); }
+    QTransform& PlaceOf(const Projectile& projectile) { return projectile.GetTransform(*frame); }
 
     void LayObstacle(Fixed position, int lane) {
         Obstacle& obstacle = frame->Add<Obstacle>(frame->Create());
