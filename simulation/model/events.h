@@ -373,4 +373,9 @@ constexpr int EVENT_TYPE_COUNT = 49;
 /// Throws `std::out_of_range` for a number that no event has.
 const std::type_info& GetEventType(int eventID);
 
+/// No event type derives from another.
+constexpr int GetParentEventID(int) {
+    return -1;
+}
+
 }  // namespace tandor::sim

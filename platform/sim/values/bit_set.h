@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <stdexcept>
 
 #include "platform/sim/values/record.h"
@@ -21,6 +23,14 @@ struct BitSet {
     }
     void Clear(int bit) { Set(bit, false); }
     void ClearAll() { bits = {}; }
+
+    /// Throws `std::invalid_argument` unless there are exactly as many words as the set has.
+    static BitSet FromArray(std::span<const std::uint64_t> words) {
+        if (words.size() != WORDS) throw std::invalid_argument("words");
+        BitSet set;
+        std::copy(words.begin(), words.end(), set.bits.begin());
+        return set;
+    }
 
     SIM_RECORD(WORDS * 8, 61, bits)
 

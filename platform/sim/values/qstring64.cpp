@@ -1,5 +1,6 @@
 #include "platform/sim/values/qstring64.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/base/log.h"
@@ -21,6 +22,13 @@ bool IsSurrogate(char32_t unit, char32_t surrogates) {
 
 QString64::QString64(std::string_view text) {
     if (!Fill(text)) throw std::invalid_argument("String is too long (Parameter 'str')");
+}
+
+int QString64::CompareOrdinal(const std::uint8_t* bytes, int byteCount) const {
+    std::u16string other(static_cast<std::size_t>(std::max(byteCount, 0) / 2), u'\0');
+    for (std::size_t i = 0; i < other.size(); ++i)
+        other[i] = static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8);
+    return Units().compare(other);
 }
 
 QString64 QString64::Cut(std::string_view text) {
@@ -68,6 +76,10 @@ std::uint32_t QString64::Hash() const {
     std::uint32_t content = 0;
     for (const char16_t unit : Units()) content = (content * 31 + (unit & 0xFF)) * 31 + (unit >> 8);
     return (SEED * 31 + _byteCount) * 31 + content;
+}
+
+std::vector<QString64> QString64Extension::ToQString64(std::span<const std::string> texts) {
+    return {texts.begin(), texts.end()};
 }
 
 }  // namespace tandor::sim

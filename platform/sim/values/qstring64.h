@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tandor::sim {
 
@@ -30,6 +32,8 @@ public:
 
     /// Negative, zero or positive as this text sorts before, with or after the other.
     int CompareOrdinal(const QString64& other) const { return Units().compare(other.Units()); }
+    /// The same against raw UTF-16 code units, low byte first; an odd last byte is not part of a unit.
+    int CompareOrdinal(const std::uint8_t* bytes, int byteCount) const;
     friend bool operator==(const QString64& a, const QString64& b) { return a.Units() == b.Units(); }
 
     std::uint32_t Hash() const;
@@ -53,5 +57,12 @@ private:
 };
 
 static_assert(sizeof(QString64) == QString64::SIZE);
+
+namespace QString64Extension {
+
+/// Each text in its place. Throws `std::invalid_argument` for a text that does not fit.
+std::vector<QString64> ToQString64(std::span<const std::string> texts);
+
+}  // namespace QString64Extension
 
 }  // namespace tandor::sim

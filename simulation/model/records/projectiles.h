@@ -6,6 +6,8 @@
 
 namespace tandor::sim {
 
+struct QTransform;
+
 /// A projectile that flies straight, and the core of the other two kinds. Its entity also has a `QTransform`.
 struct Projectile {
     static constexpr ComponentId COMPONENT{.index = 17};
@@ -26,6 +28,9 @@ struct Projectile {
     Fixed MaxSpeed;
     sim::CardInfo CardInfo;
     SimpleAttribute StartingLane;
+
+    QTransform& GetTransform(SimFrame& frame) const;
+    QTransform GetSafeTransform(const SimFrame& frame) const;
 
     SIM_RECORD(104, 431, Direction, DestroyEventFrame, EndFrame, StartFrame, OwnerPlayerId, TargetHit, TriggerExplosion,
                EntityRef, MaxSpeed, CardInfo, StartingLane)

@@ -32,6 +32,9 @@ struct RuntimePlayer {
 
     Bytes ToByteArray() const { return Encode(*this); }
 
+    /// A player adds nothing to the configuration's log text.
+    std::string Dump() const { return {}; }
+
     /// Throws `CorruptData`.
     static RuntimePlayer FromByteArray(ByteSpan bytes) { return Decode<RuntimePlayer>(bytes); }
 

@@ -33,6 +33,13 @@ void StealCardSystem::OnCardBehaviorDestroyed(SimFrame& frame, PlayerID, CardInf
     }
 }
 
+PlayerID StealCardSystem::GetEnemyPlayerId(const SimFrame& frame, PlayerSlot player) {
+    for (const PlayerID& other : frame.All<PlayerID>()) {
+        if (other.PlayerRef != player) return other;
+    }
+    return {};
+}
+
 void StealCard(SimFrame& frame, const GameplayEffect& effect) {
     std::optional<CardInfo> card = TakeRandomCard(frame, GetDeck(frame, effect.Target));
     if (!card) return;

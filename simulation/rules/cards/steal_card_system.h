@@ -9,6 +9,9 @@ class StealCardSystem final : public EntitySystem<StealingSystemData>, public IS
 public:
     void UpdateEntity(SimFrame& frame, EntityHandle entity, StealingSystemData& steal) override;
     void OnCardBehaviorDestroyed(SimFrame& frame, PlayerID playerId, CardInfo cardInfo, bool timedOut) override;
+
+    /// The first other player in the race, or none.
+    static PlayerID GetEnemyPlayerId(const SimFrame& frame, PlayerSlot player);
 };
 
 /// Moves a random card from the target's draw pile to the front of the owner's, for as long as the effect lasts.

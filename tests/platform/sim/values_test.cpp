@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/sim/sim_bit_stream.h"
+#include "platform/sim/values/bit_set.h"
 #include "platform/sim/values/frame_rng.h"
 #include "platform/sim/values/handles.h"
 #include "platform/sim/values/qstring64.h"
@@ -86,6 +87,33 @@ TEST(QString64, HoldsThirtyOneCodeUnits) {
     const tandor::test::LogCapture log;
     EXPECT_EQ(QString64::Cut(std::string(30, 'x') + "😀").Length(), 30);
     EXPECT_EQ(log.Count("was cut"), 1);
+}
+
+TEST(QString64, ComparesWithRawUnitsAndConvertsAListInOrder) {
+    const std::uint8_t ab[] = {'a', 0, 'b', 0};
+    const std::uint8_t aPlusAHighUnit[] = {'a', 0, 0, 1};
+    EXPECT_EQ(QString64("ab").CompareOrdinal(ab, 4), 0);
+    EXPECT_GT(QString64("ab").CompareOrdinal(ab, 2), 0);
+    EXPECT_GT(QString64("ab").CompareOrdinal(ab, 3), 0);
+    EXPECT_LT(QString64("a").CompareOrdinal(ab, 4), 0);
+    EXPECT_LT(QString64("ab").CompareOrdinal(aPlusAHighUnit, 4), 0);
+    EXPECT_EQ(QString64("").CompareOrdinal(ab, 0), 0);
+
+    const std::vector<std::string> texts{"b", "", "é"};
+    EXPECT_EQ(QString64Extension::ToQString64(texts), (std::vector<QString64>{"b", "", "é"}));
+    const std::vector<std::string> tooLong{"a", std::string(32, 'x')};
+    EXPECT_THROW(QString64Extension::ToQString64(tooLong), std::invalid_argument);
+}
+
+TEST(BitSet, IsMadeFromExactlyItsWords) {
+    const std::uint64_t word[] = {0b100101};
+    const BitSet6 set = BitSet6::FromArray(word);
+    std::vector<bool> bits;
+    for (int bit = 0; bit < BitSet6::Length; ++bit) bits.push_back(set.IsSet(bit));
+    EXPECT_EQ(bits, (std::vector<bool>{true, false, true, false, false, true}));
+    const std::uint64_t twoWords[] = {1, 2};
+    EXPECT_THROW(BitSet6::FromArray(twoWords), std::invalid_argument);
+    EXPECT_THROW(BitSet6::FromArray({}), std::invalid_argument);
 }
 
 TEST(QString64, EachMalformedSequenceBecomesOneReplacementPerByteAsElsewhereInThePlatform) {

@@ -170,5 +170,47 @@ TEST(Databases, LookupsSkipOrFallBackForWhatIsUnknown) {
     EXPECT_THROW(none.GetRandomDeckInfo(FrameRng(rng)), SimError);
 }
 
+TEST(Databases, TheFirstEffectOfAKindIsFoundCardByCardAndTheAccelerationIsSetInPlace) {
+    using enum EEffectTypeBehavior;
+    const CardDatabase cards{
+        .CardDatas = {
+            {.Id = "a", .CardEffects = {{.EffectType = Damage, .Value = 1}}},
+            {.Id = "b", .CardEffects = {{.EffectType = Shield, .Value = 2}, {.EffectType = Shield, .Value = 3}}},
+            {.Id = "c", .CardEffects = {{.EffectType = Shield, .Value = 4}}}}};
+    ASSERT_NE(cards.GetFirstCardWithEffect(Shield), nullptr);
+    EXPECT_EQ(cards.GetFirstCardWithEffect(Shield)->Value, 2);
+    EXPECT_EQ(cards.GetFirstCardWithEffect(Burn), nullptr);
+
+    InitialEffectsDatabase initial{.initialEffects = {{.Id = "pulses", .EffectType = PulsesUp, .Value = 1},
+                                                      {.Id = "drive", .EffectType = Speed, .Value = 2},
+                                                      {.Id = "spare", .EffectType = Speed, .Value = 3}}};
+    const CardEffectData set = initial.SetAccelerationEffect(0.5_fx);
+    EXPECT_EQ(set.Id, "drive");
+    EXPECT_EQ(set.Value, 0.5_fx);
+    std::vector<Fixed> values;
+    for (const CardEffectData& effect : initial.initialEffects) values.push_back(effect.Value);
+    EXPECT_EQ(values, (std::vector<Fixed>{1, 0.5_fx, 3}));
+    EXPECT_EQ(InitialEffectsDatabase{}.SetAccelerationEffect(1), CardEffectData{});
+}
+
+TEST(Databases, TheSlipstreamTuningHasItsDefaultsToTheLastBit) {
+    const SlipstreamDatabase slipstream;
+    const std::vector<std::int64_t> raw{
+        slipstream.SpeedBoostMultiplier.Raw(),
+        slipstream.OpponentFarMultiplier.Raw(),
+        slipstream.OtherFarMultiplier.Raw(),
+        slipstream.OpponentLosMultiplier.Raw(),
+        slipstream.OtherLaneLosMultiplier.Raw(),
+        slipstream.OpponentBehindMultiplier.Raw(),
+        slipstream.Acceleration.Raw(),
+        slipstream.DecelerationMultiplier.Raw(),
+        slipstream.FarDistance.Raw(),
+        slipstream.LosDistance.Raw(),
+        slipstream.BehindDistance.Raw(),
+    };
+    EXPECT_EQ(raw, (std::vector<std::int64_t>{6553, 196608, 131072, 131072, 65536, 65536, 655, 655360, 3276800, 327680,
+                                              131072}));
+}
+
 }  // namespace
 }  // namespace tandor::sim::test

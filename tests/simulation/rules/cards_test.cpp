@@ -397,6 +397,12 @@ TEST_F(CardsTest, StealingNeitherLosesNorCopiesACard) {
     EXPECT_GT(Raised<EventCardRemoved>(), 0);
 }
 
+TEST_F(CardsTest, EachPlayersEnemyIsTheOther) {
+    Start();
+    EXPECT_EQ(StealCardSystem::GetEnemyPlayerId(*frame, ME), RIVAL);
+    EXPECT_EQ(StealCardSystem::GetEnemyPlayerId(*frame, RIVAL), ME);
+}
+
 TEST_F(CardsTest, AnEndingStealTakesItsCardFromTheThiefWhoStoleItLast) {
     Start();
     const Deck& theirs = GetDeck(*frame, RIVAL);

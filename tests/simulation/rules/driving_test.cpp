@@ -2,6 +2,7 @@
 #include <optional>
 #include <vector>
 
+#include "simulation/rules/movement/movement_collision_system.h"
 #include "tests/simulation/rules/race_fixture.h"
 #include "tests/support/main/log_capture.h"
 
@@ -149,12 +150,50 @@ TEST_F(DrivingTest, SteeringIntoTheOtherHurtsBothSlowsTheFrailerAndPushesBack) {
 
         std::vector<std::pair<PlayerSlot, Fixed>> slows;
         for (const GameplayEffect& effect : frame->All<GameplayEffect>()) {
-            if (effect.CardId == CardIDsStatic::COLLISION_SLOW_ID) slows.emplace_back(effect.Target, effect.Value);
+            if (effect.CardId != CardIDsStatic::COLLISION_SLOW_ID) continue;
+            slows.emplace_back(effect.Target, effect.Value);
+            EXPECT_EQ(effect.ApplicationType, Application::Instant) << at;
+            EXPECT_EQ(effect.EndFrame - effect.InitialFrame, 100) << at;
         }
         std::vector<std::pair<PlayerSlot, Fixed>> expected;
         if (each.slowed) expected.emplace_back(*each.slowed, each.slow);
         EXPECT_EQ(slows, expected) << at;
     }
+}
+
+TEST_F(DrivingTest, SteeringIntoANonTangibleOrWreckedRacerIsNoCollision) {
+    struct Case {
+        bool myTangible, rivalDead;
+        int sides;
+    };
+
+    const Case cases[] = {{true, false, 2}, {false, false, 0}, {true, true, 0}};
+    for (const Case& each : cases) {
+        const auto at = testing::Message() << &each - cases;
+        Start();
+        // Near enough to meet whether the rival drives on or has stopped.
+        Place(ME, 199.5_fx, 1);
+        Place(RIVAL, 200, 2);
+        Racer(ME).IsTangible = each.myTangible;
+        Racer(RIVAL).IsDead = each.rivalDead;
+        AddMovementCollisionCheck(*frame, {.LaneFrom = 1, .LaneTo = 2, .PlayerId = ME});
+        Step();
+        EXPECT_EQ(Raised<EventBotCollisionMovement>(), each.sides) << at;
+    }
+}
+
+TEST_F(DrivingTest, TheFirstCollisionOfATickGivesEachRacerItsSide) {
+    Start();
+    Place(ME, 200.3_fx, 1);
+    Place(RIVAL, 200, 2);
+    RecordRearEndCollision(*frame, Racer(ME), Racer(RIVAL));
+    AddMovementCollisionCheck(*frame, {.LaneFrom = 1, .LaneTo = 2, .PlayerId = ME});
+    Step();
+    std::vector<std::pair<PlayerSlot, ECollisionDirection>> sides;
+    for (const auto& hit : frame->Events().OfType<EventBotCollisionMovement>())
+        sides.emplace_back(hit.Bot.PlayerId, hit.Direction);
+    EXPECT_EQ(sides, (std::vector<std::pair<PlayerSlot, ECollisionDirection>>{{ME, ECollisionDirection::Front},
+                                                                              {RIVAL, ECollisionDirection::Back}}));
 }
 
 TEST_F(DrivingTest, SteeringIntoTheWallIsNoCollision) {

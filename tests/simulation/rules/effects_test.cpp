@@ -1,5 +1,6 @@
 #include <map>
 
+#include "simulation/rules/effects/armed_card_systems.h"
 #include "simulation/rules/effects/reaction_effect_system.h"
 #include "tests/simulation/rules/race_fixture.h"
 #include "tests/support/main/log_capture.h"
@@ -668,6 +669,57 @@ TEST_F(EffectsTest, AContactOrAreaCardWaitsOutItsCooldownBeforeItHitsAgain) {
         EXPECT_EQ(Raised<EventBotCollision>(), before + 1);
     }
 }
+TEST_F(EffectsTest, EveryArmedContactCardFiresInTurnWhileItsHolderCanMoveAndTheOtherLives) {
+    constants.COLLISION_EFFECT_OFFSET = 2;
+    const int ram = AddCard({Effect(Type::Damage, 10, ENEMY, 0, Application::Collision)});
+    const int spike = AddCard({Effect(Type::Damage, 5, ENEMY, 0, Application::Collision)});
+    struct Case {
+        const char* name;
+        void (*scene)(Bot& mine, Bot& rivals);
+        std::vector<int> fired;
+    };
+
+    const Case cases[] = {
+        {"ready", [](Bot&, Bot&) {}, {ram, spike}},
+        {"stunned", [](Bot& mine, Bot&) { mine.IsStunned = true; }, {}},
+        {"knocked out", [](Bot& mine, Bot&) { mine.IsDead = true; }, {}},
+        {"rival knocked out", [](Bot&, Bot& rivals) { rivals.IsDead = true; }, {}},
+    };
+    for (const Case& each : cases) {
+        Start();
+        Place(RIVAL, 102, 0);
+        each.scene(Racer(ME), Racer(RIVAL));
+        // The ram is armed twice and disarmed once: one of the two stays, in its first place.
+        const CardInfo twice = CardFactory::GenerateCardInfo(*frame, ME, ram, false);
+        const CardInfo once = CardFactory::GenerateCardInfo(*frame, ME, spike, false);
+        PlayerID holder = ME;
+        GameplayEffectCollisionSystem contacts;
+        for (const CardInfo& armed : {twice, once, twice})
+            contacts.OnCollisionGameplayEffectEnabled(*frame, true, holder, armed);
+        contacts.OnCollisionGameplayEffectEnabled(*frame, false, holder, twice);
+        Step();
+        std::vector<int> fired;
+        for (const EventBotCollision& hit : frame->Events().OfType<EventBotCollision>())
+            fired.push_back(hit.playedCardId);
+        EXPECT_EQ(fired, each.fired) << each.name;
+    }
+}
+
+TEST_F(EffectsTest, OneRacersAreaCardHoldsBackTheOthersForTheCooldown) {
+    const int ray =
+        AddCard({Effect(Type::AOERayEffect, 1, SELF, 0), Effect(Type::Damage, 1, ENEMY, 0, Application::AoE)});
+    Start();
+    Place(ME, 100, 0);
+    Place(RIVAL, 110, 0);
+    GameplayEffectAoERaySystem areas;
+    for (PlayerID holder : {ME, RIVAL})
+        areas.OnAoERayGameplayEffectEnabled(*frame, true, holder,
+                                            CardFactory::GenerateCardInfo(*frame, holder, ray, false));
+    Step(SimFrame::UpdateFPS);
+    EXPECT_EQ(Raised<EventBotCollision>(), 1);
+    EXPECT_EQ(Health(ME) + Health(RIVAL), 199);
+}
+
 TEST_F(EffectsTest, OnlyTheAIGainsMoreInHardMode) {
     constants.AI_WIN_RATE_PULSE_GEN_MULTIPLIER = 2;
     constants.AI_WIN_RATE_SHIELD_MULTIPLIER = 3;

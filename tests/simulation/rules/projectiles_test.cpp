@@ -35,7 +35,7 @@ protected:
     const int flame = AddCard({}, EBehaviourType::Deploy,
                               {.IntId = CardIDsStatic::INTERCEPTION_FLAME_TRAP_ID, .LifetimeDuration = 600});
 
-    QTransform& PlaceOf(const Projectile& projectile) { return frame->Get<QTransform>(projectile.EntityRef); }
+    QTransform& PlaceOf(const Projectile& projectile) { return projectile.GetTransform(*frame); }
 
     void LayObstacle(Fixed position, int lane) {
         Obstacle& obstacle = frame->Add<Obstacle>(frame->Create());
@@ -86,24 +86,43 @@ TEST_F(ProjectilesTest, EachWeaponHitsFromWhereItShould) {
         int card, myPosition, myLane, rivalPosition;
         bool hits;
         int rivalLane = 2;
+        bool ghost = false;
     };
 
     const Case cases[] = {
-        {bolt, 100, 2, 200, true},       {bolt, 100, 1, 200, false},     {bolt, 300, 2, 200, true},
-        {bolt, 900, 2, 990, true},       {homer, 100, 0, 200, true},     {homer, 300, 0, 200, true},
-        {weaver, 100, 1, 200, true},     {weaver, 100, 0, 200, false},   {mine, 300, 2, 200, true},
-        {mine, 300, 1, 200, false},      {wall, 300, 0, 200, true},      {ambush, 100, 0, 200, true},
-        {ambush, 100, 0, 990, true},     {weaver, 100, 0, 200, true, 1}, {weaver, 100, 2, 200, true, 1},
+        {bolt, 100, 2, 200, true},
+        {bolt, 100, 1, 200, false},
+        {bolt, 300, 2, 200, true},
+        {bolt, 900, 2, 990, true},
+        {homer, 100, 0, 200, true},
+        {homer, 300, 0, 200, true},
+        {weaver, 100, 1, 200, true},
+        {weaver, 100, 0, 200, false},
+        {mine, 300, 2, 200, true},
+        {mine, 300, 1, 200, false},
+        {wall, 300, 0, 200, true},
+        {ambush, 100, 0, 200, true},
+        {ambush, 100, 0, 990, true},
+        {weaver, 100, 0, 200, true, 1},
+        {weaver, 100, 2, 200, true, 1},
         {weaver, 100, 2, 200, false, 0},
+        // Shots and traps pass through an incorporeal racer; a homing shot still finds it.
+        {bolt, 100, 2, 200, false, 2, true},
+        {weaver, 100, 1, 200, false, 2, true},
+        {mine, 300, 2, 200, false, 2, true},
+        {homer, 100, 0, 200, true, 2, true},
     };
     for (const Case& each : cases) {
         Start();
         Place(ME, each.myPosition, each.myLane);
         Place(RIVAL, each.rivalPosition, each.rivalLane);
+        Racer(RIVAL).IsIncorporeal = each.ghost;
         Play(ME, each.card);
         Step(610);
         EXPECT_EQ(Health(RIVAL), each.hits ? 90 : 100) << &each - cases;
         EXPECT_EQ(frame->Count<QTransform>() + frame->Count<Trap>(), RACER_COUNT) << &each - cases;
+        // A weaving shot that runs out of time goes without a bang.
+        if (each.card == weaver && !each.hits) EXPECT_EQ(Raised<EventProjectileExplode>(), 0) << &each - cases;
     }
 }
 
@@ -310,6 +329,17 @@ TEST_F(ProjectilesTest, AShotEndsOnTheTickItsLifetimeIsUpUnlessItHitsThenAndALif
             EXPECT_EQ(shot.EndFrame, std::numeric_limits<int>::max());
         }
     }
+}
+
+TEST_F(ProjectilesTest, AHomingShotWhoseTargetIsGoneExplodes) {
+    Start();
+    HomingProjectile& homer = Fire<HomingProjectile>();
+    const EntityHandle gone = frame->Create();
+    frame->Destroy(gone);
+    homer.TargetEntityRef = gone;
+    Step();
+    EXPECT_EQ(Raised<EventProjectileExplode>(), 1);
+    EXPECT_EQ(frame->Count<HomingProjectile>(), 0);
 }
 
 TEST_F(ProjectilesTest, AShotBackOverTheLineReentersAtTheLapsEndAndLeavesTheTrackBelowTheStart) {

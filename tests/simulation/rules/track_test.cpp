@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
+#include "simulation/rules/track/lane_objects.h"
 #include "simulation/rules/track/pulse_pips.h"
 #include "simulation/rules/track/traps.h"
 #include "tests/simulation/rules/race_fixture.h"
@@ -111,6 +113,100 @@ TEST_F(TrackTest, AnObstacleFallsOnTheLeadersLaneAndPerhapsTheNextOne) {
         EXPECT_EQ(last.CardInfo.CardId, obstacle) << at;
         EXPECT_NE(race.nextObstaclePosition, next) << at;
     }
+}
+
+TEST_F(TrackTest, ATrapHitsEveryTangibleRacerOnItsLanesItsOwnerToo) {
+    struct Case {
+        bool meOnIt, rivalOnIt, myGhost, rivalGhost;
+    };
+
+    // My trap covers every lane; I drive on lane 0 and my rival on lane 2.
+    const Case cases[] = {
+        {true, true, false, false},   {true, false, false, false}, {false, true, false, false},
+        {true, true, true, false},    {true, true, false, true},   {true, true, true, true},
+        {false, false, false, false},
+    };
+    const int wall =
+        AddCard({Effect(Type::Damage, 10)}, EBehaviourType::Deploy, {.TrapCount = 3, .LifetimeDuration = 600});
+    for (const Case& each : cases) {
+        const auto at = testing::Message() << &each - cases;
+        Start();
+        CreateTraps(*frame, Racer(ME), *frame->Cards().GetCardData(wall),
+                    CardFactory::GenerateCardInfo(*frame, ME, wall, false));
+        const Fixed trapAt = (*frame->All<Trap>()).Position;
+        Place(ME, trapAt - (each.meOnIt ? 0.25_fx : 50), 0);
+        Place(RIVAL, trapAt - (each.rivalOnIt ? 0.25_fx : 50), 2);
+        Racer(ME).IsIncorporeal = each.myGhost;
+        Racer(RIVAL).IsIncorporeal = each.rivalGhost;
+        Step(3);
+        const bool meHit = each.meOnIt && !each.myGhost;
+        const bool rivalHit = each.rivalOnIt && !each.rivalGhost;
+        EXPECT_EQ(Health(ME), meHit ? 90 : 100) << at;
+        EXPECT_EQ(Health(RIVAL), rivalHit ? 90 : 100) << at;
+        EXPECT_EQ(Raised<EventBotCollision>(), meHit + rivalHit) << at;
+        EXPECT_EQ(frame->Count<Trap>(), meHit || rivalHit ? 0 : 1) << at;
+    }
+}
+
+TEST_F(TrackTest, AnObstacleHitsATangibleRacerOnEitherOfItsLanesOnce) {
+    struct Case {
+        int firstLane, laneCount, racerLane;
+        bool ghost, hits;
+    };
+
+    const Case cases[] = {
+        {0, 2, 0, false, true}, {0, 2, 1, false, true}, {1, 2, 0, false, false},
+        {1, 1, 1, false, true}, {1, 1, 1, true, false}, {0, 2, 1, true, false},
+    };
+    track.ObstaclesEnabled = true;
+    const int obstacle = AddCard({Effect(Type::Damage, 7)}, EBehaviourType::Self, {.Id = "poop-obstacle"});
+    for (const Case& each : cases) {
+        const auto at = testing::Message() << &each - cases;
+        Start();
+        frame->Singleton<GameplayState>().nextObstaclePosition = std::numeric_limits<int>::max();
+        Obstacle& laid = frame->Add<Obstacle>(frame->Create());
+        PlaceOnTrack(*frame, laid, CardFactory::GenerateCardInfo(*frame, {}, obstacle, false), 500,
+                     {each.firstLane, each.laneCount});
+        const int before = frame->Count<Obstacle>();
+        Racer(ME).IsIncorporeal = true;
+        Place(RIVAL, 499.75_fx, each.racerLane);
+        Racer(RIVAL).IsIncorporeal = each.ghost;
+        Step(3);
+        EXPECT_EQ(Health(RIVAL), each.hits ? 93 : 100) << at;
+        EXPECT_EQ(frame->Count<Obstacle>(), before - each.hits) << at;
+    }
+}
+
+TEST_F(TrackTest, ObstaclesStopFallingOnceThePlanIsUsedUp) {
+    track.ObstaclesEnabled = true;
+    AddCard({Effect(Type::Damage, 7)}, EBehaviourType::Self, {.Id = "poop-obstacle"});
+    Start();
+    GameplayState& race = frame->Singleton<GameplayState>();
+    const auto planned = frame->Resolve(race.obstaclePositions);
+    const std::vector<int> plan(planned.begin(), planned.end());
+    ASSERT_FALSE(plan.empty());
+    Racer(ME).IsIncorporeal = true;
+    Racer(RIVAL).IsIncorporeal = true;
+    Place(ME, 1, 0);
+
+    // The leader is brought within reach of each planned place in turn.
+    const auto bringTheLeaderTo = [&](int racePosition) {
+        Racer(RIVAL).Lap.Set(racePosition / 1000);
+        Place(RIVAL, Fixed(racePosition % 1000), 1);
+    };
+    int fallen = frame->Count<Obstacle>();
+    for (const int next : plan) {
+        EXPECT_EQ(race.nextObstaclePosition, next);
+        bringTheLeaderTo(next);
+        Step();
+        EXPECT_EQ(frame->Count<Obstacle>(), ++fallen) << next;
+    }
+    EXPECT_EQ(race.nextObstaclePosition, std::numeric_limits<int>::max());
+    for (const int racePosition : {plan.front(), plan.back(), plan.back() + 1000}) {
+        bringTheLeaderTo(racePosition);
+        Step(2);
+    }
+    EXPECT_EQ(frame->Count<Obstacle>(), fallen);
 }
 
 TEST_F(TrackTest, PipsLieInRowsAtTheChosenDistancesExceptOnAPad) {
