@@ -161,6 +161,44 @@ TEST_F(BackendOperation, SomeErrorCodesHaveAMeaningOfTheirOwn) {
               R"([{"itemId":"b","access":"available"}])");
 }
 
+TEST_F(BackendOperation, AnActiveRunIsHandedOnWhenThereIsOneAndAPastRunWhenThereIsNone) {
+    const struct {
+        int errorCode;
+        bool exists;
+        std::optional<int> wins;
+        bool storedActive;
+    } replies[] = {
+        {0, true, 4, true},
+        {91, false, 4, false},  // no active run in the arena: the last one comes along, but is not stored as active
+        {7, false, std::nullopt, false},
+    };
+    for (const auto& [errorCode, exists, wins, storedActive] : replies) {
+        SCOPED_TRACE(errorCode);
+        sandbox.Fail(
+            "getActiveTournamentEndPoint",
+            Fault::Reply(200, Format(R"({"errorCode":{0},"data":{"arenaId":"arena_01","wins":4}})", errorCode)));
+        const CompletionSource<std::optional<int>> heard;
+        Api().GetActiveTournament(
+            player.walletAddress, player.id, "arena_01",
+            TournamentRestAPI::ActiveCallback::Unowned([&](bool success, const std::string&, const std::string& arenaId,
+                                                           bool found, const std::optional<TournamentData>& run) {
+                EXPECT_TRUE(success);
+                EXPECT_EQ(arenaId, "arena_01");
+                EXPECT_EQ(found, exists);
+                heard.Complete(run ? std::optional(run->wins) : std::nullopt);
+            }));
+        EXPECT_EQ(Await(heard.GetTask()), wins);
+
+        sandbox.Fail(
+            "getActiveTournamentEndPoint",
+            Fault::Reply(200, Format(R"({"errorCode":{0},"data":{"arenaId":"arena_01","wins":4}})", errorCode)));
+        const CompletionSource<bool> stored;
+        Backend().GetActiveTournament("arena_01", Callback<>::Unowned([&] { stored.Complete(true); }));
+        Await(stored.GetTask());
+        EXPECT_EQ(Backend().TournamentsData.GetTournamentByArenaId("arena_01")->IsActive(), storedActive);
+    }
+}
+
 TEST_F(BackendOperation, AnArenaWithoutAnIdOfItsOwnIsLeftOutOfTheCatalogue) {
     Script("getArenaConfigEndPoint", R"([{"itemId":"a","displayName":"First"},{"itemId":"a","displayName":"Second"},)"
                                      R"({"displayName":"Nameless"}])");
