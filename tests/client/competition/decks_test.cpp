@@ -62,11 +62,13 @@ TEST_F(Decks, ACloneIsEditedApartFromItsOriginal) {
     const SharedDeck clone = original->Clone();
     EXPECT_TRUE(clone->Mutable());
     EXPECT_EQ(*clone, *original);
+    EXPECT_EQ(clone->GetHashCode(), original->GetHashCode());
 
     clone->RemoveCard(Card("nitro"));
     clone->AddCard(Card("nitro"));
     EXPECT_THAT(clone->CardIntIds, ElementsAre(9, 16, 16));
     EXPECT_NE(*clone, *original);
+    EXPECT_NE(clone->GetHashCode(), original->GetHashCode()) << "the order of the cards counts";
 
     clone->RemoveAllCards();
     clone->AddCard(Card("homer"));
