@@ -136,6 +136,17 @@ TEST_F(BackendOperation, AMissingIdIsNullAndAnIdCannotLeaveItsPlaceInAPath) {
     Await(Api().GetRace("key", "p", ""));
     EXPECT_EQ(Last("getRaceEndPoint").request.body, R"({"playerId":"p","walletAddress":"key","raceId":null})");
 
+    // The list of running tournaments writes what is missing as null; the arena and handle calls as empty text.
+    const CompletionSource<bool> listed;
+    Api().GetAllActiveTournaments(
+        "", "p", ReplyCallback<std::vector<TournamentData>>::Unowned([&](auto&&...) { listed.Complete(true); }));
+    Await(listed.GetTask());
+    EXPECT_EQ(Last("getAllActiveTournamentsEndPoint").request.body, R"({"playerId":"p","walletAddress":null})");
+    Await(Api().GetArenaConfig("", "p"));
+    EXPECT_EQ(Last("getArenaConfigEndPoint").request.body, R"({"playerId":"p","walletAddress":""})");
+    Await(Api().GeneratePlayerHandle("", "p"));
+    EXPECT_EQ(Last("generatePlayerHandle").request.body, R"({"playerId":"p","walletAddress":""})");
+
     Await(Api().GetLeaderboardRankingData("p", "../x?y#{0}", ""));
     EXPECT_THAT(Last("/api/leaderboard").request.target, testing::EndsWith("%2Fx%3Fy%23%7B0%7D"));
     Await(Api().GetLeaderboardRankingData("p", "..", "arena_02"));
