@@ -265,6 +265,7 @@ TEST_F(BackendSignIn, AnEmptyReplyIsToldApartFromAnUnreadableOne) {
     const std::pair<Fault, std::string> replies[] = {
         {Fault::Reply(200, ""), "errorCode=Error parsing data from the server. Raw data: "},
         {Fault::Garbage(), "errorCode=-1"},
+        {Fault::Status(500), std::string("network error ") + SERVER_ERROR},
     };
     for (const auto& [fault, message] : replies) {
         ForgetSession();
@@ -315,6 +316,8 @@ TEST_F(BackendSignIn, TheNonceAndTheLoginFailInTheirOwnWordsAndShowNothing) {
     const Fault refusal = Fault::ErrorCode(3);
     sandbox.Fail("nonceEndPoint", refusal);
     EXPECT_EQ(Await(Api().Nonce("K")).Message, "Server error " + refusal.body);
+    sandbox.Fail("nonceEndPoint", Fault::Status(500));
+    EXPECT_EQ(Await(Api().Nonce("K")).Message, std::string("network error ") + SERVER_ERROR);
 
     const std::pair<Fault, std::string> logins[] = {
         {Fault::ErrorCode(15, "dup"), "errorCode 15 - dup - Please stop execution and hit play again."},
