@@ -51,8 +51,9 @@ void BEServicesManager::GetActiveTournaments(Callback<> callback) {
 }
 
 void BEServicesManager::GetActiveTournament(Text arenaId, Callback<> successCallback, Callback<> failureCallback) {
-    const auto store = [=, this](bool success, Text, Text arena, bool, const std::optional<TournamentData>& run) {
-        SetTournamentData(run, arena);
+    const auto store = [=, this](bool success, Text, Text arena, bool exists,
+                                 const std::optional<TournamentData>& run) {
+        SetTournamentData(exists ? run : std::nullopt, arena);
         (success ? successCallback : failureCallback)();
     };
     restApiServicesManager->GetActiveTournament(PublicKey(), PlayfabID(), arenaId, {*this, store});

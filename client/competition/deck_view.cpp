@@ -1,6 +1,7 @@
 #include "client/competition/deck_view.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "client/app/service_locator.h"
@@ -113,6 +114,15 @@ bool DeckView::operator==(const DeckView& other) const {
         return std::tie(deck.Id, deck.IconId, deck.FactionId, deck.DisplayName, deck.CardIds, deck.CardIntIds);
     };
     return fields(*this) == fields(other);
+}
+
+std::size_t DeckView::GetHashCode() const {
+    std::size_t hash = 17;
+    const auto combine = [&hash](std::size_t part) { hash = hash * 31 + part; };
+    for (const std::string* text : {&Id, &IconId, &FactionId, &DisplayName}) combine(std::hash<std::string>{}(*text));
+    for (const std::string& id : CardIds) combine(std::hash<std::string>{}(id));
+    for (const int id : CardIntIds) combine(std::hash<int>{}(id));
+    return hash;
 }
 
 DeckDataObject ToDataObject(const DeckView& deck) {

@@ -72,6 +72,8 @@ public:
 
     /// Whether a deck is built in makes no difference.
     bool operator==(const DeckView& other) const;
+    /// Equal decks hash equally.
+    std::size_t GetHashCode() const;
 
 private:
     int Sum(std::int32_t sim::CardData::* value) const;

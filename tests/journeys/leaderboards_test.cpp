@@ -1,5 +1,6 @@
 #include <set>
 
+#include "client/backend/backend_caches.h"
 #include "client/competition_view/leaderboards/leaderboard_button.h"
 #include "client/competition_view/leaderboards/leaderboard_item.h"
 #include "client/competition_view/leaderboards/leaderboard_popup.h"
@@ -44,6 +45,43 @@ TEST_F(Leaderboards, TheListIsKeptForTwoMinutesAndNeverDoubledByAnotherSignIn) {
     driver.Wait(1);
     EXPECT_EQ(List().size(), 4u);
     EXPECT_NE(List()[0], reloaded[0]);
+}
+
+TEST_F(Leaderboards, ABoardShowsItsOpenCycleElseAFinishedOneAndOnlyArenasThatThePlayerMayEnterHaveOne) {
+    StartAs(player);
+    driver.Wait(1);
+    auto& arenas = ServiceLocator::Get<BackendCaches>()->ArenasAvailabilities;
+    ASSERT_EQ(arenas.size(), 3u);
+    arenas[1].access = "locked";
+    arenas[2].access = "Available";
+    List();  // the list is kept from here on, and loaded anew when it is due
+
+    const auto cycle = [this](const char* id, int start, int end) {
+        return Format(R"({"id":"{0}","startTime":{1},"endTime":{2}})", id, sandbox.Now() + start, sandbox.Now() + end);
+    };
+    const std::string future = cycle("future", 5000, 9000), finished = cycle("finished", -900, -500),
+                      open = cycle("open", -100, 5000);
+    const std::pair<std::vector<std::string>, const char*> replies[] = {
+        {{future, finished, open}, "open"},
+        {{future, finished}, "finished"},
+        {{future}, nullptr},
+    };
+    for (const auto& [cycles, chosen] : replies) {
+        SCOPED_TRACE(chosen ? chosen : "none");
+        sandbox.ClearFaults();
+        sandbox.Fail("getLeaderboardCyclesEndPoint",
+                     Fault::Reply(200, R"({"errorCode":0,"data":[)" + Join(cycles, ",") + "]}").Always());
+        driver.Wait(LeaderboardsService::SECONDS_TO_RELOAD_LEADERBOARDS + 1);
+        std::vector<std::pair<std::string, std::string>> boards;
+        for (const auto& board : List())
+            if (!board->Cycle.IsCampaign()) boards.emplace_back(board->Cycle.arenaId, board->Cycle.id);
+        if (chosen) {
+            EXPECT_THAT(boards, testing::ElementsAre(testing::Pair(arenas[0].itemId, chosen),
+                                                     testing::Pair(arenas[2].itemId, chosen)));
+        } else {
+            EXPECT_THAT(boards, testing::IsEmpty());
+        }
+    }
 }
 
 TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) {

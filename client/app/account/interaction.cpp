@@ -22,7 +22,8 @@ void MobileInteraction::LogOutUserFromWallet() {
 }
 
 void MobileInteraction::UpdateVersion() {
-    SystemBrowser::Open(ApplicationSettings::Get().links.webSite);
+    const ApplicationSettings& settings = ApplicationSettings::Get();
+    SystemBrowser::Open(settings.links.storePage + settings.applicationId);
 }
 
 }  // namespace tandor

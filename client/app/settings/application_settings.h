@@ -19,18 +19,23 @@ struct FixedLinks {
     std::string community;
     /// Ends in a parameter that takes the wallet's public key.
     std::string deleteAccountForm;
+    /// The phone's app store; ends in a parameter that takes the application id.
+    std::string storePage;
 };
-BOOST_DESCRIBE_STRUCT(FixedLinks, (), (webSite, playerGuide, feedbackForm, socialMedia, community, deleteAccountForm))
+BOOST_DESCRIBE_STRUCT(FixedLinks, (),
+                      (webSite, playerGuide, feedbackForm, socialMedia, community, deleteAccountForm, storePage))
 
 /// What the build says about itself, in settings/application.json.
 struct ApplicationSettings {
     Version version;
     BuildPlatform platform = BuildPlatform::Phone;
+    /// How the app stores know this client.
+    std::string applicationId;
     FixedLinks links;
 
     /// Read once a run. Throws, naming the file and the field, when it is malformed.
     static const ApplicationSettings& Get();
 };
-BOOST_DESCRIBE_STRUCT(ApplicationSettings, (), (version, platform, links))
+BOOST_DESCRIBE_STRUCT(ApplicationSettings, (), (version, platform, applicationId, links))
 
 }  // namespace tandor

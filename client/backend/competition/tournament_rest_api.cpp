@@ -40,8 +40,11 @@ void TournamentRestAPI::ReadActiveTournament(const Exchange& exchange, const std
     auto reply = BackendReply<TournamentData>::Read(exchange);
     reply.RequireData();
     if (reply.delivered) Log::Info("{0}: {1}", DONE, reply);
+    // The player has no run in this arena; the reply may still hold the last one.
+    constexpr int NO_ACTIVE_RUN = 91;
+    const bool carriesRun = reply.Succeeded() || reply.errorCode == NO_ACTIVE_RUN;
     Answer(callback, reply.delivered, reply.Message(DONE, DONE), arenaId, reply.Succeeded(),
-           reply.Succeeded() ? reply.data : std::nullopt);
+           carriesRun ? reply.data : std::nullopt);
 }
 
 void TournamentRestAPI::ReadAllActiveTournaments(const Exchange& exchange,

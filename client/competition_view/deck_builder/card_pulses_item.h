@@ -15,6 +15,13 @@ public:
     /// The cost that it counts.
     int Index = 0;
 
+    /// An index of 0 keeps the one that it has.
+    void SetEmpty(int index) {
+        if (index != 0) Index = index;
+        GetObject().SetActive(true);
+        slider->fillAmount = 0;
+    }
+
     void Setup(int count) {
         pulseCost->SetText(ToText(Index));
         slider->fillAmount =

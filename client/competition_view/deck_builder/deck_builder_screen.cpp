@@ -86,7 +86,7 @@ void DeckBuilderScreen::AddPulseBars() {
     int highestCost = 0;
     for (const CardData& card : AllCards()) highestCost = std::max<int>(highestCost, card.PulseCost);
     for (int cost = 1; cost <= highestCost; ++cost)
-        pulses.emplace_back(pulsesContainer->AddChild("Pulses", pulseTemplate)->Get<CardPulsesItem>())->Index = cost;
+        pulses.emplace_back(pulsesContainer->AddChild("Pulses", pulseTemplate)->Get<CardPulsesItem>())->SetEmpty(cost);
 }
 
 void DeckBuilderScreen::ListCollection() {

@@ -75,13 +75,17 @@ void LeaderboardPopup::SetArenaInfo(const std::string& arenaId) {
     arenaName->SetText(look->title);
 }
 
+DateTime LeaderboardPopup::UnixTimeStampToDateTime(std::int64_t seconds) {
+    const double zoneOffset = std::round(Time::Local().SecondsSince(Time::Utc()));
+    return DateTime::FromUnixSeconds(static_cast<double>(seconds) + zoneOffset);
+}
+
 void LeaderboardPopup::SetCycle(std::int64_t endTime) {
     constexpr const char* MONTHS[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                       "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     if (endTime < TimeService::NowLong()) return week->SetText("Finished");
 
-    const double zoneOffset = std::round(Time::Local().SecondsSince(Time::Utc()));
-    const CalendarTime end = DateTime::FromUnixSeconds(static_cast<double>(endTime) + zoneOffset).Calendar();
+    const CalendarTime end = UnixTimeStampToDateTime(endTime).Calendar();
     week->SetText(Format("WEEK ENDS ON {0} {1}", MONTHS[end.month - 1], end.day));
 }
 

@@ -3,6 +3,7 @@
 #include "client/competition/leaderboards_service.h"
 #include "client/competition_view/leaderboards/leaderboard_item.h"
 #include "client/screens/ui_screen.h"
+#include "platform/base/date_time.h"
 #include "platform/engine/ui/widgets/recycling_list.h"
 #include "platform/engine/ui/widgets/scroll_view.h"
 #include "platform/engine/ui/widgets/toggle.h"
@@ -30,6 +31,9 @@ public:
     void OnDiscordButtonHit();
     void GoToMainMenu();
     void OnFillItem(int index, Object& row);
+
+    /// The moment in the device's own time.
+    static DateTime UnixTimeStampToDateTime(std::int64_t seconds);
 
 protected:
     Task<> Initialize(std::shared_ptr<LeaderboardPopupContext> context) override;

@@ -67,11 +67,11 @@ TEST_F(Account, TheWalletsTwoNamesForItsAddressSetOneFieldAndTellTheChange) {
     EXPECT_EQ(log.Count("PrimaryWalletType changed from external to custodial"), 1);
 }
 
-TEST_F(Account, AnUpdateIsFetchedFromTheWebSite) {
+TEST_F(Account, AnUpdateIsFetchedFromTheAppsOwnPageInTheStore) {
     const OpenedLinks opened;
     Object::Create("Host")->Add<MobileInteraction>()->UpdateVersion();
-    ASSERT_THAT(opened.links, testing::ElementsAre(ApplicationSettings::Get().links.webSite));
-    EXPECT_THAT(opened.links.front(), testing::StartsWith("https://"));
+    ASSERT_THAT(opened.links,
+                testing::ElementsAre("https://play.google.com/store/apps/details?id=example.tandor.client"));
 }
 
 TEST_F(Account, ASessionInThePlainPreferencesIsMovedToTheProtectedStore) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "client/app/time/time_service.h"
+#include "client/backend/competition/leaderboard_rest_api.h"
 #include "client/backend/host/web_gl_response_receiver.h"
 #include "client/backend/records/player_profile_data.h"
 #include "client/backend/records/tournaments_data.h"
@@ -9,6 +11,32 @@ namespace tandor::test {
 namespace {
 
 using BackendRecords = ClientTest;
+
+TEST_F(BackendRecords, ACycleIsOpenFromItsStartUntilItsEndAndFinishedOnlyAfterIt) {
+    using Cycle = LeaderboardRestAPI::Cycle;
+    const struct {
+        std::int64_t start, end;
+        bool open, finished;
+    } cycles[] = {
+        {0, 1, true, false},    // opens at its start
+        {1, 2, false, false},   // not before
+        {-1, 0, false, false},  // closed at its end, but not yet finished
+        {-2, -1, false, true},
+    };
+    // The cases are measured from one second, so they are asked again should the clock move on meanwhile.
+    for (const auto& [start, end, open, finished] : cycles) {
+        std::int64_t now = 0;
+        bool isOpen = false, isFinished = false;
+        do {
+            now = TimeService::NowLong();
+            const Cycle cycle{.startTime = now + start, .endTime = now + end};
+            isOpen = cycle.IsCurrentlyOpened();
+            isFinished = cycle.IsFinished();
+        } while (now != TimeService::NowLong());
+        EXPECT_EQ(isOpen, open) << start << " to " << end;
+        EXPECT_EQ(isFinished, finished) << start << " to " << end;
+    }
+}
 
 TEST_F(BackendRecords, AnArenaFallsBackForAmountsAndRulesThatItLacks) {
     const std::pair<const char*, int> fees[] = {

@@ -3,6 +3,7 @@
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/backend/player/auth_rest_api.h"
 #include "client/backend/transport/base_rest_api.h"
+#include "client/backend/transport/remote_config_rest_api.h"
 #include "platform/engine/objects/object.h"
 #include "tests/support/client_test.h"
 
@@ -38,6 +39,23 @@ TEST_F(Transport, HeadersFollowTheStyleAndTheAccount) {
     EXPECT_THAT(SentHeaders(), ElementsAre("Content-Type: application/json", "x-tnd-pubkey: key", "Cookie: session=1",
                                            "credentials: include", "Cache-Control: no-cache"));
     EXPECT_EQ(server.Requests().back().body, "{}");
+}
+
+TEST_F(Transport, TheBackendsAddressIsTakenAtEachCallButTheRemoteConfigKeepsItsFirstOne) {
+    const RemoteConfigRestAPI remoteConfig(*environment);
+    server.On("/echo", {R"({"errorCode":0,"data":1})"});
+    server.On("/moved/echo", {R"({"errorCode":0,"data":1})"});
+    EXPECT_TRUE(Await(BaseRestAPI::Request<int>("echo", "{}")).ToResponse().Success);
+    EXPECT_EQ(server.Requests().back().path, "/echo");
+    environment->SetEnvironment({.Environment = EnvironmentKind::DEV, .ApiUrl = server.Url("/moved/")});
+
+    server.On(std::string("/") + RemoteConfigRestAPI::GET_ALL_CONFIGS_ENDPOINT,
+              {R"({"errorCode":0,"data":{"Configs":[]}})"});
+
+    EXPECT_TRUE(Await(BaseRestAPI::Request<int>("echo", "{}")).ToResponse().Success);
+    EXPECT_EQ(server.Requests().back().path, "/moved/echo");
+    EXPECT_TRUE(Await(remoteConfig.GetAllConfigs()).has_value());
+    EXPECT_EQ(server.Requests().back().path, std::string("/") + RemoteConfigRestAPI::GET_ALL_CONFIGS_ENDPOINT);
 }
 
 TEST_F(Transport, NoFailureLooksLikeASuccessOrPutsTheReplyInTheLog) {

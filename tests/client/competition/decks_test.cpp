@@ -1,5 +1,10 @@
+#include <set>
+
+#include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/competition/deck_rules.h"
 #include "client/competition/decks_service.h"
+#include "platform/engine/content/asset_files.h"
+#include "platform/engine/storage/preferences.h"
 #include "tests/support/balancing_test.h"
 
 namespace tandor::test {
@@ -57,11 +62,13 @@ TEST_F(Decks, ACloneIsEditedApartFromItsOriginal) {
     const SharedDeck clone = original->Clone();
     EXPECT_TRUE(clone->Mutable());
     EXPECT_EQ(*clone, *original);
+    EXPECT_EQ(clone->GetHashCode(), original->GetHashCode());
 
     clone->RemoveCard(Card("nitro"));
     clone->AddCard(Card("nitro"));
     EXPECT_THAT(clone->CardIntIds, ElementsAre(9, 16, 16));
     EXPECT_NE(*clone, *original);
+    EXPECT_NE(clone->GetHashCode(), original->GetHashCode()) << "the order of the cards counts";
 
     clone->RemoveAllCards();
     clone->AddCard(Card("homer"));
@@ -135,6 +142,46 @@ TEST_F(Decks, AFullDeckRefusesItsOwnCardsQuietlyAndOthersInGreen) {
     EXPECT_EQ(unique.FilterCardHack(Card("antivirus"), nullptr).description, "Deck is null");
     EXPECT_FALSE(size.FilterCardHack(Card("wormhole"), &eleven).refused);
     EXPECT_EQ(size.FilterCardHack(Card("wormhole"), nullptr).description, "all good");
+}
+
+TEST_F(Decks, TheRadarShowsTacticsOffenseSpeedAndDefenseInThatOrder) {
+    const DeckView deck = DeckOf(4, [](const sim::CardData&) { return true; });
+    const auto sum = [&](std::int32_t sim::CardData::* value) {
+        int total = 0;
+        for (const sim::CardData& card : deck.Cards()) total += card.*value;
+        return total;
+    };
+    const std::array sums{sum(&sim::CardData::tactics), sum(&sim::CardData::offense), sum(&sim::CardData::speed),
+                          sum(&sim::CardData::defense)};
+    ASSERT_EQ(std::set(sums.begin(), sums.end()).size(), 4u) << "the cards must tell the axes apart";
+    EXPECT_THAT(deck.Statistics(), ElementsAre(sums[0] / 60.0f, sums[1] / 60.0f, sums[2] / 60.0f, sums[3] / 60.0f));
+    EXPECT_EQ(deck.Tactics(), sums[0]);
+    EXPECT_EQ(deck.Offense(), sums[1]);
+    EXPECT_EQ(deck.Defense(), sums[3]);
+}
+
+TEST_F(Decks, TheSizeOfACustomDeckIsTheBalancingsOwn) {
+    std::string constants = AssetFiles::Read("balancing/constants.txt");
+    const std::string shipped = R"("CARDS_PER_CUSTOM_DECKS": 10)";
+    ASSERT_NE(constants.find(shipped), std::string::npos);
+    ReplaceAsset("balancing/constants.txt",
+                 constants.replace(constants.find(shipped), shipped.size(), R"("CARDS_PER_CUSTOM_DECKS": 12)"));
+    balancing->InitializeLocalData();
+    ASSERT_EQ(DecksService::CardPerCustomDeck(), 12);
+
+    const DeckRules rules = DeckRulesFactory::GetCoreRules();
+    const IDeckRule& size = *rules[1];
+    const auto any = [](const sim::CardData&) { return true; };
+    const DeckView eleven = DeckOf(11, any), twelve = DeckOf(12, any);
+    EXPECT_EQ(size.RuleTitle(), "Decks Must Have Exactly 12 Cards");
+    EXPECT_FALSE(size.FilterCard(Card("wormhole"), &eleven).refused);
+    EXPECT_TRUE(size.FilterCard(Card("wormhole"), &twelve).refused);
+}
+
+TEST_F(Decks, TheLastChoiceIsStoredUnderThePlayersOwnKey) {
+    CustodialWalletServicesManager::CustodialWallet()->SetPlayfabID("P-7");
+    DecksService::UpdateSelectedDeck(std::make_shared<DeckView>(DeckView{.Id = "mine"}));
+    EXPECT_EQ(Preferences::GetString("last-selected-deck-id-playerId:P-7"), "mine");
 }
 
 }  // namespace

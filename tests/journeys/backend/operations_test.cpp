@@ -136,6 +136,17 @@ TEST_F(BackendOperation, AMissingIdIsNullAndAnIdCannotLeaveItsPlaceInAPath) {
     Await(Api().GetRace("key", "p", ""));
     EXPECT_EQ(Last("getRaceEndPoint").request.body, R"({"playerId":"p","walletAddress":"key","raceId":null})");
 
+    // The list of running tournaments writes what is missing as null; the arena and handle calls as empty text.
+    const CompletionSource<bool> listed;
+    Api().GetAllActiveTournaments(
+        "", "p", ReplyCallback<std::vector<TournamentData>>::Unowned([&](auto&&...) { listed.Complete(true); }));
+    Await(listed.GetTask());
+    EXPECT_EQ(Last("getAllActiveTournamentsEndPoint").request.body, R"({"playerId":"p","walletAddress":null})");
+    Await(Api().GetArenaConfig("", "p"));
+    EXPECT_EQ(Last("getArenaConfigEndPoint").request.body, R"({"playerId":"p","walletAddress":""})");
+    Await(Api().GeneratePlayerHandle("", "p"));
+    EXPECT_EQ(Last("generatePlayerHandle").request.body, R"({"playerId":"p","walletAddress":""})");
+
     Await(Api().GetLeaderboardRankingData("p", "../x?y#{0}", ""));
     EXPECT_THAT(Last("/api/leaderboard").request.target, testing::EndsWith("%2Fx%3Fy%23%7B0%7D"));
     Await(Api().GetLeaderboardRankingData("p", "..", "arena_02"));
@@ -159,6 +170,44 @@ TEST_F(BackendOperation, SomeErrorCodesHaveAMeaningOfTheirOwn) {
                                    R"({"itemId":"b","access":"available"},{"itemId":"c"}]})"));
     EXPECT_EQ(WriteJson(Await(Api().GetPlayersArenasAccess("key", "p")).Data),
               R"([{"itemId":"b","access":"available"}])");
+}
+
+TEST_F(BackendOperation, AnActiveRunIsHandedOnWhenThereIsOneAndAPastRunWhenThereIsNone) {
+    const struct {
+        int errorCode;
+        bool exists;
+        std::optional<int> wins;
+        bool storedActive;
+    } replies[] = {
+        {0, true, 4, true},
+        {91, false, 4, false},  // no active run in the arena: the last one comes along, but is not stored as active
+        {7, false, std::nullopt, false},
+    };
+    for (const auto& [errorCode, exists, wins, storedActive] : replies) {
+        SCOPED_TRACE(errorCode);
+        sandbox.Fail(
+            "getActiveTournamentEndPoint",
+            Fault::Reply(200, Format(R"({"errorCode":{0},"data":{"arenaId":"arena_01","wins":4}})", errorCode)));
+        const CompletionSource<std::optional<int>> heard;
+        Api().GetActiveTournament(
+            player.walletAddress, player.id, "arena_01",
+            TournamentRestAPI::ActiveCallback::Unowned([&](bool success, const std::string&, const std::string& arenaId,
+                                                           bool found, const std::optional<TournamentData>& run) {
+                EXPECT_TRUE(success);
+                EXPECT_EQ(arenaId, "arena_01");
+                EXPECT_EQ(found, exists);
+                heard.Complete(run ? std::optional(run->wins) : std::nullopt);
+            }));
+        EXPECT_EQ(Await(heard.GetTask()), wins);
+
+        sandbox.Fail(
+            "getActiveTournamentEndPoint",
+            Fault::Reply(200, Format(R"({"errorCode":{0},"data":{"arenaId":"arena_01","wins":4}})", errorCode)));
+        const CompletionSource<bool> stored;
+        Backend().GetActiveTournament("arena_01", Callback<>::Unowned([&] { stored.Complete(true); }));
+        Await(stored.GetTask());
+        EXPECT_EQ(Backend().TournamentsData.GetTournamentByArenaId("arena_01")->IsActive(), storedActive);
+    }
 }
 
 TEST_F(BackendOperation, AnArenaWithoutAnIdOfItsOwnIsLeftOutOfTheCatalogue) {
@@ -216,6 +265,7 @@ TEST_F(BackendSignIn, AnEmptyReplyIsToldApartFromAnUnreadableOne) {
     const std::pair<Fault, std::string> replies[] = {
         {Fault::Reply(200, ""), "errorCode=Error parsing data from the server. Raw data: "},
         {Fault::Garbage(), "errorCode=-1"},
+        {Fault::Status(500), std::string("network error ") + SERVER_ERROR},
     };
     for (const auto& [fault, message] : replies) {
         ForgetSession();
@@ -266,6 +316,8 @@ TEST_F(BackendSignIn, TheNonceAndTheLoginFailInTheirOwnWordsAndShowNothing) {
     const Fault refusal = Fault::ErrorCode(3);
     sandbox.Fail("nonceEndPoint", refusal);
     EXPECT_EQ(Await(Api().Nonce("K")).Message, "Server error " + refusal.body);
+    sandbox.Fail("nonceEndPoint", Fault::Status(500));
+    EXPECT_EQ(Await(Api().Nonce("K")).Message, std::string("network error ") + SERVER_ERROR);
 
     const std::pair<Fault, std::string> logins[] = {
         {Fault::ErrorCode(15, "dup"), "errorCode 15 - dup - Please stop execution and hit play again."},

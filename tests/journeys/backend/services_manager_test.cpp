@@ -380,9 +380,27 @@ TEST_F(ServicesManager, AFailedRefreshKeepsPodsAndBalanceButNotTheSeasonOrTheHan
     EXPECT_EQ(Account().PlayerHandle(), "unknown-username");
 }
 
+TEST_F(ServicesManager, AnAcceptedHandleIsTheOneTheLocalRacerRacesUnder) {
+    Await(Backend().LoginSucceed());
+    Await(Backend().GeneratePlayerHandle());
+    const std::string proposed = Account().PlayerHandle();
+    ASSERT_NE(LocalPlayer().playerHandle, proposed);
+
+    sandbox.Fail("acceptHandleEndPoint", Fault::ErrorCode(7));
+    EXPECT_FALSE(Await(Backend().AcceptPlayerHandle()).Success);
+    EXPECT_NE(LocalPlayer().playerHandle, proposed);
+
+    const auto accepted = Await(Backend().AcceptPlayerHandle());
+    EXPECT_TRUE(accepted.Success);
+    EXPECT_EQ(accepted.Data, "Player Handle succeeded");
+    EXPECT_EQ(LocalPlayer().playerHandle, proposed);
+}
+
 TEST_F(ServicesManager, LoggingOutForgetsTheAccountAndItsStoredSession) {
     Await(Backend().LoginSucceed());
+    driver.WaitUntil([] { return DecksService::CustomDecksLoaded(); }, "the player's decks");
     Backend().LogOut();
+    EXPECT_FALSE(DecksService::CustomDecksLoaded()) << "the next account's decks are loaded anew";
     EXPECT_EQ(Backend().PublicKey() + Backend().PlayfabID(), "");
     EXPECT_EQ(CustodialWalletServicesManager::WalletForLoginService(LoginService::Firebase)->TndToken(), "");
 }

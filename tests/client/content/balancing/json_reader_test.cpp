@@ -1,5 +1,7 @@
 #include "client/content/balancing/json_reader.h"
 
+#include <variant>
+
 #include <gmock/gmock.h>
 
 #include "client/content/balancing/json_helper.h"
@@ -17,6 +19,11 @@ using sim::test::ShippedTexts;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+template <class... Visitors>
+struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
 
 /// The object with some keys replaced, and without those that the changes set to null.
 Json Changed(std::string_view object, std::string_view changes) {
@@ -173,6 +180,157 @@ TEST(JsonReader, ABadConstantStopsTheWritingAndNeverLeavesAnEmptyTrack) {
         EXPECT_EQ(race.Constants().NUM_LAPS, laps);
         EXPECT_EQ(race.Constants().ARENA_SIZE, size);
     }
+}
+
+TEST(JsonReader, EveryKeyOfTheShippedFilesReachesItsOwnField) {
+    using C = GameConstantsDatabase;
+    using S = SlipstreamDatabase;
+    using Field =
+        std::variant<std::int32_t C::*, std::uint32_t C::*, Fixed C::*, bool C::*, std::vector<RangedValue> C::*>;
+    const std::pair<const char*, Field> constants[] = {
+        {"NUM_PULSE_PIPES", &C::NUM_PULSE_PIPES},
+        {"MIN_DISTANCE_BETWEEN_PIPES", &C::MIN_DISTANCE_BETWEEN_PIPES},
+        {"MAX_DISTANCE_BETWEEN_PIPES", &C::MAX_DISTANCE_BETWEEN_PIPES},
+        {"PARALLEL_PIPS_PERCENT", &C::PARALLEL_PIPS_PERCENT},
+        {"NUM_LAPS", &C::NUM_LAPS},
+        {"PULSE_PICKUP_VALUE", &C::PULSE_PICKUP_VALUE},
+        {"ARENA_SIZE", &C::ARENA_SIZE},
+        {"DEAL_CARDS_COUNT", &C::DEAL_CARDS_COUNT},
+        {"COLLISION_EFFECT_OFFSET", &C::COLLISION_EFFECT_OFFSET},
+        {"MAX_SHIELD_VALUE", &C::MAX_SHIELD_VALUE},
+        {"MAX_DEBUFFSHIELD_VALUE", &C::MAX_DEBUFFSHIELD_VALUE},
+        {"MAX_BURNBLOCK_VALUE", &C::MAX_BURNBLOCK_VALUE},
+        {"BOT_AVOIDANCE_RATE_IN_SECONDS", &C::BOT_AVOIDANCE_RATE_IN_FRAMES},
+        {"BOT_CARD_USAGE_RATE_IN_SECONDS", &C::BOT_CARD_USE_RATE_IN_FRAMES},
+        {"AI_WIN_RATE_ENABLED", &C::AI_WIN_RATE_ENABLED},
+        {"AI_WIN_RATE_PERCENT_PER_WIN", &C::AI_WIN_RATE_PERCENT_PER_WIN},
+        {"AI_WIN_RATE_PULSE_GEN_MULTIPLIER", &C::AI_WIN_RATE_PULSE_GEN_MULTIPLIER},
+        {"AI_WIN_RATE_SHIELD_MULTIPLIER", &C::AI_WIN_RATE_SHIELD_MULTIPLIER},
+        {"AI_WIN_RATE_HEALTH_MULTIPLIER", &C::AI_WIN_RATE_HEALTH_MULTIPLIER},
+        {"START_RACE_PULSE_PIPS", &C::START_RACE_PULSE_PIPS},
+        {"PULSE_PIPS_RESET_TIME_IN_SECONDS", &C::PULSE_PIPS_RESET_TIME_IN_SECONDS},
+        {"USEFULNESS_LOWEST_CHANCE", &C::USEFULNESS_LOWEST_CHANCE},
+        {"USEFULNESS_HIGHEST_CHANCE", &C::USEFULNESS_HIGHEST_CHANCE},
+        {"USEFULNESS_HIGHEST_VALUE", &C::USEFULNESS_HIGHEST_VALUE},
+        {"RACE_INACTIVITY_TIMEOUT_MINUTES", &C::RACE_INACTIVITY_TIMEOUT_MINUTES},
+        {"RACE_INACTIVITY_WARNING_TRIGGER_MINUTES", &C::RACE_INACTIVITY_WARNING_TRIGGER_MINUTES},
+        {"TIME_BETWEEN_LEADER_AND_OBSTACLE_SPAWN", &C::TIME_BETWEEN_LEADER_AND_OBSTACLE_SPAWN},
+        {"CORE_BOOST_SPEED", &C::CORE_BOOST_SPEED},
+        {"CORE_BOOST_HEALTH_COST", &C::CORE_BOOST_HEALTH_COST},
+        {"CORE_BOOST_MIN_HEALTH_TO_ACTIVATE", &C::CORE_BOOST_MIN_HEALTH_TO_ACTIVATE},
+        {"CORE_BOOST_TIME", &C::CORE_BOOST_TIME},
+        {"CORE_BOOST_COOLDOWN", &C::CORE_BOOST_COOLDOWN},
+        {"CORE_BOOST_STYLER_SPEED", &C::CORE_BOOST_STYLER_SPEED},
+        {"CORE_BOOST_STYLER_HEALTH_COST", &C::CORE_BOOST_STYLER_HEALTH_COST},
+        {"CORE_BOOST_STYLER_TIME", &C::CORE_BOOST_STYLER_TIME},
+        {"CORE_BOOST_STYLER_COOLDOWN", &C::CORE_BOOST_STYLER_COOLDOWN},
+        {"COLLISION_MOVEMENT_DAMAGE", &C::COLLISION_MOVEMENT_DAMAGE},
+        {"SLIPSTREAM_ENABLED", &C::SLIPSTREAM_ENABLED},
+        {"CORE_BOOST_ENABLED", &C::CORE_BOOST_ENABLED},
+        {"OBSTACLES_ENABLED", &C::OBSTACLES_ENABLED},
+        {"COLLISION_ENABLED", &C::COLLISION_ENABLED},
+        {"MAX_CUSTOM_DECKS", &C::MAX_CUSTOM_DECKS},
+        {"CARDS_PER_CUSTOM_DECKS", &C::CARDS_PER_CUSTOM_DECKS},
+        {"CHANGE_LANE_DELAY_IN_FRAMES", &C::CHANGE_LANE_DELAY_IN_FRAMES},
+        {"SLOW_PER_HEALTH_DAMAGE", &C::SLOW_PER_HEALTH_DAMAGE},
+        {"FACTION_POWER_BOFF_PASSIVE_HITS", &C::FACTION_POWER_BOFF_PASSIVE_HITS},
+        {"FACTION_POWER_BOFF_PASSIVE_MIN_DAMAGE", &C::FACTION_POWER_BOFF_PASSIVE_MIN_DAMAGE},
+        {"FACTION_POWER_BOFF_PASSIVE_STUN_TIME_SECONDS", &C::FACTION_POWER_BOFF_PASSIVE_STUN_TIME_FRAMES},
+        {"FACTION_POWER_BOFF_PASSIVE_HITS_DURATION_SECONDS", &C::FACTION_POWER_BOFF_PASSIVE_HITS_DURATION_FRAMES},
+        {"FACTION_POWER_BOFF_PASSIVE_KO_SPEED_UP", &C::FACTION_POWER_BOFF_PASSIVE_KO_SPEED_UP},
+        {"FACTION_POWER_BOFF_PASSIVE_KO_SPEED_UP_TIME_SECONDS",
+         &C::FACTION_POWER_BOFF_PASSIVE_KO_SPEED_UP_DURATION_FRAMES},
+        {"FACTION_POWER_TEK_PASSIVE_MIN_DAMAGE", &C::FACTION_POWER_TEK_PASSIVE_MIN_DAMAGE},
+        {"FACTION_POWER_TEK_ACTIVE_RETURNED_ARMOR_PERCENT", &C::FACTION_POWER_TEK_ACTIVE_RETURNED_ARMOR_PERCENT},
+        {"FACTION_POWER_COOLDOWN_SECONDS", &C::FACTION_POWER_COOLDOWN_FRAMES},
+        {"STUN_STACKING_MULTIPLIER", &C::STUN_STACKING_MULTIPLIER},
+        {"DURABILITY_COLLISION_RANGES", &C::DURABILITY_COLLISION_RANGES},
+        {"DURABILITY_COLLISION_SLOW_DURATION_SECONDS", &C::DURABILITY_COLLISION_SLOW_DURATION_FRAMES},
+    };
+    const std::pair<const char*, Fixed S::*> slipstream[] = {
+        {"ACCELERATION", &S::Acceleration},
+        {"DECELERATION_MULTIPLIER", &S::DecelerationMultiplier},
+        {"BEHIND_DISTANCE", &S::BehindDistance},
+        {"FAR_DISTANCE", &S::FarDistance},
+        {"LOS_DISTANCE", &S::LosDistance},
+        {"OPPONENT_LANE_BEHIND_MULTIPLIER", &S::OpponentBehindMultiplier},
+        {"OPPONENT_LANE_FAR_MULTIPLIER", &S::OpponentFarMultiplier},
+        {"OPPONENT_LANE_LOS_MULTIPLIER", &S::OpponentLosMultiplier},
+        {"OTHER_LANE_FAR_MULTIPLIER", &S::OtherFarMultiplier},
+        {"OTHER_LANE_LOS_MULTIPLIER", &S::OtherLaneLosMultiplier},
+        {"SPEED_BOOST_MULTIPLIER", &S::SpeedBoostMultiplier},
+    };
+
+    // Every key gets a value of its own, so that two keys that trade fields show.
+    const auto valueOf = [](std::size_t row) { return static_cast<int>(row) + 1; };
+    const auto expectEveryKeyListed = [](const Json& file, const auto& table) {
+        EXPECT_EQ(file.Members().size(), std::size(table));
+        for (const auto& [key, value] : file.Members())
+            EXPECT_NE(std::ranges::find(table, key, [](const auto& row) { return std::string_view(row.first); }),
+                      std::end(table))
+                << key;
+    };
+
+    Json file = Json::Parse(ShippedTexts().constants);
+    expectEveryKeyListed(file, constants);
+    for (std::size_t row = 0; row < std::size(constants); ++row) {
+        const int value = valueOf(row);
+        std::visit(
+            Overloaded{[&](std::vector<RangedValue> C::*) {
+                           file.Set(
+                               constants[row].first,
+                               Json::Array({Json::Object({{"min", value}, {"max", -value}, {"value", 2 * value}})}));
+                       },
+                       [&](bool C::*) { file.Set(constants[row].first, false); },
+                       [&](auto) { file.Set(constants[row].first, value); }},
+            constants[row].second);
+    }
+    GameConstantsDatabase read;
+    JsonReader::UpdateConstants(file, read);
+    for (std::size_t row = 0; row < std::size(constants); ++row) {
+        const auto& [key, field] = constants[row];
+        SCOPED_TRACE(key);
+        const int value = valueOf(row);
+        std::visit(
+            Overloaded{[&](std::int32_t C::* whole) {
+                           // A key in seconds that fills a field in frames is converted.
+                           const bool inFrames =
+                               std::string_view(key).ends_with("SECONDS") && !Contains(key, "RESET_TIME");
+                           EXPECT_EQ(read.*whole, inFrames ? JsonReader::SecondsToFrames(value) : value);
+                       },
+                       [&](std::uint32_t C::* frames) { EXPECT_EQ(read.*frames, static_cast<std::uint32_t>(value)); },
+                       [&](Fixed C::* number) { EXPECT_EQ(read.*number, Fixed(value)); },
+                       [&](bool C::* on) { EXPECT_FALSE(read.*on); },
+                       [&](std::vector<RangedValue> C::* ranges) {
+                           EXPECT_THAT(read.*ranges, ElementsAre(RangedValue{value, -value, 2 * value}));
+                       }},
+            field);
+    }
+    // The switches cannot all differ at once: each is turned on alone.
+    for (const auto& [key, field] : constants) {
+        if (!std::holds_alternative<bool C::*>(field)) continue;
+        Json one = file;
+        one.Set(key, true);
+        GameConstantsDatabase switched;
+        JsonReader::UpdateConstants(one, switched);
+        for (const auto& [otherKey, other] : constants) {
+            if (const auto* on = std::get_if<bool C::*>(&other))
+                EXPECT_EQ(switched.**on, std::string_view(otherKey) == key) << key << " turns on " << otherKey;
+        }
+    }
+
+    Json slip = Json::Parse(ShippedTexts().slipstream);
+    expectEveryKeyListed(slip, slipstream);
+    for (std::size_t row = 0; row < std::size(slipstream); ++row) slip.Set(slipstream[row].first, valueOf(row));
+    SlipstreamDatabase slipRead;
+    JsonReader::UpdateSlipStreamDatabase(slip, slipRead);
+    for (std::size_t row = 0; row < std::size(slipstream); ++row)
+        EXPECT_EQ(slipRead.*slipstream[row].second, Fixed(valueOf(row))) << slipstream[row].first;
+
+    const tandor::test::LogCapture log;
+    slip.Remove("FAR_DISTANCE");
+    JsonReader::UpdateSlipStreamDatabase(slip, slipRead);
+    EXPECT_THAT(log.Lines(), ElementsAre("Missing Json key: FAR_DISTANCE, Source: Slipstream"));
 }
 
 TEST(JsonReader, PrioritiesClampToTheirLastPhaseAndFailAsAWhole) {
