@@ -9,6 +9,7 @@
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/running/sim_runner.h"
+#include "platform/base/time.h"
 #include "platform/engine/animation/tweens.h"
 #include "platform/engine/ui/pointer/pointers.h"
 #include "simulation/model/databases/track_databases.h"
@@ -63,6 +64,8 @@ void GameplayCardUI::ShowCard(const sim::CardData& card) {
     _border.Kill();
     face->material.dissolve = 0;
     face->alpha = 1;
+    SetLabelsAlpha(1);
+    SetEffectsAlpha(1);
     clickFlash->alpha = 0;
     raycast->blocksPointer = true;
 
@@ -99,7 +102,7 @@ void GameplayCardUI::SetUsable(bool usable) {
 
 // Nothing changes here until the simulation answers, for it may refuse.
 void GameplayCardUI::PlayCard() {
-    if (!CanPlay()) return;
+    if (!CanPlay()) return;  // also while it is still fading in
     const sim::PlayCardCommand command{_assignedCard->UniqueId,
                                        ServiceLocator::Get<GamePlayService>()->SelectedTargetPlayer()};
     SimRunner::SendCommand(PlayersRefContainer::MainPlayerRef(), command);
@@ -144,6 +147,47 @@ void GameplayCardUI::DissolveCard(float duration) {
                     .SetEase(Ease::Linear)
                     .Delay(disolveDelay)
                     .OnComplete({*this, [this] { raycast->blocksPointer = false; }});
+}
+
+void GameplayCardUI::MoveBottomUp() {
+    _spawningRoutine.Stop();
+    _spawningRoutine = StartRoutine(Appear(0.5f));
+
+    _moveSequence.Kill();
+    const auto settle = [this] {
+        _moveSequence = {};
+        face->material.dissolve = 0;
+    };
+    _moveSequence = Sequence(*this)
+                        .Then(tween::Slide(*this, TargetPosition, moveAnimationDuration))
+                        .InRealTime()
+                        .OnComplete({*this, settle});
+}
+
+Routine GameplayCardUI::Appear(float duration) {
+    const auto show = [this](float dissolve) {
+        face->material.dissolve = dissolve;
+        SetLabelsAlpha(1 - dissolve);
+        SetEffectsAlpha(1 - dissolve);
+    };
+    show(1);
+    for (float elapsed = 0; elapsed < duration;) {
+        elapsed += Time::Delta();
+        show(1 - std::clamp(elapsed / duration, 0.0f, 1.0f));
+        co_await NextFrame();
+    }
+}
+
+void GameplayCardUI::SetLabelsAlpha(float alpha) {
+    look.pulseCost->alpha = look.title->alpha = alpha;
+    if (const Ref<ui::Graphic> disc = look.pulseCost->GetObject().Parent()->Get<ui::Graphic>()) disc->alpha = alpha;
+}
+
+void GameplayCardUI::SetEffectsAlpha(float alpha) {
+    for (const EffectImageWithSeparator& slot : look.effects) {
+        if (slot.separator) slot.separator->alpha = alpha;
+        if (slot.effectImage) slot.effectImage->alpha = alpha;
+    }
 }
 
 void GameplayCardUI::OnPointerEnter(const ui::PointerEvent&) {
