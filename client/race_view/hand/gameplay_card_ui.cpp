@@ -41,15 +41,14 @@ void GameplayCardUI::PopulateCardData(const CompoundCardData& spec) {
     if (!_cardUsed) return;
     const bool isFirstCard = !_assignedCard;
     _assignedCard = spec;
-    if (_raceFinished) return;
-
     SetActive(true);
     ShowCard(spec.Card);
+    if (isFirstCard) DisableCard();
+    // After the finish a card still shows what was dealt, but is never live again.
+    if (_raceFinished) return;
+
     _cardUsed = false;
-    if (isFirstCard)
-        DisableCard();
-    else
-        ServiceLocator::Get<AudioManager>()->PlayDrawCard();
+    if (!isFirstCard) ServiceLocator::Get<AudioManager>()->PlayDrawCard();
     RaceDispatcher().On<sim::EventCardPlayed>().Subscribe(*this, &GameplayCardUI::OnCardPlayed);
 }
 
@@ -73,8 +72,13 @@ void GameplayCardUI::ShowCard(const sim::CardData& card) {
     frame->SetStyle(theme::Accented(color));
     frame->glow = {color.WithAlpha(0), 24};
     clickFlash->color = color;
+    // Without the sprites the background that was shown stays.
+    const ui::Sprite background = look.background->sprite;
     look.Show(card);
-    look.background->sprite = SpriteDatabaseManager::FindSpriteInCollection(BackgroundId(), "CardsBackgrounds");
+    look.background->sprite = background;
+    ServiceLocator::TryOnService<SpriteDatabaseManager>([&](const Ref<SpriteDatabaseManager>& sprites) {
+        look.background->sprite = sprites->GetSpriteByIdInCollection(BackgroundId(), "CardsBackgrounds");
+    });
     look.background->color = color;
     for (const EffectImageWithSeparator& slot : look.effects) slot.effectImage->color = color;
 

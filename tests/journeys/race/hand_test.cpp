@@ -287,6 +287,29 @@ TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {
     FinishRace(PLAYER);
     EXPECT_FALSE(power.CanPlay());
     for (const Ref<GameplayCardUI>& card : cards) EXPECT_FALSE(card->CanPlay());
+
+    // A card dealt after the finish shows, but stays out of play.
+    GameplayCardUI& late = *cards[0];
+    const std::string other = late.AssignedCard()->Card.Id == "firewall" ? "shield" : "firewall";
+    const sim::CardData& dealt = *Frame().Cards().GetCardData(other);
+    late.PopulateCardData({4242, dealt});
+    EXPECT_EQ(late.AssignedCard()->UniqueId, 4242);
+    EXPECT_EQ(late.look.title->Text(), dealt.DisplayName);
+    EXPECT_EQ(late.face->material.dissolve, 0);
+    EXPECT_TRUE(late.CardUsed());
+    Racer(PLAYER).Pulses.CurrentValue = 9;
+    driver.Step(10);
+    EXPECT_FALSE(late.CanPlay());
+
+    // Without the sprites its background stays as it was, and that is told.
+    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
+    const ui::Sprite background = late.look.background->sprite;
+    ASSERT_TRUE(background);
+    ServiceLocator::Unregister(*sprites);
+    late.PopulateCardData({4243, *Frame().Cards().GetCardData("star-shot")});
+    ServiceLocator::Replace(*sprites);
+    EXPECT_EQ(late.look.background->sprite, background);
+    EXPECT_EQ(log.Count("No service of type [SpriteDatabaseManager] was registered"), 1);
 }
 
 TEST_F(Hand, TheRowPlaysFromTheRightAndDissolvesEachCardOnItsOwnSpot) {
