@@ -39,6 +39,8 @@ void GameplayCardUI::Setup() {
 
 void GameplayCardUI::PopulateCardData(const CompoundCardData& spec) {
     if (!_cardUsed) return;
+    // The hand fills every place again at a deal, and after the finish only the card dealt comes back.
+    if (_raceFinished && _assignedCard && _assignedCard->UniqueId == spec.UniqueId) return;
     const bool isFirstCard = !_assignedCard;
     _assignedCard = spec;
     SetActive(true);

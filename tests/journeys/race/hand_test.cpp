@@ -288,7 +288,11 @@ TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {
     EXPECT_FALSE(power.CanPlay());
     for (const Ref<GameplayCardUI>& card : cards) EXPECT_FALSE(card->CanPlay());
 
-    // A card dealt after the finish shows, but stays out of play.
+    // A card dealt after the finish shows, but stays out of play, and the others stay gone.
+    driver.Wait(1.5);
+    ASSERT_EQ(cards[1]->face->material.dissolve, 1);
+    cards[1]->PopulateCardData(*cards[1]->AssignedCard());
+    EXPECT_EQ(cards[1]->face->material.dissolve, 1);
     GameplayCardUI& late = *cards[0];
     const std::string other = late.AssignedCard()->Card.Id == "firewall" ? "shield" : "firewall";
     const sim::CardData& dealt = *Frame().Cards().GetCardData(other);
