@@ -74,19 +74,17 @@ void GameplayCardUI::ShowCard(const sim::CardData& card) {
     frame->SetStyle(theme::Accented(color));
     frame->glow = {color.WithAlpha(0), 24};
     clickFlash->color = color;
-    // Without the sprites the background that was shown stays.
+    // Without the sprites the background that was shown stays. The headless ghost races so, and says nothing of it.
     const ui::Sprite background = look.background->sprite;
     look.Show(card);
-    look.background->sprite = background;
-    ServiceLocator::TryOnService<SpriteDatabaseManager>([&](const Ref<SpriteDatabaseManager>& sprites) {
-        look.background->sprite = sprites->GetSpriteByIdInCollection(BackgroundId(), "CardsBackgrounds");
-    });
+    const auto sprites = ServiceLocator::TryGet<SpriteDatabaseManager>();
+    look.background->sprite =
+        sprites ? sprites->GetSpriteByIdInCollection(BackgroundId(), "CardsBackgrounds") : background;
     look.background->color = color;
     for (const EffectImageWithSeparator& slot : look.effects) slot.effectImage->color = color;
 
     cardTooltipUI->Deactivate();
-    if (const auto sprites = ServiceLocator::TryGet<SpriteDatabaseManager>())
-        cardTooltipUI->SetTooltip(card, *sprites, CardInHandIndex);
+    if (sprites) cardTooltipUI->SetTooltip(card, *sprites, CardInHandIndex);
 }
 
 Color GameplayCardUI::TypeColor() const {

@@ -305,7 +305,7 @@ TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {
     driver.Step(10);
     EXPECT_FALSE(late.CanPlay());
 
-    // Without the sprites its background stays as it was, and that is told.
+    // Without the sprites its background stays as it was.
     const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
     const ui::Sprite background = late.look.background->sprite;
     ASSERT_TRUE(background);
@@ -313,7 +313,6 @@ TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {
     late.PopulateCardData({4243, *Frame().Cards().GetCardData("star-shot")});
     ServiceLocator::Replace(*sprites);
     EXPECT_EQ(late.look.background->sprite, background);
-    EXPECT_EQ(log.Count("No service of type [SpriteDatabaseManager] was registered"), 1);
 }
 
 TEST_F(Hand, TheRowPlaysFromTheRightAndDissolvesEachCardOnItsOwnSpot) {
