@@ -1,5 +1,7 @@
 #include "client/race_view/camera/camera_follow_object.h"
 
+#include <algorithm>
+
 #include "client/race_view/racers/bot_view.h"
 #include "client/race_view/track/race_path.h"
 #include "platform/base/time.h"
@@ -13,11 +15,9 @@ void CameraFollowObject::InitCameraFollow(BotView& target) {
     target.BotMoveEvent.Subscribe(*this, &CameraFollowObject::UpdatePosition);
     _distanceBetweenLanes = CurrentTrackDetails().Lanes + 4;
 
-    // The camera starts out in the racer's lane. Sliding there from the middle would jolt it at the start signal.
-    _currentDisplacement.reset();
+    // It keeps the displacement it had, and glides from there into the racer's lane once the racer moves.
     const Transform& racer = target.GetTransform();
-    GetTransform().SetPosition(racer.Position() - racer.Forward());
-    GetTransform().SetRotation(racer.Rotation());
+    UpdatePosition(racer.Position(), -1, racer.Rotation());
 }
 
 void CameraFollowObject::UpdatePosition(Vec3 destination, int laneDirection, Quat rotation) {
@@ -27,11 +27,11 @@ void CameraFollowObject::UpdatePosition(Vec3 destination, int laneDirection, Qua
 
 Vec3 CameraFollowObject::CalculateNextPosition(int laneDirection, Vec3 destination) {
     const float lane = laneDirection;
-    _currentDisplacement = Lerp(_currentDisplacement.value_or(lane), lane, Time::Delta() * horizontalSpeed);
+    _currentDisplacement += (lane - _currentDisplacement) * std::clamp(Time::Delta() * horizontalSpeed, 0.0f, 1.0f);
 
     const Transform& own = GetTransform();
     return destination - own.Forward() + UP * heighFromTrackPath +
-           own.Right() * (*_currentDisplacement * _distanceBetweenLanes);
+           own.Right() * (_currentDisplacement * _distanceBetweenLanes);
 }
 
 }  // namespace tandor

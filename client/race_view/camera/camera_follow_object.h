@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/engine/math.h"
 #include "platform/engine/objects/component.h"
 
@@ -25,8 +23,8 @@ public:
 
 private:
     float _distanceBetweenLanes = 4;
-    /// In lanes; none until the racer has told its lane.
-    std::optional<float> _currentDisplacement;
+    /// In lanes, from the middle.
+    float _currentDisplacement = 0;
     Ref<BotView> _targetBot;
 };
 

@@ -9,6 +9,7 @@
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/running/sim_runner.h"
+#include "platform/base/time.h"
 #include "platform/engine/animation/tweens.h"
 #include "platform/engine/ui/pointer/pointers.h"
 #include "simulation/model/databases/track_databases.h"
@@ -38,17 +39,18 @@ void GameplayCardUI::Setup() {
 
 void GameplayCardUI::PopulateCardData(const CompoundCardData& spec) {
     if (!_cardUsed) return;
+    // The hand fills every place again at a deal, and after the finish only the card dealt comes back.
+    if (_raceFinished && _assignedCard && _assignedCard->UniqueId == spec.UniqueId) return;
     const bool isFirstCard = !_assignedCard;
     _assignedCard = spec;
-    if (_raceFinished) return;
-
     SetActive(true);
     ShowCard(spec.Card);
+    if (isFirstCard) DisableCard();
+    // After the finish a card still shows what was dealt, but is never live again.
+    if (_raceFinished) return;
+
     _cardUsed = false;
-    if (isFirstCard)
-        DisableCard();
-    else
-        ServiceLocator::Get<AudioManager>()->PlayDrawCard();
+    if (!isFirstCard) ServiceLocator::Get<AudioManager>()->PlayDrawCard();
     RaceDispatcher().On<sim::EventCardPlayed>().Subscribe(*this, &GameplayCardUI::OnCardPlayed);
 }
 
@@ -63,6 +65,8 @@ void GameplayCardUI::ShowCard(const sim::CardData& card) {
     _border.Kill();
     face->material.dissolve = 0;
     face->alpha = 1;
+    SetLabelsAlpha(1);
+    SetEffectsAlpha(1);
     clickFlash->alpha = 0;
     raycast->blocksPointer = true;
 
@@ -70,14 +74,17 @@ void GameplayCardUI::ShowCard(const sim::CardData& card) {
     frame->SetStyle(theme::Accented(color));
     frame->glow = {color.WithAlpha(0), 24};
     clickFlash->color = color;
+    // Without the sprites the background that was shown stays. The headless ghost races so, and says nothing of it.
+    const ui::Sprite background = look.background->sprite;
     look.Show(card);
-    look.background->sprite = SpriteDatabaseManager::FindSpriteInCollection(BackgroundId(), "CardsBackgrounds");
+    const auto sprites = ServiceLocator::TryGet<SpriteDatabaseManager>();
+    look.background->sprite =
+        sprites ? sprites->GetSpriteByIdInCollection(BackgroundId(), "CardsBackgrounds") : background;
     look.background->color = color;
     for (const EffectImageWithSeparator& slot : look.effects) slot.effectImage->color = color;
 
     cardTooltipUI->Deactivate();
-    if (const auto sprites = ServiceLocator::TryGet<SpriteDatabaseManager>())
-        cardTooltipUI->SetTooltip(card, *sprites, CardInHandIndex);
+    if (sprites) cardTooltipUI->SetTooltip(card, *sprites, CardInHandIndex);
 }
 
 Color GameplayCardUI::TypeColor() const {
@@ -99,7 +106,7 @@ void GameplayCardUI::SetUsable(bool usable) {
 
 // Nothing changes here until the simulation answers, for it may refuse.
 void GameplayCardUI::PlayCard() {
-    if (!CanPlay()) return;
+    if (!CanPlay()) return;  // also while it is still fading in
     const sim::PlayCardCommand command{_assignedCard->UniqueId,
                                        ServiceLocator::Get<GamePlayService>()->SelectedTargetPlayer()};
     SimRunner::SendCommand(PlayersRefContainer::MainPlayerRef(), command);
@@ -144,6 +151,47 @@ void GameplayCardUI::DissolveCard(float duration) {
                     .SetEase(Ease::Linear)
                     .Delay(disolveDelay)
                     .OnComplete({*this, [this] { raycast->blocksPointer = false; }});
+}
+
+void GameplayCardUI::MoveBottomUp() {
+    _spawningRoutine.Stop();
+    _spawningRoutine = StartRoutine(Appear(0.5f));
+
+    _moveSequence.Kill();
+    const auto settle = [this] {
+        _moveSequence = {};
+        face->material.dissolve = 0;
+    };
+    _moveSequence = Sequence(*this)
+                        .Then(tween::Slide(*this, TargetPosition, moveAnimationDuration))
+                        .InRealTime()
+                        .OnComplete({*this, settle});
+}
+
+Routine GameplayCardUI::Appear(float duration) {
+    const auto show = [this](float dissolve) {
+        face->material.dissolve = dissolve;
+        SetLabelsAlpha(1 - dissolve);
+        SetEffectsAlpha(1 - dissolve);
+    };
+    show(1);
+    for (float elapsed = 0; elapsed < duration;) {
+        elapsed += Time::Delta();
+        show(1 - std::clamp(elapsed / duration, 0.0f, 1.0f));
+        co_await NextFrame();
+    }
+}
+
+void GameplayCardUI::SetLabelsAlpha(float alpha) {
+    look.pulseCost->alpha = look.title->alpha = alpha;
+    if (const Ref<ui::Graphic> disc = look.pulseCost->GetObject().Parent()->Get<ui::Graphic>()) disc->alpha = alpha;
+}
+
+void GameplayCardUI::SetEffectsAlpha(float alpha) {
+    for (const EffectImageWithSeparator& slot : look.effects) {
+        if (slot.separator) slot.separator->alpha = alpha;
+        if (slot.effectImage) slot.effectImage->alpha = alpha;
+    }
 }
 
 void GameplayCardUI::OnPointerEnter(const ui::PointerEvent&) {

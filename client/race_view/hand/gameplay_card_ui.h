@@ -36,6 +36,10 @@ public:
     float disolveAnimationDuration = 0.35f;
     float disolveAnimationDurationAtRaceEnd = 1;
     float disolveDelay = 0.05f;
+    float moveAnimationDuration = 0.5f;
+
+    /// Where the card comes to rest when it moves in, as an anchored position.
+    Vec2 TargetPosition{0, 0};
 
     /// Its place in the hand, counted from 1.
     int CardInHandIndex = -1;
@@ -45,8 +49,10 @@ public:
     const std::optional<CompoundCardData>& AssignedCard() const { return _assignedCard; }
     /// It holds no live card.
     bool CardUsed() const { return _cardUsed; }
-    bool CanPlay() const { return !_cardUsed && _canUseCard && !Dissolving(); }
+    bool CanPlay() const { return !_cardUsed && _canUseCard && !Dissolving() && !Spawning(); }
     bool Dissolving() const { return _dissolve.IsPlaying(); }
+    /// It is fading in, and cannot be played yet.
+    bool Spawning() const { return _spawningRoutine.IsRunning(); }
 
     /// Hides it until its first card.
     void Setup();
@@ -58,6 +64,14 @@ public:
     /// The card has left the hand without being played.
     void RemoveCard();
     void DisableCardsAtRaceEnd();
+
+    /// Fades the card in and slides it to `TargetPosition`, for a layout that brings its cards in rather than placing
+    /// them.
+    void MoveBottomUp();
+    void AssignTargetPosition(Vec3 position) { TargetPosition = {position.x, position.y}; }
+    void SetAnchoredPosition(Vec2 position) { GetBox().position = position; }
+    /// Of the effect icons and their separators.
+    void SetEffectsAlpha(float alpha);
 
     void OnPointerEnter(const ui::PointerEvent&) override;
     void OnPointerExit(const ui::PointerEvent&) override;
@@ -84,13 +98,17 @@ private:
     void DissolveCard(float duration);
     void AnimateBorder(float strength);
     Routine WaitTillShowTooltip();
+    Routine Appear(float duration);
+    /// The alpha of the cost, its disc and the name.
+    void SetLabelsAlpha(float alpha);
 
     std::optional<CompoundCardData> _assignedCard;
     bool _cardUsed = true;
     bool _canUseCard = false;
     bool _raceFinished = false;
     Tween _dissolve, _border;
-    RoutineHandle _waitTillShowTooltipRoutine;
+    RoutineHandle _waitTillShowTooltipRoutine, _spawningRoutine;
+    Tween _moveSequence;
     Ref<TestCardInfoUIController> _testCardInfoUIController;
 };
 

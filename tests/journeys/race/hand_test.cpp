@@ -1,4 +1,6 @@
 #include "client/content/sprites/sprite_database_manager.h"
+#include "client/race/game_play_service.h"
+#include "client/race/race_dispatcher.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_desktop.h"
 #include "client/race_view/hand/cards_ui_canvas_manager_mobile.h"
 #include "client/race_view/hand/tooltip/card_tooltip_ui.h"
@@ -80,6 +82,105 @@ TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
         driver.Step(60);
         EXPECT_EQ(Shown(), Held()) << "after play " << play;
     }
+}
+
+TEST_F(Hand, APlayedCardAsksForTheTargetThePlayerPicked) {
+    StartRace({.playerDeck = cheapCards});
+    std::vector<sim::PlayerSlot> asked;
+    RaceDispatcher().On<sim::EventCardPlayed>().Subscribe(listener, [&](const sim::EventCardPlayed& event) {
+        if (const auto* play = event.Frame().GetPlayerCommand<sim::PlayCardCommand>(PLAYER))
+            asked.push_back(play->TargetPlayerRef);
+    });
+    const auto service = ServiceLocator::Get<GamePlayService>();
+    for (const sim::PlayerSlot target : {OPPONENT, sim::PlayerSlot()}) {
+        service->SetSelectedTargetPlayer(target);
+        const Ref<GameplayCardUI> first = TheHand().ActiveCards()[0];
+        WaitUntilPlayable(*first);
+        driver.Tap(*first);
+        driver.WaitUntil([&] { return TheHand().ActiveCards()[0] && TheHand().ActiveCards()[0] != first; },
+                         "a spare in the first place");
+    }
+    EXPECT_EQ(asked, (std::vector<sim::PlayerSlot>{OPPONENT, sim::PlayerSlot()}));
+}
+
+TEST_F(Hand, ACardThatMovesInCannotBePlayedUntilItHasAppeared) {
+    StartRace({.playerDeck = cheapCards});
+    const Ref<GameplayCardUI> widget = TheHand().ActiveCards()[0];
+    GameplayCardUI& card = *widget;
+    WaitUntilPlayable(card);
+    const Vec2 rest = card.GetBox().position;
+    card.SetAnchoredPosition(rest - Vec2{0, 300});
+    card.AssignTargetPosition({rest.x, rest.y, 0});
+    card.MoveBottomUp();
+    EXPECT_TRUE(card.Spawning());
+    EXPECT_FALSE(card.CanPlay());
+
+    const std::vector<int> before = Held();
+    driver.PressKey(Key::Digit1);
+    driver.Wait(0.25);
+    EXPECT_EQ(Held(), before) << "refused while it appears";
+    EXPECT_TRUE(card.Spawning());
+    const float midway = card.look.title->alpha;
+    EXPECT_GT(midway, 0.2f);
+    EXPECT_LT(midway, 0.8f);
+    EXPECT_NEAR(card.face->material.dissolve, 1 - midway, 0.01f);
+    EXPECT_GT(card.GetBox().position.y, rest.y - 300);
+    EXPECT_LT(card.GetBox().position.y, rest.y);
+
+    driver.Wait(0.4);
+    EXPECT_FALSE(card.Spawning());
+    EXPECT_NEAR(card.GetBox().position.x, rest.x, 0.01f);
+    EXPECT_NEAR(card.GetBox().position.y, rest.y, 0.01f);
+    EXPECT_EQ(card.face->material.dissolve, 0);
+    EXPECT_EQ(card.look.title->alpha, 1);
+    EXPECT_EQ(card.look.pulseCost->alpha, 1);
+    ASSERT_TRUE(card.CanPlay());
+    driver.PressKey(Key::Digit1);
+    driver.WaitUntil([&] { return TheHand().ActiveCards()[0] != widget; }, "the card to be played");
+}
+
+TEST_F(Hand, ARacerThatCannotPlayGreysTheWholeHandAndOnlyWholePulsesCount) {
+    StartRace({.playerDeck = cheapCards});
+    FastForward(0.5);
+    std::vector<Ref<GameplayCardUI>> cards = TheHand().ActiveCards();
+    cards.push_back(TheHand().factionPowerCard);
+    // Told at once, before the race's own news of the racer comes in.
+    const auto tell = [&](const std::function<void(sim::Bot&)>& change) {
+        sim::EventBotPulsesChanged event;
+        event.bot = Racer(PLAYER);
+        event.bot.Pulses.CurrentValue = 9;
+        change(event.bot);
+        event.SetGame(Game());
+        RaceDispatcher().On<sim::EventBotPulsesChanged>().Raise(event);
+    };
+    const auto playable = [&] {
+        std::vector<bool> each;
+        for (const Ref<GameplayCardUI>& card : cards) each.push_back(card->CanPlay() && card->face->material.grey == 0);
+        return each;
+    };
+    const std::vector<bool> all(cards.size(), true), none(cards.size(), false);
+
+    const std::vector<std::pair<std::string, std::function<void(sim::Bot&)>>> blocks = {
+        {"stunned", [](sim::Bot& bot) { bot.IsStunned = true; }},
+        {"dead", [](sim::Bot& bot) { bot.IsDead = true; }},
+        {"core-boosting", [](sim::Bot& bot) { bot.IsCoreBoosting = true; }},
+        {"incorporeal", [](sim::Bot& bot) { bot.IsIncorporeal = true; }},
+    };
+    for (const auto& [what, block] : blocks) {
+        tell([](sim::Bot&) {});
+        ASSERT_EQ(playable(), all) << what;
+        tell(block);
+        EXPECT_EQ(playable(), none) << what;
+    }
+
+    GameplayCardUI& card = *cards[0];
+    const int cost = card.AssignedCard()->Card.PulseCost;
+    ASSERT_GT(cost, 0);
+    tell([&](sim::Bot& bot) { bot.Pulses.CurrentValue = sim::Fixed(cost) - sim::Fixed::FromRaw(1); });
+    EXPECT_FALSE(card.CanPlay()) << "a pulse short by a hair is a pulse short";
+    EXPECT_EQ(card.face->material.grey, 1);
+    tell([&](sim::Bot& bot) { bot.Pulses.CurrentValue = cost; });
+    EXPECT_TRUE(card.CanPlay()) << "exactly the cost";
 }
 
 TEST_F(Hand, AStolenCardGoesBackWhenItsTimeIsUp) {
@@ -186,6 +287,32 @@ TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {
     FinishRace(PLAYER);
     EXPECT_FALSE(power.CanPlay());
     for (const Ref<GameplayCardUI>& card : cards) EXPECT_FALSE(card->CanPlay());
+
+    // A card dealt after the finish shows, but stays out of play, and the others stay gone.
+    driver.Wait(1.5);
+    ASSERT_EQ(cards[1]->face->material.dissolve, 1);
+    cards[1]->PopulateCardData(*cards[1]->AssignedCard());
+    EXPECT_EQ(cards[1]->face->material.dissolve, 1);
+    GameplayCardUI& late = *cards[0];
+    const std::string other = late.AssignedCard()->Card.Id == "firewall" ? "shield" : "firewall";
+    const sim::CardData& dealt = *Frame().Cards().GetCardData(other);
+    late.PopulateCardData({4242, dealt});
+    EXPECT_EQ(late.AssignedCard()->UniqueId, 4242);
+    EXPECT_EQ(late.look.title->Text(), dealt.DisplayName);
+    EXPECT_EQ(late.face->material.dissolve, 0);
+    EXPECT_TRUE(late.CardUsed());
+    Racer(PLAYER).Pulses.CurrentValue = 9;
+    driver.Step(10);
+    EXPECT_FALSE(late.CanPlay());
+
+    // Without the sprites its background stays as it was.
+    const auto sprites = ServiceLocator::Get<SpriteDatabaseManager>();
+    const ui::Sprite background = late.look.background->sprite;
+    ASSERT_TRUE(background);
+    ServiceLocator::Unregister(*sprites);
+    late.PopulateCardData({4243, *Frame().Cards().GetCardData("star-shot")});
+    ServiceLocator::Replace(*sprites);
+    EXPECT_EQ(late.look.background->sprite, background);
 }
 
 TEST_F(Hand, TheRowPlaysFromTheRightAndDissolvesEachCardOnItsOwnSpot) {

@@ -331,6 +331,52 @@ TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
     EXPECT_TRUE(Frame().Exists(rocket)) << "The warning went with the rocket, not as it went by.";
 }
 
+TEST_F(Hud, AnAttackWarnsCloserAsItNearsAndFlashesWhenItLands) {
+    StartRace({.opponentDeck = {"rocket-can"}});
+    Place(PLAYER, 300, 1);
+    Place(OPPONENT, 60, 1);
+    PlayCard(OPPONENT, "rocket-can");
+    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("OwnLane")); }, "the warning", 5);
+    const auto& panels = Root()->incomingAttackUIManager->incomingAttackUIElements;
+    const IncomingAttackElementUI& own = **std::ranges::find_if(panels, [](const auto& panel) {
+        return panel->targetingType == sim::ETargetingType::Directional &&
+               panel->lanePosition == IncomingAttackElementUI::LanePosition::Middle;
+    });
+    const auto colour = [&]() -> std::string {
+        for (const auto& icon : own.icons) {
+            if (icon->GetObject().IsActiveSelf()) return std::string(icon->animator->CurrentState(1));
+        }
+        return "none";
+    };
+    driver.WaitUntil([&] { return colour() == "ColorFar"; }, "the warning to settle", 1);
+    const auto rocket = (*Frame().All<sim::Projectile>().begin()).EntityRef;
+    // The player is put a given way ahead of the rocket, which the next moves of the rocket measure.
+    for (const auto& [lead, expected] : {std::pair{70, "ColorFar"}, {40, "ColorClose"}, {20, "ColorVeryClose"}}) {
+        Place(PLAYER, Frame().Get<sim::QTransform>(rocket).Position.CurrentValue + lead, 1);
+        driver.Step(2);
+        EXPECT_EQ(colour(), expected) << lead;
+    }
+    // The rocket explodes as it lands, which takes its warning at once; an effect that starts on the player flashes.
+    const sim::CardInfo bomb{.CardId = Frame().Cards().GetCardData("bass-bomb")->IntId, .UniqueId = 9001};
+    Publish(sim::EventCardPlayed{.PlayerId = Racer(OPPONENT).PlayerId, .PlayedCardInfo = bomb});
+    driver.WaitUntil([&] { return static_cast<bool>(driver.Find("IncomingAttacks/Bombardment")); }, "the warning", 2);
+    const IncomingAttackElementUI& bombardments =
+        **std::ranges::find(panels, sim::ETargetingType::Bombardment, &IncomingAttackElementUI::targetingType);
+    Publish(sim::EventCardEffectStarted{
+        .Owner = Racer(OPPONENT).PlayerId, .Target = Racer(PLAYER).PlayerId, .CardInfo = bomb});
+    std::vector<std::string> seen;
+    driver.WaitUntil(
+        [&] {
+            for (const auto& icon : bombardments.icons) {
+                const std::string state(icon->animator->CurrentState(1));
+                if (icon->GetObject().IsActiveSelf() && (seen.empty() || seen.back() != state)) seen.push_back(state);
+            }
+            return !driver.Find("IncomingAttacks/Bombardment");
+        },
+        "the warning to go", 2);
+    EXPECT_THAT(seen, testing::Contains("ColorActivated"));
+}
+
 TEST_F(Hud, ABombardmentIsNoLongerWarnedOfOnceItsEffectEnds) {
     StartRace();
     FastForward(1);

@@ -24,14 +24,18 @@ protected:
     static float Sideways() { return Offset(RIGHT); }
 };
 
-TEST_F(RaceCamera, StartsWithoutAJoltAndGlidesToANewLane) {
+TEST_F(RaceCamera, StartsInTheMiddleAndGlidesIntoEachLaneOfTheRacer) {
     EnterRace();
     SkipIntro();
     driver.Step();
-    EXPECT_NEAR(Sideways(), -7, 0.1);
+    const float start = Sideways();
+    EXPECT_LT(std::abs(start), 1) << "The countdown is seen from the middle of the track.";
     WaitForState(sim::EGameplayState::Match);
     driver.Step(5);
-    EXPECT_NEAR(Sideways(), -7, 0.1);
+    EXPECT_LT(Sideways(), start - 0.5) << "Once the racer moves, the camera makes for its lane,";
+    EXPECT_GT(Sideways(), -6) << "but does not jump there.";
+    driver.Wait(3);
+    EXPECT_NEAR(Sideways(), -7, 0.3);
     EXPECT_NEAR(Offset(UP), -0.2, 0.05) << "the point framed keeps just below the racer's line";
 
     Place(OPPONENT, 500, 2);

@@ -1,12 +1,17 @@
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/service_locator.h"
 #include "client/backend/be_services_manager.h"
+#include "client/content/balancing_manager.h"
 #include "client/content/sprites/sprite_database_manager.h"
 #include "client/kit/kit.h"
+#include "client/race/ai/ai_win_rate_controller.h"
 #include "client/race/game_manager.h"
 #include "client/race_view/hud/hud_loader.h"
+#include "client/race_view/results/race_result_player_item.h"
+#include "client/race_view/results/race_result_popup_ui.h"
 #include "client/race_view/results/results_table.h"
 #include "platform/engine/objects/scenes.h"
+#include "platform/engine/storage/preferences.h"
 #include "tests/support/hosting_page.h"
 #include "tests/support/race_journey.h"
 
@@ -32,6 +37,9 @@ protected:
 TEST_F(RaceResults, AWinAndThenALossAreEachSubmittedOnce) {
     for (const bool wins : {true, false}) {
         StartRace();
+        auto& constants =
+            const_cast<sim::GameConstantsDatabase&>(*ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase());
+        constants.AI_WIN_RATE_ENABLED = true;
         FinishRace(wins ? PLAYER : OPPONENT);
         driver.WaitUntil([&] { return static_cast<bool>(driver.Find("LoadingResults")); }, "the results to load");
         EXPECT_FALSE(driver.CanTap("CONTINUE"));
@@ -46,6 +54,26 @@ TEST_F(RaceResults, AWinAndThenALossAreEachSubmittedOnce) {
         EXPECT_THAT(driver.TextOf("Finishers"),
                     HasSubstr(ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer()->playerHandle));
         EXPECT_EQ(sandbox.Races(player.id).back().result, wins ? "won" : "lost");
+        EXPECT_EQ(Preferences::GetInt(AIWinRateController::CURRENT_PERCENTAGE_TO_ACTIVATE_HARD_MODE_KEY, -1),
+                  wins ? constants.AI_WIN_RATE_PERCENT_PER_WIN : 0)
+            << "A win against the computer adds to the way to hard mode, and a loss starts it again.";
+
+        // The winner's row alone wears the crown, and each row is coloured by whose it is and how it went.
+        using enum RaceResultPlayerStates;
+        const std::string handle = ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer()->playerHandle;
+        const auto rows =
+            Scenes::Find<RaceResultPopupUI>()->playerItemsParent->GetAllInChildren<RaceResultPlayerItem>();
+        ASSERT_EQ(rows.size(), 2u);
+        for (const Ref<RaceResultPlayerItem>& row : rows) {
+            const bool local = row->playerHandle->Text() == handle;
+            const bool first = row->position->Text() == "1";
+            EXPECT_EQ(first, local == wins) << row->playerHandle->Text();
+            EXPECT_EQ(row->crown->IsActiveSelf(), first) << row->playerHandle->Text();
+            const StateColors& colors =
+                row->statesColors.at(local ? (wins ? Win : Loss) : (wins ? OpponentLoss : OpponentWin));
+            EXPECT_EQ(row->backgroundImage->color, colors.backgroundColor) << row->playerHandle->Text();
+            EXPECT_EQ(row->playerAvatarMaskBorder->border.color, colors.borderColor) << row->playerHandle->Text();
+        }
         Continue();
         EXPECT_EQ(log.Count("Alpha is not available anymore"), 0) << "The phone's alpha stays open.";
     }
