@@ -44,10 +44,19 @@ void RelayTickSource::Sample(int serverTick) {
     // follows an early one at once and a late one slowly.
     const double sample =
         serverTick + _client.RoundTripTime() / 2 * sim::TICKS_PER_SECOND - _seconds * sim::TICKS_PER_SECOND;
-    if (!_offsetTicks || sample > *_offsetTicks) {
+    // Messages that arrive in one frame are one reading of the clock, the newest: a lost one holds back those behind
+    // it, and a burst of stale readings would each drag the estimate back.
+    if (_sampledFrame == _frames) {
+        if (sample <= _frameSample) return;
+    } else {
+        _sampledFrame = _frames;
+        _offsetBeforeFrame = _offsetTicks;
+    }
+    _frameSample = sample;
+    if (!_offsetBeforeFrame || sample > *_offsetBeforeFrame) {
         _offsetTicks = sample;
     } else {
-        *_offsetTicks += (sample - *_offsetTicks) * 0.02;
+        _offsetTicks = *_offsetBeforeFrame + (sample - *_offsetBeforeFrame) * 0.02;
     }
 }
 
@@ -57,6 +66,7 @@ double RelayTickSource::ServerTick() const {
 
 void RelayTickSource::Advance(double seconds) {
     _seconds += std::max(0.0, seconds);
+    ++_frames;
 }
 
 int RelayTickSource::TargetTick() const {

@@ -57,6 +57,11 @@ private:
 
     double _seconds = 0;
     std::optional<double> _offsetTicks;
+    /// Frames are counted by `Advance`; the readings of the clock in the frame last sampled, and the estimate before.
+    long _frames = 0;
+    long _sampledFrame = -1;
+    double _frameSample = 0;
+    std::optional<double> _offsetBeforeFrame;
 
     std::deque<sim::TickInput> _finals;
     int _nextFinal = 1;
