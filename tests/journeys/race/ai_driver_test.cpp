@@ -9,6 +9,8 @@
 #include "client/race/ai/ai_win_rate_controller.h"
 #include "client/race/ai/ghost_ai_input.h"
 #include "client/race/race_dispatcher.h"
+#include "client/race/scene/single_player_base_simulation_manager.h"
+#include "platform/engine/objects/scenes.h"
 #include "platform/engine/storage/preferences.h"
 #include "simulation/model/databases/card_ids_static.h"
 #include "simulation/model/events.h"
@@ -177,6 +179,15 @@ TEST_F(AIDriver, ADisabledDriverNeitherSteersNorPlays) {
     EXPECT_THAT(ai.Think(Frame().Constants().BOT_CARD_USE_RATE_IN_FRAMES + 1), IsEmpty());
     ai.CardsEnabled = true;
     EXPECT_THAT(ai.Think(Frame().Constants().BOT_CARD_USE_RATE_IN_FRAMES + 1), ElementsAre("homer"));
+}
+
+// Elsewhere it drives: see the race in which it plays from the hand that it was dealt.
+TEST_F(AIDriver, OnATestTrackTheRacesDriverIsOff) {
+    StartRace({.track = TEST_TRACK, .opponentDrives = true});
+    const AIInput* driving = Scenes::Find<SinglePlayerBaseSimulationManager>()->AIDriver();
+    ASSERT_TRUE(driving);
+    EXPECT_FALSE(driving->CardsEnabled);
+    EXPECT_FALSE(driving->ManeuversEnabled);
 }
 
 TEST_F(AIDriver, PlaysTheBestCardThatItCanPayForAndUse) {
