@@ -98,6 +98,7 @@ void AIInput::ApplyInputs(const sim::SimFrame& frame) {
 
     if (ManeuversEnabled && _processTimerForAvoidanceAux >= _processTimerForAvoidance) {
         _processTimerForAvoidanceAux = 0;
+        _lastFrame = frame.Number();
         Maneuver(frame, senses);
     }
     if (_queuedCardData) PlayQueuedCard(senses, opponent->PlayerId);

@@ -76,6 +76,8 @@ private:
     int _processCardsTimerAux = 0;
     int _processTimerForAvoidance = 0;
     int _processTimerForAvoidanceAux = 0;
+    /// The verified frame of the last maneuver decision.
+    int _lastFrame = 1;
     AICardPriorityTable _priorities;
     std::vector<CompoundCardData> _cardsInHand;
     std::optional<CompoundCardData> _queuedCardData;

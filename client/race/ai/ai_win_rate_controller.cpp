@@ -9,14 +9,6 @@
 #include "platform/engine/storage/preferences.h"
 
 namespace tandor {
-namespace {
-
-bool IsWinRateEnabled() {
-    const sim::GameConstantsDatabase* constants = ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase();
-    return constants && constants->AI_WIN_RATE_ENABLED;
-}
-
-}  // namespace
 
 void AIWinRateController::OnCreate() {
     ServiceLocator::Replace(*this);
@@ -24,7 +16,7 @@ void AIWinRateController::OnCreate() {
     if (!Preferences::HasKey(CURRENT_PERCENTAGE_TO_ACTIVATE_HARD_MODE_KEY)) Store();
 }
 
-void AIWinRateController::CheckHardModeActivation() const {
+void AIWinRateController::CheckHardModeActivation() {
     if (!IsWinRateEnabled()) return;
     SimRunner::SendCommand(PlayersRefContainer::MainPlayerRef(), sim::HardModeCommand{HardModeActivated()});
     Log::Info("[AIWinRateController]::CheckHardModeActivation()");
@@ -35,6 +27,12 @@ void AIWinRateController::SetCurrentPercentage(int toSum) {
     const std::int64_t sum = std::int64_t{_currentPercentageToActivateHardMode} + toSum;
     _currentPercentageToActivateHardMode = static_cast<int>(std::clamp<std::int64_t>(sum, 0, 100));
     Store();
+}
+
+bool AIWinRateController::IsWinRateEnabled() {
+    if (!_gameConstantsDatabase)
+        _gameConstantsDatabase = ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase();
+    return _gameConstantsDatabase && _gameConstantsDatabase->AI_WIN_RATE_ENABLED;
 }
 
 void AIWinRateController::Store() const {

@@ -3,6 +3,9 @@
 #include "platform/engine/objects/component.h"
 
 namespace tandor {
+namespace sim {
+struct GameConstantsDatabase;
+}  // namespace sim
 
 /// Remembers how well the player has been doing against the AI, and tells each race whether hard mode is on.
 class AIWinRateController : public Component {
@@ -12,9 +15,15 @@ public:
 
     bool HardModeActivated() const { return _currentPercentageToActivateHardMode >= 100; }
 
-    // Both do nothing unless the balancing manager's constants have `AI_WIN_RATE_ENABLED`.
+    /// The constants that tell whether the win rate counts; the HUD hands them over as it starts. None leaves them to
+    /// be looked up in the balancing manager when first needed.
+    void Init(const sim::GameConstantsDatabase* gameConstantsDatabase) {
+        _gameConstantsDatabase = gameConstantsDatabase;
+    }
 
-    void CheckHardModeActivation() const;
+    // Both do nothing unless the constants have `AI_WIN_RATE_ENABLED`.
+
+    void CheckHardModeActivation();
     /// Adds to the percentage, which stays between 0 and 100.
     void SetCurrentPercentage(int toSum);
 
@@ -22,8 +31,10 @@ protected:
     void OnCreate() override;
 
 private:
+    bool IsWinRateEnabled();
     void Store() const;
 
+    const sim::GameConstantsDatabase* _gameConstantsDatabase = nullptr;
     int _currentPercentageToActivateHardMode = 0;
 };
 

@@ -95,10 +95,10 @@ void LoadRaceHelper::LoadDrivonsIfNeeded() {
 
 Routine LoadRaceHelper::Load(bool isPVP, Task<> screenShown) {
     if (isPVP) co_await WaitForPrerace();
-    // One time limit covers the racers' downloads and the scene's, so a content server that never answers fails the
-    // load instead of holding the versus screen for ever.
+    // The racers and then the scene each have the time limit: a racer that is late is raced without, while a content
+    // server that never sends the scene fails the load instead of holding the versus screen for ever.
+    co_await WaitForDrivons(Time::Now() + TimeLimitSeconds());
     const double deadline = Time::Now() + TimeLimitSeconds();
-    co_await WaitForDrivons(deadline);
 
     Report("loading-addressables-scene");
     std::optional<LoadedContent> scene;

@@ -54,8 +54,7 @@ void PhotonRegionsHandler::OnRegionListReceived(const std::vector<relay::Region>
     _regionHandler.emplace();
     for (const relay::Region& region : regions) _regionHandler->push_back({.region = region});
     Log::Info("[PhotonRegionsHandler]:OnRegionListReceived...");
-    // One routine at a time takes the pinger's results, so a re-ping waits for this one.
-    if (StartPinging(regions)) _pingToRegionCoroutine = StartRoutine(Ping(0));
+    StartPinging(regions);
 
     _quit = true;
     _client->Disconnect(relay::DisconnectCause::DisconnectByClientLogic);
@@ -63,7 +62,9 @@ void PhotonRegionsHandler::OnRegionListReceived(const std::vector<relay::Region>
 
 bool PhotonRegionsHandler::StartPinging(const std::vector<relay::Region>& regions) {
     if (!_pinger) _pinger = std::make_unique<relay::RegionPinger>(RelaySettings::Network());
-    return _pinger->Ping(regions);
+    if (!_pinger->Ping(regions)) return false;
+    if (!_takingResults.IsRunning()) _takingResults = StartRoutine(TakeResults());
+    return true;
 }
 
 void PhotonRegionsHandler::PingRegions() {
@@ -72,22 +73,29 @@ void PhotonRegionsHandler::PingRegions() {
         return Log::Info("[PhotonRegionsHandler]:PingRegions(): RegionHandler null? {0} ... Already pinging? {1}",
                          TrueOrFalse(!_regionHandler), TrueOrFalse(pending));
     }
-    _pingToRegionCoroutine = StartRoutine(Ping(REPING_DELAY_SECONDS));
+    _pingToRegionCoroutine = StartRoutine(PingAgain());
 }
 
-Routine PhotonRegionsHandler::Ping(double delaySeconds) {
-    if (delaySeconds > 0) {
-        co_await Delay(delaySeconds);
-        std::vector<relay::Region> regions;
-        for (const relay::RegionPing& each : *_regionHandler) regions.push_back(each.region);
-        const bool started = StartPinging(regions);
-        Log::Info("[PhotonRegionsHandler]:Pinging Regions again... > could ping ? :{0}", TrueOrFalse(started));
-        if (!started) co_return;
+Routine PhotonRegionsHandler::PingAgain() {
+    co_await Delay(REPING_DELAY_SECONDS);
+    std::vector<relay::Region> regions;
+    for (const relay::RegionPing& each : *_regionHandler) regions.push_back(each.region);
+    // The pinger refuses while the last ping is still under way.
+    const bool started = StartPinging(regions);
+    Log::Info("[PhotonRegionsHandler]:Pinging Regions again... > could ping ? :{0}", TrueOrFalse(started));
+}
+
+Routine PhotonRegionsHandler::TakeResults() {
+    // The pinger completes on a thread of its own. It stores its result before it rests, so a result is never missed.
+    for (;;) {
+        const bool pinging = _pinger->IsPinging();
+        if (auto pinged = _pinger->TakeCompleted()) {
+            OnPinged(std::move(*pinged));
+        } else if (!pinging) {
+            co_return;
+        }
+        co_await NextFrame();
     }
-    // The pinger completes on a thread of its own; the result is taken over here.
-    std::optional<std::vector<relay::RegionPing>> pinged;
-    while (!(pinged = _pinger->TakeCompleted())) co_await NextFrame();
-    OnPinged(std::move(*pinged));
 }
 
 void PhotonRegionsHandler::OnPinged(std::vector<relay::RegionPing> pinged) {

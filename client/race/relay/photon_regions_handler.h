@@ -41,8 +41,8 @@ public:
     /// Whether any region's last ping is within `maximumLatencyAllowed`.
     virtual bool IsAnyRegionAvailable() const;
 
-    /// The region list is in and its pings are under way: their result is still to come.
-    virtual bool IsPinging() const { return _pingToRegionCoroutine.IsRunning(); }
+    /// The region list is in and its pings are under way or about to start: their result is still to come.
+    virtual bool IsPinging() const { return _pingToRegionCoroutine.IsRunning() || _takingResults.IsRunning(); }
 
     void OnDisconnected(relay::DisconnectCause cause) override;
     void OnRegionListReceived(const std::vector<relay::Region>& regions) override;
@@ -53,9 +53,10 @@ protected:
 
 private:
     Routine Service();
-    /// Starts the relay's pinger, and hands its result over to this thread when it completes.
-    Routine Ping(double delaySeconds);
+    Routine PingAgain();
+    /// Starts the relay's pinger, and has its result handed over to this thread when it completes.
     bool StartPinging(const std::vector<relay::Region>& regions);
+    Routine TakeResults();
     void OnPinged(std::vector<relay::RegionPing> pinged);
 
     std::string _appId;
@@ -64,8 +65,10 @@ private:
     bool _quit = false;
     /// The enabled regions with their last measured ping.
     std::optional<std::vector<relay::RegionPing>> _regionHandler;
-    /// The ping under way, or a re-ping that waits for its second.
+    /// A re-ping that waits for its second.
     RoutineHandle _pingToRegionCoroutine;
+    /// Takes each result of the pinger over to this thread, as long as it pings.
+    RoutineHandle _takingResults;
 };
 
 }  // namespace tandor

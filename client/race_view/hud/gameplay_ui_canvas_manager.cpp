@@ -2,6 +2,8 @@
 
 #include "client/app/audio/audio_manager.h"
 #include "client/app/service_locator.h"
+#include "client/content/balancing_manager.h"
+#include "client/race/ai/ai_win_rate_controller.h"
 #include "client/race/connection_flow.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
@@ -43,6 +45,10 @@ void GameplayUICanvasManager::Init() {
     }
     if (const auto starter = ServiceLocator::TryGet<StartSimulationService>()) {
         starter->OnGameStartFromReconnection.Subscribe(*this, &GameplayUICanvasManager::OnGameStartedFromReconnection);
+    }
+    if (const auto winRate = ServiceLocator::TryGet<AIWinRateController>()) {
+        const auto balancing = ServiceLocator::TryGet<BalancingManager>();
+        winRate->Init(balancing ? balancing->GetConstantsDatabase() : nullptr);
     }
     raceResultPopup->HidePopup();
 }

@@ -1,5 +1,6 @@
 #include "simulation/rules/effects/armed_card_systems.h"
 
+#include "platform/base/log.h"
 #include "simulation/model/events.h"
 #include "simulation/rules/collision_boxes.h"
 #include "simulation/rules/effects/armed_cards.h"
@@ -80,6 +81,16 @@ bool CheckAOECone(FixedVector2 from, Fixed unit, const Box& target) {
 }
 
 }  // namespace
+
+void DebugRuntimeEffects(const SimFrame& frame, FrameList<RunningEffectData> runningEffects,
+                         std::string_view operation) {
+    for (const RunningEffectData& entry : frame.Resolve(runningEffects)) {
+        const auto cards = frame.Resolve(entry.ActiveCards);
+        Log::Debug("{0} cards count = {1}", operation, cards.size());
+        for (const CardInfo& cardInfo : cards)
+            Log::Debug("{0} Card id: {1} from running effects", operation, cardInfo.CardId);
+    }
+}
 
 void GameplayEffectCollisionSystem::OnInit(SimFrame& frame) {
     frame.Singleton<Contacts>().Initialize(frame);

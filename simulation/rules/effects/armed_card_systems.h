@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "simulation/model/sim_frame.h"
 
 namespace tandor::sim {
+
+/// Logs, under the name of what is being done, how many cards each racer has armed and which.
+void DebugRuntimeEffects(const SimFrame& frame, FrameList<RunningEffectData> runningEffects,
+                         std::string_view operation);
 
 /// Fires a racer's contact cards when it runs into the back of the other.
 class GameplayEffectCollisionSystem final : public EntitySystem<Bot>, public ISignalOnCollisionGameplayEffectEnabled {

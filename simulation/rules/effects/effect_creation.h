@@ -23,9 +23,12 @@ struct EffectSpec {
     /// An effect of no duration is applied once.
     int durationTicks = 0;
 
+    /// What the client shows of the effect; the rules never read it.
+    std::string_view vfxId;
+
     static EffectSpec Of(const CardEffectData& data) {
-        return {data.Id,         data.EffectType,    data.ApplicationType, data.Value,
-                data.TargetType, data.DelayInFrames, data.DurationInFrames};
+        return {data.Id,         data.EffectType,    data.ApplicationType,  data.Value,
+                data.TargetType, data.DelayInFrames, data.DurationInFrames, data.VFXId};
     }
 };
 

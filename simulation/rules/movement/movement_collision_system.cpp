@@ -79,7 +79,8 @@ void CollisionSlow(SimFrame& frame, const Bot& bot, int slowPercentage) {
                            {.id = "collision-slow",
                             .type = EEffectTypeBehavior::SlowDown,
                             .value = Fixed(slowPercentage) / 100,
-                            .durationTicks = frame.Constants().DURABILITY_COLLISION_SLOW_DURATION_FRAMES});
+                            .durationTicks = frame.Constants().DURABILITY_COLLISION_SLOW_DURATION_FRAMES,
+                            .vfxId = "state-slow"});
 }
 
 void CollisionReturnLane(SimFrame& frame, const Bot& bot) {

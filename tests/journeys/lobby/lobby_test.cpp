@@ -51,6 +51,18 @@ protected:
     }
 };
 
+TEST_F(Lobby, TheRegionsArePingedOnlyOnceTheLoginScreenHasGone) {
+    PhotonRegionsHandler::Regions().reset();
+    StartToMenu();
+    driver.WaitUntil([&] { return driver.CanTap("LoginScreen/Google"); }, "the login screen");
+    driver.Wait(3);
+    EXPECT_EQ(log.Count("[PhotonRegionsHandler]:OnRegionListReceived..."), 0);
+    EXPECT_FALSE(PhotonRegionsHandler::Regions().has_value());
+    SignIn();
+    driver.WaitUntil([] { return PhotonRegionsHandler::Regions().has_value(); }, "the region pings");
+    EXPECT_EQ(log.Count("[PhotonRegionsHandler]:OnRegionListReceived..."), 1);
+}
+
 TEST_F(Lobby, ShowsWhatThePlayerHasAndLeadsBackFromEveryTab) {
     const SandboxPlayer player = sandbox.AddPlayer("<b>Comet");
     sandbox.SetBalance(player.id, 1250);

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
 
 #include "client/app/service_locator.h"
 #include "client/content/balancing_manager.h"
@@ -7,6 +9,8 @@
 #include "client/race/ai/ai_win_rate_controller.h"
 #include "client/race/ai/ghost_ai_input.h"
 #include "client/race/race_dispatcher.h"
+#include "client/race/scene/single_player_base_simulation_manager.h"
+#include "platform/engine/objects/scenes.h"
 #include "platform/engine/storage/preferences.h"
 #include "simulation/model/databases/card_ids_static.h"
 #include "simulation/model/events.h"
@@ -138,6 +142,54 @@ TEST_F(AIDriver, TheMostUrgentThingInSightDecidesTheLane) {
     EXPECT_THAT(Maneuver(), ElementsAre("right"));
 }
 
+TEST_F(AIDriver, NowAndThenItBlocksAPlayerCloseBehindBeforeAnythingAhead) {
+    Arrange({"shield"});
+    Put(sim::PulsePipData{.lane = 0, .position = 602});
+    const auto decide = [this](int times) {
+        std::map<std::string, int> moves;
+        for (int i = 0; i < times; ++i) {
+            const std::vector<std::string> said = Maneuver();
+            ++moves[said.empty() ? "none" : said.front()];
+        }
+        return moves;
+    };
+    // Behind in the next lane: a block steps into its lane, else the pip ahead draws the AI the other way.
+    Place(PLAYER, 599, 2);
+    std::map<std::string, int> moves = decide(300);
+    EXPECT_EQ(moves["right"] + moves["left"], 300);
+    EXPECT_GT(moves["right"], 5);
+    EXPECT_LT(moves["right"], 75);
+    // Behind in the same lane, a block needs no move and still ends the decision.
+    Place(PLAYER, 599, 1);
+    moves = decide(300);
+    EXPECT_EQ(moves["none"] + moves["left"], 300);
+    EXPECT_GT(moves["none"], 5);
+    EXPECT_LT(moves["none"], 75);
+    // Too far behind to be blocked.
+    Place(PLAYER, 597, 2);
+    EXPECT_EQ(decide(50)["left"], 50);
+}
+
+TEST_F(AIDriver, ADisabledDriverNeitherSteersNorPlays) {
+    Arrange({"homer"});
+    Put(sim::PulsePipData{.lane = 0, .position = 602});
+    Racer(OPPONENT).Pulses.Set(FullPulses());
+    TalkingDriver<> ai(Frame(), OPPONENT);
+    ai.DisableAI();
+    EXPECT_THAT(ai.Think(Frame().Constants().BOT_CARD_USE_RATE_IN_FRAMES + 1), IsEmpty());
+    ai.CardsEnabled = true;
+    EXPECT_THAT(ai.Think(Frame().Constants().BOT_CARD_USE_RATE_IN_FRAMES + 1), ElementsAre("homer"));
+}
+
+// Elsewhere it drives: see the race in which it plays from the hand that it was dealt.
+TEST_F(AIDriver, OnATestTrackTheRacesDriverIsOff) {
+    StartRace({.track = TEST_TRACK, .opponentDrives = true});
+    const AIInput* driving = Scenes::Find<SinglePlayerBaseSimulationManager>()->AIDriver();
+    ASSERT_TRUE(driving);
+    EXPECT_FALSE(driving->CardsEnabled);
+    EXPECT_FALSE(driving->ManeuversEnabled);
+}
+
 TEST_F(AIDriver, PlaysTheBestCardThatItCanPayForAndUse) {
     Arrange({"homer", "repair-kit", "shield"});
     EXPECT_THAT(CardDecision(3), ElementsAre("homer"));
@@ -249,6 +301,27 @@ TEST_F(AIDriver, WinsAddUpToHardModeAndALossClearsIt) {
         EXPECT_EQ(stored(), expected);
         EXPECT_EQ(winRate->HardModeActivated(), expected == 100);
     }
+}
+
+TEST_F(AIDriver, HardModeIsAskedForTheLocalPlayerWhenTheWinRateCounts) {
+    EnterRace();
+    const auto winRate = ServiceLocator::Get<AIWinRateController>();
+    const auto asked = [&]() -> std::optional<bool> {
+        winRate->CheckHardModeActivation();
+        driver.Step();
+        const auto* command = Frame().GetPlayerCommand<sim::HardModeCommand>(PLAYER);
+        return command ? std::optional(command->EnableHardMode) : std::nullopt;
+    };
+    EXPECT_EQ(asked(), std::nullopt);
+
+    const_cast<sim::GameConstantsDatabase*>(ServiceLocator::Get<BalancingManager>()->GetConstantsDatabase())
+        ->AI_WIN_RATE_ENABLED = true;
+    winRate->SetCurrentPercentage(-9999);
+    winRate->SetCurrentPercentage(99);
+    EXPECT_EQ(asked(), false);
+    winRate->SetCurrentPercentage(1);
+    EXPECT_EQ(asked(), true);
+    EXPECT_EQ(log.Count("[AIWinRateController]::CheckHardModeActivation()"), 2);
 }
 
 }  // namespace

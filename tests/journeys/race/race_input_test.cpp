@@ -1,9 +1,13 @@
+#include "client/app/settings/environment_settings_provider.h"
 #include "client/race/input/input_manager.h"
+#include "client/race/input/keyboard_input.h"
 #include "client/race/input/ui_core_booster_button_controller.h"
 #include "client/race/race_dispatcher.h"
 #include "platform/engine/input/input.h"
+#include "platform/engine/objects/scenes.h"
 #include "platform/engine/ui/ui.h"
 #include "simulation/model/events.h"
+#include "simulation/rules/cards/play_card_system.h"
 #include "tests/support/race_journey.h"
 
 namespace tandor::test {
@@ -88,6 +92,46 @@ TEST_F(RaceInput, TheBoostButtonFollowsTheBoostAndDoesNotSteer) {
     driver.PressKey(Key::W);
     driver.Step();
     EXPECT_EQ(boosts, 2);
+}
+
+TEST_F(RaceInput, BHoldsTheBrakeOutsideProduction) {
+    ASSERT_EQ(ServiceLocator::Get<EnvironmentSettingsProvider>()->SelectedEnvironment(), EnvironmentKind::DEV);
+    FastForwardUntil([] { return Racer(PLAYER).Velocity.GetTotalSpeed() > 0; }, "the racer to move", 5);
+    Input::Push(KeyEvent{Key::B});
+    driver.Step(3);
+    EXPECT_TRUE(Scenes::Find<KeyboardInput>()->PollInput().Brake.IsDown());
+    EXPECT_EQ(Racer(PLAYER).Velocity.GetTotalSpeed(), 0);
+    Input::Push(KeyEvent{Key::B, false});
+    FastForwardUntil([] { return Racer(PLAYER).Velocity.GetTotalSpeed() > 0; }, "the racer to move again", 5);
+}
+
+/// A racer of the faction whose power makes it blink.
+class BlinkingRacerInput : public RaceJourney {};
+
+TEST_F(BlinkingRacerInput, NoBoostIsAskedForWhileTheRacerBoostsOrBlinks) {
+    StartRace({.track = TEST_TRACK, .playerFaction = sim::EFactionTypes::Boff});
+    int asked = 0;
+    Scenes::Find<KeyboardInput>()->UserTriedToBoost.Subscribe(listener, [&] { ++asked; });
+    const auto tryToBoost = [&] {
+        driver.PressKey(Key::W);
+        driver.Step();
+        return std::exchange(asked, 0);
+    };
+
+    FastForwardUntil([] { return sim::CanUseFactionPower(Frame(), PLAYER); }, "the faction power", 30);
+    const sim::CardData* power =
+        Frame().Cards().GetCardData(sim::EFactionTypes::Boff, sim::ELogicCardTypes::FactionPower);
+    Send(PLAYER, sim::PlayFactionPowerCommand{power->IntId});
+    FastForwardUntil([] { return Racer(PLAYER).IsIncorporeal; }, "the blink", 5);
+    driver.Step();
+    EXPECT_EQ(tryToBoost(), 0);
+    FastForwardUntil([] { return !Racer(PLAYER).IsIncorporeal; }, "the end of the blink", 10);
+    driver.Step();
+
+    EXPECT_EQ(tryToBoost(), 1);
+    FastForwardUntil([] { return Racer(PLAYER).IsCoreBoosting; }, "the boost", 1);
+    driver.Step();
+    EXPECT_EQ(tryToBoost(), 0);
 }
 
 }  // namespace

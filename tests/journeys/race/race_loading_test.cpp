@@ -20,6 +20,21 @@
 namespace tandor::test {
 namespace {
 
+/// An opponent in the room who races an owned racer.
+std::shared_ptr<DrivonWrapper> AddOpponentWithOwnedRacer(const std::string& name) {
+    const auto playersData = ServiceLocator::Get<PlayersDataManager>();
+    PlayersDataManager::Players players = playersData->PlayersData();
+    DrivonData data;
+    data.name = name;
+    data.face = data.top_body = data.bottom_body = data.shoulders = data.arms = data.legs = {"KNG", "Gold"};
+    const auto racer = std::make_shared<DrivonWrapper>(data);
+    players[name] = std::make_shared<PlayerData>();
+    players[name]->playfabId = name;
+    players[name]->selectedDrivon = racer;
+    playersData->AddRoomOpponents(players);
+    return racer;
+}
+
 class RaceLoading : public RaceJourney {
 protected:
     RaceLoading() {
@@ -111,6 +126,20 @@ TEST_F(RaceLoading, TheOtherPlayersOwnedRacersAreFetchedOneAfterTheOtherBeforeTh
     }
     EXPECT_THAT(downloads, testing::ElementsAre("Start downloading drivon: Rival", "Finish loading drivon: Rival",
                                                 "Start downloading drivon: Second", "Finish loading drivon: Second"));
+}
+
+TEST_F(RaceLoading, ARacerThatIsNotInByTheTimeLimitIsGoneWithoutAndTheSceneStillHasItsTime) {
+    const auto racer = AddOpponentWithOwnedRacer("Rival");
+    sandbox.Fail("/content/", Fault::Hold().Always());
+    Load();
+    driver.Wait(RemoteConfigs::Get<GameTimersConfig>().TryToDownloadOpponentsDrivonsTimer + 0.5);
+    EXPECT_FALSE(racer->isDrivonDownloaded);
+    sandbox.ClearFaults();
+    driver.WaitUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
+    EXPECT_EQ(failures, 0);
+    driver.WaitUntil([&] { return log.Count("Events have been sent.") > 0; }, "a batch of events", 70);
+    EXPECT_THAT(AnalyticsIds(sandbox, "arena_01:race-load:"),
+                testing::IsSupersetOf({"download-drivons-end:timeout-reached", "loading-addressables-scene:success"}));
 }
 
 TEST_F(RaceLoading, AFailedOrCancelledLoadStaysInTheMenu) {
@@ -349,6 +378,22 @@ TEST_F(RaceLoading, TheBetsTryTheRoundTenTimesAndShowWhatEachSummarySays) {
     }
     Loader()->CancelLoadRace();
     sandbox.ClearFaults();
+}
+
+class RaceLoadingWithoutOwnedRacers : public RaceJourney {};
+
+TEST_F(RaceLoadingWithoutOwnedRacers, NoOpponentsRacerIsFetched) {
+    sandbox.SetSeed("/configs/general_settings/DrivonsEnabled", "false");
+    EnterArena();
+    ServiceLocator::Get<GameManager>()->SelectMap("arena_01");
+    ASSERT_FALSE(RemoteConfigs::Get<GeneralSettings>().DrivonsEnabled);
+    AddOpponentWithOwnedRacer("Rival");
+
+    ServiceLocator::Get<LoadRaceHelper>()->LoadRaceScene(false, 1);
+    driver.WaitUntil([] { return static_cast<bool>(SimRunner::Default()); }, "the race");
+    EXPECT_EQ(log.Count(":DownloadDrivon():"), 0);
+    driver.WaitUntil([&] { return log.Count("Events have been sent.") > 0; }, "a batch of events", 70);
+    EXPECT_THAT(AnalyticsIds(sandbox, "arena_01:race-load:"), testing::Contains("download-drivons-end:all-downloaded"));
 }
 
 }  // namespace

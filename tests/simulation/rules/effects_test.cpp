@@ -705,6 +705,32 @@ TEST_F(EffectsTest, EveryArmedContactCardFiresInTurnWhileItsHolderCanMoveAndTheO
     }
 }
 
+TEST_F(EffectsTest, TheArmedCardsAreLoggedRacerByRacerUnderTheOperation) {
+    const int ram = AddCard({Effect(Type::Damage, 10, ENEMY, 0, Application::Collision)});
+    const int spike = AddCard({Effect(Type::Damage, 5, ENEMY, 0, Application::Collision)});
+    Start();
+    GameplayEffectCollisionSystem contacts;
+    const auto arm = [&](PlayerID holder, int card) {
+        contacts.OnCollisionGameplayEffectEnabled(*frame, true, holder,
+                                                  CardFactory::GenerateCardInfo(*frame, holder, card, false));
+    };
+    arm(RIVAL, spike);
+    arm(ME, ram);
+    arm(RIVAL, ram);
+    const tandor::test::LogCapture log;
+    Log::SetLowestLevel(LogLevel::Debug);
+    DebugRuntimeEffects(*frame, frame->Singleton<CollisionGameplayEffectsDataContainer>().GameplayEffects, "Armed");
+    Log::SetLowestLevel(LogLevel::Info);
+    const std::vector<std::string> expected = {
+        "Armed cards count = 2",
+        "Armed Card id: " + std::to_string(spike) + " from running effects",
+        "Armed Card id: " + std::to_string(ram) + " from running effects",
+        "Armed cards count = 1",
+        "Armed Card id: " + std::to_string(ram) + " from running effects",
+    };
+    EXPECT_EQ(log.Lines(), expected);
+}
+
 TEST_F(EffectsTest, OneRacersAreaCardHoldsBackTheOthersForTheCooldown) {
     const int ray =
         AddCard({Effect(Type::AOERayEffect, 1, SELF, 0), Effect(Type::Damage, 1, ENEMY, 0, Application::AoE)});

@@ -296,6 +296,54 @@ TEST_F(ProjectilesTest, AShotIsStoppedByTheFirstThingInItsWayAndLeavesFlamesOnIt
     }
 }
 
+TEST_F(ProjectilesTest, AWeavingShotThatFindsAStraightShotFirstExplodesWithIt) {
+    StandStill();
+    Start();
+    Place(ME, 100, 2);
+    Place(RIVAL, 500, 0);
+    const EntityHandle weaving = Fire<ChangingLaneProjectile>(weaver).Projectile.EntityRef;
+    // Up to its full speed of 1, which outruns a straight shot's 0.75.
+    Step(50);
+    const CardData& data = *frame->Cards().GetCardData(dart);
+    ProjectileFactory::CreateProjectile(*frame, Racer(RIVAL), CardFactory::GenerateCardInfo(*frame, RIVAL, dart, false),
+                                        data, 0);
+    const EntityHandle straight = (*frame->All<Projectile>()).EntityRef;
+    // The weaver steps 0.9 past the straight shot: too far for the straight shot to see, within the weaver's step.
+    const Fixed weaverAt = frame->Get<QTransform>(weaving).TotalPosition.CurrentValue;
+    QTransform& place = frame->Get<QTransform>(straight);
+    place.Position.CurrentValue = place.TotalPosition.CurrentValue = weaverAt - 0.65_fx;
+    place.PreviousPosition.CurrentValue = place.PreviousTotalPosition.CurrentValue = weaverAt - 0.65_fx;
+    place.Lane.CurrentValue = 2;
+
+    Step();
+    ASSERT_EQ(frame->Get<QTransform>(weaving).TotalPosition.CurrentValue -
+                  frame->Get<QTransform>(straight).TotalPosition.CurrentValue,
+              0.9_fx);
+    ASSERT_EQ(Flames().size(), 1u);
+    // Both are destroyed five ticks after they met.
+    Step(5);
+    EXPECT_EQ(Raised<EventProjectileExplode>(), 2);
+    EXPECT_EQ(frame->Count<Projectile>() + frame->Count<ChangingLaneProjectile>(), 0);
+}
+
+TEST_F(ProjectilesTest, AStraightShotFliesOnPastTheLapsEndWithoutComingRound) {
+    StandStill();
+    for (const Fixed from : {999.5_fx, 1000.25_fx}) {
+        const auto at = testing::Message() << from.AsFloat();
+        Start();
+        Place(RIVAL, 500, 0);
+        QTransform& place = PlaceOf(Fire<Projectile>());
+        place.Position.CurrentValue = from;
+        place.TotalPosition.CurrentValue = from + 1000;
+        Step();
+        ASSERT_EQ(frame->Events().OfType<EventProjectilePositionChanged>().size(), 1) << at;
+        const EventProjectilePositionChanged moved = frame->Events().OfType<EventProjectilePositionChanged>()[0];
+        EXPECT_EQ(moved.Transform.Position.CurrentValue, from + 0.75_fx) << at;
+        EXPECT_EQ(moved.Transform.TotalPosition.CurrentValue, from + 1000.75_fx) << at;
+        EXPECT_EQ(Raised<EventProjectileExplode>(), 0) << at;
+    }
+}
+
 TEST_F(ProjectilesTest, FlyingBackOverTheLineTouchesNothingElseOnTheLap) {
     Start();
     Place(ME, 500, 0);

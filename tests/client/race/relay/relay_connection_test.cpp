@@ -197,9 +197,21 @@ TEST_F(RegionPings, EveryRegionIsPingedInTheListsOrderAndOneThatDoesNotAnswerIsN
     regions->PingRegions();
     regions->PingRegions();
     EXPECT_EQ(log.Count("Already pinging? True"), 1);
+    const auto framesUntil = [this](const std::function<bool()>& done, std::string_view what) {
+        WaitOnTheClock(
+            [&] {
+                if (!done()) Frame();
+                return done();
+            },
+            10, what);
+    };
+    framesUntil([&] { return log.Count("Pinging Regions again... > could ping ? :True") == 1; }, "the new ping");
+    EXPECT_EQ(log.Count("Pinging Regions again..."), 1);
+    // Once the new ping has started, the next ask is taken again; a second later the pinger refuses it if still busy.
+    regions->PingRegions();
+    EXPECT_EQ(log.Count("Already pinging? True"), 1);
     FramesUntilReceived(2);
-    Frames(2);
-    EXPECT_EQ(received, 2);
+    framesUntil([&] { return log.Count("Pinging Regions again...") == 2 && !regions->IsPinging(); }, "the last ask");
     for (const RegionLatency& each : *PhotonRegionsHandler::Regions()) {
         EXPECT_EQ(each.latency, relay::RegionPing::UNREACHED_MS);
     }
