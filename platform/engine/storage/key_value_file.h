@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,12 +12,21 @@ namespace tandor {
 /// A JSON object that is kept in a file. A file that cannot be read is set aside and reported, never overwritten.
 class KeyValueFile {
 public:
+    /// The most that a file may hold before it is set aside unread. The game keeps a few dozen small settings in
+    /// these files, and at most the analytics events of runs that could not send them, some hundred kilobytes even
+    /// after many such runs; the largest of the others, the attribution events, are capped near 100 kB. A larger file
+    /// is no file of the game's, and would take seconds and some gigabytes to read.
+    static constexpr std::uintmax_t MAX_BYTES = 8 << 20;
+
     /// With a `keyPath` the file is encrypted, under a key that is made on the first save and kept at that path.
-    explicit KeyValueFile(std::string path, std::optional<std::string> keyPath = std::nullopt);
+    explicit KeyValueFile(std::string path, std::optional<std::string> keyPath = std::nullopt,
+                          std::uintmax_t maxBytes = MAX_BYTES);
     KeyValueFile(const KeyValueFile&) = delete;
     KeyValueFile& operator=(const KeyValueFile&) = delete;
     /// Saves what is still unsaved.
     ~KeyValueFile();
+
+    const std::string& Path() const { return _path; }
 
     /// Null when there is no such key.
     const Json& Get(std::string_view key) const { return _entries[key]; }
@@ -28,12 +38,16 @@ public:
 
 private:
     void Load();
-    void SetAside(std::string_view reason);
+    std::string ReadKey() const;
+    /// `fault` follows the file's name in the log, as in "is damaged (...)".
+    void SetAside(std::string_view fault);
+    void SetAsideWithItsKey(std::string_view reason);
     std::string Encrypt(std::string_view text) const;
     std::string Decrypt(std::string_view box) const;
 
     std::string _path;
     std::optional<std::string> _keyPath;
+    std::uintmax_t _maxBytes;
     Json _entries = Json::Object();
     bool _changed = false;
     bool _damagedFileInTheWay = false;
