@@ -12,10 +12,11 @@ namespace tandor {
 /// A JSON object that is kept in a file. A file that cannot be read is set aside and reported, never overwritten.
 class KeyValueFile {
 public:
-    /// The most that a file may hold before it is set aside unread. The game keeps a few dozen small settings in
-    /// these files, and at most the analytics events of runs that could not send them, some hundred kilobytes even
-    /// after many such runs; the largest of the others, the attribution events, are capped near 100 kB. A larger file
-    /// is no file of the game's, and would take seconds and some gigabytes to read.
+    /// The most that a file may hold before it is set aside unread. The game keeps a few dozen small settings in these
+    /// files; the largest values are the analytics events that a run could not send, about half a kilobyte each, and
+    /// the attribution events, at most 200 of a few hundred bytes. This holds some sixteen thousand unsent events, more
+    /// than any player gathers, and is read in about half a second; a larger file is no file of the game's, and would
+    /// take seconds and gigabytes to read.
     static constexpr std::uintmax_t MAX_BYTES = 8 << 20;
 
     /// With a `keyPath` the file is encrypted, under a key that is made on the first save and kept at that path.
