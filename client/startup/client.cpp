@@ -10,6 +10,7 @@
 #include "client/app/settings/rest_api_settings.h"
 #include "client/devtools/console/debug_system_initialized_on_load.h"
 #include "platform/engine/objects/scenes.h"
+#include "platform/engine/storage/preferences.h"
 #include "platform/engine/storage/profile.h"
 
 namespace tandor {
@@ -29,6 +30,10 @@ Client::Client(const ClientOptions& options) : Engine(options.engine) {
     Profile::Select(options.profile);
     EnvironmentConfigsContainer::SetOverlayFile(options.environmentFile);
     ReadSettings();
+
+    // The start scene's first frame sends the checks of the connection, each with a time-out that runs while the frame
+    // does; the preferences that the same frame needs are read before it, outside their time.
+    Preferences::Load();
 
     if (options.debugConsole) DebugSystemInitializedOnLoad::OnInitializeOnLoad();
     GrabScreenFeature().Create();

@@ -37,8 +37,11 @@ Catalogue ParseCatalogue(std::string_view text) {
     }
 }
 
-bool IsIntact(const Bundle& bundle, std::string_view bytes) {
-    return std::ssize(bytes) == bundle.Size() && ToHex(Sha256(bytes)) == bundle.sha256;
+/// None when the bytes are the bundle's, or else what is wrong with them.
+std::optional<std::string> FaultOf(const Bundle& bundle, std::string_view bytes) {
+    if (std::ssize(bytes) != bundle.Size()) return Format("it holds {0} bytes, not {1}", bytes.size(), bundle.Size());
+    if (ToHex(Sha256(bytes)) != bundle.sha256) return "it does not match its hash";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -70,7 +73,15 @@ bool BundleStore::TryMount(const Bundle& bundle) {
     if (bundle.files.empty() || _mounted.contains(bundle.name)) return true;
     try {
         const auto cached = Cache().Read(bundle.sha256);
-        if (!cached || !IsIntact(bundle, *cached)) return false;
+        if (!cached) return false;
+        if (const auto fault = FaultOf(bundle, *cached)) {
+            // Each load looks at the cache again until the bundle has arrived anew; once is enough to say so.
+            if (_reportedDamage.insert(bundle.sha256).second) {
+                Log::Warning("The cached bundle '{0}' at {1} is damaged ({2}), and is fetched again", bundle.name,
+                             Cache().PathOf(bundle.sha256), *fault);
+            }
+            return false;
+        }
     } catch (const std::system_error& error) {
         Log::Warning("The cached bundle '{0}' cannot be used: {1}", bundle.name, error.what());
         return false;
@@ -112,7 +123,7 @@ Task<> BundleStore::RequestBundle(const Bundle* bundle) {
         return ContentError(Format("The bundle '{0}' could not be downloaded: {1}", bundle->name, reason));
     };
     if (!response.Succeeded()) throw failure(response.error);
-    if (!IsIntact(*bundle, response.body)) throw failure("it does not match its hash");
+    if (FaultOf(*bundle, response.body)) throw failure("it does not match its hash");
     try {
         Cache().Write(bundle->sha256, response.body);
     } catch (const std::system_error& error) {

@@ -46,6 +46,8 @@ private:
     /// Both by bundle name.
     std::map<std::string, Transfer> _transfers;
     std::set<std::string> _mounted;
+    /// By hash: the cached bundles that were found damaged and have been reported.
+    std::set<std::string> _reportedDamage;
 };
 
 }  // namespace tandor

@@ -1,6 +1,7 @@
 #include "platform/engine/storage/key_value_file.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include <unistd.h>
 
@@ -10,6 +11,24 @@
 
 namespace tandor {
 namespace {
+
+/// A file that is whole but is not to be read. The message follows the file's name, as in "is too large (...)".
+struct Unusable : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// The key file of an encrypted file is damaged. The message says how.
+struct DamagedKey : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// None when there is no such file, or it cannot be looked at; reading it then tells why.
+std::optional<std::uintmax_t> SizeOf(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    return size;
+}
 
 /// Moves the file to the first free name of "x.damaged-1", "x.damaged-2" and so on, and returns that name.
 std::optional<std::string> MoveAside(const std::string& path) {
@@ -23,12 +42,16 @@ std::optional<std::string> MoveAside(const std::string& path) {
 
 }  // namespace
 
-KeyValueFile::KeyValueFile(std::string path, std::optional<std::string> keyPath)
-    : _path(std::move(path)), _keyPath(std::move(keyPath)) {
+KeyValueFile::KeyValueFile(std::string path, std::optional<std::string> keyPath, std::uintmax_t maxBytes)
+    : _path(std::move(path)), _keyPath(std::move(keyPath)), _maxBytes(maxBytes) {
     try {
         Load();
-    } catch (const std::runtime_error& error) {
+    } catch (const DamagedKey& error) {
+        SetAsideWithItsKey(error.what());
+    } catch (const Unusable& error) {
         SetAside(error.what());
+    } catch (const std::runtime_error& error) {
+        SetAside(Format("is damaged ({0})", error.what()));
     }
 }
 
@@ -61,6 +84,10 @@ bool KeyValueFile::Save() {
 }
 
 void KeyValueFile::Load() {
+    // Checked before reading, since reading and parsing such a file would hold up the start.
+    if (const auto size = SizeOf(_path); size && *size > _maxBytes) {
+        throw Unusable(Format("is too large ({0} bytes, more than the {1} that it may hold)", *size, _maxBytes));
+    }
     const auto bytes = ReadFile(_path);
     if (!bytes) return;
     Json entries = Json::Parse(_keyPath ? Decrypt(*bytes) : *bytes);
@@ -68,10 +95,19 @@ void KeyValueFile::Load() {
     _entries = std::move(entries);
 }
 
-void KeyValueFile::SetAside(std::string_view reason) {
+void KeyValueFile::SetAside(std::string_view fault) {
     const auto aside = MoveAside(_path);
     _damagedFileInTheWay = !aside;
-    Log::Error("{0} is damaged ({1}) and is kept as {2}", _path, reason, aside.value_or("it is"));
+    Log::Error("{0} {1} and is kept as {2}", _path, fault, aside.value_or("it is"));
+}
+
+// Without its key the file cannot be opened, and a new key would lock out whoever mends the old one; both are kept.
+void KeyValueFile::SetAsideWithItsKey(std::string_view reason) {
+    const auto keyAside = MoveAside(*_keyPath);
+    const auto aside = MoveAside(_path);
+    _damagedFileInTheWay = !keyAside || !aside;
+    Log::Error("{0} is damaged ({1}) and is kept as {2}; {3}, which it locks, is kept as {4}", *_keyPath, reason,
+               keyAside.value_or("it is"), _path, aside.value_or("it is"));
 }
 
 std::string KeyValueFile::Encrypt(std::string_view text) const {
@@ -83,9 +119,19 @@ std::string KeyValueFile::Encrypt(std::string_view text) const {
     return SealSecretBox(*key, text);
 }
 
+std::string KeyValueFile::ReadKey() const {
+    // Its size is looked at first, so that a key file of any size is never read whole.
+    if (const auto size = SizeOf(*_keyPath); size && *size != SECRET_BOX_KEY_BYTES) {
+        throw DamagedKey(Format("it holds {0} bytes, where a key has {1}", *size, SECRET_BOX_KEY_BYTES));
+    }
+    auto key = ReadFile(*_keyPath);
+    if (!key) throw Unusable(Format("cannot be opened without its key {0}, which is missing,", *_keyPath));
+    return std::move(*key);
+}
+
 std::string KeyValueFile::Decrypt(std::string_view box) const {
-    auto text = OpenSecretBox(ReadFile(*_keyPath).value_or(""), box);
-    if (!text) throw std::runtime_error("It does not open with its key");
+    auto text = OpenSecretBox(ReadKey(), box);
+    if (!text) throw std::runtime_error(Format("it does not open with its key {0}", *_keyPath));
     return std::move(*text);
 }
 

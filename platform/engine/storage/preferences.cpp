@@ -1,6 +1,9 @@
 #include "platform/engine/storage/preferences.h"
 
+#include <set>
+
 #include "platform/base/json.h"
+#include "platform/base/log.h"
 #include "platform/base/run_local.h"
 #include "platform/engine/storage/key_value_file.h"
 #include "platform/engine/storage/profile.h"
@@ -10,6 +13,9 @@ namespace {
 
 struct PreferencesFile : KeyValueFile {
     PreferencesFile() : KeyValueFile(Profile::DataFolder() + "/preferences.json") {}
+
+    /// The keys of another type that have been reported, so that each is reported once however often it is read.
+    std::set<std::string, std::less<>> reported;
 };
 
 RunLocal<PreferencesFile> file;
@@ -20,7 +26,11 @@ T Get(std::string_view key, T fallback) {
     if (value.IsNull()) return fallback;
     try {
         return FromJson<T>(value, JsonReading::Strict);
-    } catch (const JsonError&) {
+    } catch (const JsonError& error) {
+        if (file->reported.insert(std::string(key)).second) {
+            Log::Error("{0} holds the preference {1} as another type ({2}), and its default is used instead",
+                       file->Path(), key, error.what());
+        }
         return fallback;
     }
 }
@@ -57,6 +67,10 @@ bool Preferences::HasKey(std::string_view key) {
 
 void Preferences::DeleteKey(std::string_view key) {
     file->Delete(key);
+}
+
+void Preferences::Load() {
+    static_cast<void>(*file);
 }
 
 bool Preferences::Save() {

@@ -5,7 +5,8 @@
 
 namespace tandor {
 
-/// The profile's small settings, by key. A getter returns `fallback` when the key is absent or holds another type.
+/// The profile's small settings, by key. A getter returns `fallback` when the key is absent or holds another type,
+/// which it logs once in a run.
 class Preferences {
 public:
     static int GetInt(std::string_view key, int fallback = 0);
@@ -19,6 +20,8 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
 
+    /// Reads the file now, where the first use would otherwise read it; it is read once in a run.
+    static void Load();
     /// Writes the changes now, which otherwise happens at the end of the run. Logs a failure and returns false.
     static bool Save();
 };

@@ -1,6 +1,7 @@
 #include "platform/kits/attribution/attribution.h"
 
 #include "platform/base/json.h"
+#include "platform/base/log.h"
 #include "platform/base/run_local.h"
 #include "platform/base/time.h"
 #include "platform/engine/storage/key_value_file.h"
@@ -13,6 +14,13 @@ constexpr std::size_t MAX_RECORDED_EVENTS = 200;
 constexpr const char* EVENTS_KEY = "events";
 
 struct State {
+    State() {
+        const Json& events = file.Get(EVENTS_KEY);
+        if (events.IsNull() || events.IsArray()) return;
+        Log::Error("The {0} in {1} are not a list, and give way to those recorded from now on", EVENTS_KEY,
+                   file.Path());
+    }
+
     KeyValueFile file{Profile::DataFolder() + "/attribution.json"};
     std::string userId;
     Attribution::Arguments properties;

@@ -11,6 +11,8 @@
 #include "client/app/utilities/ua_events_helper.h"
 #include "client/app/utilities/uri_utils.h"
 #include "client/app/utilities/version.h"
+#include "platform/base/files.h"
+#include "platform/engine/storage/profile.h"
 #include "tests/support/client_test.h"
 
 namespace tandor::test {
@@ -123,6 +125,19 @@ TEST_F(Utilities, TheDeviceIdAndOncePerInstallEventsSurviveARestart) {
     EXPECT_EQ(Attribution::RecordedEvents()[0]["arguments"].ToString(), R"({"arenaId":"arena_01"})");
     EXPECT_EQ(GUIDUtility::getUniqueID(false), id);
     EXPECT_NE(GUIDUtility::getUniqueID(true), id);
+}
+
+TEST_F(Utilities, RecordedEventsThatAreNotAListAreReportedOnceAndReplaced) {
+    const std::string path = Profile::DataFolder() + "/attribution.json";
+    WriteFileAtomically(path, R"({"events": {"name": "match_done"}, "other": 1})");
+    Restart();
+    log.Forget();
+    EXPECT_TRUE(Attribution::RecordedEvents().empty());
+    UAEventsHelper::Event("first_race");
+    UAEventsHelper::Event("second_race");
+    EXPECT_EQ(Attribution::RecordedEvents().size(), 2u);
+    EXPECT_EQ(log.Count("The events in " + path + " are not a list"), 1) << testing::PrintToString(log.Lines());
+    EXPECT_EQ(Json::Parse(ReadFile(path).value())["other"], 1);
 }
 
 TEST_F(Utilities, TheClickLimiterRefusesUntilThereIsAPause) {

@@ -9,6 +9,7 @@
 #include "platform/engine/content/catalogue.h"
 #include "platform/engine/storage/profile.h"
 #include "tests/support/content.h"
+#include "tests/support/main/log_capture.h"
 #include "tests/support/main/scratch_folder.h"
 #include "tests/support/network_test.h"
 #include "tools/pack/packer.h"
@@ -131,10 +132,18 @@ TEST_F(ContentTest, WhatArrivesDamagedFailsAndIsFetchedAgain) {
     Await(Content::Download({"KNG_face"}));
 
     const std::string cache = Profile::CacheFolder() + "/content/";
-    WriteFileAtomically(cache + ListFiles(cache).at(0), "rust");
-    Restart();
-    EXPECT_EQ(Await(Content::DownloadSize({"KNG_face"})), 4);
-    EXPECT_EQ(Await(Content::Load("KNG_face")).Bytes(), "face");
+    const std::string cached = cache + ListFiles(cache).at(0);
+    const std::pair<const char*, const char*> damages[] = {{"rust", "it does not match its hash"},
+                                                           {"rusty", "it holds 5 bytes, not 4"}};
+    for (const auto& [bytes, fault] : damages) {
+        WriteFileAtomically(cached, bytes);
+        Restart();
+        const test::LogCapture log;
+        EXPECT_EQ(Await(Content::DownloadSize({"KNG_face"})), 4);
+        EXPECT_EQ(Await(Content::Load("KNG_face")).Bytes(), "face");
+        EXPECT_EQ(log.Count(Format("The cached bundle 'parts' at {0} is damaged ({1})", cached, fault)), 1)
+            << testing::PrintToString(log.Lines());
+    }
 }
 
 TEST_F(ContentTest, KeysAndPathsAreOnlyLookedUp) {

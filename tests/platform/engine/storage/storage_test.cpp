@@ -53,6 +53,55 @@ TEST(Storage, ADamagedFileIsSetAsideAndReported) {
     EXPECT_EQ(log.Count("is damaged"), 2);
 }
 
+TEST(Storage, AnOutsizedFileIsSetAsideUnreadAndNothingElseIsLost) {
+    const std::string folder = Profile::DataFolder();
+    ProtectedStore::Set("token", "t");
+    WriteFileAtomically(folder + "/attribution.json", R"({"events": []})");
+    EndRun();
+    // Of any size, since it is never read: a sparse file costs nothing.
+    const std::string path = folder + "/preferences.json";
+    WriteFileAtomically(path, "");
+    fs::resize_file(path, KeyValueFile::MAX_BYTES + 1);
+
+    const test::LogCapture log;
+    EXPECT_FALSE(Preferences::HasKey("volume"));
+    Preferences::SetInt("volume", 3);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(fs::file_size(path + ".damaged-1"), KeyValueFile::MAX_BYTES + 1);
+    EXPECT_EQ(log.Count(path + " is too large"), 1) << testing::PrintToString(log.Lines());
+    EXPECT_EQ(ProtectedStore::Get("token"), "t");
+    EXPECT_EQ(ReadFile(folder + "/attribution.json"), R"({"events": []})");
+    EndRun();
+    EXPECT_EQ(Preferences::GetInt("volume"), 3);
+
+    // The bound itself is still read, whatever the file holds.
+    const std::string text = R"({"volume": 4})";
+    for (const auto& [bound, kept] : {std::pair{text.size(), true}, std::pair{text.size() - 1, false}}) {
+        WriteFileAtomically(path, text);
+        const KeyValueFile file(path, std::nullopt, bound);
+        EXPECT_EQ(file.Get("volume") == 4, kept) << bound;
+    }
+    EXPECT_EQ(ReadFile(path + ".damaged-2"), text);
+    EXPECT_EQ(log.Count(" is too large"), 2);
+}
+
+TEST(Storage, APreferenceOfAnotherTypeIsReportedOnceAndGivesItsDefault) {
+    const std::string path = Profile::DataFolder() + "/preferences.json";
+    WriteFileAtomically(path, R"({"device-id": 7, "volume": "loud"})");
+    const test::LogCapture log;
+    const std::string deviceId = Device::UniqueId();
+    EXPECT_NE(deviceId, "7");
+    EXPECT_EQ(Device::UniqueId(), deviceId);
+    EXPECT_EQ(Preferences::GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(Preferences::GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(log.Count(path + " holds the preference device-id as another type"), 1);
+    EXPECT_EQ(log.Count(path + " holds the preference volume as another type"), 1);
+    EXPECT_EQ(log.Lines().size(), 2u) << testing::PrintToString(log.Lines());
+    EndRun();
+    EXPECT_EQ(Device::UniqueId(), deviceId);
+    EXPECT_EQ(log.Count("device-id"), 1);
+}
+
 TEST(Storage, AFailedSaveIsReportedAndCanBeRepeated) {
     WriteFileAtomically(Profile::DataFolder(), "a file where the folder should be");
     Preferences::SetInt("level", 2);
@@ -78,6 +127,30 @@ TEST(Storage, SecretsAreUnreadableWithoutTheirPrivateKey) {
     EXPECT_TRUE(ProtectedStore::Delete("token"));
     EndRun();
     EXPECT_FALSE(ProtectedStore::Get("token"));
+}
+
+TEST(Storage, ADamagedKeyIsNamedAndKeptWithTheSecretsThatItLocks) {
+    const std::string folder = Profile::DataFolder();
+    ProtectedStore::Set("token", "session=hunter2");
+    EndRun();
+    const std::string box = ReadFile(folder + "/secrets.box").value();
+    WriteFileAtomically(folder + "/secrets.key", "short");
+
+    const test::LogCapture log;
+    EXPECT_FALSE(ProtectedStore::Get("token"));
+    EXPECT_EQ(log.Count(folder + "/secrets.key is damaged (it holds 5 bytes"), 1)
+        << testing::PrintToString(log.Lines());
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(ReadFile(folder + "/secrets.key.damaged-1"), "short");
+    EXPECT_EQ(ReadFile(folder + "/secrets.box.damaged-1"), box);
+    EXPECT_TRUE(ProtectedStore::Set("token", "new"));
+    EndRun();
+    EXPECT_EQ(ProtectedStore::Get("token"), "new");
+    EndRun();
+
+    fs::remove(folder + "/secrets.key");
+    EXPECT_FALSE(ProtectedStore::Get("token"));
+    EXPECT_EQ(log.Count(folder + "/secrets.box cannot be opened without its key " + folder + "/secrets.key"), 1);
 }
 
 TEST(Storage, ACacheKeyNeverLeavesItsFolder) {
