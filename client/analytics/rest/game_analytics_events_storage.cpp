@@ -27,10 +27,16 @@ std::vector<Json> GameAnalyticsEventsStorage::Load() {
 
 void GameAnalyticsEventsStorage::Store(const std::vector<Json>& events) {
     try {
-        Json all = Json::Array(Load());
-        for (const Json& event : events) all.Append(event);
+        std::vector<Json> all = Load();
+        all.insert(all.end(), events.begin(), events.end());
+        if (all.size() > MAX_STORED_EVENTS) {
+            const std::size_t dropped = all.size() - MAX_STORED_EVENTS;
+            all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(dropped));
+            GameAnalyticsLogger::LogError("Dropped the {0} oldest of the events not sent, as at most {1} are kept.",
+                                          dropped, MAX_STORED_EVENTS);
+        }
 
-        const std::string text = all.ToString();
+        const std::string text = Json::Array(std::move(all)).ToString();
         GameAnalyticsLogger::Log("Trying to save not sent events: {0}.", text);
         Preferences::SetString(EVENTS_STORAGE_KEY, text);
         if (!Preferences::Save()) throw std::runtime_error("the preferences could not be written");

@@ -142,6 +142,26 @@ TEST_F(AnalyticsQueue, ACorruptStoreIsOverwritten) {
     EXPECT_EQ(Word(GameAnalyticsEventsStorage::Load()), "ab");
 }
 
+TEST_F(AnalyticsQueue, TheStoreKeepsTheNewestEventsUpToItsBound) {
+    std::vector<Json> events;
+    for (std::size_t i = 0; i < GameAnalyticsEventsStorage::MAX_STORED_EVENTS; ++i)
+        events.push_back(GameEvent(std::to_string(i)).ToJson());
+    GameAnalyticsEventsStorage::Store(events);
+    std::vector<std::string> errors;
+    const LogListener listener([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
+    GameAnalyticsEventsStorage::Store({GameEvent("new").ToJson(), GameEvent("newer").ToJson()});
+
+    const std::vector<Json> stored = GameAnalyticsEventsStorage::Load();
+    ASSERT_EQ(stored.size(), GameAnalyticsEventsStorage::MAX_STORED_EVENTS);
+    EXPECT_EQ(stored.front()["event_id"], Json("2"));
+    EXPECT_EQ(stored.back()["event_id"], Json("newer"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0],
+                testing::HasSubstr("Dropped the 2 oldest of the events not sent, as at most 4000 are kept."));
+}
+
 TEST(AnalyticsSecret, IsStoredWithItsCharactersReversed) {
     EXPECT_EQ(GameAnalyticsUtils::Encrypt("aé"), "w6lh");
     EXPECT_EQ(GameAnalyticsUtils::Decrypt("w6lh"), "aé");
