@@ -421,6 +421,9 @@ TEST_F(Hud, NoCardLeavesAWarningBehindOrLacksItsVerb) {
         }
     }
     EXPECT_EQ(log.Count("is not in the dictionary"), 0);
+    // The weaving shot tells whether it is warned of: once from behind the player, once from ahead.
+    EXPECT_EQ(log.Count("dont create the ui. False") + log.Count("dont create the ui. True"), 2);
+    EXPECT_EQ(log.Count("dont create the ui.1"), log.Count("dont create the ui. True"));
 }
 
 TEST_F(Hud, AFourthAttackWaitsForAFreeIcon) {
@@ -428,7 +431,8 @@ TEST_F(Hud, AFourthAttackWaitsForAFreeIcon) {
     FastForward(1);
     IncomingAttackElementUI& panel = *Root()->incomingAttackUIManager->incomingAttackUIElements.front();
     const std::string icons[] = {"sword", "fire", "flash", "rocket"};
-    for (int id = 1; id <= 4; ++id) panel.AddNewIncomingAttack(id, ui::Sprite::FromIcon(icons[id - 1]), 4);
+    for (int id = 1; id <= 4; ++id)
+        panel.AddNewIncomingAttack(id, icons[id - 1], ui::Sprite::FromIcon(icons[id - 1]), 4);
     FastForward(0.5);
     EXPECT_EQ(driver.TextOf("Bombardment"), "4");
     for (const auto& [icon, alpha] : {std::pair{0, 1.0f}, {1, 0.75f}, {2, 0.25f}}) {
@@ -442,6 +446,17 @@ TEST_F(Hud, AFourthAttackWaitsForAFreeIcon) {
     for (const auto& [icon, sprite] : {std::pair{0, "sword"}, {1, "flash"}, {2, "rocket"}}) {
         EXPECT_EQ(panel.icons[icon]->icon->sprite.Name(), sprite) << "The queued attack takes the place let go.";
     }
+    const auto held = [&] {
+        std::vector<std::pair<int, std::string>> attacks;
+        for (const auto& [uniqueId, cardId] : panel.GetCardsIDs()) attacks.emplace_back(uniqueId, cardId);
+        return attacks;
+    };
+    EXPECT_THAT(held(), ElementsAre(std::pair{1, "sword"}, std::pair{3, "flash"}, std::pair{4, "rocket"}));
+    panel.AddNewIncomingAttack(5, "fire", ui::Sprite::FromIcon("fire"), 4);
+    EXPECT_THAT(held(),
+                ElementsAre(std::pair{1, "sword"}, std::pair{3, "flash"}, std::pair{4, "rocket"}, std::pair{5, "fire"}))
+        << "the one that waits comes last";
+    panel.RemoveIncomingAttack(5, false);
 
     for (int id = 1; id <= 3; ++id) panel.RemoveIncomingAttack(id, false);
     FastForward(0.5);
@@ -546,6 +561,11 @@ TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
 
     EXPECT_THAT(formatter.GetReactionLogText("A", "B", card, Damage), HasSubstr("! <sprite name=Reaction> <sprite"));
     EXPECT_THAT(formatter.CreateEndLapText("A"), HasSubstr("<color=#FFC53DFF>final lap"));
+    EXPECT_EQ(formatter.CreateBotDeadText("A"), "<uppercase>A is <color=#FFC53DFF>KNOCKED OUT</color></uppercase>");
+    EXPECT_EQ(LogTextFormatter::CreateReactionText("A", "Shield"),
+              "<uppercase>A has rigged the reaction <sprite name=Shield></uppercase>");
+    EXPECT_EQ(LogTextFormatter::CreateMovementCollisionText("A", "5", "Damage"),
+              "<uppercase>A collided! <sprite name=Damage></uppercase> 5");
     card.LogicCardType = sim::ELogicCardTypes::Obstacle;
     EXPECT_EQ(formatter.GetLogText("A", "B", card, Stun), "<uppercase>B is stunned! <sprite name=Stun></uppercase> 0s");
     EXPECT_EQ(formatter.GetLogText("A", "B", card, Damage), "<uppercase>B is hit! <sprite name=Damage></uppercase> 10")
