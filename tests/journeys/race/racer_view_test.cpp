@@ -11,6 +11,7 @@
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
+#include "client/race/start_simulation_service.h"
 #include "client/race_view/camera/camera_controller.h"
 #include "client/race_view/camera/speed_lines_controller.h"
 #include "client/race_view/effects/vfx.h"
@@ -141,6 +142,32 @@ TEST_F(RacerView, RacersStartSteerAndFinish) {
     EXPECT_FALSE(View(PLAYER).audioSource->IsPlaying());
     EXPECT_FALSE(smoke.fireAndSmokeEffectSystem->IsPlaying());
     EXPECT_FALSE(View(PLAYER).botHeadIconsUI->reactionIcon->IsActiveSelf());
+}
+
+TEST_F(RacerView, OneWhoRejoinsHasTheRaceCameraAtOnceAndSeesTheProtectionsStillUp) {
+    struct Rejoin {
+        Rejoin() { ServiceLocator::Get<StartSimulationService>()->FromReconnection = true; }
+        ~Rejoin() { ServiceLocator::Get<StartSimulationService>()->FromReconnection = false; }
+    };
+    // The race is taken up again once it has started, and its racers are made for one who comes back.
+    std::optional<Rejoin> rejoin;
+    const Tracked untilStarted;
+    EnterRace({.arrangeScene = [&] {
+        RaceDispatcher().GameStarted.Subscribe(untilStarted, [&](sim::SimGame&) { rejoin.emplace(); });
+    }});
+    ASSERT_TRUE(rejoin);
+    EXPECT_TRUE(View(PLAYER).CameraController()->GetObject().IsActiveSelf()) << "The intro is long over.";
+
+    // What the race holds a moment after the views are made is what they show again.
+    Racer(PLAYER).HealthAttribute.currentShield = 5;
+    Racer(OPPONENT).DebuffShield.CurrentValue = 1;
+    driver.Step();
+    EXPECT_FALSE(Shows(PLAYER, "shield"));
+    FastForward(1.5);
+    EXPECT_TRUE(Shows(PLAYER, "shield"));
+    EXPECT_FALSE(Shows(PLAYER, "debuff-shield"));
+    EXPECT_TRUE(Shows(OPPONENT, "debuff-shield"));
+    EXPECT_FALSE(Shows(OPPONENT, "shield"));
 }
 
 TEST_F(RacerView, CardsShowOnTheRacerThatTheyConcern) {
