@@ -9,6 +9,7 @@
 #include "client/race/start_simulation_service.h"
 #include "client/race_view/effects/reaction_icon_hud.h"
 #include "client/race_view/hand/cover_ui_graffiti.h"
+#include "client/race_view/hud/counters/laps_ui.h"
 #include "client/race_view/hud/counters/pulse_cells_ui.h"
 #include "client/race_view/hud/counters/speedometer.h"
 #include "client/race_view/hud/health/health_bar_animation_controller.h"
@@ -534,6 +535,45 @@ TEST_F(Hud, TheInactivityBannerCountsDownAndStopsAtZero) {
     EXPECT_FALSE(banner.backgroundImage->GetObject().IsActiveSelf());
 }
 
+TEST_F(Hud, TheLapCounterNeverGoesBackNorPastTheLastLap) {
+    StartRace();
+    LapsUI& laps = *Root()->lapsUI;
+    laps.UpdateRaceLaps(5, 3);
+    EXPECT_EQ(laps.newLapSprite->overrideSprite, laps.lapsCounterIcons.at(2)) << "the last lap's flag";
+    EXPECT_EQ(laps.animator->CurrentState(), LapsUI::LAP_CHANGED_STATE);
+    EXPECT_EQ(driver.TextOf("Laps"), "1 / 3") << "The numbers wait for the flag.";
+    FastForward(1.5);
+    EXPECT_EQ(driver.TextOf("Laps"), "3 / 3");
+    laps.UpdateRaceLaps(2, 3);
+    FastForward(1.5);
+    EXPECT_EQ(driver.TextOf("Laps"), "3 / 3");
+}
+
+TEST_F(Hud, OnlyThePlayersOwnCoverHidesTheHudAndTheFinishFadesTheInstruments) {
+    StartRace();
+    const Ref<Object> cover = Scenes::Find<CoverUIGraffiti>()->coverUI;
+    Publish(sim::EventCoverUI{.targetBot = OPPONENT, .enable = true});
+    EXPECT_FALSE(cover->IsActiveSelf());
+    Publish(sim::EventCoverUI{.targetBot = PLAYER, .enable = true});
+    EXPECT_TRUE(cover->IsActiveSelf());
+    Publish(sim::EventCoverUI{.targetBot = OPPONENT, .enable = false});
+    EXPECT_TRUE(cover->IsActiveSelf());
+    Publish(sim::EventCoverUI{.targetBot = PLAYER, .enable = false});
+    EXPECT_FALSE(cover->IsActiveSelf());
+
+    // The log makes room for the inactivity banner.
+    const ui::Box& log = ui::Box::Of(*Root()->actionLogsUIManager);
+    const float top = log.anchorMax.y;
+    Publish(sim::EventRaceTimeoutWarning());
+    FastForward(1.2);
+    EXPECT_NEAR(log.anchorMax.y, top - 0.065f, 1e-4);
+
+    EXPECT_FLOAT_EQ(Root()->instruments->alpha, 1);
+    Publish(sim::EventRaceEnded{});
+    FastForward(1.2);
+    EXPECT_FLOAT_EQ(Root()->instruments->alpha, 0);
+}
+
 TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
     using enum sim::EEffectTypeBehavior;
     const LogTextFormatter formatter{ActionLogsConfig()};
@@ -579,6 +619,19 @@ TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
         EXPECT_EQ(formatter.GetFactionColor(faction), ActionLogsConfig::HexaString(color)) << ToText(faction);
     }
     EXPECT_EQ(formatter.GetFactionColor(sim::EFactionTypes::All), "FFC53DFF");
+}
+
+TEST(ActionLogSentences, TakeEachEffectsVerbFromATableThatNamesItOnce) {
+    ActionLogsConfig config;
+    EXPECT_NO_THROW(config.GetActionLogsEffects());
+    config.effectBehaviourLogConfigs.push_back(config.effectBehaviourLogConfigs.front());
+    try {
+        config.GetActionLogsEffects();
+        ADD_FAILURE() << "a table that names an effect twice";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(),
+                     "[ActionLogsConfig]::GetActionLogsEffects() => Duplicated key in Effect Behaviour Log Config");
+    }
 }
 
 TEST(ActionLogSentences, AWardedOffBurnIsNamedByTheBurnAlone) {
