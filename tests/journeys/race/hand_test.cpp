@@ -277,6 +277,18 @@ TEST_F(Hand, TheTooltipsOfTheOuterCardsKeepTheirScaledWidthInsideTheirEdges) {
     EXPECT_LT(rows(), shown);
     tooltip.SetTooltip(twoEffects, *sprites, 3);
     EXPECT_EQ(rows(), shown);
+    EXPECT_EQ(tooltip.cardTargetingType->Text(), ToText(twoEffects.TargetingType));
+
+    // The box is as wide as the wider of its title and its rows, with a margin on each side.
+    tooltip.marginSize = tooltip.iconSize = 20;
+    tooltip.characterSize = 14;
+    tooltip.effectSize = 85;
+    for (const auto& [type, rowCount, width] : {std::tuple{"Homing", 2, 210.0f}, {"Bombardment", 1, 214.0f}}) {
+        EXPECT_FLOAT_EQ(tooltip.GetBoxSize(type, rowCount), width) << type;
+    }
+    tooltip.SetTooltip(twoEffects, *sprites, 3);
+    EXPECT_FLOAT_EQ(tooltip.tooltipBackground->GetBox().width.value(),
+                    tooltip.GetBoxSize(ToText(twoEffects.TargetingType), 2));
 }
 
 TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {

@@ -3,6 +3,7 @@
 #include "client/accounts/players/players_data_manager.h"
 #include "client/content/balancing_manager.h"
 #include "client/race/game_play_service.h"
+#include "client/race/input/input_manager.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/relay/photon_connection_service.h"
 #include "client/race/spectator/spectate_service.h"
@@ -485,6 +486,17 @@ TEST_F(Hud, ControlsTakeTapsWithoutSteering) {
         EXPECT_EQ(aim.healthBarBG->color, target.IsValid() ? aim.backgroundActiveColor : resting)
             << "after the pointer left";
     }
+    // The keyboard's return to automatic aim lets go of the target, and the next tap picks it again.
+    const auto service = ServiceLocator::Get<GamePlayService>();
+    driver.Tap("HealthBar/Target");
+    ASSERT_EQ(service->SelectedTargetPlayer(), OPPONENT);
+    ServiceLocator::Get<InputManager>()->ManualTargetingDisabled.Raise();
+    EXPECT_FALSE(service->SelectedTargetPlayer().IsValid());
+    driver.MoveTo({960, 540});
+    EXPECT_EQ(aim.healthBarBG->color, resting);
+    driver.Tap("HealthBar/Target");
+    EXPECT_EQ(service->SelectedTargetPlayer(), OPPONENT);
+    driver.Tap("HealthBar/Target");
 
     driver.Tap("Options");
     FastForward(0.5);
