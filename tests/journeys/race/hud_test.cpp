@@ -15,6 +15,7 @@
 #include "client/race_view/hud/counters/speedometer.h"
 #include "client/race_view/hud/health/health_bar_animation_controller.h"
 #include "client/race_view/hud/health/health_bar_canvas_manager.h"
+#include "client/race_view/hud/health/health_bar_debuff_icon.h"
 #include "client/race_view/hud/health/health_bar_ui.h"
 #include "client/race_view/hud/health/selected_as_target.h"
 #include "client/race_view/hud/hud_loader.h"
@@ -297,6 +298,36 @@ TEST_F(Hud, ABarShowsProtectionsArmourAndLowHealth) {
     FastForwardUntil([&] { return !driver.Find("OwnHealthBar/Reaction"); }, "the reaction to lapse", 60);
     EXPECT_EQ(std::pair(flash.healthBarBG->color, flash.healthBarBG->border.color), resting) << "after the flash";
     FastForwardUntil([&] { return !driver.Find("OwnHealthBar/Protection"); }, "the immunity to lapse", 30);
+}
+
+TEST_F(Hud, EachProtectionGainedShowsAnIconOfItsOwnAndEachLostTakesOneAway) {
+    StartRace();
+    const auto shown = [] {
+        std::vector<sim::EEffectTypeBehavior> icons;
+        for (const auto& icon : Bar(OPPONENT)->GetObject().GetAllInChildren<HealthBarDebuffIcon>(Search::All)) {
+            if (icon->IsShown()) icons.push_back(icon->EffectType());
+        }
+        return icons;
+    };
+    using enum sim::EEffectTypeBehavior;
+    const auto immunity = [](int from, int to) {
+        sim::Bot bot = Racer(OPPONENT);
+        bot.DebuffShield.CurrentValue = to;
+        Publish(sim::EventBotDebuffShieldChanged{.bot = bot, .previousDebuffAmount = from});
+    };
+    immunity(0, 1);
+    immunity(1, 2);
+    sim::Bot bot = Racer(OPPONENT);
+    bot.BurnBlock.CurrentValue = 1;
+    Publish(sim::EventBotBurnBlockChanged{.bot = bot, .previousBurnBlockAmount = 0});
+    EXPECT_EQ(std::ranges::count(shown(), DebuffShield), 2);
+    EXPECT_EQ(std::ranges::count(shown(), BurnBlock), 1);
+    immunity(2, 2);
+    EXPECT_EQ(shown().size(), 3u) << "no change, no icon";
+    immunity(2, 1);
+    EXPECT_EQ(std::ranges::count(shown(), DebuffShield), 1);
+    EXPECT_EQ(std::ranges::count(shown(), BurnBlock), 1);
+    EXPECT_TRUE(Bar(PLAYER)->GetObject().GetAllInChildren<HealthBarDebuffIcon>().empty()) << "only the opponent's";
 }
 
 TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
