@@ -291,6 +291,11 @@ TEST_F(Hand, TheTooltipsOfTheOuterCardsKeepTheirScaledWidthInsideTheirEdges) {
                     tooltip.GetBoxSize(ToText(twoEffects.TargetingType), 2));
 }
 
+TEST_F(Hand, ACardOnARaceTrackHasNoTestPanel) {
+    StartRace();
+    EXPECT_FALSE(TheHand().ActiveCards()[0]->GetObject().GetInChildren<TestCardInfoUIController>(Search::All));
+}
+
 TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {
     StartRace();
     GameplayCardUI& power = *TheHand().factionPowerCard;
