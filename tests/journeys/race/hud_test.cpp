@@ -459,6 +459,23 @@ TEST_F(Hud, NoCardLeavesAWarningBehindOrLacksItsVerb) {
     EXPECT_EQ(log.Count("dont create the ui.1"), log.Count("dont create the ui. True"));
 }
 
+TEST_F(Hud, ThePlayersOwnAttacksAreNotWarnedOf) {
+    StartRace({.playerDeck = {"rocket-can", "bass-bomb"}});
+    Place(PLAYER, 100, 1);
+    Place(OPPONENT, 300, 1);
+    const auto warned = [] {
+        return std::ranges::any_of(Root()->incomingAttackUIManager->incomingAttackUIElements,
+                                   [](const auto& panel) { return panel->IsActiveAndEnabled(); });
+    };
+    for (const char* card : {"rocket-can", "bass-bomb"}) {
+        PlayCard(PLAYER, card);
+        for (int step = 0; step < 10; ++step) {
+            FastForward(0.1);
+            EXPECT_FALSE(warned()) << card;
+        }
+    }
+}
+
 TEST_F(Hud, AFourthAttackWaitsForAFreeIcon) {
     StartRace();
     FastForward(1);
