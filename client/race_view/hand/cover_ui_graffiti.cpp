@@ -20,10 +20,11 @@ void CoverUIGraffiti::OnCreate() {
     if (ServiceLocator::ContainsInstanceOf<SpectateService>()) StartRoutine(FollowSpectatedCamera());
 }
 
+// A racing player has no spectate service, and the registry says so.
 void CoverUIGraffiti::OnGameplayLoaded() {
-    const bool isSpectator = ServiceLocator::ContainsInstanceOf<SpectateService>();
-    _graffitiTargetPlayerRef =
-        isSpectator ? PlayersRefContainer::SpectatorInitialPlayerRef : PlayersRefContainer::MainPlayerRef();
+    _graffitiTargetPlayerRef = PlayersRefContainer::MainPlayerRef();
+    ServiceLocator::TryOnService<SpectateService>(
+        [this](const auto&) { _graffitiTargetPlayerRef = PlayersRefContainer::SpectatorInitialPlayerRef; });
 }
 
 // The view is made when the game starts, after the HUD; a spectator who came late hears no gameplay-loaded event.

@@ -27,6 +27,7 @@ bool IsOnTestTrack() {
 }  // namespace
 
 void GameplayCardUI::Setup() {
+    WidgetRect = GetBox();
     cardTooltipUI->Deactivate();
     SetActive(false);
     if (IsOnTestTrack() && !_testCardInfoUIController) {

@@ -40,6 +40,8 @@ public:
 
     /// Where the card comes to rest when it moves in, as an anchored position.
     Vec2 TargetPosition{0, 0};
+    /// Its own box, taken at `Setup`.
+    Ref<ui::Box> WidgetRect;
 
     /// Its place in the hand, counted from 1.
     int CardInHandIndex = -1;

@@ -87,8 +87,10 @@ Ref<BoffStunHitsUIManager> AddHitMarkers(ui::Parent face) {
     row->fullBackground = theme::Amber;
 
     const auto markers = row.With<BoffHitsUIHandler_Cards>();
-    for (int hit = 0; hit < BoffStunHitsUIManager::HitsToStun(); ++hit)
-        markers->boffHits.push_back(kit::Surface(row, theme::Round(theme::Night, {theme::Muted, 2})).Size(20));
+    for (int hit = 0; hit < BoffStunHitsUIManager::HitsToStun(); ++hit) {
+        const auto marker = kit::Surface(row, theme::Round(theme::Night, {theme::Muted, 2})).Size(20);
+        markers->boffHits.emplace_back(marker, marker);
+    }
     return row;
 }
 

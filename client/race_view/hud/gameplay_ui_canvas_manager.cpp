@@ -121,7 +121,7 @@ void GameplayUICanvasManager::BotPositionChangedHandler(const sim::EventBotPosit
     if (event.bot.PlayerId == _watched)
         lapsUI->UpdateRaceLaps(GetCurrentLap(event.bot), event.bot.Lap.MaxValue.AsInt());
 
-    // A racer who stands still raises no event, and is overtaken all the same.
+    // Nothing else gives the badge its place. A racer who stands still raises no event, and is overtaken all the same.
     positionBadgeUI->SetPosition(GetPlayerBot(event.Game().Verified(), _watched).PositionInRace + 1);
 }
 
@@ -135,6 +135,7 @@ void GameplayUICanvasManager::SpectatorChangedTargetBot(sim::PlayerSlot slot) {
     _watched = slot;
     pulseCellsUI->UpdateBarWithBotStats(GetPlayerBot(SimRunner::DefaultGame()->Verified(), slot));
     speedometer->SpectatorChangedTargetBot(slot);
+    healthBarCanvasManager->SpectatorCameraChangedTarget(slot);
     actionLogsUIManager->ForceRemoveAllLogs();
 }
 

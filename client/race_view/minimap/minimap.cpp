@@ -95,6 +95,7 @@ void Minimap::InitBotInMinimap(sim::PlayerSlot player, const std::string& playfa
     marker->SetAvatar(isOwn || _imSpectating ? gfx::Texture() : Portrait("enemy"), {}, isOwn);
     marker->EnableIcon(true);
     _racers[player.Index()] = {marker, animator};
+    if (_imSpectating) Log::Error("[Minimap]::InitBotInMinimap()minimapAvatar.SetAvatar");
 
     if (isOwn) {
         ShowMask(marker, playfabId, {}, true);

@@ -6,12 +6,12 @@
 namespace tandor {
 
 void MinimapAvatar::SetAvatar(gfx::Texture avatar, AvatarDownloadManager::TextureHandle downloadedTexture,
-                              bool isLocalPlayer) {
+                              bool isLocal) {
     _downloadedTexture = std::move(downloadedTexture);
     const gfx::Texture picture = _downloadedTexture.Texture() ? _downloadedTexture.Texture() : avatar;
     avatarIcon->sprite = picture ? ui::Sprite::FromTexture(picture) : ui::Sprite();
     avatarNotLoaded->SetActive(!picture);
-    backgroundImage->SetStyle(isLocalPlayer ? localBackground : defaultBackground);
+    backgroundImage->SetStyle(isLocal ? localBackground : defaultBackground);
 }
 
 // A shake that is cut short leaves its offset behind, and a burning marker would wander off the track.

@@ -17,15 +17,20 @@ public:
     ui::ShapeStyle localBackground;
     Ref<Object> firstPlaceImage;
     Ref<ui::Label> secondPlaceText;
+    /// Set in the layout; `SetAvatar` is told whose marker it is.
+    bool isLocalPlayer = false;
+    /// Its own box, taken when it is made.
+    Ref<ui::Box> markerRect;
 
     /// A downloaded picture goes before `avatar`, and is held until the next call.
-    void SetAvatar(gfx::Texture avatar, AvatarDownloadManager::TextureHandle downloadedTexture, bool isLocalPlayer);
+    void SetAvatar(gfx::Texture avatar, AvatarDownloadManager::TextureHandle downloadedTexture, bool isLocal);
     void EnableIcon(bool enable) { SetActive(enable); }
     void ShakeAvatar(float duration, float strength);
     /// The leader's is 0.
     void SetPositionDisplay(int positionInRace);
 
 protected:
+    void OnCreate() override { markerRect = ui::Box::Of(GetObject()); }
     void OnDestroy() override { _downloadedTexture.Dispose(); }
 
 private:

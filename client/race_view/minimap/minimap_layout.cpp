@@ -56,10 +56,9 @@ ui::Sprite Draw(const Outline& outline) {
 void BuildAnimator(Object& layer) {
     const Outline outline(ServiceLocator::Get<RacePath>()->RaceLine());
     const auto animator = ui::Edit(layer).With<MinimapAnimator>();
-    animator->clip = outline;
+    animator->clips = {{"Track", outline}};
     animator->image = kit::Picture(layer, Draw(outline)).Hidden();
     animator->avatarTransform = ui::AddBox(layer, "Carrier").Size(0);
-    animator->MoveFrame(0);
 }
 
 }  // namespace

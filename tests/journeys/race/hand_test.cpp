@@ -8,6 +8,7 @@
 #include "platform/engine/objects/scenes.h"
 #include "simulation/rules/cards/deck_rules.h"
 #include "tests/support/race_journey.h"
+#include "tests/support/sound_log.h"
 
 namespace tandor::test {
 namespace {
@@ -42,9 +43,12 @@ protected:
 };
 
 TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
+    const SoundLog sounds;
+    const auto draws = [&] { return std::ranges::count(sounds.names, "SFX_On_Rollover"); };
     StartRace({.playerDeck = cheapCards});
     const std::vector<int> before = Held();
     ASSERT_EQ(Shown(), before);
+    EXPECT_EQ(draws(), 0) << "The opening hand is dealt in silence.";
     for (const Ref<GameplayCardUI>& card : TheHand().ActiveCards()) {
         EXPECT_EQ(card->look.title->Text(), card->AssignedCard()->Card.DisplayName);
         EXPECT_EQ(card->look.pulseCost->Text(), std::to_string(int{card->AssignedCard()->Card.PulseCost}))
@@ -71,6 +75,7 @@ TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
         EXPECT_NE(Shown()[place], 0);
     }
     EXPECT_EQ(LaneOf(PLAYER), lane) << "A tap on a card must not steer.";
+    EXPECT_EQ(draws(), 0) << "A spare's first card is dealt in silence too.";
 
     // A played widget goes back to the spares, so plays past one for each place still find one.
     for (int play = 0; play < std::ssize(before); ++play) {
@@ -82,6 +87,8 @@ TEST_F(Hand, TwoQuickPlaysByKeyAndPointerRefillTheirOwnPlaces) {
         driver.Step(60);
         EXPECT_EQ(Shown(), Held()) << "after play " << play;
     }
+    // Seven plays, of which the last two brought back widgets that had held a card.
+    EXPECT_EQ(draws(), 2);
 }
 
 TEST_F(Hand, APlayedCardAsksForTheTargetThePlayerPicked) {
@@ -270,6 +277,23 @@ TEST_F(Hand, TheTooltipsOfTheOuterCardsKeepTheirScaledWidthInsideTheirEdges) {
     EXPECT_LT(rows(), shown);
     tooltip.SetTooltip(twoEffects, *sprites, 3);
     EXPECT_EQ(rows(), shown);
+    EXPECT_EQ(tooltip.cardTargetingType->Text(), ToText(twoEffects.TargetingType));
+
+    // The box is as wide as the wider of its title and its rows, with a margin on each side.
+    tooltip.marginSize = tooltip.iconSize = 20;
+    tooltip.characterSize = 14;
+    tooltip.effectSize = 85;
+    for (const auto& [type, rowCount, width] : {std::tuple{"Homing", 2, 210.0f}, {"Bombardment", 1, 214.0f}}) {
+        EXPECT_FLOAT_EQ(tooltip.GetBoxSize(type, rowCount), width) << type;
+    }
+    tooltip.SetTooltip(twoEffects, *sprites, 3);
+    EXPECT_FLOAT_EQ(tooltip.tooltipBackground->GetBox().width.value(),
+                    tooltip.GetBoxSize(ToText(twoEffects.TargetingType), 2));
+}
+
+TEST_F(Hand, ACardOnARaceTrackHasNoTestPanel) {
+    StartRace();
+    EXPECT_FALSE(TheHand().ActiveCards()[0]->GetObject().GetInChildren<TestCardInfoUIController>(Search::All));
 }
 
 TEST_F(Hand, TheFactionPowerCoolsDownAndComesBackAndTheFinishEndsAllPlay) {

@@ -3,16 +3,19 @@
 #include "client/accounts/players/players_data_manager.h"
 #include "client/content/balancing_manager.h"
 #include "client/race/game_play_service.h"
+#include "client/race/input/input_manager.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/relay/photon_connection_service.h"
 #include "client/race/spectator/spectate_service.h"
 #include "client/race/start_simulation_service.h"
 #include "client/race_view/effects/reaction_icon_hud.h"
 #include "client/race_view/hand/cover_ui_graffiti.h"
+#include "client/race_view/hud/counters/laps_ui.h"
 #include "client/race_view/hud/counters/pulse_cells_ui.h"
 #include "client/race_view/hud/counters/speedometer.h"
 #include "client/race_view/hud/health/health_bar_animation_controller.h"
 #include "client/race_view/hud/health/health_bar_canvas_manager.h"
+#include "client/race_view/hud/health/health_bar_debuff_icon.h"
 #include "client/race_view/hud/health/health_bar_ui.h"
 #include "client/race_view/hud/health/selected_as_target.h"
 #include "client/race_view/hud/hud_loader.h"
@@ -297,6 +300,36 @@ TEST_F(Hud, ABarShowsProtectionsArmourAndLowHealth) {
     FastForwardUntil([&] { return !driver.Find("OwnHealthBar/Protection"); }, "the immunity to lapse", 30);
 }
 
+TEST_F(Hud, EachProtectionGainedShowsAnIconOfItsOwnAndEachLostTakesOneAway) {
+    StartRace();
+    const auto shown = [] {
+        std::vector<sim::EEffectTypeBehavior> icons;
+        for (const auto& icon : Bar(OPPONENT)->GetObject().GetAllInChildren<HealthBarDebuffIcon>(Search::All)) {
+            if (icon->IsShown()) icons.push_back(icon->EffectType());
+        }
+        return icons;
+    };
+    using enum sim::EEffectTypeBehavior;
+    const auto immunity = [](int from, int to) {
+        sim::Bot bot = Racer(OPPONENT);
+        bot.DebuffShield.CurrentValue = to;
+        Publish(sim::EventBotDebuffShieldChanged{.bot = bot, .previousDebuffAmount = from});
+    };
+    immunity(0, 1);
+    immunity(1, 2);
+    sim::Bot bot = Racer(OPPONENT);
+    bot.BurnBlock.CurrentValue = 1;
+    Publish(sim::EventBotBurnBlockChanged{.bot = bot, .previousBurnBlockAmount = 0});
+    EXPECT_EQ(std::ranges::count(shown(), DebuffShield), 2);
+    EXPECT_EQ(std::ranges::count(shown(), BurnBlock), 1);
+    immunity(2, 2);
+    EXPECT_EQ(shown().size(), 3u) << "no change, no icon";
+    immunity(2, 1);
+    EXPECT_EQ(std::ranges::count(shown(), DebuffShield), 1);
+    EXPECT_EQ(std::ranges::count(shown(), BurnBlock), 1);
+    EXPECT_TRUE(Bar(PLAYER)->GetObject().GetAllInChildren<HealthBarDebuffIcon>().empty()) << "only the opponent's";
+}
+
 TEST_F(Hud, ALaneWarningFollowsThePlayersLane) {
     StartRace({.opponentDeck = {"rocket-can"}});
     // Put in the rocket's lane without steering there: the warning reads the lane the player is in when it fires.
@@ -421,6 +454,26 @@ TEST_F(Hud, NoCardLeavesAWarningBehindOrLacksItsVerb) {
         }
     }
     EXPECT_EQ(log.Count("is not in the dictionary"), 0);
+    // The weaving shot tells whether it is warned of: once from behind the player, once from ahead.
+    EXPECT_EQ(log.Count("dont create the ui. False") + log.Count("dont create the ui. True"), 2);
+    EXPECT_EQ(log.Count("dont create the ui.1"), log.Count("dont create the ui. True"));
+}
+
+TEST_F(Hud, ThePlayersOwnAttacksAreNotWarnedOf) {
+    StartRace({.playerDeck = {"rocket-can", "bass-bomb"}});
+    Place(PLAYER, 100, 1);
+    Place(OPPONENT, 300, 1);
+    const auto warned = [] {
+        return std::ranges::any_of(Root()->incomingAttackUIManager->incomingAttackUIElements,
+                                   [](const auto& panel) { return panel->IsActiveAndEnabled(); });
+    };
+    for (const char* card : {"rocket-can", "bass-bomb"}) {
+        PlayCard(PLAYER, card);
+        for (int step = 0; step < 10; ++step) {
+            FastForward(0.1);
+            EXPECT_FALSE(warned()) << card;
+        }
+    }
 }
 
 TEST_F(Hud, AFourthAttackWaitsForAFreeIcon) {
@@ -428,7 +481,8 @@ TEST_F(Hud, AFourthAttackWaitsForAFreeIcon) {
     FastForward(1);
     IncomingAttackElementUI& panel = *Root()->incomingAttackUIManager->incomingAttackUIElements.front();
     const std::string icons[] = {"sword", "fire", "flash", "rocket"};
-    for (int id = 1; id <= 4; ++id) panel.AddNewIncomingAttack(id, ui::Sprite::FromIcon(icons[id - 1]), 4);
+    for (int id = 1; id <= 4; ++id)
+        panel.AddNewIncomingAttack(id, icons[id - 1], ui::Sprite::FromIcon(icons[id - 1]), 4);
     FastForward(0.5);
     EXPECT_EQ(driver.TextOf("Bombardment"), "4");
     for (const auto& [icon, alpha] : {std::pair{0, 1.0f}, {1, 0.75f}, {2, 0.25f}}) {
@@ -442,6 +496,17 @@ TEST_F(Hud, AFourthAttackWaitsForAFreeIcon) {
     for (const auto& [icon, sprite] : {std::pair{0, "sword"}, {1, "flash"}, {2, "rocket"}}) {
         EXPECT_EQ(panel.icons[icon]->icon->sprite.Name(), sprite) << "The queued attack takes the place let go.";
     }
+    const auto held = [&] {
+        std::vector<std::pair<int, std::string>> attacks;
+        for (const auto& [uniqueId, cardId] : panel.GetCardsIDs()) attacks.emplace_back(uniqueId, cardId);
+        return attacks;
+    };
+    EXPECT_THAT(held(), ElementsAre(std::pair{1, "sword"}, std::pair{3, "flash"}, std::pair{4, "rocket"}));
+    panel.AddNewIncomingAttack(5, "fire", ui::Sprite::FromIcon("fire"), 4);
+    EXPECT_THAT(held(),
+                ElementsAre(std::pair{1, "sword"}, std::pair{3, "flash"}, std::pair{4, "rocket"}, std::pair{5, "fire"}))
+        << "the one that waits comes last";
+    panel.RemoveIncomingAttack(5, false);
 
     for (int id = 1; id <= 3; ++id) panel.RemoveIncomingAttack(id, false);
     FastForward(0.5);
@@ -469,6 +534,17 @@ TEST_F(Hud, ControlsTakeTapsWithoutSteering) {
         EXPECT_EQ(aim.healthBarBG->color, target.IsValid() ? aim.backgroundActiveColor : resting)
             << "after the pointer left";
     }
+    // The keyboard's return to automatic aim lets go of the target, and the next tap picks it again.
+    const auto service = ServiceLocator::Get<GamePlayService>();
+    driver.Tap("HealthBar/Target");
+    ASSERT_EQ(service->SelectedTargetPlayer(), OPPONENT);
+    ServiceLocator::Get<InputManager>()->ManualTargetingDisabled.Raise();
+    EXPECT_FALSE(service->SelectedTargetPlayer().IsValid());
+    driver.MoveTo({960, 540});
+    EXPECT_EQ(aim.healthBarBG->color, resting);
+    driver.Tap("HealthBar/Target");
+    EXPECT_EQ(service->SelectedTargetPlayer(), OPPONENT);
+    driver.Tap("HealthBar/Target");
 
     driver.Tap("Options");
     FastForward(0.5);
@@ -519,6 +595,45 @@ TEST_F(Hud, TheInactivityBannerCountsDownAndStopsAtZero) {
     EXPECT_FALSE(banner.backgroundImage->GetObject().IsActiveSelf());
 }
 
+TEST_F(Hud, TheLapCounterNeverGoesBackNorPastTheLastLap) {
+    StartRace();
+    LapsUI& laps = *Root()->lapsUI;
+    laps.UpdateRaceLaps(5, 3);
+    EXPECT_EQ(laps.newLapSprite->overrideSprite, laps.lapsCounterIcons.at(2)) << "the last lap's flag";
+    EXPECT_EQ(laps.animator->CurrentState(), LapsUI::LAP_CHANGED_STATE);
+    EXPECT_EQ(driver.TextOf("Laps"), "1 / 3") << "The numbers wait for the flag.";
+    FastForward(1.5);
+    EXPECT_EQ(driver.TextOf("Laps"), "3 / 3");
+    laps.UpdateRaceLaps(2, 3);
+    FastForward(1.5);
+    EXPECT_EQ(driver.TextOf("Laps"), "3 / 3");
+}
+
+TEST_F(Hud, OnlyThePlayersOwnCoverHidesTheHudAndTheFinishFadesTheInstruments) {
+    StartRace();
+    const Ref<Object> cover = Scenes::Find<CoverUIGraffiti>()->coverUI;
+    Publish(sim::EventCoverUI{.targetBot = OPPONENT, .enable = true});
+    EXPECT_FALSE(cover->IsActiveSelf());
+    Publish(sim::EventCoverUI{.targetBot = PLAYER, .enable = true});
+    EXPECT_TRUE(cover->IsActiveSelf());
+    Publish(sim::EventCoverUI{.targetBot = OPPONENT, .enable = false});
+    EXPECT_TRUE(cover->IsActiveSelf());
+    Publish(sim::EventCoverUI{.targetBot = PLAYER, .enable = false});
+    EXPECT_FALSE(cover->IsActiveSelf());
+
+    // The log makes room for the inactivity banner.
+    const ui::Box& log = ui::Box::Of(*Root()->actionLogsUIManager);
+    const float top = log.anchorMax.y;
+    Publish(sim::EventRaceTimeoutWarning());
+    FastForward(1.2);
+    EXPECT_NEAR(log.anchorMax.y, top - 0.065f, 1e-4);
+
+    EXPECT_FLOAT_EQ(Root()->instruments->alpha, 1);
+    Publish(sim::EventRaceEnded{});
+    FastForward(1.2);
+    EXPECT_FLOAT_EQ(Root()->instruments->alpha, 0);
+}
+
 TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
     using enum sim::EEffectTypeBehavior;
     const LogTextFormatter formatter{ActionLogsConfig()};
@@ -546,6 +661,11 @@ TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
 
     EXPECT_THAT(formatter.GetReactionLogText("A", "B", card, Damage), HasSubstr("! <sprite name=Reaction> <sprite"));
     EXPECT_THAT(formatter.CreateEndLapText("A"), HasSubstr("<color=#FFC53DFF>final lap"));
+    EXPECT_EQ(formatter.CreateBotDeadText("A"), "<uppercase>A is <color=#FFC53DFF>KNOCKED OUT</color></uppercase>");
+    EXPECT_EQ(LogTextFormatter::CreateReactionText("A", "Shield"),
+              "<uppercase>A has rigged the reaction <sprite name=Shield></uppercase>");
+    EXPECT_EQ(LogTextFormatter::CreateMovementCollisionText("A", "5", "Damage"),
+              "<uppercase>A collided! <sprite name=Damage></uppercase> 5");
     card.LogicCardType = sim::ELogicCardTypes::Obstacle;
     EXPECT_EQ(formatter.GetLogText("A", "B", card, Stun), "<uppercase>B is stunned! <sprite name=Stun></uppercase> 0s");
     EXPECT_EQ(formatter.GetLogText("A", "B", card, Damage), "<uppercase>B is hit! <sprite name=Damage></uppercase> 10")
@@ -559,6 +679,19 @@ TEST(ActionLogSentences, DependOnTheEffectAndTheCard) {
         EXPECT_EQ(formatter.GetFactionColor(faction), ActionLogsConfig::HexaString(color)) << ToText(faction);
     }
     EXPECT_EQ(formatter.GetFactionColor(sim::EFactionTypes::All), "FFC53DFF");
+}
+
+TEST(ActionLogSentences, TakeEachEffectsVerbFromATableThatNamesItOnce) {
+    ActionLogsConfig config;
+    EXPECT_NO_THROW(config.GetActionLogsEffects());
+    config.effectBehaviourLogConfigs.push_back(config.effectBehaviourLogConfigs.front());
+    try {
+        config.GetActionLogsEffects();
+        ADD_FAILURE() << "a table that names an effect twice";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(),
+                     "[ActionLogsConfig]::GetActionLogsEffects() => Duplicated key in Effect Behaviour Log Config");
+    }
 }
 
 TEST(ActionLogSentences, AWardedOffBurnIsNamedByTheBurnAlone) {

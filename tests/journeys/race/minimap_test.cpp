@@ -29,7 +29,9 @@ TEST_F(RaceJourney, TheMinimapCarriesOneMarkerForEachRacerWithTheLeaderOnTop) {
     }
 
     const Vec2 shown = ui::Box::Of(*own).Bounds().Center() - ui::Box::Of(*minimap).Bounds().Center();
-    EXPECT_LT(glm::distance(shown, layerOf(own)->clip.At(0.51f)), 1);
+    EXPECT_LT(glm::distance(shown, layerOf(own)->GetClipByIndex(0)->curve.At(0.51f)), 1);
+
+    EXPECT_EQ(log.Count("[Minimap]::InitBotInMinimap()"), 0) << "only a spectator's markers say so";
 
     Place(OPPONENT, 490, 0);
     PlayCard(OPPONENT, "star-shot");

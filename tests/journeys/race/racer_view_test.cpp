@@ -11,10 +11,14 @@
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/race_dispatcher.h"
 #include "client/race/scene/race_scene_simulation_manager.h"
+#include "client/race/start_simulation_service.h"
 #include "client/race_view/camera/camera_controller.h"
 #include "client/race_view/camera/speed_lines_controller.h"
 #include "client/race_view/effects/vfx.h"
 #include "client/race_view/hand/boff/boff_hits_ui_handler_cards.h"
+#include "client/race_view/hand/faction_power_gameplay_card_ui.h"
+#include "client/race_view/hud/gameplay_ui_canvas_manager.h"
+#include "client/race_view/hud/hud_loader.h"
 #include "client/race_view/racers/bot_material_manager.h"
 #include "client/race_view/racers/head/boff_hits_ui_handler_bot.h"
 #include "client/race_view/racers/head/bot_head_icons_ui.h"
@@ -33,6 +37,8 @@ namespace {
 
 class RacerView : public RaceJourney {
 protected:
+    /// The browser's hand is never set up.
+    static Object& OwnHand() { return Scenes::Find<HUDLoader>()->mobile->GetObject(); }
     static BotView& View(sim::PlayerSlot racer) {
         return *ServiceLocator::Get<RaceSceneSimulationManager>()->GetBotView(racer);
     }
@@ -136,6 +142,32 @@ TEST_F(RacerView, RacersStartSteerAndFinish) {
     EXPECT_FALSE(View(PLAYER).audioSource->IsPlaying());
     EXPECT_FALSE(smoke.fireAndSmokeEffectSystem->IsPlaying());
     EXPECT_FALSE(View(PLAYER).botHeadIconsUI->reactionIcon->IsActiveSelf());
+}
+
+TEST_F(RacerView, OneWhoRejoinsHasTheRaceCameraAtOnceAndSeesTheProtectionsStillUp) {
+    struct Rejoin {
+        Rejoin() { ServiceLocator::Get<StartSimulationService>()->FromReconnection = true; }
+        ~Rejoin() { ServiceLocator::Get<StartSimulationService>()->FromReconnection = false; }
+    };
+    // The race is taken up again once it has started, and its racers are made for one who comes back.
+    std::optional<Rejoin> rejoin;
+    const Tracked untilStarted;
+    EnterRace({.arrangeScene = [&] {
+        RaceDispatcher().GameStarted.Subscribe(untilStarted, [&](sim::SimGame&) { rejoin.emplace(); });
+    }});
+    ASSERT_TRUE(rejoin);
+    EXPECT_TRUE(View(PLAYER).CameraController()->GetObject().IsActiveSelf()) << "The intro is long over.";
+
+    // What the race holds a moment after the views are made is what they show again.
+    Racer(PLAYER).HealthAttribute.currentShield = 5;
+    Racer(OPPONENT).DebuffShield.CurrentValue = 1;
+    driver.Step();
+    EXPECT_FALSE(Shows(PLAYER, "shield"));
+    FastForward(1.5);
+    EXPECT_TRUE(Shows(PLAYER, "shield"));
+    EXPECT_FALSE(Shows(PLAYER, "debuff-shield"));
+    EXPECT_TRUE(Shows(OPPONENT, "debuff-shield"));
+    EXPECT_FALSE(Shows(OPPONENT, "shield"));
 }
 
 TEST_F(RacerView, CardsShowOnTheRacerThatTheyConcern) {
@@ -339,7 +371,44 @@ TEST_F(RacerView, EveryRowOfBoffMarkersHoldsTheHitsThatStunInTheRacesBalancing) 
     for (const sim::PlayerSlot racer : {PLAYER, OPPONENT}) {
         EXPECT_EQ(View(racer).GetObject().GetInChildren<BoffHitsUIHandler_Bot>()->boffHits.size(), 4u);
     }
-    EXPECT_EQ(Scenes::Find<BoffHitsUIHandler_Cards>()->boffHits.size(), 4u);
+    const auto card = OwnHand().GetInChildren<BoffHitsUIHandler_Cards>(Search::All);
+    EXPECT_EQ(card->boffHits.size(), 4u);
+
+    // The card counts the hits its own player lands, and keeps its empty markers in sight.
+    ASSERT_TRUE(card->GetObject().IsActiveInHierarchy());
+    const BoffStunHitsUIManager& colors = *card->GetObject().Get<BoffStunHitsUIManager>();
+    const auto full = [&] {
+        std::vector<bool> markers;
+        for (const BoffHit& marker : card->boffHits) {
+            EXPECT_TRUE(marker.background->IsActiveAndEnabled());
+            markers.push_back(marker.background->color == colors.fullBackground &&
+                              marker.border->border.color == colors.fullBorder);
+        }
+        return markers;
+    };
+    EXPECT_THAT(full(), testing::ElementsAre(false, false, false, false));
+    sim::EventBoffBotDamagedEnemy hit;
+    hit.ownerRef = PLAYER;
+    hit.targetRef = OPPONENT;
+    hit.hits = 2;
+    Announce(hit);
+    EXPECT_THAT(full(), testing::ElementsAre(true, true, false, false));
+    hit.ownerRef = OPPONENT;
+    hit.targetRef = PLAYER;
+    hit.hits = 3;
+    Announce(hit);
+    EXPECT_THAT(full(), testing::ElementsAre(true, true, false, false)) << "the hits taken are not the card's";
+    Announce(sim::EventBoffPassiveTimerEnded{.targetRef = OPPONENT, .ownerRef = PLAYER});
+    EXPECT_THAT(full(), testing::ElementsAre(false, false, false, false));
+}
+
+TEST_F(RacerView, AFactionCardOtherThanBoffsHasNoHitMarkers) {
+    EnterArena();
+    ServiceLocator::Get<PlayersDataManager>()->GetLocalPlayer()->TryGetSelectedDrivon()->botData->faction = "Tek";
+    StartRace();
+    const auto card = OwnHand().GetInChildren<FactionPowerGameplayCardUI>(Search::All);
+    ASSERT_EQ(card->AssignedCard()->Card.FactionType, sim::EFactionTypes::Tek);
+    EXPECT_FALSE(card->GetObject().GetInChildren<BoffHitsUIHandler_Cards>(Search::All)->GetObject().IsActiveSelf());
 }
 
 TEST_F(RacerView, AKnockedOutRacerFallsAndComesBack) {

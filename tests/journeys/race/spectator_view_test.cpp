@@ -290,6 +290,10 @@ TEST_F(SpectatorView, TheCamerasWaitForTheIntroThenTheButtonsGoRoundTheRacers) {
 
 TEST_F(SpectatorView, TheHandAndTheInstrumentsFollowTheRacerWatched) {
     EnterMatch();
+    EXPECT_EQ(log.Count("[Minimap]::InitBotInMinimap()minimapAvatar.SetAvatar"), 2) << "one for each racer";
+    EXPECT_FALSE(driver.Find("OwnHealthBar")) << "No bar is the spectator's own.";
+    EXPECT_TRUE(driver.Find("HealthBar"));
+    EXPECT_FALSE(driver.Find("HealthBar/Target")) << "A spectator aims at no one.";
     const auto widthFor = [](int cards) { return Hand().widthPerCard * static_cast<float>(cards); };
     const int places = static_cast<int>(Hand().ActiveCards().size());
     EXPECT_EQ(Shown(), Held(PLAYER));

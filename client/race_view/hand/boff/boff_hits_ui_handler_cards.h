@@ -8,11 +8,28 @@
 
 namespace tandor {
 
+/// One marker on the faction card. Its background and border may be one shape, whose fill and outline they colour.
+struct BoffHit {
+    Ref<ui::Shape> background;
+    Ref<ui::Shape> border;
+
+    BoffHit(Ref<ui::Shape> background, Ref<ui::Shape> border)
+        : background(std::move(background)), border(std::move(border)) {}
+    BoffHit(const BoffHit&) = default;
+    BoffHit& operator=(const BoffHit&) = default;
+    virtual ~BoffHit() = default;
+
+    virtual void SetColors(Color backgroundColor, Color borderColor) const {
+        background->color = backgroundColor;
+        border->border.color = borderColor;
+    }
+};
+
 /// The row of hit markers on the faction card. Empty, it shows how many hits a stun takes.
 class BoffHitsUIHandler_Cards : public Component {
 public:
     /// In the order in which they fill.
-    std::vector<Ref<ui::Shape>> boffHits;
+    std::vector<BoffHit> boffHits;
 
 protected:
     void OnCreate() override {
@@ -22,10 +39,11 @@ protected:
 
 private:
     void OnToggleImages(bool shown, int hitAmount) {
-        for (int i = 0; i < std::ssize(boffHits); ++i) {
-            const bool isFull = shown && i < hitAmount;
-            boffHits[i]->color = isFull ? _stunHitsUIManager->fullBackground : _stunHitsUIManager->emptyBackground;
-            boffHits[i]->border.color = isFull ? _stunHitsUIManager->fullBorder : _stunHitsUIManager->emptyBorder;
+        const BoffStunHitsUIManager& colors = *_stunHitsUIManager;
+        for (int index = 0; const BoffHit& marker : boffHits) {
+            const bool full = shown && index++ < hitAmount;
+            marker.SetColors(full ? colors.fullBackground : colors.emptyBackground,
+                             full ? colors.fullBorder : colors.emptyBorder);
         }
     }
 

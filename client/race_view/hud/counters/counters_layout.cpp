@@ -49,6 +49,7 @@ void BuildLayout(PulseCellsUI& pulses) {
         const float x = static_cast<float>(cell) / PULSE_CELLS;
         kit::Surface(track, {.color = theme::Night}).Size(3, 24).At({x, 0.5f});
     }
+    pulses.maxPowerText = kit::Text(track, "MAX", theme::Caption.In(theme::Night).Centered()).Fill().GetObject();
 }
 
 void BuildLayout(Speedometer& speedometer) {

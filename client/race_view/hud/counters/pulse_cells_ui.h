@@ -11,13 +11,18 @@ class PulseCellsUI : public Component {
 public:
     Ref<ui::Label> pulseCellsText;
     Ref<ui::Fillable> bar;
+    /// Hidden from the start.
+    Ref<Object> maxPowerText;
 
     /// Also starts following the racer's pulses.
     void InitUI(const sim::Bot& playerBot);
     void UpdateBarWithBotStats(const sim::Bot& playerBot);
 
 protected:
-    void OnCreate() override { bar->fillAmount = 0; }
+    void OnCreate() override {
+        bar->fillAmount = 0;
+        maxPowerText->SetActive(false);
+    }
 
 private:
     void PulsesChanged(const sim::EventBotPulsesChanged& event);

@@ -53,6 +53,7 @@ void HealthBarCanvasManager::InitHealthBarsUI(const sim::SimFrame& frame, bool i
                                                  &HealthBarCanvasManager::PlayerSelectionChangedToAutoByKeyboard);
     });
     Subscribe();
+    if (isSpectator) SpectatorCameraChangedTarget(sim::PlayerSlot::FromIndex(0));
 }
 
 void HealthBarCanvasManager::AddBar(const sim::SimFrame& frame, const sim::Bot& bot, bool isSpectator) {

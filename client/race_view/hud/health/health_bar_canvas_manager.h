@@ -16,6 +16,8 @@ public:
     float animationSpeed = 2;
 
     void InitHealthBarsUI(const sim::SimFrame& frame, bool isSpectator);
+    /// A spectator's camera follows another racer; every bar stays as it is.
+    void SpectatorCameraChangedTarget(sim::PlayerSlot) {}
     /// Empty for a racer without one.
     Ref<HealthBarUI> BarOf(sim::PlayerSlot player) const;
 

@@ -149,4 +149,9 @@ std::string LogTextFormatter::CreateReactionText(const std::string& name, std::s
     return Format("<uppercase>{0} has rigged the reaction <sprite name={1}></uppercase>", name, effectType);
 }
 
+std::string LogTextFormatter::CreateMovementCollisionText(const std::string& name, std::string_view effectValue,
+                                                          std::string_view effectType) {
+    return Format("<uppercase>{0} collided! <sprite name={1}></uppercase> {2}", name, effectType, effectValue);
+}
+
 }  // namespace tandor

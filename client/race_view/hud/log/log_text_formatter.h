@@ -34,6 +34,8 @@ public:
     std::string CreateEndLapText(const std::string& name) const;
     std::string CreateBotDeadText(const std::string& name) const;
     static std::string CreateReactionText(const std::string& name, std::string_view effectType);
+    static std::string CreateMovementCollisionText(const std::string& name, std::string_view effectValue,
+                                                   std::string_view effectType);
 
 private:
     const ActionLogsConfig::PronounNameData& DefaultsFor(const sim::RuntimePlayer* player, sim::PlayerSlot slot) const;

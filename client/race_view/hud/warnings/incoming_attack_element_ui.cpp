@@ -6,26 +6,27 @@
 
 namespace tandor {
 
-void IncomingAttackElementUI::AddNewIncomingAttack(int cardUniqueId, ui::Sprite sprite, float secondsToHitTarget) {
+void IncomingAttackElementUI::AddNewIncomingAttack(int cardUniqueId, const std::string& cardId, ui::Sprite sprite,
+                                                   float secondsToHitTarget) {
     SetActive(true);
     if (Count() < std::ssize(icons)) {
-        Show(cardUniqueId, std::move(sprite), secondsToHitTarget);
+        Show({cardUniqueId, cardId}, std::move(sprite), secondsToHitTarget);
         SetIconsAlphaState();
     } else {
-        _queued.push_back({cardUniqueId, std::move(sprite)});
+        _queued.push_back({cardUniqueId, cardId, std::move(sprite)});
     }
     ShowCount();
 }
 
-void IncomingAttackElementUI::Show(int cardUniqueId, ui::Sprite sprite, float secondsToHitTarget) {
+void IncomingAttackElementUI::Show(CardIdData attack, ui::Sprite sprite, float secondsToHitTarget) {
     IncomingAttackIconElement& icon = *icons.at(_shown.size());
     icon.GetObject().SetSiblingIndex(0);
     icon.EnableIcon(std::move(sprite), secondsToHitTarget);
-    _shown.push_back(cardUniqueId);
+    _shown.push_back(std::move(attack));
 }
 
 void IncomingAttackElementUI::RemoveIncomingAttack(int cardUniqueId, bool reachedTarget) {
-    if (const auto shown = std::ranges::find(_shown, cardUniqueId); shown != _shown.end()) {
+    if (const auto shown = std::ranges::find(_shown, cardUniqueId, &CardIdData::cardUniqueID); shown != _shown.end()) {
         const auto icon = icons.begin() + (shown - _shown.begin());
         (*icon)->DisableIcon(reachedTarget, {*this, &IncomingAttackElementUI::OnIconGone});
         std::rotate(icon, icon + 1, icons.end());
@@ -41,7 +42,8 @@ void IncomingAttackElementUI::OnIconGone() {
     if (Count() == 0) return RemoveAllIncomingAttacks();
 
     while (!_queued.empty() && _shown.size() < icons.size()) {
-        Show(_queued.front().cardUniqueId, _queued.front().icon, 0);
+        const HiddenAttackData& next = _queued.front();
+        Show({next.cardUniqueId, next.cardId}, next.icon, 0);
         _queued.erase(_queued.begin());
     }
     SetIconsAlphaState();
@@ -55,8 +57,14 @@ void IncomingAttackElementUI::RemoveAllIncomingAttacks() {
 }
 
 void IncomingAttackElementUI::SetIconVariant(int cardUniqueId, IncomingAttackIconElement::IconVariants variant) {
-    const auto shown = std::ranges::find(_shown, cardUniqueId);
+    const auto shown = std::ranges::find(_shown, cardUniqueId, &CardIdData::cardUniqueID);
     if (shown != _shown.end()) icons[shown - _shown.begin()]->SetVariant(variant);
+}
+
+std::vector<IncomingAttackElementUI::CardIdData> IncomingAttackElementUI::GetCardsIDs() const {
+    std::vector<CardIdData> attacks = _shown;
+    for (const HiddenAttackData& waiting : _queued) attacks.push_back({waiting.cardUniqueId, waiting.cardId});
+    return attacks;
 }
 
 void IncomingAttackElementUI::ShowCount() {

@@ -86,15 +86,22 @@ void IncomingAttackUIManager::OnProjectileCreated(const sim::EventProjectileCrea
 }
 
 void IncomingAttackUIManager::OnChangingLaneProjectileCreated(const sim::EventChangingLaneProjectileCreated& event) {
-    WarnOfDirectional(event.Frame(), event.Projectile.Projectile);
+    WarnOfDirectional(event.Frame(), event.Projectile.Projectile, true);
 }
 
-void IncomingAttackUIManager::WarnOfDirectional(const sim::SimFrame& frame, const sim::Projectile& projectile) {
+void IncomingAttackUIManager::WarnOfDirectional(const sim::SimFrame& frame, const sim::Projectile& projectile,
+                                                bool logsHeading) {
     if (IsLocal(projectile.OwnerPlayerId) || !frame.Exists(projectile.EntityRef)) return;
     const sim::CardData* card = CardOf(frame, projectile, "OnProjectileCreated");
+    if (!card) return;
     const int lead = DistanceOf(frame.Get<sim::QTransform>(projectile.EntityRef)) -
                      DistanceOf(_localPlayerBot.GetSafeTransform(frame));
-    if (!card || HasPassed(projectile, lead)) return;
+    const bool passed = HasPassed(projectile, lead);
+    if (logsHeading) {
+        if (passed) Log::Error(projectile.Direction == BACKWARD ? "dont create the ui.2" : "dont create the ui.1");
+        Log::Error("dont create the ui. {0}", passed ? "True" : "False");
+    }
+    if (passed) return;
 
     FollowLane(frame);
     CreateIncomingAttack(*card, {.cardUniqueId = projectile.CardInfo.UniqueId,
@@ -112,7 +119,7 @@ void IncomingAttackUIManager::CreateIncomingAttack(const sim::CardData& card, Ta
     attack.cardId = card.Id;
     attack.panel = PanelFor(attack);
     if (!attack.panel) return;
-    attack.panel->AddNewIncomingAttack(attack.cardUniqueId, IconOf(card.Id), secondsToHit);
+    attack.panel->AddNewIncomingAttack(attack.cardUniqueId, card.Id, IconOf(card.Id), secondsToHit);
     _incomingAttacks.push_back(std::move(attack));
 }
 
@@ -129,7 +136,7 @@ Ref<IncomingAttackElementUI> IncomingAttackUIManager::PanelFor(const TargetingDa
 }
 
 template <class Key>
-void IncomingAttackUIManager::RemoveIncomingAttack(Key TargetingData::* field, Key key, bool reachedTarget) {
+void IncomingAttackUIManager::RemoveIncomingAttack(Key TargetingData::*field, Key key, bool reachedTarget) {
     const auto attack = std::ranges::find(_incomingAttacks, key, field);
     if (attack == _incomingAttacks.end()) return;
     if (attack->panel) attack->panel->RemoveIncomingAttack(attack->cardUniqueId, reachedTarget);
@@ -182,7 +189,8 @@ void IncomingAttackUIManager::FollowLane(const sim::SimFrame& frame) {
     for (TargetingData& attack : _incomingAttacks) {
         if (attack.type != Targeting::Directional) continue;
         attack.panel = PanelFor(attack);
-        if (attack.panel) attack.panel->AddNewIncomingAttack(attack.cardUniqueId, IconOf(attack.cardId), 0);
+        if (attack.panel)
+            attack.panel->AddNewIncomingAttack(attack.cardUniqueId, attack.cardId, IconOf(attack.cardId), 0);
     }
 }
 
