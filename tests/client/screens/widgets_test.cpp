@@ -265,7 +265,7 @@ TEST_F(Widgets, ALoadingImageSpinsThroughTheEightMarksUntilItStops) {
         SpriteDatabase database{{{"Results", {}}}};
         int mark = 0;
         for (const char* icon : icons)
-            database.collection[0].item.push_back(
+            database.collection[0].Sprites.push_back(
                 {Format("result_table_wins_{0}", ++mark), ui::Sprite::FromIcon(icon)});
         return database;
     };
