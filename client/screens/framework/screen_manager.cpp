@@ -120,7 +120,7 @@ Task<> ScreenManager::OpenScreen(ScreenData screenData) {
 
     const Task<> shown = _appearingProcessor.Enqueue({screenData}, std::move(toHide));
     OnUpdateTopScreen();
-    EventStreams::UserInterface().Publish(ScreenOpeningEvent{screenData});
+    EventStreams::UserInterface().Publish(ScreenOpeningEvent{.ScreenData = screenData});
     return shown;
 }
 
@@ -145,7 +145,7 @@ void ScreenManager::ProcessClosingScreens(const ScreenList& removed) {
 void ScreenManager::NotifyAboutStartClosingScreens(const ScreenList& closingScreens) {
     for (const ScreenData& screen : closingScreens) {
         _screenCloseAwaiter.NotifyWhenScreenStartHiding(screen.ScreenGuid);
-        EventStreams::UserInterface().Publish(ScreenClosingEvent{screen});
+        EventStreams::UserInterface().Publish(ScreenClosingEvent{.ScreenData = screen});
     }
     OnUpdateTopScreen();
 }
@@ -157,7 +157,7 @@ void ScreenManager::RemoveScreenEverywhere(const ScreenData& screenData) {
 }
 
 void ScreenManager::OnUpdateTopScreen() {
-    EventStreams::UserInterface().Publish(TopScreenChangedEvent{TopScreen()});
+    EventStreams::UserInterface().Publish(TopScreenChangedEvent{.Id = TopScreen()});
     _queueManager.UpdateTopScreen(TopScreen());
 }
 
@@ -183,7 +183,8 @@ void ScreenManager::CompleteWaitsOnGoneScreens() {
 
 void ScreenManager::OnFailedShowScreen(const ScreenData& screen, std::exception_ptr exception) {
     RemoveScreenEverywhere(screen);
-    EventStreams::UserInterface().Publish(FailedOpenScreenEvent{screen, std::move(exception)});
+    EventStreams::UserInterface().Publish(
+        FailedOpenScreenEvent{.ScreenData = screen, .Exception = std::move(exception)});
     CompleteWaitsOnGoneScreens();
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "client/screens/events/screen_events.h"
+#include "client/screens/framework/screen_manager_debug_data.h"
 #include "client/screens/framework/screen_manager_logger.h"
 
 namespace tandor {
@@ -32,7 +33,7 @@ void ScreensLoader::LoadScreen(ScreenTypeId id) {
     if (IsLoaded(id)) {
         const Ref<IScreen> cached = GetScreen(id);
         OnScreenLoaded(cached, id);
-        EventStreams::UserInterface().Publish(ScreenLoadedEvent{cached, id});
+        EventStreams::UserInterface().Publish(ScreenLoadedEvent{.Screen = cached, .Id = id});
     } else {
         _loadingStrategy->LoadAsync(id);
     }
@@ -72,6 +73,10 @@ void ScreensLoader::OnScreenLoaded(Ref<IScreen> loadedScreen, ScreenTypeId id) {
         TryUnload(id);
     }
     Loaded.Raise();
+}
+
+void ScreensLoader::GatherDebugData(ScreenManagerDebugData& debugData) const {
+    debugData.ScreensCache = _screensCache;
 }
 
 void ScreensLoader::OnFailedLoad(ScreenTypeId id) {
