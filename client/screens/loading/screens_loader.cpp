@@ -80,6 +80,8 @@ void ScreensLoader::GatherDebugData(ScreenManagerDebugData& debugData) const {
 }
 
 void ScreensLoader::OnFailedLoad(ScreenTypeId id) {
+    // The type is no longer waited for: nothing unloads a screen that never came, so the next request for it would
+    // otherwise be taken for one already under way and wait for good.
     _waitingForLoad.erase(id);
     FailedLoad.Raise(id);
 }
