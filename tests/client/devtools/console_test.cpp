@@ -205,7 +205,7 @@ TEST_F(ConsoleCommands, TheSettingsCommandChangesTheTimeScaleAndTheWindow) {
     EXPECT_EQ(Time::Scale(), 2.5f);
     EXPECT_TRUE(command.Change(0, "0.5"));
     EXPECT_EQ(DebugSystemSetting::Get().windowWidth, 0.5f);
-    EXPECT_EQ(Preferences::GetString("tandor::AppSettingCommand_timeScale"), "2.5");
+    EXPECT_EQ(Preferences::GetString("Stonewake.DebugSystem.Commands.AppSettingCommand_timeScale"), "2.5");
 }
 
 TEST_F(ConsoleCommands, AProductionBuildHasNoConsoleUnlessItsSettingsAskForOne) {
