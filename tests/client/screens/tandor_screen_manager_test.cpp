@@ -128,5 +128,28 @@ TEST_F(TandorScreenManagerTest, AScreenOutsideTheCatalogueIsReportedAndPassedOve
     EXPECT_GT(log.Count("AssetReferenceScreen for screen 'UnlistedScreen' wasn't found!"), 0);
 }
 
+TEST_F(TandorScreenManagerTest, EachScreenIsDrawnByItsPlaceInTheStackAndClosesOnlyItsOwnRequest) {
+    EXPECT_EQ(TandorScreenManager::GetTopScreen(), ScreenTypeId::None);
+    TandorScreenManager::Open<NotePopup>(NoteContext{"first"});
+    Showing();
+    const Guid first = TandorScreenManager::GetOpenedScreens().front().ScreenGuid;
+    TandorScreenManager::Open<HomeScreen>();
+    TandorScreenManager::Open<NotePopup>(NoteContext{"second"});
+    Showing();
+
+    // The popup was made first, so only its drawing order puts it over the home screen.
+    const Ref<NotePopup> note = Scenes::Find<NotePopup>();
+    const Ref<HomeScreen> home = Scenes::Find<HomeScreen>();
+    EXPECT_EQ(home->GetObject().Get<ui::Canvas>()->sortingOrder, 2);
+    EXPECT_EQ(note->GetObject().Get<ui::Canvas>()->sortingOrder, 3);
+    EXPECT_GT(note->GetObject().SiblingIndex(), home->GetObject().SiblingIndex());
+
+    note->closeButton->Clicked.Raise();
+    const ScreenList opened = TandorScreenManager::GetOpenedScreens();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].Id, ScreenTypeProvider::Get<HomeScreen>());
+    EXPECT_EQ(opened[1].ScreenGuid, first);
+}
+
 }  // namespace
 }  // namespace tandor
