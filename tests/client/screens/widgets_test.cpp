@@ -1,4 +1,5 @@
 #include "client/app/service_locator.h"
+#include "client/app/settings/environment_settings_provider.h"
 #include "client/content/sprites/sprite_database_manager.h"
 #include "client/content/sprites/ui_material_database_manager.h"
 #include "client/kit/kit.h"
@@ -13,6 +14,7 @@
 #include "client/screens/widgets/loading_ui_element.h"
 #include "client/screens/widgets/rect_mover.h"
 #include "client/screens/widgets/sliced_filled_tween_extension.h"
+#include "client/screens/widgets/ui_timer.h"
 #include "tests/support/opened_links.h"
 #include "tests/support/ui_test.h"
 
@@ -364,6 +366,32 @@ TEST_F(Widgets, CardEffectsShowTheNumberThatTheirTypeIsAbout) {
         effect.Description.clear();
         EXPECT_FALSE(CardEffectToUISystem::GetItem(effect, sprites));
     }
+}
+
+TEST_F(Widgets, ATimerShowsThePartsOfItsSpanAndHidesItselfInProduction) {
+    const auto environment = ServiceLocator::Register(std::make_shared<EnvironmentSettingsProvider>());
+    const Ref<UITimer> timer = Object::Create("Timer")->Add<UITimer>();
+    timer->timerText = ui::Add<ui::Label>(*canvas, "Time");
+
+    const std::tuple<bool, bool, std::int64_t, std::string> cases[] = {
+        {true, true, 3725, "01h : 02m : 05s"},
+        {false, true, 3725, "02m : 05s"},
+        {false, false, 3725, "05s"},
+        {true, true, 90061, "01h : 01m : 01s"},
+    };
+    for (const auto& [hours, minutes, seconds, text] : cases) {
+        timer->showHours = hours;
+        timer->showMinutes = minutes;
+        timer->SetTimerText(seconds);
+        EXPECT_EQ(timer->timerText->Text(), text) << seconds;
+    }
+
+    driver.Step();
+    EXPECT_TRUE(timer->GetObject().IsActiveSelf());
+    environment->SetEnvironment(EnvironmentKind::PROD);
+    const Ref<UITimer> hidden = Object::Create("Hidden")->Add<UITimer>();
+    driver.Step();
+    EXPECT_FALSE(hidden->GetObject().IsActiveSelf());
 }
 
 }  // namespace
