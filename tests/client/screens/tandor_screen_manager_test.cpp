@@ -1,6 +1,7 @@
 #include "client/screens/tandor_screen_manager.h"
 
 #include "client/app/service_locator.h"
+#include "client/screens/appearing/appearing_behaviours.h"
 #include "client/screens/framework/screen_manager_debug_data.h"
 #include "client/screens/loading/screen_settings_provider.h"
 #include "client/screens/navigation_buttons.h"
@@ -149,6 +150,21 @@ TEST_F(TandorScreenManagerTest, EachScreenIsDrawnByItsPlaceInTheStackAndClosesOn
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].Id, ScreenTypeProvider::Get<HomeScreen>());
     EXPECT_EQ(opened[1].ScreenGuid, first);
+}
+
+TEST_F(TandorScreenManagerTest, AScreenWithoutABehaviourAppearsAtOnceAndIsNeverItsOwnBehaviour) {
+    // Every screen is an appearing behaviour of a kind, and would show through itself for ever.
+    const Ref<Object> root = Object::Create("Self", [](Object& object) { object.Add<HomeScreen>(); });
+    Step();
+    ASSERT_TRUE(root->Get<InstantAppearingBehaviour>());
+    const Ref<HomeScreen> screen = root->Get<HomeScreen>();
+
+    EXPECT_TRUE(screen->Show().IsDone());
+    const Ref<ui::Group> group = root->Get<ui::Group>();
+    EXPECT_EQ(screen->State(), ScreenState::Shown);
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_TRUE(screen->Hide().IsDone());
+    EXPECT_EQ(group->alpha, 0);
 }
 
 }  // namespace
