@@ -167,5 +167,15 @@ TEST_F(TandorScreenManagerTest, AScreenWithoutABehaviourAppearsAtOnceAndIsNeverI
     EXPECT_EQ(group->alpha, 0);
 }
 
+TEST_F(TandorScreenManagerTest, ClosingAllKeepsTheQueueOnlyWhenAskedTo) {
+    TandorScreenManager::Open<HomeScreen>();
+    TandorScreenManager::Enqueue<NotePopup>(ScreenTypeProvider::Get<GarageScreen>());
+    TandorScreenManager::CloseAll(true, false);
+    EXPECT_EQ(Showing(), "");
+    EXPECT_TRUE(TandorScreenManager::IsPlanned<NotePopup>());
+    TandorScreenManager::CloseAll();
+    EXPECT_FALSE(TandorScreenManager::IsPlanned<NotePopup>());
+}
+
 }  // namespace
 }  // namespace tandor
