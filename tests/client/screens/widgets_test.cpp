@@ -3,6 +3,7 @@
 #include "client/content/sprites/sprite_database_manager.h"
 #include "client/content/sprites/ui_material_database_manager.h"
 #include "client/kit/kit.h"
+#include "client/screens/buttons/basic_button.h"
 #include "client/screens/buttons/button_helpers.h"
 #include "client/screens/buttons/button_with_tooltip.h"
 #include "client/screens/buttons/change_color_basic_button.h"
@@ -15,6 +16,7 @@
 #include "client/screens/widgets/rect_mover.h"
 #include "client/screens/widgets/sliced_filled_tween_extension.h"
 #include "client/screens/widgets/ui_timer.h"
+#include "platform/engine/animation/animator.h"
 #include "tests/support/opened_links.h"
 #include "tests/support/ui_test.h"
 
@@ -392,6 +394,32 @@ TEST_F(Widgets, ATimerShowsThePartsOfItsSpanAndHidesItselfInProduction) {
     const Ref<UITimer> hidden = Object::Create("Hidden")->Add<UITimer>();
     driver.Step();
     EXPECT_FALSE(hidden->GetObject().IsActiveSelf());
+}
+
+TEST_F(Widgets, AButtonTurnsItsAnimatorToItsStateAndWorksWithoutACursorService) {
+    ASSERT_FALSE(ServiceLocator::TryGet<CursorManager>());
+    Ref<BasicButton> button;
+    canvas.GetObject().AddChild("Animated", [&](Object& root) {
+        ui::Edit(root);
+        button = kit::PrimaryButton<BasicButton>(root, "Go").Named("Go").At(ui::Anchor::Center);
+        const Ref<Animator> animator = button->GetObject().Add<Animator>();
+        animator->AddState("Normal", {.seconds = 0.1f});
+        animator->AddState("Disabled", {.seconds = 0.1f});
+    });
+    const Ref<Animator> animator = button->GetObject().Get<Animator>();
+    driver.Step();
+
+    for (const bool interactable : {false, true, false}) {
+        button->SetInteractable(interactable);
+        driver.Step();
+        EXPECT_EQ(animator->CurrentState(), interactable ? "Normal" : "Disabled");
+    }
+    button->SetInteractable(true);
+    driver.Hover("Go");
+    int clicks = 0;
+    button->Clicked.Subscribe(*button, [&] { ++clicks; });
+    driver.Tap("Go");
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
