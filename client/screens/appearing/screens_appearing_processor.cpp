@@ -115,7 +115,7 @@ Task<> ScreensAppearingProcessor::TryHideScreen(ScreenData screenData) {
     }
     std::erase(_hidesLeft, screenData.ScreenGuid);
     ScreenHidden.Raise(screenData);
-    EventStreams::UserInterface().Publish(ScreenHiddenEvent{.ScreenData = screenData});
+    SimpleBusExtensions::Publish(ScreenHiddenEvent{.ScreenData = screenData}, EventStreams::UserInterface());
 }
 
 Task<> ScreensAppearingProcessor::TryShowScreen(ScreenData screenData) {

@@ -33,7 +33,7 @@ void ScreensLoader::LoadScreen(ScreenTypeId id) {
     if (IsLoaded(id)) {
         const Ref<IScreen> cached = GetScreen(id);
         OnScreenLoaded(cached, id);
-        EventStreams::UserInterface().Publish(ScreenLoadedEvent{.Screen = cached, .Id = id});
+        SimpleBusExtensions::Publish(ScreenLoadedEvent{.Screen = cached, .Id = id}, EventStreams::UserInterface());
     } else {
         _loadingStrategy->LoadAsync(id);
     }

@@ -68,14 +68,14 @@ void ScreenQueue::GatherDebugData(ScreenManagerDebugData& debugData) const {
 
 void ScreenQueue::RemoveExpiredScreensFromQueue() {
     for (const ScreenData& expired : TakeOut(&QueueScreenData::IsExpired)) {
-        EventStreams::UserInterface().Publish(ScreenExpiredEvent{.ScreenData = expired});
+        SimpleBusExtensions::Publish(ScreenExpiredEvent{.ScreenData = expired}, EventStreams::UserInterface());
         ScreenManagerLogger().Log("[Queue] Screen expired : {0}", expired.Id);
     }
 }
 
 void ScreenQueue::RemoveAndAnnounce(const std::function<bool(const QueueScreenData&)>& matches) {
     for (const ScreenData& removed : TakeOut(matches)) {
-        EventStreams::UserInterface().Publish(ScreenRemovedFromQueueEvent{.ScreenData = removed});
+        SimpleBusExtensions::Publish(ScreenRemovedFromQueueEvent{.ScreenData = removed}, EventStreams::UserInterface());
     }
 }
 
