@@ -68,6 +68,10 @@ TEST_F(TandorScreenManagerTest, SwitchingAndGoingBackCloseTheRightScreens) {
     EXPECT_EQ(Showing(), "HomeScreen");
     TandorScreenManager::BackTo<GarageScreen>();
     EXPECT_EQ(Showing(), "GarageScreen");
+
+    // A mode of no known kind closes nothing.
+    TandorScreenManager::SwitchTo<HomeScreen>(static_cast<SwitchMode>(7));
+    EXPECT_EQ(Showing(), "GarageScreen HomeScreen");
 }
 
 TEST_F(TandorScreenManagerTest, ABackButtonClosesTheTopScreenWhereverItIs) {
