@@ -50,7 +50,7 @@ AnalyticsManager::AnalyticsManager(std::shared_ptr<TandorAnalyticsService> tando
 // It listens from the start-up on, before the screens and the ghost do, so that each report still comes before what
 // they make of the same event.
 void AnalyticsManager::Listen() {
-    EventBus& bus = EventStreams::UserInterface();
+    IEventBus& bus = EventStreams::UserInterface();
     _subscriptions.Add(bus.Subscribe<ScreenOpeningEvent>(*this, &AnalyticsManager::SendScreenShownEvent));
     _subscriptions.Add(bus.Subscribe<FailedOpenScreenEvent>(*this, &AnalyticsManager::SendFailedToShowScreenEvent));
     RaceDispatcher().On<sim::EventBotPositionChanged>().Subscribe(*this, &AnalyticsManager::BotPositionChangedHandler);

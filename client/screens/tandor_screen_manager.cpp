@@ -70,7 +70,7 @@ Task<> TandorScreenManager::WaitUntilStartsHiding(Guid guid) {
     return GetScreenManager().WaitUntilStartsHiding(guid);
 }
 
-ScreenManager& TandorScreenManager::GetScreenManager() {
+IScreenManager& TandorScreenManager::GetScreenManager() {
     return *ServiceLocator::Get<TandorScreenManager>()->_screenManager;
 }
 
@@ -80,12 +80,13 @@ Task<Guid> TandorScreenManager::OpenScreen(ScreenTypeId id, ScreenContext contex
 }
 
 void TandorScreenManager::SwitchToScreen(ScreenTypeId id, ScreenContext context, SwitchMode switchMode) {
-    const ScreenList previous = GetOpenedScreens();
+    PooledList<Guid> previous;
+    const ScreenList& opened = GetScreenManager().OpenedScreens();
+    if (switchMode == SwitchMode::CloseLast && !opened.empty()) previous.push_back(opened.front().ScreenGuid);
+    if (switchMode == SwitchMode::CloseAllPrevious)
+        for (const ScreenData& screen : opened) previous.push_back(screen.ScreenGuid);
     OpenScreen(id, std::move(context), {.replaceExisting = true});
-    for (const ScreenData& screen : previous) {
-        Close(screen.ScreenGuid);
-        if (switchMode == SwitchMode::CloseLast) break;
-    }
+    for (const Guid guid : previous) Close(guid);
 }
 
 void TandorScreenManager::EnqueueScreen(ScreenTypeId id, ScreenContext context,

@@ -10,6 +10,7 @@
 
 namespace tandor {
 
+class IScreenManager;
 class ScreenManager;
 class ScreenSettingsProvider;
 struct ScreenManagerDebugData;
@@ -142,7 +143,7 @@ private:
         return ScreenContext(std::move(record));
     }
 
-    static ScreenManager& GetScreenManager();
+    static IScreenManager& GetScreenManager();
     static Task<Guid> OpenScreen(ScreenTypeId id, ScreenContext context, OpenOptions options);
     static void SwitchToScreen(ScreenTypeId id, ScreenContext context, SwitchMode switchMode);
     static void EnqueueScreen(ScreenTypeId id, ScreenContext context, std::optional<ScreenTypeId> parentScreen);

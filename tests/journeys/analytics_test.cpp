@@ -266,8 +266,8 @@ TEST_F(Analytics, TheShopThePaymentsAndAScreenThatFailedAreReportedUnderTheirOwn
         {"screen:ChooseGameScreen:failed_to_open",
          [] {
              EventStreams::UserInterface().Publish(
-                 FailedOpenScreenEvent{ScreenData(ScreenTypeProvider::Get<ChooseGameScreen>(), {}, false),
-                                       std::make_exception_ptr(std::runtime_error("No layout"))});
+                 FailedOpenScreenEvent{.ScreenData = {ScreenTypeProvider::Get<ChooseGameScreen>(), {}, false},
+                                       .Exception = std::make_exception_ptr(std::runtime_error("No layout"))});
          }},
     };
     for (const auto& sent : cases) sent.send();

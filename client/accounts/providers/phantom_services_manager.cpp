@@ -128,7 +128,7 @@ Task<GenericAsyncResponse<PaymentData>> PhantomServicesManager::Pay(std::string 
 
     if (const auto existing = co_await readPayment(); existing.Success) co_return existing;
 
-    const auto preparing = co_await post(endpoints.generateTxEndPoint, request);
+    const auto preparing = co_await post(endpoints.GenerateTxEndPoint(), request);
     if (!preparing.Success) co_return {false, preparing.Message};
     const auto prepared = ServerResponseTyped<TxResponse>::Deserialize(preparing.Data);
     if (IsRefusal(prepared.errorCode)) co_return {false, prepared.description};
@@ -145,7 +145,7 @@ Task<GenericAsyncResponse<PaymentData>> PhantomServicesManager::Pay(std::string 
         co_return {false, "Payment canceled"};
     }
 
-    const auto placing = co_await post(endpoints.placeTxEndPoint, PlaceTXRequest{request, deck.id, {{*signedBytes}}});
+    const auto placing = co_await post(endpoints.PlaceTxEndPoint(), PlaceTXRequest{request, deck.id, {{*signedBytes}}});
     if (!placing.Success) co_return {false, placing.Message};
     const auto placed = ServerResponseTyped<Json>::Deserialize(placing.Data);
     if (IsRefusal(placed.errorCode)) co_return {false, placed.description};

@@ -5,10 +5,22 @@
 
 namespace tandor {
 
+/// A picture, a sprite or a texture, under an id.
+template <class T>
+struct SpriteDatabaseItem {
+    std::string id;
+    T sprite;
+};
+
 /// The client's fixed pictures by id. A missing one is logged as an error, and comes back empty.
 struct SpriteDatabase {
-    std::vector<ItemCollectionData<ui::Sprite>> collection;
-    std::vector<DatabaseItem<gfx::Texture>> textureCollection;
+    struct SpriteCollectionData {
+        std::string CollectionName;
+        std::vector<SpriteDatabaseItem<ui::Sprite>> Sprites;
+    };
+
+    std::vector<SpriteCollectionData> collection;
+    std::vector<SpriteDatabaseItem<gfx::Texture>> textureCollection;
 
     /// Takes every art/sprites/<collection>/<id>.svg, the collections in alphabetical order, and every
     /// art/textures/<id>.svg. So adding a picture is adding a file. Those that are only an icon come first, from

@@ -21,7 +21,7 @@ Task<bool> VersionVerifier::IsVersionValid() {
     co_await WaitUntil(ServiceLocator::ContainsInstanceOf<RestApiServicesManager>);
 
     const std::string url =
-        BaseRestAPI::APIUrl() + ServiceLocator::Get<RestApiServicesManager>()->Settings().minVersionUrl;
+        BaseRestAPI::APIUrl() + ServiceLocator::Get<RestApiServicesManager>()->Settings().MinVersionUrl();
     try {
         co_return IsSupportedBy(co_await Http::Send({.url = url, .headers = {{"credentials", "include"}}}));
     } catch (const std::exception& error) {

@@ -48,7 +48,7 @@ Task<PaymentRestAPI::Response> PaymentRestAPI::Pay(std::string arenaId, DeckData
     const Response existing = co_await GetPayment(payer.PlayfabId(), payer.PubKey(), payer.TndToken(), arenaId);
     if (existing.Success) co_return existing;
 
-    const auto call = co_await CallAPIRoutine(WriteJson(request), Endpoints().payWithTandorWalletEndPoint,
+    const auto call = co_await CallAPIRoutine(WriteJson(request), Endpoints().PayWithTandorWalletEndPoint(),
                                               payer.PubKey(), payer.TndToken());
     if (!call.Success) co_return {false, call.Message};
 
@@ -66,7 +66,7 @@ Task<PaymentRestAPI::Response> PaymentRestAPI::GetPayment(std::string playfabId,
                                                           std::string tndToken, std::string arenaId) {
     const GetPaymentRequest request{playfabId, publicKey, arenaId};
     co_return ReadPayment(
-        co_await CallAPIRoutine(WriteJson(request), Endpoints().getPaymentEndPoint, publicKey, tndToken));
+        co_await CallAPIRoutine(WriteJson(request), Endpoints().GetPaymentEndPoint(), publicKey, tndToken));
 }
 
 PaymentRestAPI::Response PaymentRestAPI::ReadPayment(const GenericAsyncResponse<std::string>& call) {

@@ -12,7 +12,7 @@ class AppSettingCommand final : public DebugCommand {
 public:
     AppSettingCommand();
 
-    std::string FullClassName() const override { return "tandor::AppSettingCommand"; }
+    std::string FullClassName() const override { return "Stonewake.DebugSystem.Commands.AppSettingCommand"; }
 
     float windowWidth = 1, windowHeight = 1, windowPosX = 1, windowPosY = 1;
     float timeScale = 1;

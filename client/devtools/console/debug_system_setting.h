@@ -20,7 +20,8 @@ struct DebugSystemSetting {
     static constexpr const char* mailTemplate = "mailto:?to={0}&subject={1}&body={2}";
 
     bool autoStartup = true;
-    /// A production build starts the console only when this is set too.
+    /// A production build starts the console only when this is set too: the console shows the whole log and its
+    /// commands to whoever holds the device, so the players' build does not offer it unless asked to on purpose.
     bool startInProduction = false;
     DebugUserRole defaultRole = DebugUserRole::Developer;
     bool hideInHierarchy = true;

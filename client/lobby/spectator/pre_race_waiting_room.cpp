@@ -97,7 +97,7 @@ Task<std::int64_t> PreRaceWaitingRoom::RequestCurrentTimeSequence() {
     HttpResponse response;
     try {
         const std::string url = UriUtils::Concat(ServiceLocator::Get<EnvironmentSettingsProvider>()->GetAPIUrl(),
-                                                 RestApitSettingsScriptableObject::Get().getCurrentTime);
+                                                 RestApitSettingsScriptableObject::Get().GetCurrentTimeEndPoint());
         response = co_await Http::Send({.url = url});
     } catch (const std::invalid_argument& error) {
         response.error = error.what();

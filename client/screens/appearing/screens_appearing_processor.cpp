@@ -67,7 +67,7 @@ void ScreensAppearingProcessor::GatherDebugData(ScreenManagerDebugData& debugDat
     debugData.IsAppearingProcessorWorking = _isInProgress;
     debugData.LastRequestInformation = _lastRequestInformation;
     debugData.AppearingScreensRequests = _requests;
-    debugData.ScreensCache = _loader.Cache();
+    _loader.GatherDebugData(debugData);
 }
 
 void ScreensAppearingProcessor::TryExecuteNextRequest() {
@@ -115,7 +115,7 @@ Task<> ScreensAppearingProcessor::TryHideScreen(ScreenData screenData) {
     }
     std::erase(_hidesLeft, screenData.ScreenGuid);
     ScreenHidden.Raise(screenData);
-    EventStreams::UserInterface().Publish(ScreenHiddenEvent{screenData});
+    SimpleBusExtensions::Publish(ScreenHiddenEvent{.ScreenData = screenData}, EventStreams::UserInterface());
 }
 
 Task<> ScreensAppearingProcessor::TryShowScreen(ScreenData screenData) {

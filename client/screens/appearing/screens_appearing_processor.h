@@ -3,14 +3,13 @@
 #include <exception>
 
 #include "client/screens/appearing/appearing_screens_request.h"
+#include "client/screens/framework/debug_data_collector.h"
 #include "client/screens/loading/screens_loader.h"
 
 namespace tandor {
 
-struct ScreenManagerDebugData;
-
 /// Hides and shows screens one request at a time, in the order in which the requests came.
-class ScreensAppearingProcessor : public Tracked {
+class ScreensAppearingProcessor : public Tracked, public IDebugDataCollector {
 public:
     /// A show or a hide threw.
     Event<const ScreenData&, std::exception_ptr> FailedShowScreen;
@@ -34,7 +33,7 @@ public:
     /// Whether a hide step for this open request is waiting or under way.
     bool WillHide(Guid guid) const;
 
-    void GatherDebugData(ScreenManagerDebugData& debugData) const;
+    void GatherDebugData(ScreenManagerDebugData& debugData) const override;
 
 private:
     void TryExecuteNextRequest();

@@ -1,5 +1,6 @@
 #include "client/screens/events/event_bus.h"
 
+#include "client/screens/framework/pooled_list.h"
 #include "client/screens/framework/screen_manager_logger.h"
 #include "platform/base/run_local.h"
 
@@ -12,7 +13,8 @@ Subscription EventBus::Add(std::type_index type, Callback<const void*> handler) 
 }
 
 void EventBus::Deliver(std::type_index type, const void* event) {
-    const std::vector<Subscriber> snapshot = LiveSubscribers(type);
+    const std::vector<Subscriber>& live = LiveSubscribers(type);
+    const PooledList<Subscriber> snapshot(live.begin(), live.end());
     for (const Subscriber& subscriber : snapshot) {
         try {
             subscriber.handler(event);
@@ -28,7 +30,7 @@ std::vector<EventBus::Subscriber>& EventBus::LiveSubscribers(std::type_index typ
     return subscribers;
 }
 
-EventBus& EventStreams::UserInterface() {
+IEventBus& EventStreams::UserInterface() {
     static RunLocal<EventBus> bus;
     return *bus;
 }

@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "client/screens/framework/pooled_list.h"
 #include "client/screens/framework/screen_type_id.h"
 #include "platform/base/guid.h"
 #include "platform/base/task.h"
@@ -52,7 +53,7 @@ struct ScreenData {
     bool ShowLoadingIndicator;
 };
 
-using ScreenList = std::vector<ScreenData>;
+using ScreenList = PooledList<ScreenData>;
 
 /// What the screen queue needs of the screen manager.
 class IScreenOpener {
@@ -60,7 +61,7 @@ public:
     virtual ~IScreenOpener() = default;
 
     /// Gives the request's guid once the screen has been shown.
-    virtual Task<Guid> Open(ScreenData screenData, bool shouldReplaceExisting) = 0;
+    virtual Task<Guid> Open(ScreenData screenData, bool shouldReplaceExisting = false) = 0;
 };
 
 }  // namespace tandor

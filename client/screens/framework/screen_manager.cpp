@@ -70,7 +70,7 @@ void ScreenManager::Close(Guid guid, bool removeFromQueue) {
 
 void ScreenManager::CloseAll(bool instantly, bool cleanQueue) {
     LogWithFrame("CloseAllScreensHandler. Instantly: {0}. CleanQueue: {1}", instantly, cleanQueue);
-    EventStreams::UserInterface().Publish(ClosingAllScreensEvent{});
+    SimpleBusExtensions::Publish(ClosingAllScreensEvent{}, EventStreams::UserInterface());
 
     const ScreenList closing = std::exchange(_openedScreens, {});
     const AppearingRequests discarded = _appearingProcessor.Reset(closing, instantly, cleanQueue);
@@ -120,7 +120,7 @@ Task<> ScreenManager::OpenScreen(ScreenData screenData) {
 
     const Task<> shown = _appearingProcessor.Enqueue({screenData}, std::move(toHide));
     OnUpdateTopScreen();
-    EventStreams::UserInterface().Publish(ScreenOpeningEvent{screenData});
+    SimpleBusExtensions::Publish(ScreenOpeningEvent{.ScreenData = screenData}, EventStreams::UserInterface());
     return shown;
 }
 
@@ -145,7 +145,7 @@ void ScreenManager::ProcessClosingScreens(const ScreenList& removed) {
 void ScreenManager::NotifyAboutStartClosingScreens(const ScreenList& closingScreens) {
     for (const ScreenData& screen : closingScreens) {
         _screenCloseAwaiter.NotifyWhenScreenStartHiding(screen.ScreenGuid);
-        EventStreams::UserInterface().Publish(ScreenClosingEvent{screen});
+        SimpleBusExtensions::Publish(ScreenClosingEvent{.ScreenData = screen}, EventStreams::UserInterface());
     }
     OnUpdateTopScreen();
 }
@@ -157,7 +157,7 @@ void ScreenManager::RemoveScreenEverywhere(const ScreenData& screenData) {
 }
 
 void ScreenManager::OnUpdateTopScreen() {
-    EventStreams::UserInterface().Publish(TopScreenChangedEvent{TopScreen()});
+    SimpleBusExtensions::Publish(TopScreenChangedEvent{.Id = TopScreen()}, EventStreams::UserInterface());
     _queueManager.UpdateTopScreen(TopScreen());
 }
 
@@ -183,7 +183,8 @@ void ScreenManager::CompleteWaitsOnGoneScreens() {
 
 void ScreenManager::OnFailedShowScreen(const ScreenData& screen, std::exception_ptr exception) {
     RemoveScreenEverywhere(screen);
-    EventStreams::UserInterface().Publish(FailedOpenScreenEvent{screen, std::move(exception)});
+    SimpleBusExtensions::Publish(FailedOpenScreenEvent{.ScreenData = screen, .Exception = std::move(exception)},
+                                 EventStreams::UserInterface());
     CompleteWaitsOnGoneScreens();
 }
 

@@ -7,39 +7,56 @@
 
 namespace tandor {
 
+/// The stack of open screens, and what can be done to it.
+class IScreenManager : public IScreenOpener {
+public:
+    virtual IScreenManagerQueue& Queue() = 0;
+
+    /// The top comes first.
+    virtual const ScreenList& OpenedScreens() const = 0;
+
+    /// Ends when the request leaves the stack, and at once when it has left already.
+    virtual Task<> WaitUntilStartsHiding(Guid guid) = 0;
+
+    /// Ends when the request's screen has been hidden, whether closed or covered, or has gone without hiding.
+    virtual Task<> WaitUntilHidden(Guid guid) = 0;
+
+    virtual void Close(ScreenTypeId id, bool removeFromQueue = true) = 0;
+    virtual void Close(Guid guid, bool removeFromQueue = true) = 0;
+    virtual void CloseAll(bool instantly = true, bool cleanQueue = true) = 0;
+
+    /// Closes the top screen, if there is one.
+    virtual void Back() = 0;
+
+    /// Closes everything when the type is not open.
+    virtual void BackTo(ScreenTypeId screenId) = 0;
+
+    /// `None` when nothing is open.
+    ScreenTypeId TopScreen() const { return OpenedScreens().empty() ? ScreenTypeId::None : OpenedScreens().front().Id; }
+};
+
 /// Keeps the stack of open screens. The stack changes at once; what the player sees follows in the same order.
-class ScreenManager : public Tracked, public IScreenOpener {
+class ScreenManager : public Tracked, public IScreenManager, public IDebugDataCollector {
 public:
     ScreenManager(std::unique_ptr<IScreenLoadingStrategy> screenLoadingStrategy,
                   Ref<const IScreenSettingsProvider> screenSettingsProvider, CancellationToken cancellationToken);
 
-    ScreenQueueManager& Queue() { return _queueManager; }
-
-    /// The top comes first.
-    const ScreenList& OpenedScreens() const { return _openedScreens; }
-    ScreenTypeId TopScreen() const { return _openedScreens.empty() ? ScreenTypeId::None : _openedScreens.front().Id; }
+    IScreenManagerQueue& Queue() override { return _queueManager; }
+    const ScreenList& OpenedScreens() const override { return _openedScreens; }
 
     /// Replacing drops the type's other entries without hiding them, and the one instance serves the new request.
     /// What those entries hid shows again, unless the new request hides it.
-    Task<Guid> Open(ScreenData screenData, bool shouldReplaceExisting) override;
+    Task<Guid> Open(ScreenData screenData, bool shouldReplaceExisting = false) override;
 
-    void Close(ScreenTypeId id, bool removeFromQueue = true);
-    void Close(Guid guid, bool removeFromQueue = true);
-    void CloseAll(bool instantly = true, bool cleanQueue = true);
+    void Close(ScreenTypeId id, bool removeFromQueue = true) override;
+    void Close(Guid guid, bool removeFromQueue = true) override;
+    void CloseAll(bool instantly = true, bool cleanQueue = true) override;
+    void Back() override;
+    void BackTo(ScreenTypeId screenId) override;
+    Task<> WaitUntilStartsHiding(Guid guid) override;
+    Task<> WaitUntilHidden(Guid guid) override;
 
-    /// Closes the top screen, if there is one.
-    void Back();
-
-    /// Closes everything when the type is not open.
-    void BackTo(ScreenTypeId screenId);
-
-    /// Ends when the request leaves the stack, and at once when it has left already.
-    Task<> WaitUntilStartsHiding(Guid guid);
-
-    /// Ends when the request's screen has been hidden, whether closed or covered, or has gone without hiding.
-    Task<> WaitUntilHidden(Guid guid);
-
-    void GatherDebugData(ScreenManagerDebugData& debugData) const;
+    void GatherDebugData(ScreenManagerDebugData& debugData) const override;
 
 private:
     using Filter = std::function<bool(const ScreenData&)>;

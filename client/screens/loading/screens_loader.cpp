@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "client/screens/events/screen_events.h"
+#include "client/screens/framework/screen_manager_debug_data.h"
 #include "client/screens/framework/screen_manager_logger.h"
 
 namespace tandor {
@@ -32,7 +33,7 @@ void ScreensLoader::LoadScreen(ScreenTypeId id) {
     if (IsLoaded(id)) {
         const Ref<IScreen> cached = GetScreen(id);
         OnScreenLoaded(cached, id);
-        EventStreams::UserInterface().Publish(ScreenLoadedEvent{cached, id});
+        SimpleBusExtensions::Publish(ScreenLoadedEvent{.Screen = cached, .Id = id}, EventStreams::UserInterface());
     } else {
         _loadingStrategy->LoadAsync(id);
     }
@@ -74,7 +75,13 @@ void ScreensLoader::OnScreenLoaded(Ref<IScreen> loadedScreen, ScreenTypeId id) {
     Loaded.Raise();
 }
 
+void ScreensLoader::GatherDebugData(ScreenManagerDebugData& debugData) const {
+    debugData.ScreensCache = _screensCache;
+}
+
 void ScreensLoader::OnFailedLoad(ScreenTypeId id) {
+    // The type is no longer waited for: nothing unloads a screen that never came, so the next request for it would
+    // otherwise be taken for one already under way and wait for good.
     _waitingForLoad.erase(id);
     FailedLoad.Raise(id);
 }

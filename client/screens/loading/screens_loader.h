@@ -4,6 +4,7 @@
 #include <set>
 
 #include "client/screens/appearing/appearing_screens_request.h"
+#include "client/screens/framework/debug_data_collector.h"
 #include "client/screens/framework/screen.h"
 
 namespace tandor {
@@ -22,7 +23,7 @@ private:
 };
 
 /// Keeps the one loaded instance of each screen type for as long as it is needed.
-class ScreensLoader : public Tracked {
+class ScreensLoader : public Tracked, public IDebugDataCollector {
 public:
     Event<> Loaded;
     Event<ScreenTypeId> FailedLoad;
@@ -40,7 +41,7 @@ public:
 
     bool IsLoaded(ScreenTypeId id) const { return _screensCache.contains(id); }
     Ref<IScreen> GetScreen(ScreenTypeId id) const { return _screensCache.at(id); }
-    const std::map<ScreenTypeId, Ref<IScreen>>& Cache() const { return _screensCache; }
+    void GatherDebugData(ScreenManagerDebugData& debugData) const override;
 
 private:
     void OnScreenLoaded(Ref<IScreen> loadedScreen, ScreenTypeId id);

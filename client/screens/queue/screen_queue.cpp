@@ -1,6 +1,7 @@
 #include "client/screens/queue/screen_queue.h"
 
 #include "client/screens/events/screen_events.h"
+#include "client/screens/framework/screen_manager_debug_data.h"
 #include "client/screens/framework/screen_manager_logger.h"
 
 namespace tandor {
@@ -59,16 +60,22 @@ void ScreenQueue::Remove(Guid guid) {
     RemoveAndAnnounce([guid](const QueueScreenData& entry) { return entry.ScreenData.ScreenGuid == guid; });
 }
 
+void ScreenQueue::GatherDebugData(ScreenManagerDebugData& debugData) const {
+    if (debugData.ScreenQueue.contains(_parentId))
+        ScreenManagerLogger().LogError("Already has queue with type {0}", _parentId);
+    debugData.ScreenQueue[_parentId] = _screensQueue;
+}
+
 void ScreenQueue::RemoveExpiredScreensFromQueue() {
     for (const ScreenData& expired : TakeOut(&QueueScreenData::IsExpired)) {
-        EventStreams::UserInterface().Publish(ScreenExpiredEvent{expired});
+        SimpleBusExtensions::Publish(ScreenExpiredEvent{.ScreenData = expired}, EventStreams::UserInterface());
         ScreenManagerLogger().Log("[Queue] Screen expired : {0}", expired.Id);
     }
 }
 
 void ScreenQueue::RemoveAndAnnounce(const std::function<bool(const QueueScreenData&)>& matches) {
     for (const ScreenData& removed : TakeOut(matches)) {
-        EventStreams::UserInterface().Publish(ScreenRemovedFromQueueEvent{removed});
+        SimpleBusExtensions::Publish(ScreenRemovedFromQueueEvent{.ScreenData = removed}, EventStreams::UserInterface());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "client/screens/framework/debug_data_collector.h"
 #include "client/screens/framework/screen_data.h"
 #include "client/screens/queue/screen_conditions.h"
 
@@ -25,7 +26,7 @@ struct QueueScreenData {
 };
 
 /// The screens queued over one parent, in the order in which they will show.
-class ScreenQueue {
+class ScreenQueue : public IDebugDataCollector {
 public:
     ScreenQueue(ScreenTypeId parentId, IScreenOpener& screenOpener)
         : _parentId(parentId), _screenOpener(screenOpener) {}
@@ -41,6 +42,9 @@ public:
     void Remove(ScreenTypeId id);
     void Remove(Guid guid);
     void Clear() { _screensQueue.clear(); }
+
+    /// Adds this queue under its parent.
+    void GatherDebugData(ScreenManagerDebugData& debugData) const override;
 
 private:
     void RemoveExpiredScreensFromQueue();

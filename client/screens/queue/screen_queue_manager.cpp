@@ -27,7 +27,7 @@ void ScreenQueueManager::Clear() {
 
 void ScreenQueueManager::GatherDebugData(ScreenManagerDebugData& debugData) const {
     debugData.ScreenQueue.clear();
-    for (const auto& [parent, queue] : _screenQueues) debugData.ScreenQueue[parent] = queue.Screens();
+    for (const auto& [parent, queue] : _screenQueues) queue.GatherDebugData(debugData);
 }
 
 Task<> ScreenQueueManager::ProcessQueue(CancellationToken token) {

@@ -6,15 +6,24 @@
 
 namespace tandor {
 
-struct ScreenManagerDebugData;
+/// The queue as the screen manager shows it to its callers.
+class IScreenManagerQueue {
+public:
+    virtual ~IScreenManagerQueue() = default;
+
+    virtual bool IsPlanned(ScreenTypeId id) const = 0;
+
+    /// The screen opens once `parentId` is on top and its conditions let it.
+    virtual void Enqueue(QueueScreenData screenInfo, ScreenTypeId parentId) = 0;
+};
 
 /// Keeps a queue for each parent screen, and once a frame lets the queue of the top screen open its next entry.
-class ScreenQueueManager : public Tracked {
+class ScreenQueueManager : public Tracked, public IScreenManagerQueue, public IDebugDataCollector {
 public:
     ScreenQueueManager(IScreenOpener& screenOpener, CancellationToken token);
 
-    void Enqueue(QueueScreenData screenInfo, ScreenTypeId parentId);
-    bool IsPlanned(ScreenTypeId id) const;
+    void Enqueue(QueueScreenData screenInfo, ScreenTypeId parentId) override;
+    bool IsPlanned(ScreenTypeId id) const override;
     void UpdateTopScreen(ScreenTypeId topScreen) { _topScreen = topScreen; }
 
     /// Drops what is queued over the screen.
@@ -27,7 +36,7 @@ public:
     }
 
     void Clear();
-    void GatherDebugData(ScreenManagerDebugData& debugData) const;
+    void GatherDebugData(ScreenManagerDebugData& debugData) const override;
 
 private:
     Task<> ProcessQueue(CancellationToken token);

@@ -9,6 +9,8 @@ namespace tandor {
 /// Shows the time that has passed, to developers: in production it hides itself.
 class UITimer : public Component {
 public:
+    /// Not read: the seconds always show.
+    bool showSeconds = true;
     bool showMinutes = true;
     bool showHours = true;
     Ref<ui::Label> timerText;

@@ -61,5 +61,15 @@ TEST_F(Environment, MalformedSettingsNameTheFileAndTheField) {
                 ThrowsMessage<std::exception>(AllOf(HasSubstr("endpoints.json"), HasSubstr("getDekcs"))));
 }
 
+TEST_F(Environment, EachEndpointIsReadByItsOwnNameAndOnlyTheSeasonsHaveAPathWithoutTheFile) {
+    ReplaceAsset("settings/endpoints.json", R"({"getDeck": "decks/one", "quitRaceEndpoint": "race/quit"})");
+    const RestApitSettingsScriptableObject& endpoints = RestApitSettingsScriptableObject::Get();
+    EXPECT_EQ(endpoints.GetDeckEndPoint(), "decks/one");
+    EXPECT_EQ(endpoints.QuitRaceEndPoint(), "race/quit");
+    EXPECT_EQ(endpoints.GetDecksEndPoint(), "");
+    EXPECT_EQ(endpoints.GetCurrentSeason(), "season/v1/get-current-season");
+    EXPECT_EQ(endpoints.GetPlayersSeasonStats(), "season/v1/get-players-season-stats");
+}
+
 }  // namespace
 }  // namespace tandor::test

@@ -205,7 +205,38 @@ TEST_F(ConsoleCommands, TheSettingsCommandChangesTheTimeScaleAndTheWindow) {
     EXPECT_EQ(Time::Scale(), 2.5f);
     EXPECT_TRUE(command.Change(0, "0.5"));
     EXPECT_EQ(DebugSystemSetting::Get().windowWidth, 0.5f);
-    EXPECT_EQ(Preferences::GetString("tandor::AppSettingCommand_timeScale"), "2.5");
+    EXPECT_EQ(Preferences::GetString("Stonewake.DebugSystem.Commands.AppSettingCommand_timeScale"), "2.5");
+}
+
+TEST_F(ConsoleCommands, EachSwitchStartsFromTheSettingsAndTellsTheConsoleWhenItIsChanged) {
+    DebugSystemSetting& settings = DebugSystemSetting::Get();
+    settings.showFPS = true;
+    settings.showTimestamp = false;
+    settings.showLogChannel = true;
+    settings.windowPosX = 0.25f;
+    AppSettingCommand command;
+    command.InitDefaultVariableValue();
+    EXPECT_TRUE(command.showFPS);
+    EXPECT_FALSE(command.showTimestamp);
+    EXPECT_TRUE(command.showChannel);
+    EXPECT_EQ(command.windowPosX, 0.25f);
+
+    DebugConsole::Notices& notices = DebugConsole::TheNotices();
+    const std::tuple<std::size_t, bool DebugSystemSetting::*, Event<>*> switches[] = {
+        {5, &DebugSystemSetting::showFPS, &notices.frameRateVisibility},
+        {6, &DebugSystemSetting::showTimestamp, &notices.timestampVisibility},
+        {7, &DebugSystemSetting::showLogChannel, &notices.channelVisibility},
+    };
+    for (const auto& [index, setting, notice] : switches) {
+        SCOPED_TRACE(command.variables.at(index).field);
+        int told = 0;
+        const Tracked listener;
+        notice->Subscribe(listener, [&] { ++told; });
+        const bool was = settings.*setting;
+        EXPECT_TRUE(command.Change(index, was ? "False" : "True"));
+        EXPECT_EQ(settings.*setting, !was);
+        EXPECT_EQ(told, 1);
+    }
 }
 
 TEST_F(ConsoleCommands, AProductionBuildHasNoConsoleUnlessItsSettingsAskForOne) {

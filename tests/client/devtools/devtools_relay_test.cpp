@@ -79,9 +79,10 @@ protected:
         RelaySettings::UseNetwork(&network.Host("ann"), relay.NameServerAddress());
     }
 
-    Ref<UIAutoConnect> MakeScreen(std::uint8_t maxPlayers, bool waitForAll) {
+    Ref<UIAutoConnect> MakeScreen(std::uint8_t maxPlayers, bool waitForAll, bool withMapList = false) {
         const Ref<Object> object = Object::Create("AutoConnect", [=](Object& root) {
             const auto screen = root.Add<UIAutoConnect>();
+            if (withMapList) screen->MapDropdown = kit::Dropdown(root).Hidden();
             screen->MaxPlayers = maxPlayers;
             screen->WaitForAll = waitForAll;
             screen->RuntimeConfigContainer = *ServiceLocator::Get<sim::RuntimeConfig>();
@@ -130,6 +131,27 @@ TEST_F(AutoConnect, TheMasterWaitsForAFullRoomUnlessToldAndThenBothRaceTheRoomsM
     EXPECT_NE(Ann().LocalPlayers(), bob->game->LocalPlayers());
     EXPECT_THAT(Ann().LocalPlayers(), testing::ElementsAre(PlayersRefContainer::MainPlayerRef()));
     EXPECT_TRUE(SameVerifiedFrame());
+}
+
+TEST_F(AutoConnect, WithoutAMapInItsTemplateTheMasterPicksOneFromTheListForTheRoom) {
+    const Ref<UIAutoConnect> screen = MakeScreen(2, true, true);
+    screen->RuntimeConfigContainer->Map = {};
+    RaceUntil([&] { return screen->CurrentState() == UIAutoConnect::State::WaitingForPlayers; }, "a room");
+    Race(0.2);
+    EXPECT_TRUE(screen->MapDropdown->GetObject().IsActiveSelf());
+    EXPECT_EQ(RoomOf(*screen).properties.count(UIAutoConnect::MAP_GUID), 0u);
+    // A pick of the entry that the list already shows changes nothing, so the pick is of another one.
+    const std::vector<std::string>& options = screen->MapDropdown->Options();
+    int index = 0;
+    while (index < std::ssize(options) && index == screen->MapDropdown->Value()) ++index;
+    ASSERT_LT(index, std::ssize(options));
+    const ShippedTrack picked = *std::ranges::find(SHIPPED_TRACKS, options[index], &ShippedTrack::id);
+
+    screen->MapDropdown->SetValue(index);
+    EXPECT_EQ(screen->SelectedMapGuid(), picked.Map().Id);
+    EXPECT_EQ(log.Count(Format("Selected map '{0}' with guid '{1}'", picked.id, picked.Map().Id)), 1);
+    Race(0.2);
+    EXPECT_EQ(RoomOf(*screen).properties.at(UIAutoConnect::MAP_GUID), relay::PropertyValue{picked.Map().Id});
 }
 
 TEST_F(AutoConnect, TheSkipButtonStartsARoomThatIsNotFullButOnlyWhileWaiting) {

@@ -6,6 +6,7 @@
 #include "client/devtools/tools/frame_time_counter.h"
 #include "client/devtools/tools/line_renderer_follow.h"
 #include "client/devtools/tools/path_creator.h"
+#include "platform/engine/objects/scenes.h"
 #include "platform/engine/render/mesh/mesh_builder.h"
 #include "tests/support/engine_test.h"
 
@@ -122,10 +123,22 @@ TEST_F(FrameTimes, CountTrianglesOfCopiesAndGiveThemBack) {
     for (int i = 0; i < 3; ++i) benchmark->DestroyObjects();
     EXPECT_EQ(benchmark->polycount, each);
 
+    for (int i = 0; i < 2; ++i) benchmark->CreateObject();
+    benchmark->DestroyAll();
+    Step();
+    EXPECT_EQ(benchmark->polycount, each);
+    EXPECT_EQ(Scenes::FindAll<gfx::MeshRenderer>().size(), 1u);
+    benchmark->DestroyObjects();
+    EXPECT_EQ(benchmark->polycount, each);
+
     const auto spawner = Object::Create("Spawner")->Add<Spawner>();
     spawner->m_object = cube;
     spawner->CreateAnother();
     EXPECT_EQ(spawner->totalPolyCount, 4474 + each);
+    spawner->m_lightObject = [](Object&) {};
+    spawner->CreateLight();
+    spawner->CreateLight();
+    EXPECT_EQ(spawner->lightCount, 2);
 }
 
 TEST_F(FrameTimes, WalkALineInEqualStepsToItsLastPoint) {

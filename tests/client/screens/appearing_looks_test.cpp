@@ -1,7 +1,9 @@
 #include "client/screens/appearing/appearing_looks.h"
 
 #include "client/kit/kit.h"
+#include "client/screens/appearing/appearing_behaviours.h"
 #include "client/screens/ui_screen.h"
+#include "platform/base/time.h"
 #include "tests/support/ui_test.h"
 
 namespace tandor::test {
@@ -86,6 +88,31 @@ TEST_P(AppearingLooks, ComeInAndGoOutInTheirTimeAndTakeNoTapOnTheWayOut) {
 
 INSTANTIATE_TEST_SUITE_P(Each, AppearingLooks, testing::ValuesIn(LOOKS),
                          [](const testing::TestParamInfo<Look>& look) { return std::string(look.param.name); });
+
+class CanvasGroupFade : public UiTest {};
+
+TEST_F(CanvasGroupFade, TakesItsTimeOnTheScaledClockAndEndsFullyOnOrOff) {
+    const Ref<CanvasGroupAppearingBehaviour> fade = Object::Create("Faded")->Add<CanvasGroupAppearingBehaviour>();
+    const Ref<ui::Group> group = fade->GetObject().Get<ui::Group>();
+    driver.Step();
+    EXPECT_EQ(group->alpha, 0);
+
+    for (const float timeScale : {1.0f, 0.5f}) {
+        Time::SetScale(timeScale);
+        const double seconds = 0.15 / timeScale;
+        for (const bool show : {true, false}) {
+            const Task<> way = show ? fade->Show() : fade->Hide();
+            driver.Wait(seconds - 0.05);
+            EXPECT_FALSE(way.IsDone()) << timeScale;
+            EXPECT_GT(group->alpha, 0);
+            EXPECT_LT(group->alpha, 1);
+            driver.Wait(0.1);
+            EXPECT_TRUE(way.IsDone()) << timeScale;
+            EXPECT_EQ(group->alpha, show ? 1 : 0);
+        }
+    }
+    Time::SetScale(1);
+}
 
 }  // namespace
 }  // namespace tandor::test

@@ -42,5 +42,21 @@ TEST_F(ComponentPoolTest, AReleasedItemIsTheNextOneTaken) {
     EXPECT_EQ(grid->ChildCount(), 4);
 }
 
+TEST_F(ComponentPoolTest, AForeignItemJoinsThePoolAndAnItemReleasedTwiceIsTakenOnce) {
+    const Ref<Object> grid = Object::Create("Grid");
+    ComponentPool<Tile> pool([](Object& item) { item.Add<Tile>(); }, grid, 1);
+    const Ref<Tile> foreign = Object::Create("Stray")->Add<Tile>();
+    pool.Release(foreign);
+    EXPECT_FALSE(foreign->GetObject().IsActiveSelf());
+    EXPECT_EQ(pool.Take(), foreign);
+    EXPECT_TRUE(foreign->GetObject().IsActiveSelf());
+
+    const Ref<Tile> own = pool.Take();
+    pool.Release(own);
+    pool.Release(own);
+    EXPECT_EQ(pool.Take(), own);
+    EXPECT_NE(pool.Take(), own);
+}
+
 }  // namespace
 }  // namespace tandor

@@ -7,6 +7,7 @@
 
 #include "client/screens/appearing/appearing_behaviours.h"
 #include "client/screens/events/screen_events.h"
+#include "client/screens/framework/pooled_list.h"
 #include "client/screens/framework/screen_manager_debug_data.h"
 #include "client/screens/ui_screen.h"
 #include "platform/engine/objects/scenes.h"
@@ -277,7 +278,7 @@ TEST_F(ScreenManagerTest, TheBusFollowsAScreenAndAQueueThroughTheirLives) {
     const auto note = [&](std::string_view what, ScreenTypeId id) {
         heard.push_back(std::string(what) + static_cast<char>(id.Id));
     };
-    EventBus& bus = EventStreams::UserInterface();
+    IEventBus& bus = EventStreams::UserInterface();
     bus.Subscribe<ScreenOpeningEvent>(*this, [&](const ScreenOpeningEvent& e) { note("open ", e.ScreenData.Id); });
     bus.Subscribe<ScreenClosingEvent>(*this, [&](const ScreenClosingEvent& e) { note("closing ", e.ScreenData.Id); });
     bus.Subscribe<ScreenHiddenEvent>(*this, [&](const ScreenHiddenEvent& e) { note("hidden ", e.ScreenData.Id); });
@@ -348,7 +349,7 @@ TEST_F(ScreenManagerTest, AConditionThatThrowsIsLoggedAndCountsAsExpiredAndAsNot
 }
 
 TEST_F(ScreenManagerTest, TheBusDeliversToThoseWhoWereSubscribedWhenItBegan) {
-    EventBus& bus = EventStreams::UserInterface();
+    IEventBus& bus = EventStreams::UserInterface();
     CompositeDisposable subscriptions;
     int heard = 0;
     subscriptions.Add(bus.Subscribe<ClosingAllScreensEvent>(*this, [&] { subscriptions.Dispose(); }));
@@ -364,7 +365,7 @@ TEST_F(ScreenManagerTest, ASubscribersExceptionIsLoggedInTheFrameworksFormAndThe
     const LogListener listener([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Exception) exceptions.push_back(line);
     });
-    EventBus& bus = EventStreams::UserInterface();
+    IEventBus& bus = EventStreams::UserInterface();
     int heard = 0;
     const Subscription failing =
         bus.Subscribe<ClosingAllScreensEvent>(*this, [] { throw std::runtime_error("deaf subscriber"); });
@@ -373,6 +374,79 @@ TEST_F(ScreenManagerTest, ASubscribersExceptionIsLoggedInTheFrameworksFormAndThe
     EXPECT_EQ(heard, 1);
     ASSERT_EQ(exceptions.size(), 1u);
     EXPECT_THAT(exceptions[0], testing::MatchesRegex(R"(\[ScreenManager\] \(.+\) deaf subscriber)"));
+}
+
+TEST(PooledList, HandsTheStorageOfAnEndedListToTheNextOneAndKeepsNoMoreThanItsShare) {
+    const int* storage = nullptr;
+    {
+        PooledList<int> first{1, 2, 3};
+        storage = first.data();
+        PooledList<int> copy = first;
+        EXPECT_NE(copy.data(), storage);
+        EXPECT_EQ(copy, first);
+    }
+    PooledList<int> next;
+    EXPECT_TRUE(next.empty());
+    EXPECT_GE(next.capacity(), 3u);
+    EXPECT_EQ(next.data(), storage);
+
+    std::vector<PooledList<int>> many(PooledList<int>::MOST_KEPT + 6);
+    for (PooledList<int>& list : many) list.push_back(7);
+    many.clear();
+    EXPECT_EQ(PooledList<int>::Spare(), PooledList<int>::MOST_KEPT);
+}
+
+TEST_F(ScreenManagerTest, ADebugViewSeesWhoListensAndAPublicationFromTheEventsSideReachesOnlyItsClass) {
+    EventBus bus;
+    const IDebuggableEventBus& debuggable = bus;
+    int closingAll = 0;
+    int opening = 0;
+    std::size_t spareDuringDelivery = 0;
+    const Subscription first = bus.Subscribe<ClosingAllScreensEvent>(*this, [&] {
+        ++closingAll;
+        spareDuringDelivery = PooledList<IEventBus::Subscriber>::Spare();
+    });
+    bus.Subscribe<ClosingAllScreensEvent>(*this, [&] { ++closingAll; });
+    bus.Subscribe<ScreenOpeningEvent>(*this, [&] { ++opening; });
+    EXPECT_EQ(debuggable.Subscriptions().at(typeid(ClosingAllScreensEvent)).size(), 2u);
+    EXPECT_EQ(debuggable.Subscriptions().at(typeid(ScreenOpeningEvent)).size(), 1u);
+
+    SimpleBusExtensions::Publish(ClosingAllScreensEvent{}, bus);
+    EXPECT_EQ(closingAll, 2);
+    EXPECT_EQ(opening, 0);
+
+    // A delivery's snapshot is taken from the pool and goes back to it.
+    const std::size_t spare = PooledList<IEventBus::Subscriber>::Spare();
+    ASSERT_GT(spare, 0u);
+    bus.Publish(ClosingAllScreensEvent{});
+    EXPECT_EQ(spareDuringDelivery, spare - 1);
+    EXPECT_EQ(PooledList<IEventBus::Subscriber>::Spare(), spare);
+
+    first.Dispose();
+    SimpleBusExtensions::Publish(ClosingAllScreensEvent{}, bus);
+    EXPECT_EQ(closingAll, 5);
+    EXPECT_EQ(debuggable.Subscriptions().at(typeid(ClosingAllScreensEvent)).size(), 1u);
+}
+
+TEST_F(ScreenManagerTest, EveryCollectorAddsItsShareAndAQueueGatheredTwiceIsAnError) {
+    const test::LogCapture log;
+    const auto never = std::make_shared<DelegateScreenCondition>([] { return false; });
+    Open(LOBBY);
+    manager.Queue().Enqueue({.ScreenData = {POPUP, {}, false}, .ShowConditions = never}, LOBBY);
+    Settle();
+
+    ScreenManagerDebugData data;
+    const IDebugDataCollector& collector = manager;
+    collector.GatherDebugData(data);
+    EXPECT_EQ(data.ScreenStack.size(), 1u);
+    EXPECT_EQ(data.ScreenQueue.at(LOBBY).size(), 1u);
+    EXPECT_EQ(data.ScreensCache.size(), 1u);
+
+    ScreenQueue queue(SHOP, manager);
+    queue.GatherDebugData(data);
+    EXPECT_EQ(log.Count("Already has queue with type"), 0);
+    queue.GatherDebugData(data);
+    EXPECT_EQ(log.Count("Already has queue with type"), 1);
 }
 
 }  // namespace

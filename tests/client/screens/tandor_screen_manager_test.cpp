@@ -1,6 +1,7 @@
 #include "client/screens/tandor_screen_manager.h"
 
 #include "client/app/service_locator.h"
+#include "client/screens/appearing/appearing_behaviours.h"
 #include "client/screens/framework/screen_manager_debug_data.h"
 #include "client/screens/loading/screen_settings_provider.h"
 #include "client/screens/navigation_buttons.h"
@@ -67,6 +68,10 @@ TEST_F(TandorScreenManagerTest, SwitchingAndGoingBackCloseTheRightScreens) {
     EXPECT_EQ(Showing(), "HomeScreen");
     TandorScreenManager::BackTo<GarageScreen>();
     EXPECT_EQ(Showing(), "GarageScreen");
+
+    // A mode of no known kind closes nothing.
+    TandorScreenManager::SwitchTo<HomeScreen>(static_cast<SwitchMode>(7));
+    EXPECT_EQ(Showing(), "GarageScreen HomeScreen");
 }
 
 TEST_F(TandorScreenManagerTest, ABackButtonClosesTheTopScreenWhereverItIs) {
@@ -126,6 +131,54 @@ TEST_F(TandorScreenManagerTest, AScreenOutsideTheCatalogueIsReportedAndPassedOve
     TandorScreenManager::Open<HomeScreen>();
     EXPECT_EQ(Showing(), "HomeScreen");
     EXPECT_GT(log.Count("AssetReferenceScreen for screen 'UnlistedScreen' wasn't found!"), 0);
+}
+
+TEST_F(TandorScreenManagerTest, EachScreenIsDrawnByItsPlaceInTheStackAndClosesOnlyItsOwnRequest) {
+    EXPECT_EQ(TandorScreenManager::GetTopScreen(), ScreenTypeId::None);
+    TandorScreenManager::Open<NotePopup>(NoteContext{"first"});
+    Showing();
+    const Guid first = TandorScreenManager::GetOpenedScreens().front().ScreenGuid;
+    TandorScreenManager::Open<HomeScreen>();
+    TandorScreenManager::Open<NotePopup>(NoteContext{"second"});
+    Showing();
+
+    // The popup was made first, so only its drawing order puts it over the home screen.
+    const Ref<NotePopup> note = Scenes::Find<NotePopup>();
+    const Ref<HomeScreen> home = Scenes::Find<HomeScreen>();
+    EXPECT_EQ(home->GetObject().Get<ui::Canvas>()->sortingOrder, 2);
+    EXPECT_EQ(note->GetObject().Get<ui::Canvas>()->sortingOrder, 3);
+    EXPECT_GT(note->GetObject().SiblingIndex(), home->GetObject().SiblingIndex());
+
+    note->closeButton->Clicked.Raise();
+    const ScreenList opened = TandorScreenManager::GetOpenedScreens();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].Id, ScreenTypeProvider::Get<HomeScreen>());
+    EXPECT_EQ(opened[1].ScreenGuid, first);
+}
+
+TEST_F(TandorScreenManagerTest, AScreenWithoutABehaviourAppearsAtOnceAndIsNeverItsOwnBehaviour) {
+    // Every screen is an appearing behaviour of a kind, and would show through itself for ever.
+    const Ref<Object> root = Object::Create("Self", [](Object& object) { object.Add<HomeScreen>(); });
+    Step();
+    ASSERT_TRUE(root->Get<InstantAppearingBehaviour>());
+    const Ref<HomeScreen> screen = root->Get<HomeScreen>();
+
+    EXPECT_TRUE(screen->Show().IsDone());
+    const Ref<ui::Group> group = root->Get<ui::Group>();
+    EXPECT_EQ(screen->State(), ScreenState::Shown);
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_TRUE(screen->Hide().IsDone());
+    EXPECT_EQ(group->alpha, 0);
+}
+
+TEST_F(TandorScreenManagerTest, ClosingAllKeepsTheQueueOnlyWhenAskedTo) {
+    TandorScreenManager::Open<HomeScreen>();
+    TandorScreenManager::Enqueue<NotePopup>(ScreenTypeProvider::Get<GarageScreen>());
+    TandorScreenManager::CloseAll(true, false);
+    EXPECT_EQ(Showing(), "");
+    EXPECT_TRUE(TandorScreenManager::IsPlanned<NotePopup>());
+    TandorScreenManager::CloseAll();
+    EXPECT_FALSE(TandorScreenManager::IsPlanned<NotePopup>());
 }
 
 }  // namespace

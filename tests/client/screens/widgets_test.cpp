@@ -1,7 +1,9 @@
 #include "client/app/service_locator.h"
+#include "client/app/settings/environment_settings_provider.h"
 #include "client/content/sprites/sprite_database_manager.h"
 #include "client/content/sprites/ui_material_database_manager.h"
 #include "client/kit/kit.h"
+#include "client/screens/buttons/basic_button.h"
 #include "client/screens/buttons/button_helpers.h"
 #include "client/screens/buttons/button_with_tooltip.h"
 #include "client/screens/buttons/change_color_basic_button.h"
@@ -13,6 +15,8 @@
 #include "client/screens/widgets/loading_ui_element.h"
 #include "client/screens/widgets/rect_mover.h"
 #include "client/screens/widgets/sliced_filled_tween_extension.h"
+#include "client/screens/widgets/ui_timer.h"
+#include "platform/engine/animation/animator.h"
 #include "tests/support/opened_links.h"
 #include "tests/support/ui_test.h"
 
@@ -265,7 +269,7 @@ TEST_F(Widgets, ALoadingImageSpinsThroughTheEightMarksUntilItStops) {
         SpriteDatabase database{{{"Results", {}}}};
         int mark = 0;
         for (const char* icon : icons)
-            database.collection[0].item.push_back(
+            database.collection[0].Sprites.push_back(
                 {Format("result_table_wins_{0}", ++mark), ui::Sprite::FromIcon(icon)});
         return database;
     };
@@ -364,6 +368,58 @@ TEST_F(Widgets, CardEffectsShowTheNumberThatTheirTypeIsAbout) {
         effect.Description.clear();
         EXPECT_FALSE(CardEffectToUISystem::GetItem(effect, sprites));
     }
+}
+
+TEST_F(Widgets, ATimerShowsThePartsOfItsSpanAndHidesItselfInProduction) {
+    const auto environment = ServiceLocator::Register(std::make_shared<EnvironmentSettingsProvider>());
+    const Ref<UITimer> timer = Object::Create("Timer")->Add<UITimer>();
+    timer->timerText = ui::Add<ui::Label>(*canvas, "Time");
+
+    const std::tuple<bool, bool, std::int64_t, std::string> cases[] = {
+        {true, true, 3725, "01h : 02m : 05s"},
+        {false, true, 3725, "02m : 05s"},
+        {false, false, 3725, "05s"},
+        {true, true, 90061, "01h : 01m : 01s"},
+    };
+    for (const auto& [hours, minutes, seconds, text] : cases) {
+        timer->showHours = hours;
+        timer->showMinutes = minutes;
+        timer->SetTimerText(seconds);
+        EXPECT_EQ(timer->timerText->Text(), text) << seconds;
+    }
+
+    driver.Step();
+    EXPECT_TRUE(timer->GetObject().IsActiveSelf());
+    environment->SetEnvironment(EnvironmentKind::PROD);
+    const Ref<UITimer> hidden = Object::Create("Hidden")->Add<UITimer>();
+    driver.Step();
+    EXPECT_FALSE(hidden->GetObject().IsActiveSelf());
+}
+
+TEST_F(Widgets, AButtonTurnsItsAnimatorToItsStateAndWorksWithoutACursorService) {
+    ASSERT_FALSE(ServiceLocator::TryGet<CursorManager>());
+    Ref<BasicButton> button;
+    canvas.GetObject().AddChild("Animated", [&](Object& root) {
+        ui::Edit(root);
+        button = kit::PrimaryButton<BasicButton>(root, "Go").Named("Go").At(ui::Anchor::Center);
+        const Ref<Animator> animator = button->GetObject().Add<Animator>();
+        animator->AddState("Normal", {.seconds = 0.1f});
+        animator->AddState("Disabled", {.seconds = 0.1f});
+    });
+    const Ref<Animator> animator = button->GetObject().Get<Animator>();
+    driver.Step();
+
+    for (const bool interactable : {false, true, false}) {
+        button->SetInteractable(interactable);
+        driver.Step();
+        EXPECT_EQ(animator->CurrentState(), interactable ? "Normal" : "Disabled");
+    }
+    button->SetInteractable(true);
+    driver.Hover("Go");
+    int clicks = 0;
+    button->Clicked.Subscribe(*button, [&] { ++clicks; });
+    driver.Tap("Go");
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
