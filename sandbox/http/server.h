@@ -16,8 +16,8 @@ public:
     /// Giving no response cuts the connection without a word.
     using Handler = std::function<std::optional<Response>(const Request&)>;
 
-    /// A request whose headers and body have not all come by then is dropped, so that a client that sends slowly holds
-    /// a thread only so long. A real client sends its largest body in a fraction of it.
+    /// A request whose headers and body have not all come by then, from the connection's accept, is dropped, so that a
+    /// client that sends slowly holds a thread only so long. A real client sends its largest body in a fraction of it.
     static constexpr std::chrono::milliseconds READING_TIME{5'000};
 
     /// Takes the port, or a free one for 0. Throws when it is in use.
@@ -28,7 +28,8 @@ public:
 
     void Start(Handler handler);
 
-    /// Returns once the requests under way have been answered.
+    /// Returns once the requests under way have been answered. Connections that have sent nothing yet, or wait for a
+    /// thread, are closed at once.
     void Stop();
 
 private:

@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "sandbox/http/server.h"
@@ -60,9 +63,9 @@ std::optional<Response> Answer(const Request& request) {
     return Response{.contentType = "text/plain", .body = request.path == "/health" ? "OK" : request.body};
 }
 
-int Health(int port) {
+int Health(int port, double seconds = 60) {
     httplib::Client client{"127.0.0.1", port};
-    client.set_read_timeout(std::chrono::duration<double>(Patience(60)));
+    client.set_read_timeout(std::chrono::duration<double>(Patience(seconds)));
     const httplib::Result result = client.Get("/health");
     return result ? result->status : 0;
 }
@@ -82,6 +85,38 @@ TEST(HttpServer, ClientsThatSendSlowlyDelayNoOther) {
     slow.clear();
 }
 
+bool AllLetGo(const std::vector<SlowClient>& clients) {
+    return std::ranges::all_of(clients, &SlowClient::IsLetGo);
+}
+
+/// Whether this process may hold `count` more files open, once its limit is raised as far as it may be.
+bool CanOpen(rlim_t count) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const rlim_t wanted = count + 256;
+    if (limit.rlim_cur >= wanted) return true;
+    limit.rlim_cur = std::min(wanted, limit.rlim_max);
+    return setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur == wanted;
+}
+
+TEST(HttpServer, ConnectionsThatSendNothingHoldNoThreadAndDelayNoStop) {
+    // More connections than the server has threads, where a thread given one would wait an hour for its request.
+    constexpr int SILENT = 600;
+    if (!CanOpen(2 * SILENT)) GTEST_SKIP() << "this process may not open enough files";
+    HttpServer server(0, 1h);
+    server.Start(Answer);
+    std::vector<SlowClient> silent;
+    for (int i = 0; i < SILENT; ++i) silent.emplace_back(server.Port());
+
+    EXPECT_EQ(Health(server.Port(), 10), 200);
+    EXPECT_FALSE(AllLetGo(silent));
+
+    std::thread stopping([&server] { server.Stop(); });
+    EXPECT_NO_THROW(WaitOnTheClock([&silent] { return AllLetGo(silent); }, 10, "the silent connections to be closed"));
+    silent.clear();
+    stopping.join();
+}
+
 TEST(HttpServer, ARequestThatTricklesPastItsTimeIsDropped) {
     HttpServer server(0, 100ms);
     server.Start(Answer);
@@ -94,6 +129,9 @@ TEST(HttpServer, ARequestThatTricklesPastItsTimeIsDropped) {
         const SlowClient client(server.Port());
         EXPECT_TRUE(client.TrickleUntilLetGo(request)) << request.substr(0, 20);
     }
+    std::vector<SlowClient> silent;
+    silent.emplace_back(server.Port());
+    EXPECT_NO_THROW(WaitOnTheClock([&silent] { return AllLetGo(silent); }, 10, "a silent connection to be closed"));
     EXPECT_EQ(Health(server.Port()), 200);
 }
 
