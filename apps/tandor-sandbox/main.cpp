@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include <sys/resource.h>
+
 #include "apps/command_line/command_line.h"
 #include "platform/base/files.h"
 #include "sandbox/ghosts/ghost_launcher.h"
@@ -36,6 +38,15 @@ sigset_t BlockStopSignals() {
     return signals;
 }
 
+/// Every connection takes a file, silent ones too: with a desktop's usual soft limit of 1,024, a flood of them would
+/// leave none for the game's own requests until the flood's time ran out.
+void RaiseOpenFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 int Run(int argc, char** argv) {
     Options options{.stateFolder = DefaultStateFolder()};
     std::optional<int> liveEventInSeconds;
@@ -53,6 +64,7 @@ int Run(int argc, char** argv) {
     options.observe = [verbose](const Exchange& exchange) { PrintExchange(exchange, verbose); };
 
     const sigset_t stopSignals = BlockStopSignals();
+    RaiseOpenFileLimit();
     GhostLauncher ghosts({.program = ExecutableFolder() + "/tandor-ghost",
                           .storageFolder = options.stateFolder + "/ghosts",
                           .environmentFile = Sandbox::EnvironmentFileIn(options.stateFolder)});
