@@ -38,7 +38,7 @@ protected:
     }
 
     void Queue(std::string_view letters) {
-        for (const char letter : letters) service->EnqueueEvent(GameEvent({letter}));
+        for (const char letter : letters) service->EnqueueEvent(DesignGameEvent({letter}));
     }
 
     void Answer(std::initializer_list<int> statuses) {
@@ -137,8 +137,8 @@ TEST_F(AnalyticsQueue, AnUnansweredCallIsTriedTenTimesOverAboutNineMinutes) {
 
 TEST_F(AnalyticsQueue, ACorruptStoreIsOverwritten) {
     Preferences::SetString("GameAnalyticsEvents", "[{");
-    GameAnalyticsEventsStorage::Store({GameEvent("a").ToJson()});
-    GameAnalyticsEventsStorage::Store({GameEvent("b").ToJson()});
+    GameAnalyticsEventsStorage::Store({DesignGameEvent("a").ToJson()});
+    GameAnalyticsEventsStorage::Store({DesignGameEvent("b").ToJson()});
     EXPECT_EQ(Word(GameAnalyticsEventsStorage::Load()), "ab");
 }
 
