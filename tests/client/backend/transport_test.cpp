@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/backend/alert_constants.h"
 #include "client/backend/player/auth_rest_api.h"
+#include "client/backend/player/player_handle_rest_api.h"
+#include "client/backend/racing/arena_rest_api.h"
+#include "client/backend/rest_api_services_manager.h"
 #include "client/backend/transport/base_rest_api.h"
 #include "client/backend/transport/remote_config_rest_api.h"
 #include "platform/engine/objects/object.h"
@@ -131,6 +135,44 @@ TEST_F(Transport, ASignInKeepsTheCookieWithoutItsAttributesAndNothingWhenThereIs
                   "verified");
         EXPECT_EQ(CustodialWalletServicesManager::CustodialWallet()->TndToken(), token);
     }
+}
+
+TEST_F(Transport, AnIdThatIsNotKnownIsEmptyOrNullAsEachOperationExpectsIt) {
+    const Ref<RestApiServicesManager> api = Object::Create("Backend")->Add<RestApiServicesManager>();
+    Await(api->GetPlayersArenasAccess("", ""));
+    Await(api->GetPlayerProfile("", ""));
+    api->GetAllActiveTournaments("", "", {});
+    StepUntil([&] { return server.Requests().size() == 3; }, "the three requests");
+
+    const std::vector<ReceivedRequest> sent = server.Requests();
+    EXPECT_EQ(sent[0].body, R"({"playerId":"","walletAddress":""})");
+    EXPECT_EQ(sent[1].body, R"({"playerId":"","walletAddress":""})");
+    EXPECT_EQ(sent[2].body, R"({"playerId":null,"walletAddress":null})");
+}
+
+TEST_F(Transport, EachReaderTellsALostReplyAndAnEmptyListInItsOwnWords) {
+    const HttpResponse lost{.outcome = HttpOutcome::ConnectionError, .error = "no route"};
+    EXPECT_EQ(AuthRestAPI::ReadNonce(lost).Message, "network error no route");
+    EXPECT_EQ(AuthRestAPI::ReadSignIn(lost, LoginService::Phantom).Message, "network error no route");
+    EXPECT_FALSE(AuthRestAPI::ReadNonce(lost).Success);
+
+    // No arena is still a catalogue, and no setting still a list.
+    const auto catalogue = ArenaRestAPI::ReadArenaConfig({true, "", R"({"errorCode":0,"data":[]})"});
+    EXPECT_TRUE(catalogue.Success);
+    EXPECT_TRUE(catalogue.Data.empty());
+    const auto settings = RemoteConfigRestAPI::ReadAllConfigs({true, "", R"({"errorCode":0,"data":{"Configs":[]}})"});
+    ASSERT_TRUE(settings.has_value());
+    EXPECT_TRUE(settings->empty());
+    EXPECT_FALSE(RemoteConfigRestAPI::ReadAllConfigs({true, "", R"({"errorCode":0,"data":null})"}).has_value());
+    EXPECT_FALSE(RemoteConfigRestAPI::ReadAllConfigs({true, "", R"({"errorCode":0,"data":{}})"}).has_value());
+
+    // The handle's acceptance tells of itself, not of the handle.
+    const auto accepted =
+        PlayerHandleRestAPI::ReadAcceptPlayerHandle({true, "", R"({"errorCode":0,"data":{"playerHandle":"Ann"}})"});
+    EXPECT_TRUE(accepted.Success);
+    EXPECT_EQ(accepted.Data, "Player Handle succeeded");
+
+    EXPECT_STREQ(AlertConstants::DefaultErrorMessage, "Sorry, something went wrong. Please, refresh the page.");
 }
 
 }  // namespace
