@@ -87,6 +87,11 @@ TEST_F(Transport, NoFailureLooksLikeASuccessOrPutsTheReplyInTheLog) {
         EXPECT_FALSE(reply.ToResponse().Success);
     }
     EXPECT_EQ(log.Count("secret"), 0);
+    // Each exchange that failed is told twice: what went wrong, and where.
+    EXPECT_EQ(log.Count("There was an exception when calling API. Exception:HTTP/1.1 500"), 1);
+    EXPECT_EQ(log.Count("There was an exception when calling API. Exception:"), 2);
+    EXPECT_EQ(log.Count(server.Url("/fail") + " - HTTP/1.1 500"), 1);
+    EXPECT_EQ(log.Count(server.Url("/fail") + " - "), 2);
 }
 
 TEST_F(Transport, TheCallbackStyleKeepsTheAddressThatItStartedWithAndCallsOneListener) {
@@ -107,6 +112,7 @@ TEST_F(Transport, TheCallbackStyleKeepsTheAddressThatItStartedWithAndCallsOneLis
     EXPECT_EQ(heard[0], "ok fine");
     EXPECT_THAT(heard[1], testing::StartsWith("failed "));
     EXPECT_NE(heard[1], "failed ");
+    EXPECT_EQ(log.Count(server.Url("/call") + " - " + heard[1].substr(7)), 1);
     EXPECT_EQ(server.Requests().back().method, "GET");
 
     // A listener that is not set is not called, and the other is not called in its place.
