@@ -2,6 +2,7 @@
 
 #include "client/backend/competition/leaderboard_rest_api.h"
 #include "client/backend/competition/season_rest_api.h"
+#include "client/backend/general/utility_rest_api.h"
 #include "client/backend/player/auth_rest_api.h"
 #include "client/backend/player/rewards_rest_api.h"
 #include "client/backend/racing/arena_rest_api.h"
@@ -132,6 +133,17 @@ TEST_F(ReplyLogs, TheRacesTheArenasTheTicketAndTheSignInAreLoggedAsTheyCame) {
     EXPECT_FALSE(ArenaRestAPI::ReadArenaConfig(lost).Success);
     EXPECT_EQ(log.Count("Get Arena Config successfully done: " + arenas), 1);
     EXPECT_EQ(log.Count("GetArenaConfig::GetArenasConfigAccessFailCallback: HTTP/1.1 500 Scripted"), 1);
+    ArenaRestAPI::ReadPlayerArenasAccess(lost);
+    EXPECT_EQ(log.Count("GetPlayerArenasAccessFailCallback: HTTP/1.1 500 Scripted"), 1);
+
+    const std::string window = R"({"errorCode":0,"data":{"startTime":1,"endTime":2}})";
+    const std::string wallet = R"({"errorCode":0,"data":{"walletAddress":"w"}})";
+    UtilityRestAPI::ReadAlphaTestWindow(came(window));
+    UtilityRestAPI::ReadAlphaTestWindow(lost);
+    UtilityRestAPI::ReadTreasuryWallet(came(wallet));
+    EXPECT_EQ(log.Count("Alpha Test Window successfully done: " + window), 1);
+    EXPECT_EQ(log.Count("Alpha Test Window: network error HTTP/1.1 500 Scripted"), 1);
+    EXPECT_EQ(log.Count("Get Treasury Wallet successfully done: " + wallet), 1);
 
     MatchmakingRestAPI::ReadStartMatchmaking(came(refusal), {});
     EXPECT_EQ(log.Count("[MatchmakingRestAPI]:StartMatchmakingSuccess > Error: " + refusal), 1);
