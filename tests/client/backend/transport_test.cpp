@@ -156,6 +156,28 @@ TEST_F(Transport, AnIdThatIsNotKnownIsEmptyOrNullAsEachOperationExpectsIt) {
     EXPECT_EQ(sent[2].body, R"({"playerId":null,"walletAddress":null})");
 }
 
+TEST_F(Transport, TheFacadeTellsOfEachOperationThatItPassesOnAndOfAFailedLogin) {
+    const Ref<RestApiServicesManager> api = Object::Create("Backend")->Add<RestApiServicesManager>();
+    Await(api->Nonce("K"));
+    Await(api->SignInWallet("s3cret", "K"));
+    Await(api->SignInGhostAI("ghost-api-key", "s3cret", "tandor", "g"));
+    EXPECT_FALSE(Await(api->PlayerLogin()).Success);
+    EXPECT_FALSE(Await(api->GetAccountInfo()).Success);
+    api->GetDecks("p", {});
+    api->DeleteDeck("p", "d", {});
+    Await(api->GetCurrentSeason({}));
+
+    EXPECT_EQ(log.Count("get nonce....publicKey=K"), 1);
+    EXPECT_EQ(log.Count("SignInWallet"), 1);
+    EXPECT_EQ(log.Count("SignInGhostAI...."), 1);
+    EXPECT_EQ(log.Count("Failed to login"), 1);
+    EXPECT_EQ(log.Count("GetAccountInfo failed with message: unknown error "), 1);
+    EXPECT_EQ(log.Count("GetDecks"), 1);
+    EXPECT_EQ(log.Count("DeleteDeck"), 1);
+    EXPECT_EQ(log.Count("GetCurrentSeason success:False - message:"), 1);
+    EXPECT_EQ(log.Count("s3cret"), 0);
+}
+
 TEST_F(Transport, EachReaderTellsALostReplyAndAnEmptyListInItsOwnWords) {
     const HttpResponse lost{.outcome = HttpOutcome::ConnectionError, .error = "no route"};
     EXPECT_EQ(AuthRestAPI::ReadNonce(lost).Message, "network error no route");
