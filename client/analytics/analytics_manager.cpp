@@ -194,7 +194,11 @@ void AnalyticsManager::SendArenaPurchaseConfirmedEvent(const std::string& arenaI
 
 void AnalyticsManager::SendArenaPurchaseFinishedEvent(const std::string& arenaId, bool succeed) {
     if (!std::exchange(_isPaymentStarted, false)) return;
-    SendGameAnalyticsEvent(succeed ? ArenaPurchaseDoneEvent(arenaId) : ArenaPurchaseFailedEvent(arenaId));
+    if (succeed) {
+        SendGameAnalyticsEvent(ArenaPurchaseDoneEvent(arenaId));
+    } else {
+        SendGameAnalyticsEvent(ArenaPurchaseFailedEvent(arenaId));
+    }
 }
 
 void AnalyticsManager::SendMatchmakingStartedEvent() {

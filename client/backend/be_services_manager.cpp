@@ -36,6 +36,7 @@ void BEServicesManager::OnCreate() {
 }
 
 void BEServicesManager::Initialize(const Callback<>& initializationComplete) {
+    _interaction = mobileInteraction;
     Initializing.Raise();
     TournamentsData.Clear();
     *_tandorObject = {{.tandor = {.alphaAvailable = true}}};
@@ -67,7 +68,7 @@ const std::string& BEServicesManager::DailyClaimYourGLIMS() const {
 }
 
 void BEServicesManager::EndAlphaPreview() {
-    mobileInteraction->EndAlphaPreview();
+    _interaction->EndAlphaPreview();
 }
 
 void BEServicesManager::UpdateTandorObjectWebGL() {
@@ -85,12 +86,12 @@ void BEServicesManager::UpdateTandorObjectWebGL() {
 
 void BEServicesManager::LogOut() {
     PlayerLoggingOut.Raise();
-    mobileInteraction->LogOutUserFromWallet();
+    _interaction->LogOutUserFromWallet();
     PlayerLoggedOut.Raise();
 }
 
 void BEServicesManager::UpdateVersion() {
-    mobileInteraction->UpdateVersion();
+    _interaction->UpdateVersion();
 }
 
 std::string BEServicesManager::PublicKey() const {

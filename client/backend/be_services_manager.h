@@ -31,6 +31,7 @@
 namespace tandor {
 
 class BrowserInteraction;
+class IInteraction;
 class MobileInteraction;
 class RestApiServicesManager;
 struct PlayerProfileData;
@@ -208,6 +209,8 @@ private:
     ReplyCallback<int, std::shared_ptr<tandor::LiveEventData>> LiveEventReader(std::string operation,
                                                                                Callback<bool> callback);
 
+    /// The host interaction in use, the phone's from `Initialize` on.
+    Ref<IInteraction> _interaction;
     std::unique_ptr<TandorObject> _tandorObject;
     std::string _initRaceTimestamp;
     std::string _raceId;

@@ -19,17 +19,12 @@ using ConfigTypes = BalancingManager::ConfigTypes;
 /// Sign-in waits for these files, and the client's own copies are a good stand-in.
 constexpr double FETCH_TIMEOUT_SECONDS = 15;
 
-/// Where one file is, in the client and on the content server.
-struct BalancingFile {
-    std::string localPath;
-    std::string remoteName;
-};
-
-/// The files of one configuration. They are all taken from the server, or all from the client.
+/// The files of one configuration, by their paths in the client. They are all taken from the server, or all from
+/// the client.
 struct ConfigSource {
     ConfigTypes type;
     std::string_view label;
-    std::vector<BalancingFile> files;
+    std::vector<std::string> localPaths;
 };
 
 /// In the order of `ConfigTypes`.
@@ -37,15 +32,13 @@ std::array<ConfigSource, BalancingManager::CONFIG_COUNT> Sources() {
     using enum ConfigTypes;
     const BalancingDatabase& names = BalancingDatabase::Get();
     return {{
-        {CardsAndEffects,
-         "Cards",
-         {{names.cardsBalancing, names.CardsFileName}, {names.cardEffectsBalancing, names.CardEffectsFileName}}},
-        {InitialEffects, "InitialEffect", {{names.initialEffectsBalancing, names.InitialEffectsFileName}}},
-        {Decks, "Deck", {{names.decksBalancing, names.DecksFileName}}},
-        {AIPriorities, "AICardPriorities", {{names.cardPriorityBalancing, names.AICardPriorityFileName}}},
-        {Constants, "Constants", {{names.constantsBalancing, names.ConstantsFileName}}},
-        {Slipstream, "Slipstream", {{names.slipstreamBalancing, names.SlipstreamFileName}}},
-        {DrivonsAttributes, "DrivonAttributes", {{names.drivonsAttributes, names.DrivonsAttributesFileName}}},
+        {CardsAndEffects, "Cards", {names.cardsBalancing, names.cardEffectsBalancing}},
+        {InitialEffects, "InitialEffect", {names.initialEffectsBalancing}},
+        {Decks, "Deck", {names.decksBalancing}},
+        {AIPriorities, "AICardPriorities", {names.cardPriorityBalancing}},
+        {Constants, "Constants", {names.constantsBalancing}},
+        {Slipstream, "Slipstream", {names.slipstreamBalancing}},
+        {DrivonsAttributes, "DrivonAttributes", {names.drivonsAttributes}},
     }};
 }
 
@@ -53,9 +46,23 @@ ConfigSource SourceOf(ConfigTypes type) {
     return Sources()[static_cast<int>(type)];
 }
 
+/// In the order of the configuration's local paths.
+std::vector<std::string> URLsOf(ConfigTypes type, const ConfigURLsContainer& urls) {
+    switch (type) {
+        case ConfigTypes::CardsAndEffects: return {urls.cardsURL, urls.cardEffectsURL};
+        case ConfigTypes::InitialEffects: return {urls.initEffectsURL};
+        case ConfigTypes::Decks: return {urls.deckURL};
+        case ConfigTypes::AIPriorities: return {urls.aiPrioritiesURL};
+        case ConfigTypes::Constants: return {urls.constantsURL};
+        case ConfigTypes::Slipstream: return {urls.slipstreamURL};
+        case ConfigTypes::DrivonsAttributes: return {urls.drivonAttributesURL};
+    }
+    return {};
+}
+
 std::vector<std::string> LocalTexts(const ConfigSource& source) {
     std::vector<std::string> texts;
-    for (const BalancingFile& file : source.files) texts.push_back(AssetFiles::Read(file.localPath));
+    for (const std::string& path : source.localPaths) texts.push_back(AssetFiles::Read(path));
     return texts;
 }
 
@@ -80,7 +87,21 @@ void BalancingManager::OnInternetStatusUpdate(bool available) {
 }
 
 void BalancingManager::InitializeWebData() {
-    for (const ConfigSource& source : Sources()) StartRoutine(DownloadAConfig(source.type));
+    const BalancingDatabase& names = BalancingDatabase::Get();
+    DownloadAllConfigs({
+        .deckURL = GetConfigURL(names.DecksFileName),
+        .cardsURL = GetConfigURL(names.CardsFileName),
+        .cardEffectsURL = GetConfigURL(names.CardEffectsFileName),
+        .constantsURL = GetConfigURL(names.ConstantsFileName),
+        .initEffectsURL = GetConfigURL(names.InitialEffectsFileName),
+        .aiPrioritiesURL = GetConfigURL(names.AICardPriorityFileName),
+        .slipstreamURL = GetConfigURL(names.SlipstreamFileName),
+        .drivonAttributesURL = GetConfigURL(names.DrivonsAttributesFileName),
+    });
+}
+
+void BalancingManager::DownloadAllConfigs(const ConfigURLsContainer& urls) {
+    for (const ConfigSource& source : Sources()) StartRoutine(DownloadAConfig(source.type, urls));
 }
 
 void BalancingManager::InitializeLocalData() {
@@ -99,28 +120,27 @@ std::string BalancingManager::GetConfigURL(const std::string& fileName) {
     return url;
 }
 
-Routine BalancingManager::DownloadAConfig(ConfigTypes type) {
-    const ConfigSource source = SourceOf(type);
+Routine BalancingManager::DownloadAConfig(ConfigTypes type, ConfigURLsContainer urls) {
+    const std::vector<std::string> wanted = URLsOf(type, urls);
     Texts texts;
-    for (const BalancingFile& file : source.files) {
-        if (auto text = co_await LoadFile(file.remoteName)) texts.push_back(std::move(*text));
+    for (const std::string& url : wanted) {
+        if (auto text = co_await LoadFileFromURL(url)) texts.push_back(std::move(*text));
     }
 
-    const bool allArrived = texts.size() == source.files.size();
+    const bool allArrived = texts.size() == wanted.size();
     if (!allArrived || !TryFillFromServer(type, texts)) FillFromLocalData(type);
     SetConfigLoadedIntoDatabaseAsset(type);
 }
 
-Task<std::optional<std::string>> BalancingManager::LoadFile(std::string fileName) {
+Task<std::optional<std::string>> BalancingManager::LoadFileFromURL(std::string url) {
     try {
-        HttpResponse response =
-            co_await Http::Send({.url = GetConfigURL(fileName), .timeoutSeconds = FETCH_TIMEOUT_SECONDS});
+        HttpResponse response = co_await Http::Send({.url = url, .timeoutSeconds = FETCH_TIMEOUT_SECONDS});
         if (response.Succeeded()) co_return std::move(response.body);
         Log::Error("{0}", response.error);
     } catch (const std::invalid_argument& unusableAddress) {
         Log::Error("{0}", unusableAddress.what());
     }
-    Log::Error("Failed to download {0}.txt from BEServices. Defaulting to local data.", fileName);
+    Log::Error("Failed to download {0} from BEServices. Defaulting to local data.", url.substr(url.rfind('/') + 1));
     co_return std::nullopt;
 }
 
@@ -139,10 +159,23 @@ bool BalancingManager::TryFillFromServer(ConfigTypes type, const Texts& texts) {
     return true;
 }
 
+void BalancingManager::LoadDrivonsAttributes() {
+    Log::Info("[BalancingManager]:: DrivonsAttributes Data is local");
+    Fill(ConfigTypes::DrivonsAttributes, LocalTexts(SourceOf(ConfigTypes::DrivonsAttributes)));
+}
+
 void BalancingManager::FillFromLocalData(ConfigTypes type) {
     const ConfigSource source = SourceOf(type);
-    Log::Info("[BalancingManager]:: {0} Data is local", source.label);
-    Fill(type, LocalTexts(source));
+    if (type == ConfigTypes::DrivonsAttributes) {
+        // Its loader tells of it under a name of its own first.
+        LoadDrivonsAttributes();
+    } else {
+        Log::Info("[BalancingManager]:: {0} Data is local", source.label);
+        Fill(type, LocalTexts(source));
+    }
+    // The slipstream's loader and its routine each tell of it.
+    if (type == ConfigTypes::Slipstream || type == ConfigTypes::DrivonsAttributes)
+        Log::Info("[BalancingManager]:: {0} Data is local", source.label);
 }
 
 void BalancingManager::Fill(ConfigTypes type, const Texts& texts) {

@@ -12,6 +12,18 @@
 
 namespace tandor {
 
+/// Where each balancing file is on the content server, for one start of the download.
+struct ConfigURLsContainer {
+    std::string deckURL;
+    std::string cardsURL;
+    std::string cardEffectsURL;
+    std::string constantsURL;
+    std::string initEffectsURL;
+    std::string aiPrioritiesURL;
+    std::string slipstreamURL;
+    std::string drivonAttributesURL;
+};
+
 /// Owns the race's tuning. It starts with the client's own copy of each balancing file, and replaces that with the
 /// content server's once the internet is there. A file that does not arrive or does not fit changes nothing.
 class BalancingManager : public Component, public IInternetRequiredService {
@@ -36,7 +48,9 @@ public:
 
     void OnInternetStatusUpdate(bool available) override;
     void StartOnceThereIsInternet() { InitializeWebData(); }
+    /// Asks the content server for every file, and falls back to the client's own copy of each that does not come.
     void InitializeWebData();
+    void DownloadAllConfigs(const ConfigURLsContainer& urls);
     /// Loads everything from the client's own copies, at once, and then counts every configuration as loaded.
     void InitializeLocalData();
 
@@ -45,6 +59,10 @@ public:
     Task<> WaitForAllConfigs() const;
 
     static std::string GetConfigURL(const std::string& fileName);
+    /// The file's text, or none when it could not be fetched.
+    static Task<std::optional<std::string>> LoadFileFromURL(std::string url);
+    /// Reads the client's own racer attributes.
+    void LoadDrivonsAttributes();
 
     /// What races are set up with. It is also registered as a service of its own type.
     sim::RuntimeConfig& Config() { return _config; }
@@ -75,8 +93,7 @@ private:
     /// The set-up record in a form that the registry can refer to.
     struct RegisteredConfig : Tracked, sim::RuntimeConfig {};
 
-    Routine DownloadAConfig(ConfigTypes type);
-    static Task<std::optional<std::string>> LoadFile(std::string fileName);
+    Routine DownloadAConfig(ConfigTypes type, ConfigURLsContainer urls);
     bool TryFillFromServer(ConfigTypes type, const Texts& texts);
     void FillFromLocalData(ConfigTypes type);
 

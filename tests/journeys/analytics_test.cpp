@@ -153,7 +153,7 @@ TEST_F(Analytics, ASpectatorReportsNoDesignEvent) {
 
 TEST_F(Analytics, AMultiplayerRaceIsToldToTheServiceAndToTheBackend) {
     StartAs(player);
-    Require<MatchmakingService>();
+    const auto matchmaking = Require<MatchmakingService>();
     const auto connection = Require<PhotonConnectionService>();
     const auto starter = Require<StartSimulationService>();
     Backend()->SetArenaID("arena_02");
@@ -165,7 +165,7 @@ TEST_F(Analytics, AMultiplayerRaceIsToldToTheServiceAndToTheBackend) {
     Manager()->SendMatchmakingCanceledEvent();
     Manager()->SendMatchmakingStartedEvent();
     driver.Wait(2);
-    Manager()->SendMatchmakingFinishedEvent(true, "match-2");
+    matchmaking->EventMatchFound.Raise("match-2", "", 0);
     Manager()->SendRaceStartedEvent("abandoned");
     Manager()->SendRaceStartedEvent("match-2");
     // The first of two drops before the player is back is the one reported.
@@ -213,6 +213,8 @@ TEST_F(Analytics, AMultiplayerRaceIsToldToTheServiceAndToTheBackend) {
     EXPECT_EQ(Entries("player-race-end").at(0)["opponents"], Json(R"(["{\"playerId\":\"rival\",\"rank\":2}"])"));
     ASSERT_EQ(Entries("player-reconnection").size(), 1u);
     EXPECT_EQ(Entries("player-reconnection").at(0)["disconnectedTime"], Json(ToText(disconnected)));
+    // A multiplayer race is known by its match.
+    EXPECT_EQ(Entries("player-reconnection").at(0)["raceId"], Json("match-2"));
     EXPECT_FALSE(connection->EventClientDisconnected.HasListeners());
 }
 

@@ -79,7 +79,8 @@ TEST_F(Balancing, NothingThatTheServerSendsInPlaceOfTheFilesStopsTheGame) {
         sandbox.Fail("balancing", std::move(fault).Always());
         EXPECT_EQ(Load(), std::pair(shippedCost, shippedLaps));
     }
-    EXPECT_EQ(log.Count("Data is local"), 3 * BalancingManager::CONFIG_COUNT);
+    // The slipstream and the racer attributes each tell of it twice.
+    EXPECT_EQ(log.Count("Data is local"), 3 * (BalancingManager::CONFIG_COUNT + 2));
 }
 
 TEST_F(Journey, TheGameManagerAppliesTheStoredQualityAndSelectsEachArenasScene) {

@@ -131,6 +131,7 @@ Task<GenericAsyncResponse<PaymentData>> PhantomServicesManager::Pay(std::string 
     const auto preparing = co_await post(endpoints.GenerateTxEndPoint(), request);
     if (!preparing.Success) co_return {false, preparing.Message};
     const auto prepared = ServerResponseTyped<TxResponse>::Deserialize(preparing.Data);
+    // The wallet is not asked to sign a refusal: the player hears why in the backend's words.
     if (IsRefusal(prepared.errorCode)) co_return {false, prepared.description};
     if (prepared.errorCode == UNUSED_PAYMENT) {
         Log::Info("Unused payment found, process it {0}", preparing.Data);

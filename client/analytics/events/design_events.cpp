@@ -6,146 +6,166 @@
 namespace tandor {
 namespace {
 
-GameEvent MatchmakingEvent(std::string_view arenaId, std::string_view step, const std::optional<std::string>& botId,
-                           std::vector<JsonMember> keys) {
-    keys.push_back({"bot_id", ToJson(botId)});
-    return GameEvent(Format("{0}:matchmaking:{1}", arenaId, step), std::move(keys));
+std::string RaceEventId(const RaceIdentity& race, std::string_view step) {
+    return Format("{0}:race:{1}", race.arenaId, step);
 }
 
-GameEvent EventOfRace(const RaceIdentity& race, std::string_view step, std::vector<JsonMember> keys) {
+/// The keys of an event of a race follow those of its own.
+std::vector<JsonMember> RaceKeys(const RaceIdentity& race, std::vector<JsonMember> keys) {
     keys.push_back({"tournament_id", race.tournamentId});
     keys.push_back({"race_id", race.raceId});
-    return GameEvent(Format("{0}:race:{1}", race.arenaId, step), std::move(keys));
+    return keys;
+}
+
+/// The racer follows the keys of a step of the matchmaking.
+std::vector<JsonMember> WithBotId(std::vector<JsonMember> keys, const std::optional<std::string>& botId) {
+    keys.push_back({"bot_id", ToJson(botId)});
+    return keys;
 }
 
 }  // namespace
 
-GameEvent FirstScreenShownEvent() {
-    return GameEvent("first_screen_shown");
-}
+FirstScreenShownEvent::FirstScreenShownEvent() : DesignGameEvent("first_screen_shown") {}
 
-GameEvent ScreenOpenedEvent(std::string_view screenName) {
-    return GameEvent(Format("screen:{0}:opened", screenName));
-}
+ScreenOpenedEvent::ScreenOpenedEvent(std::string_view screenName)
+    : DesignGameEvent(Format("screen:{0}:opened", screenName)), _screenName(screenName) {}
 
-GameEvent FailedToShowScreenEvent(std::string_view screenName, std::string_view error) {
-    return GameEvent(Format("screen:{0}:failed_to_open", screenName), {{"error", error}});
-}
+FailedToShowScreenEvent::FailedToShowScreenEvent(std::string_view screenName, std::string_view error)
+    : DesignGameEvent(Format("screen:{0}:failed_to_open", screenName), {{"error", error}}),
+      _screenName(screenName),
+      _error(error) {}
 
-GameEvent ButtonClickedEvent(std::string_view screenName, std::string_view itemName) {
-    return GameEvent(Format("screen:{0}:click:{1}", screenName, itemName));
-}
+ButtonClickedEvent::ButtonClickedEvent(std::string_view screenName, std::string_view itemName)
+    : DesignGameEvent(Format("screen:{0}:click:{1}", screenName, itemName)),
+      _screenName(screenName),
+      _itemName(itemName) {}
 
-GameEvent ShopOpenEvent(ShopTabs openedTab) {
-    return GameEvent(Format("shop:opened:{0}", openedTab));
-}
+ShopOpenEvent::ShopOpenEvent(ShopTabs openedTab)
+    : DesignGameEvent(Format("shop:opened:{0}", openedTab)), _openedTab(openedTab) {}
 
-GameEvent ShopOpenFailedEvent() {
-    return GameEvent("shop:failed_to_open");
-}
+ShopOpenFailedEvent::ShopOpenFailedEvent() : DesignGameEvent("shop:failed_to_open") {}
 
-GameEvent BundleOddsOpenedEvent() {
-    return GameEvent("shop:opened:BundleOdds");
-}
+BundleOddsOpenedEvent::BundleOddsOpenedEvent() : DesignGameEvent("shop:opened:BundleOdds") {}
 
-GameEvent PaymentStartedEvent(std::string_view sku) {
-    return GameEvent(Format("payment:started:{0}", sku));
-}
+PaymentStartedEvent::PaymentStartedEvent(std::string_view sku)
+    : DesignGameEvent(Format("payment:started:{0}", sku)), _sku(sku) {}
 
-GameEvent PaymentFinishedEvent(const Purchase& purchase) {
-    return GameEvent(Format("payment:finished:{0}:{1}", purchase.Sku, purchase.IsSuccessful),
-                     {{"error", purchase.FailureReason}});
-}
+PaymentFinishedEvent::PaymentFinishedEvent(const Purchase& purchase)
+    : DesignGameEvent(Format("payment:finished:{0}:{1}", purchase.Sku, purchase.IsSuccessful),
+                      {{"error", purchase.FailureReason}}),
+      _purchase(purchase) {}
 
-GameEvent RestorePurchaseStartedEvent(std::string_view sku) {
-    return GameEvent(Format("payment:restore:started:{0}", sku));
-}
+RestorePurchaseStartedEvent::RestorePurchaseStartedEvent(std::string_view sku)
+    : DesignGameEvent(Format("payment:restore:started:{0}", sku)), _sku(sku) {}
 
-GameEvent RestorePurchaseFinishedEvent(std::string_view sku, bool isSuccessful, std::string_view error) {
-    return GameEvent(Format("payment:restore:finished:{0}:{1}", sku, isSuccessful), {{"error", error}});
-}
+RestorePurchaseFinishedEvent::RestorePurchaseFinishedEvent(std::string_view sku, bool isSuccessful,
+                                                           std::string_view error)
+    : DesignGameEvent(Format("payment:restore:finished:{0}:{1}", sku, isSuccessful), {{"error", error}}),
+      _sku(sku),
+      _isSuccessful(isSuccessful),
+      _error(error) {}
 
-GameEvent NativeStoreInitializationFailedEvent(std::string_view error) {
-    return GameEvent("iap-store:initialization:failed", {{"error", error}});
-}
+NativeStoreInitializationFailedEvent::NativeStoreInitializationFailedEvent(std::string_view error)
+    : DesignGameEvent("iap-store:initialization:failed", {{"error", error}}), _error(error) {}
 
-GameEvent LoginStartedEvent(std::string_view platform) {
-    return GameEvent(Format("login:started:{0}", platform));
-}
+LoginStartedEvent::LoginStartedEvent(std::string_view platform)
+    : DesignGameEvent(Format("login:started:{0}", platform)), _platform(platform) {}
 
-GameEvent LoginFinishedEvent(std::string_view platform, bool success) {
-    return GameEvent(Format("login:finished:{0}", platform), {{"success", success}});
-}
+LoginFinishedEvent::LoginFinishedEvent(std::string_view platform, bool success)
+    : DesignGameEvent(Format("login:finished:{0}", platform), {{"success", success}}),
+      _platform(platform),
+      _success(success) {}
 
-GameEvent LogOutEvent() {
-    return GameEvent("logout");
-}
+LogOutEvent::LogOutEvent() : DesignGameEvent("logout") {}
 
-GameEvent ArenaPurchaseStartedEvent(std::string_view arenaId) {
-    return GameEvent(Format("{0}:purchase:started", arenaId));
-}
+ArenaPurchaseStartedEvent::ArenaPurchaseStartedEvent(std::string_view arenaId)
+    : DesignGameEvent(Format("{0}:purchase:started", arenaId)), _arenaId(arenaId) {}
 
-GameEvent ArenaPurchaseConfirmedEvent(std::string_view arenaId) {
-    return GameEvent(Format("{0}:purchase:confirmed", arenaId));
-}
+ArenaPurchaseConfirmedEvent::ArenaPurchaseConfirmedEvent(std::string_view arenaId)
+    : DesignGameEvent(Format("{0}:purchase:confirmed", arenaId)), _arenaId(arenaId) {}
 
-GameEvent ArenaPurchaseDoneEvent(std::string_view arenaId) {
-    return GameEvent(Format("{0}:purchase:done", arenaId));
-}
+ArenaPurchaseDoneEvent::ArenaPurchaseDoneEvent(std::string_view arenaId)
+    : DesignGameEvent(Format("{0}:purchase:done", arenaId)), _arenaId(arenaId) {}
 
-GameEvent ArenaPurchaseFailedEvent(std::string_view arenaId) {
-    return GameEvent(Format("{0}:purchase:failed", arenaId));
-}
+ArenaPurchaseFailedEvent::ArenaPurchaseFailedEvent(std::string_view arenaId)
+    : DesignGameEvent(Format("{0}:purchase:failed", arenaId)), _arenaId(arenaId) {}
 
-GameEvent MatchmakingStartedEvent(std::string_view arenaId, const std::optional<std::string>& botId) {
-    return MatchmakingEvent(arenaId, "started", botId, {});
-}
+MatchmakingEvent::MatchmakingEvent(std::string_view arenaId, std::string_view step, std::optional<std::string> botId,
+                                   std::vector<JsonMember> keys)
+    : DesignGameEvent(Format("{0}:matchmaking:{1}", arenaId, step), WithBotId(std::move(keys), botId)),
+      _botId(std::move(botId)) {}
 
-GameEvent MatchmakingFinishedEvent(std::string_view arenaId, const std::optional<std::string>& botId, double duration,
-                                   bool pairingSucceeded) {
-    return MatchmakingEvent(arenaId, "done", botId, {{"value", duration}, {"pairing_succeeded", pairingSucceeded}});
-}
+MatchmakingStartedEvent::MatchmakingStartedEvent(std::string_view arenaId, std::optional<std::string> botId)
+    : MatchmakingEvent(arenaId, "started", std::move(botId), {}) {}
 
-GameEvent MatchmakingCanceledEvent(std::string_view arenaId, const std::optional<std::string>& botId, double duration) {
-    return MatchmakingEvent(arenaId, "canceled", botId, {{"value", duration}});
-}
+MatchmakingFinishedEvent::MatchmakingFinishedEvent(std::string_view arenaId, std::optional<std::string> botId,
+                                                   double duration, bool pairingSucceeded)
+    : MatchmakingEvent(arenaId, "done", std::move(botId),
+                       {{"value", duration}, {"pairing_succeeded", pairingSucceeded}}),
+      _duration(duration),
+      _pairingSucceeded(pairingSucceeded) {}
 
-GameEvent MatchmakingErrorEvent(std::string_view arenaId, const std::optional<std::string>& botId, double duration,
-                                std::string_view message) {
-    return MatchmakingEvent(arenaId, "error", botId, {{"error_message", message}, {"value", duration}});
-}
+MatchmakingCanceledEvent::MatchmakingCanceledEvent(std::string_view arenaId, std::optional<std::string> botId,
+                                                   double duration)
+    : MatchmakingEvent(arenaId, "canceled", std::move(botId), {{"value", duration}}), _duration(duration) {}
 
-GameEvent ConnectionFlowEvent(std::string_view eventId, std::string_view arenaId, std::string_view subEvent) {
-    return GameEvent(Format("{0}:{1}:{2}", arenaId, eventId, subEvent));
-}
+MatchmakingErrorEvent::MatchmakingErrorEvent(std::string_view arenaId, std::optional<std::string> botId,
+                                             double duration, std::string_view message)
+    : MatchmakingEvent(arenaId, "error", std::move(botId), {{"error_message", message}, {"value", duration}}),
+      _duration(duration),
+      _message(message) {}
 
-GameEvent RaceStartedEvent(const RaceIdentity& race, std::string_view deckId) {
-    return EventOfRace(race, "started", {{"deck_id", deckId}});
-}
+ConnectionFlowEvent::ConnectionFlowEvent(std::string_view eventId, std::string_view arenaId, std::string_view subEvent)
+    : DesignGameEvent(Format("{0}:{1}:{2}", arenaId, eventId, subEvent)),
+      _flow(eventId),
+      _arenaId(arenaId),
+      _subEvent(subEvent) {}
 
-GameEvent RaceFinishedEvent(const RaceIdentity& race, int rank, const RaceStatistics& statistics) {
-    return EventOfRace(race, "finished",
-                       {{"player_rank", ToText(rank)},
-                        {"total_healed_hp", statistics.TotalHealedHp},
-                        {"pulses_collected_count", statistics.PulsesCollected()},
-                        {"total_damage_received", statistics.TotalReceivedDamage},
-                        {"value", statistics.RaceTime}});
-}
+RaceStartedEvent::RaceStartedEvent(const RaceIdentity& race, std::string_view deckId)
+    : DesignGameEvent(RaceEventId(race, "started"), RaceKeys(race, {{"deck_id", deckId}})),
+      _race(race),
+      _deckId(deckId) {}
 
-GameEvent RaceAveragePingEvent(const RaceIdentity& race, std::string_view region, int averagePing) {
-    return EventOfRace(race, Format("finished:{0}:average_ping", region), {{"value", averagePing}});
-}
+RaceFinishedEvent::RaceFinishedEvent(const RaceIdentity& race, int rank, const RaceStatistics& statistics)
+    : DesignGameEvent(RaceEventId(race, "finished"),
+                      RaceKeys(race, {{"player_rank", ToText(rank)},
+                                      {"total_healed_hp", statistics.TotalHealedHp},
+                                      {"pulses_collected_count", statistics.PulsesCollected()},
+                                      {"total_damage_received", statistics.TotalReceivedDamage},
+                                      {"value", statistics.RaceTime}})),
+      _race(race),
+      _rank(rank),
+      _totalHealedHp(statistics.TotalHealedHp),
+      _pulsesCollectedCount(statistics.PulsesCollected()),
+      _totalDamageReceived(statistics.TotalReceivedDamage),
+      _raceTime(statistics.RaceTime) {}
 
-GameEvent RacePingPercentileEvent(const RaceIdentity& race, std::string_view region, int percentile, double value) {
-    return EventOfRace(race, Format("finished:{0}:ping_percentile_{1}", region, percentile), {{"value", value}});
-}
+RaceAveragePingEvent::RaceAveragePingEvent(const RaceIdentity& race, std::string_view region, int averagePing)
+    : DesignGameEvent(RaceEventId(race, Format("finished:{0}:average_ping", region)),
+                      RaceKeys(race, {{"value", averagePing}})),
+      _race(race),
+      _region(region),
+      _averagePing(averagePing) {}
 
-GameEvent RaceLapFinishedEvent(const RaceIdentity& race, int finishedLap, double lapTime) {
-    return EventOfRace(race, "lap_finished", {{"value", lapTime}, {"lap", finishedLap}});
-}
+RacePingPercentileEvent::RacePingPercentileEvent(const RaceIdentity& race, std::string_view region, int percentile,
+                                                 double value)
+    : DesignGameEvent(RaceEventId(race, Format("finished:{0}:ping_percentile_{1}", region, percentile)),
+                      RaceKeys(race, {{"value", value}})),
+      _race(race),
+      _region(region),
+      _percentile(percentile),
+      _value(value) {}
 
-GameEvent CardUsedEvent(std::string_view arenaId, std::string_view cardId, int currentLap) {
-    return GameEvent(Format("{0}:race:card_used:{1}", arenaId, cardId), {{"lap", currentLap}});
-}
+RaceLapFinishedEvent::RaceLapFinishedEvent(const RaceIdentity& race, int finishedLap, double lapTime)
+    : DesignGameEvent(RaceEventId(race, "lap_finished"), RaceKeys(race, {{"value", lapTime}, {"lap", finishedLap}})),
+      _race(race),
+      _finishedLap(finishedLap),
+      _lapTime(lapTime) {}
+
+CardUsedEvent::CardUsedEvent(std::string_view arenaId, std::string_view cardId, int currentLap)
+    : DesignGameEvent(Format("{0}:race:card_used:{1}", arenaId, cardId), {{"lap", currentLap}}),
+      _arenaId(arenaId),
+      _cardId(cardId),
+      _currentLap(currentLap) {}
 
 }  // namespace tandor

@@ -9,11 +9,11 @@ namespace {
 
 constexpr int PROTOCOL_VERSION = 2;
 
-Json CommonKeys(std::string eventId) {
+Json CommonKeys(std::string category, std::string eventId) {
     using Information = GameAnalyticsDeviceInformation;
     const auto account = CustodialWalletServicesManager::CustodialWallet();
     return Json::Object({
-        {"category", "design"},
+        {"category", std::move(category)},
         {"device", Information::DeviceModel()},
         {"v", PROTOCOL_VERSION},
         {"session_num", 0},
@@ -34,7 +34,8 @@ Json CommonKeys(std::string eventId) {
 
 }  // namespace
 
-GameEvent::GameEvent(std::string eventId, std::vector<JsonMember> ownKeys) : _keys(CommonKeys(std::move(eventId))) {
+GameEvent::GameEvent(std::string category, std::string eventId, std::vector<JsonMember> ownKeys)
+    : _keys(CommonKeys(std::move(category), std::move(eventId))) {
     for (auto& [key, value] : ownKeys) _keys.Set(key, std::move(value));
 }
 

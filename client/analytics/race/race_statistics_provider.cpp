@@ -27,7 +27,12 @@ RaceStatisticsProvider::RaceStatisticsProvider() : _startRaceTime(Time::Utc()), 
     StartSimulationService::RelayRaceStarted().Subscribe(*this, [this](Ref<IRelayLink> link) { _relayLink = link; });
 }
 
+RaceStatisticsProvider::~RaceStatisticsProvider() {
+    if (!_wasDisposed) Dispose();
+}
+
 void RaceStatisticsProvider::Dispose() {
+    _wasDisposed = true;
     _pingTracker.StopMeasuring();
     RaceDispatcher().UnsubscribeEvents(*this);
     StartSimulationService::RelayRaceStarted().Unsubscribe(*this);

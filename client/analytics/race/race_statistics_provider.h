@@ -17,6 +17,8 @@ struct EventCardPlayed;
 class RaceStatisticsProvider : public Tracked {
 public:
     RaceStatisticsProvider();
+    /// Disposes of it first, unless that was done.
+    ~RaceStatisticsProvider() override;
     void Dispose();
 
     /// Of the race under way, or else of the last one.
@@ -44,6 +46,7 @@ private:
     DateTime _startRaceTime;
     DateTime _lapStartTime;
     std::optional<int> _pulsePickUpValue;
+    bool _wasDisposed = false;
 };
 
 }  // namespace tandor

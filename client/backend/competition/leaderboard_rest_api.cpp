@@ -6,12 +6,6 @@
 namespace tandor {
 namespace {
 
-struct GetLeaderboardDataRequest {
-    std::string playerId;
-    std::string arenaId;
-};
-BOOST_DESCRIBE_STRUCT(GetLeaderboardDataRequest, (), (playerId, arenaId))
-
 /// An id comes from the backend or from another player, and must not be able to change the rest of the path.
 std::string PathWithId(const std::string& endpoint, const std::string& id) {
     return Format(endpoint, Replace(PercentEncode(id), ".", "%2E"));
@@ -51,7 +45,8 @@ Task<LeaderboardRestAPI::CyclesResponse> LeaderboardRestAPI::GetCampaignLeaderbo
 
 Task<LeaderboardRestAPI::CyclesResponse> LeaderboardRestAPI::GetLeaderboardCycles(std::string endpoint,
                                                                                   std::string arenaId) {
-    co_return ReadLeaderboardCycles(co_await CallAPIAsync(BodyOf("arenaId", arenaId), endpoint, POST), arenaId);
+    co_return ReadLeaderboardCycles(
+        co_await CallAPIAsync(WriteJsonWithoutNulls(GetLeaderboardCyclesRequest{arenaId}), endpoint, POST), arenaId);
 }
 
 Task<LeaderboardRestAPI::RankingResponse> LeaderboardRestAPI::GetCampaignLeaderboardRankings(std::string playerId,
@@ -95,7 +90,7 @@ LeaderboardRestAPI::RankingResponse LeaderboardRestAPI::ReadLeaderboardRankings(
 }
 
 void LeaderboardRestAPI::ReadMaskInfo(const Exchange& exchange, const ReplyCallback<MaskInfo>& callback) {
-    auto reply = BackendReply<MaskInfo>::Read(exchange);
+    auto reply = GetMaskInfoResponse::Read(exchange);
     reply.RequireData();
     reply.LogReply("LeaderboardRestAPIGetMaskInfoSuccess::{0}", "LeaderboardRestAPIGetMaskInfoSuccess::ERROR{0}",
                    "LeaderboardRestAPIGetMaskInfoFail::ERROR{0}");

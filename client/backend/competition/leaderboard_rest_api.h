@@ -57,6 +57,20 @@ public:
 
         BOOST_DESCRIBE_CLASS(MaskInfo, (), (maskUrl, maskName), (), ())
     };
+    using GetMaskInfoResponse = BackendReply<MaskInfo>;
+
+    struct GetLeaderboardCyclesRequest {
+        std::string arenaId;
+
+        BOOST_DESCRIBE_CLASS(GetLeaderboardCyclesRequest, (), (arenaId), (), ())
+    };
+
+    struct GetLeaderboardDataRequest {
+        std::string playerId;
+        std::string arenaId;
+
+        BOOST_DESCRIBE_CLASS(GetLeaderboardDataRequest, (), (playerId, arenaId), (), ())
+    };
 
     using CyclesResponse = GenericAsyncResponse<std::vector<Cycle>>;
     using RankingResponse = GenericAsyncResponse<RankingData>;

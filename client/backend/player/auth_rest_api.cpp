@@ -126,6 +126,10 @@ Task<SignInResponse> AuthRestAPI::DoSignInAsync(std::string url, SignInRequest b
 
 Task<GenericAsyncResponse<PlayerLoginData>> AuthRestAPI::PlayerLogin(std::string url) {
     Log::Info("Player Login ");
+    return DoPlayerLoginAsync(std::move(url));
+}
+
+Task<GenericAsyncResponse<PlayerLoginData>> AuthRestAPI::DoPlayerLoginAsync(std::string url) {
     HttpRequest request{.url = url,
                         .method = POST,
                         .body = WriteJsonWithoutNulls(PlayerLoginRequest{}),
@@ -155,12 +159,18 @@ Task<std::optional<SignInResponse>> AuthRestAPI::ValidateSessionToken(LoginServi
     // The transport takes its cookie from the current record as the request starts, and this must be the one found.
     const auto current = CustodialWalletServicesManager::CustodialWallet();
     CustodialWalletServicesManager::SetCustodialWallet(stored);
-    const auto validation = Request<CustodialWalletLoginData>(VALIDATE_TOKEN_URL, "{}");
+    const auto validation = ValidateSessionToken();
     CustodialWalletServicesManager::SetCustodialWallet(current);
 
-    const SignInResponse response = AccountResponse(co_await validation);
+    const SignInResponse response = co_await validation;
     if (!response.Success) co_return std::nullopt;
-    LogAccount(response.Data.walletAddress, response.Data.walletType, response.Data.tandorUserId);
+    co_return response;
+}
+
+Task<SignInResponse> AuthRestAPI::ValidateSessionToken() {
+    const SignInResponse response =
+        AccountResponse(co_await Request<CustodialWalletLoginData>(VALIDATE_TOKEN_URL, "{}"));
+    if (response.Success) LogAccount(response.Data.walletAddress, response.Data.walletType, response.Data.tandorUserId);
     co_return response;
 }
 
@@ -180,9 +190,11 @@ SignInResponse AuthRestAPI::ReadSignIn(const HttpResponse& response, LoginServic
         return {false, "errorCode=" + raw};
     }
     if (!reply.Succeeded()) {
-        Log::Error("errorCode = {0} - {1}", reply.errorCode, reply.description);
+        Log::Error("errorCode = {0} - {1}", reply.errorCode, response.body);
         return {false, Format("errorCode={0}", reply.errorCode)};
     }
+
+    Log::Info("SignIn response SUCCESS: {0}", response.body);
 
     // The provider is about to make a record of its own, which finds the token only under its own service. A cookie
     // without a value still replaces the session that was stored before.
@@ -192,7 +204,7 @@ SignInResponse AuthRestAPI::ReadSignIn(const HttpResponse& response, LoginServic
         account->SetLoginService(service);
         account->SetTndToken(*token);
     }
-    Log::Info("SignIn response SUCCESS: session token received: {0}", token && !token->empty());
+    Log::Info("session token received: {0}", token && !token->empty());
     return reply.ToResponse("verified");
 }
 
@@ -201,7 +213,7 @@ GenericAsyncResponse<PlayerLoginData> AuthRestAPI::ReadPlayerLogin(const HttpRes
     if (!reply.delivered) return {false, reply.NetworkError()};
     if (reply.Succeeded()) return reply.ToResponse("Player Login succeeded");
 
-    Log::Error("Player Login ERROR - Code={0} {1}", reply.errorCode, reply.description);
+    Log::Error("Player Login ERROR - Code={0} {1}", reply.errorCode, reply.text);
     if (reply.errorCode != STALE_LOGIN) return {false, "unknown error " + reply.text};
     return {false, Format("errorCode 15 - {0} - Please stop execution and hit play again.", reply.description)};
 }

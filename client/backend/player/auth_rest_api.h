@@ -62,10 +62,14 @@ public:
                                      std::string authProvider, std::string authProviderUserId);
 
     Task<GenericAsyncResponse<PlayerLoginData>> PlayerLogin(std::string url);
+    /// The login's own request, with a longer time-out than the transport's.
+    Task<GenericAsyncResponse<PlayerLoginData>> DoPlayerLoginAsync(std::string url);
     Task<GenericAsyncResponse<AccountInfo>> GetAccountInfo(std::string endpoint);
 
     /// None unless a session of this service is stored and the backend still accepts it.
     static Task<std::optional<SignInResponse>> ValidateSessionToken(LoginService service);
+    /// Asks whether the session of the current record still holds.
+    static Task<SignInResponse> ValidateSessionToken();
 
     static GenericAsyncResponse<NonceData> ReadNonce(const HttpResponse& response);
     /// A success stores the session that the reply's cookie carries, under `service`.

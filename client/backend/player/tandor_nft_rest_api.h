@@ -18,6 +18,28 @@ class TandorNFTRestAPI : public BaseRestAPI {
 public:
     using NFTImageOnChain = tandor::NFTImageOnChain;
 
+    // Entries of the wallet's inventory that the game does not use. They are left out of the reader, so that one of
+    // them in a shape of its own cannot spoil the racers and masks.
+
+    struct NFTDTO {
+        std::string tokenAddress;
+        std::string name;
+        std::string metadataUri;
+        std::string rarity;
+
+        BOOST_DESCRIBE_CLASS(NFTDTO, (), (tokenAddress, name, metadataUri, rarity), (), ())
+    };
+
+    struct CartridgeDTO {
+        std::string tokenAddress;
+        std::string name;
+        std::string type;
+        std::string rarity;
+        std::string imageUri;
+
+        BOOST_DESCRIBE_CLASS(CartridgeDTO, (), (tokenAddress, name, type, rarity, imageUri), (), ())
+    };
+
     /// What the game can use of a wallet.
     struct UserNFTCollection {
         std::vector<std::shared_ptr<DrivonWrapper>> Drivons;

@@ -15,20 +15,22 @@ Task<GenericAsyncResponse<ArenaCatalogs>> ArenaRestAPI::GetArenaConfig(std::stri
 }
 
 GenericAsyncResponse<std::vector<ArenaAvailability>> ArenaRestAPI::ReadPlayerArenasAccess(const Exchange& exchange) {
-    auto reply = BackendReply<std::vector<ArenaAvailability>>::Read(exchange);
+    const auto reply = BackendReply<std::vector<ArenasData>>::Read(exchange);
     if (!reply.delivered) Log::Error("GetPlayerArenasAccessFailCallback: {0}", reply.transportError);
 
     // The list counts whatever the error code says, but no list is not an empty one.
     if (!reply.data) return {false, reply.transportError};
-    std::erase_if(*reply.data,
-                  [](const ArenaAvailability& arena) { return arena.access != ArenaAvailability::ACCESS_AVAILABLE; });
-    return {true, "", *reply.data};
+    std::vector<ArenaAvailability> available;
+    for (const ArenasData& arena : *reply.data) {
+        if (arena.access == ArenaAvailability::ACCESS_AVAILABLE) available.push_back({arena.itemId, arena.access});
+    }
+    return {true, "", available};
 }
 
 GenericAsyncResponse<ArenaCatalogs> ArenaRestAPI::ReadArenaConfig(const Exchange& exchange) {
     const auto reply = BackendReply<std::vector<ArenaCatalog>>::Read(exchange);
-    reply.LogDelivery("Get Arena Config successfully done: {0}",
-                      "GetArenaConfig::GetArenasConfigAccessFailCallback: {0}");
+    reply.LogDeliveredReply("Get Arena Config successfully done: {0}",
+                            "GetArenaConfig::GetArenasConfigAccessFailCallback: {0}");
     if (!reply.SucceededWithData()) return {false, reply.transportError};
 
     ArenaCatalogs arenas;

@@ -5,12 +5,7 @@ namespace {
 
 constexpr int TICKET_REFUSED = 1100;
 
-struct CreatedTicket {
-    std::string TicketId;
-};
-BOOST_DESCRIBE_STRUCT(CreatedTicket, (), (TicketId))
-
-/// The backend passes on its matchmaker's own envelope, so the result lies one level deeper.
+/// The backend passes on its matchmaker's own envelope, so the ticket lies one level deeper.
 template <class T>
 struct Forwarded {
     std::optional<T> data;
@@ -41,11 +36,11 @@ Task<> MatchmakingRestAPI::CancelMatchmakingTicket(std::string payload, CancelCa
 }
 
 void MatchmakingRestAPI::ReadStartMatchmaking(const Exchange& exchange, const TicketCallback& callback) {
-    auto reply = BackendReply<Forwarded<CreatedTicket>>::Read(exchange);
-    reply.RequireData(&Forwarded<CreatedTicket>::data);
+    auto reply = BackendReply<CreateMatchmakingTicketResponseData>::Read(exchange);
+    reply.RequireData(&CreateMatchmakingTicketResponseData::data);
     if (reply.Succeeded()) return Answer(callback, true, reply.data->data->TicketId, "");
 
-    reply.LogAnswer("", "[MatchmakingRestAPI]:StartMatchmakingSuccess > Error: {0}", "{0}");
+    reply.LogReply("", "[MatchmakingRestAPI]:StartMatchmakingSuccess > Error: {0}", "{0}");
     Answer(callback, false, "",
            reply.errorCode == TICKET_REFUSED
                ? "[Create Matchmaking ticket]: Error:" + Split(reply.description, ',').front()

@@ -1,10 +1,24 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "client/backend/transport/base_rest_api.h"
 
 namespace tandor {
+
+struct CreateMatchmakingTicketResponseDataData {
+    std::string TicketId;
+};
+BOOST_DESCRIBE_STRUCT(CreateMatchmakingTicketResponseDataData, (), (TicketId))
+
+/// The reply of the backend's matchmaker that the backend passes on as its data.
+struct CreateMatchmakingTicketResponseData {
+    int code = 0;
+    std::string status;
+    std::optional<CreateMatchmakingTicketResponseDataData> data;
+};
+BOOST_DESCRIBE_STRUCT(CreateMatchmakingTicketResponseData, (), (code, status, data))
 
 /// Carries the matchmaking calls, whose bodies the caller writes. An error text is empty on success.
 class MatchmakingRestAPI : public BaseRestAPI {

@@ -28,33 +28,33 @@ Task<GenericAsyncResponse<std::string>> RaceRestAPI::QuitRace(std::string endpoi
 GenericAsyncResponse<RaceData> RaceRestAPI::ReadRace(const Exchange& exchange) {
     const auto reply = BackendReply<RaceData>::Read(exchange);
     if (reply.delivered)
-        Log::Info(reply.SucceededWithData() ? "GetRace success: {0}" : "Failed to get race {0}", reply);
+        Log::Info(reply.SucceededWithData() ? "GetRace success: {0}" : "Failed to get race {0}", reply.text);
     return reply.ToResponse("", "server response failed");
 }
 
 EnvelopeResponse<RaceData> RaceRestAPI::ReadActiveRace(const Exchange& exchange) {
     const auto reply = BackendReply<RaceData>::Read(exchange);
-    Log::Info(reply.delivered ? "GetActiveRace() OK: {0}" : "GetActiveRace() Failed:  {0}", reply);
+    Log::Info(reply.Message("GetActiveRace() OK: {0}", "GetActiveRace() OK: {0}", "GetActiveRace() Failed:  {0}"));
     return WithEnvelope(reply.delivered, reply);
 }
 
 GenericAsyncResponse<std::string> RaceRestAPI::ReadJoinRace(const Exchange& exchange) {
     const auto reply = BackendReply<Json>::Read(exchange);
-    reply.LogAnswer("JoinRace: {0}", "JoinRace Failed: {0}", "JoinRaceFail: {0}");
+    reply.LogReply("JoinRace: {0}", "JoinRace Failed: {0}", "JoinRaceFail: {0}");
     return {reply.Succeeded(), reply.Message("Join Race successfully done", "JoinRace failed, errorCode={1}", "{0}")};
 }
 
 EnvelopeResponse<std::string> RaceRestAPI::ReadSubmitRaceResult(const Exchange& exchange) {
     const auto reply = BackendReply<std::string>::Read(exchange);
-    Log::Write(reply.delivered ? LogLevel::Info : LogLevel::Error,
-               reply.Succeeded() ? "SubmitRaceResult() Success" : "SubmitRaceResult failed: {0}", reply);
+    reply.LogDeliveredReply(reply.Succeeded() ? "SubmitRaceResult() Success" : "SubmitRaceResult failed: {0}",
+                            "SubmitRaceResult failed: {0}");
     return WithEnvelope(reply.Succeeded(), reply);
 }
 
 GenericAsyncResponse<std::string> RaceRestAPI::ReadQuitRace(const Exchange& exchange) {
     const auto reply = BackendReply<std::string>::Read(exchange);
-    reply.LogDelivery(reply.Succeeded() ? "QuitRace successfully done: {0}" : "QuitRace NOT done: {0}",
-                      "QuitRace fail: {0}");
+    reply.LogDeliveredReply(reply.Succeeded() ? "QuitRace successfully done: {0}" : "QuitRace NOT done: {0}",
+                            "QuitRace fail: {0}");
     return {reply.Succeeded(), reply.transportError, reply.Result()};
 }
 

@@ -15,4 +15,11 @@ struct ArenaAvailability {
 };
 BOOST_DESCRIBE_STRUCT(ArenaAvailability, (), (itemId, access))
 
+/// One arena of the access reply, as the backend writes it.
+struct ArenasData {
+    std::string access;
+    std::string itemId;
+};
+BOOST_DESCRIBE_STRUCT(ArenasData, (), (access, itemId))
+
 }  // namespace tandor

@@ -34,4 +34,10 @@ struct RaceData {
 BOOST_DESCRIBE_STRUCT(RaceData, (),
                       (id, tournamentId, startAt, endAt, expiresAt, status, outcome, rewardPackage, playerStandings))
 
+/// A race's reward as the backend once wrote it. Nothing reads or writes it today.
+struct RaceReward {
+    std::int32_t TMP = 0;
+};
+BOOST_DESCRIBE_STRUCT(RaceReward, (), (TMP))
+
 }  // namespace tandor

@@ -91,6 +91,11 @@ struct BackendReply : ServerResponseTyped<T> {
         Log::Write(delivered ? LogLevel::Info : LogLevel::Error, LogLine(answered, answered, lost));
     }
 
+    /// The same with the reply itself, as `LogReply` writes it.
+    void LogDeliveredReply(std::string_view answered, std::string_view lost) const {
+        Log::Write(delivered ? LogLevel::Info : LogLevel::Error, Message(answered, answered, lost));
+    }
+
 private:
     std::string Fill(std::string_view success, std::string_view refused, std::string_view lost,
                      const std::string& reply) const {

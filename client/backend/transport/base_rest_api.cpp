@@ -27,6 +27,13 @@ Task<BaseRestAPI::Exchange> BaseRestAPI::CallAPIQuietly(std::string payload, std
 Routine BaseRestAPI::CallAPI(std::string payload, std::string endPointPath, std::string httpMethod,
                              Callback<const std::string&> listenerMethodSuccess,
                              Callback<const std::string&> listenerMethodFail) {
+    co_await CallAPICoroutine(std::move(payload), std::move(endPointPath), std::move(httpMethod),
+                              std::move(listenerMethodSuccess), std::move(listenerMethodFail));
+}
+
+Routine BaseRestAPI::CallAPICoroutine(std::string payload, std::string endPointPath, std::string httpMethod,
+                                      Callback<const std::string&> listenerMethodSuccess,
+                                      Callback<const std::string&> listenerMethodFail) {
     const Exchange result = co_await CallAPIQuietly(payload, endPointPath, httpMethod);
     if (result.Success) {
         listenerMethodSuccess(result.Data);

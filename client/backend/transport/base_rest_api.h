@@ -50,6 +50,11 @@ public:
                     Callback<const std::string&> listenerMethodSuccess,
                     Callback<const std::string&> listenerMethodFail);
 
+    /// The request itself, which `CallAPI` runs to its end.
+    Routine CallAPICoroutine(std::string payload, std::string endPointPath, std::string httpMethod,
+                             Callback<const std::string&> listenerMethodSuccess,
+                             Callback<const std::string&> listenerMethodFail);
+
 protected:
     void OnStart() override { _apiUrl = APIUrl(); }
 

@@ -22,27 +22,10 @@ std::vector<std::pair<const char*, DrivonPart>> PartsOf(const DrivonData& drivon
             {Manager::ArmsTypeName, drivon.arms}};
 }
 
-/// Empty when the racer holds no such item.
-Ref<Object> Instantiate(const DrivonWrapper& drivon, const std::string& key, Object& parent) {
+/// Null when the racer holds no such item.
+const LoadedContent* FindItem(const DrivonWrapper& drivon, const std::string& key) {
     const auto item = std::ranges::find(drivon.assetsOpHandles, key, &LoadedContent::Key);
-    return item == drivon.assetsOpHandles.end() ? nullptr : item->Instantiate(parent);
-}
-
-void SetBodyPart(Object& base, const DrivonWrapper& drivon, const char* partName, const DrivonPart& part) {
-    // A trait comes from outside, so its key may name something that is no mesh.
-    const std::string meshKey = Manager::MeshKey(partName, part.TraitType);
-    const Ref<Object> mesh = Instantiate(drivon, meshKey, base);
-    const auto renderer = mesh ? mesh->GetInChildren<gfx::SkinnedMeshRenderer>() : nullptr;
-    if (!renderer) return Log::Error("[DrivonCustomizer]::SetBodyPartAsync()::Bodypart: {0} does not exist", meshKey);
-    MeshLinker::Link(base, *mesh);
-
-    const std::string materialKey = Manager::MaterialKey(partName, part.TraitType, part.TraitMaterial);
-    if (const Ref<Object> item = Instantiate(drivon, materialKey, *mesh)) {
-        renderer->SetMaterial(item->Get<MaterialItem>()->material);
-    } else {
-        Log::Error("[DrivonCustomizer]::SetBodyPartAsync()::Bodypart material: {0} does not exist", materialKey);
-    }
-    base.Get<CustomDrivonDataContainer>()->SetBotParts(partName, renderer);
+    return item == drivon.assetsOpHandles.end() ? nullptr : &*item;
 }
 
 }  // namespace
@@ -96,8 +79,36 @@ Task<Ref<Object>> DrivonsAddressablesManager::LoadDrivon(std::shared_ptr<DrivonW
     }
 
     const Ref<Object> base = baseItem.Instantiate();
-    for (const auto& [name, part] : PartsOf(drivon->DrivonData())) SetBodyPart(*base, *drivon, name, part);
+    for (const auto& [name, part] : PartsOf(drivon->DrivonData())) co_await SetBodyPartAsync(base, drivon, name, part);
     co_return base;
+}
+
+Task<> DrivonsAddressablesManager::SetBodyPartAsync(Ref<Object> parent, std::shared_ptr<DrivonWrapper> drivon,
+                                                    std::string partName, DrivonPart part) {
+    // A trait comes from outside, so its key may name something that is no mesh.
+    const std::string meshKey = MeshKey(partName, part.TraitType);
+    const LoadedContent* meshItem = FindItem(*drivon, meshKey);
+    const std::string materialKey = MaterialKey(partName, part.TraitType, part.TraitMaterial);
+    const LoadedContent* materialItem = FindItem(*drivon, materialKey);
+
+    const Ref<gfx::SkinnedMeshRenderer> renderer = meshItem ? SetBodyPart(*parent, *meshItem, materialItem) : nullptr;
+    if (!renderer) {
+        Log::Error("[DrivonCustomizer]::SetBodyPartAsync()::Bodypart: {0} does not exist", meshKey);
+        co_return;
+    }
+    if (!materialItem)
+        Log::Error("[DrivonCustomizer]::SetBodyPartAsync()::Bodypart material: {0} does not exist", materialKey);
+    parent->Get<CustomDrivonDataContainer>()->SetBotParts(partName, renderer);
+}
+
+Ref<gfx::SkinnedMeshRenderer> DrivonsAddressablesManager::SetBodyPart(Object& parent, const LoadedContent& meshItem,
+                                                                      const LoadedContent* materialItem) {
+    const Ref<Object> mesh = meshItem.Instantiate(parent);
+    const auto renderer = mesh->GetInChildren<gfx::SkinnedMeshRenderer>();
+    if (!renderer) return nullptr;
+    MeshLinker::Link(parent, *mesh);
+    if (materialItem) renderer->SetMaterial(materialItem->Instantiate(*mesh)->Get<MaterialItem>()->material);
+    return renderer;
 }
 
 }  // namespace tandor

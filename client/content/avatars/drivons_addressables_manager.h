@@ -6,6 +6,9 @@
 namespace tandor {
 
 class Object;
+namespace gfx {
+class SkinnedMeshRenderer;
+}
 
 /// Fetches the content of NFT racers, and assembles their avatars. Callers make one for each use, in a shared pointer.
 class DrivonsAddressablesManager : public Tracked {
@@ -32,6 +35,14 @@ public:
     /// Builds a downloaded racer at the top of the scene. A part or a material that does not exist is reported and
     /// left out; a failed load throws `ContentError` and leaves no object.
     static Task<Ref<Object>> LoadDrivon(std::shared_ptr<DrivonWrapper> drivon);
+
+    /// Attaches one part of a racer whose items are loaded, and records it on the base's container.
+    static Task<> SetBodyPartAsync(Ref<Object> parent, std::shared_ptr<DrivonWrapper> drivon, std::string partName,
+                                   DrivonPart part);
+    /// Builds a part below the skeleton, bound to it, with the material when there is one. Empty when the item holds
+    /// no mesh.
+    static Ref<gfx::SkinnedMeshRenderer> SetBodyPart(Object& parent, const LoadedContent& meshItem,
+                                                     const LoadedContent* materialItem);
 
 private:
     static Task<> DownloadDrivonAsync(std::shared_ptr<DrivonWrapper> drivon);

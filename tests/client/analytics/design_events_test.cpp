@@ -91,6 +91,8 @@ TEST_F(DesignEvents, CarryTheIdsAndKeysThatTheServiceIsToldOf) {
         const Json& sent = row.event.ToJson();
         EXPECT_EQ(sent["event_id"], Json(row.eventId));
         EXPECT_EQ(sent["category"], Json("design"));
+        EXPECT_EQ(row.event.Category(), "design");
+        EXPECT_EQ(row.event.EventId(), row.eventId);
         for (const auto& [key, value] : row.ownKeys) EXPECT_EQ(sent[key], value) << key;
 
         std::size_t commonKeys = 0;

@@ -4,6 +4,7 @@
 
 #include "client/analytics/race/race_statistics_provider.h"
 #include "client/analytics/rest/game_analytics_events_storage.h"
+#include "client/analytics/rest/game_analytics_logger.h"
 #include "client/analytics/rest/game_analytics_utils.h"
 #include "client/backend/connectivity/internet_checker.h"
 #include "platform/engine/storage/preferences.h"
@@ -38,7 +39,7 @@ protected:
     }
 
     void Queue(std::string_view letters) {
-        for (const char letter : letters) service->EnqueueEvent(GameEvent({letter}));
+        for (const char letter : letters) service->EnqueueEvent(DesignGameEvent({letter}));
     }
 
     void Answer(std::initializer_list<int> statuses) {
@@ -137,8 +138,8 @@ TEST_F(AnalyticsQueue, AnUnansweredCallIsTriedTenTimesOverAboutNineMinutes) {
 
 TEST_F(AnalyticsQueue, ACorruptStoreIsOverwritten) {
     Preferences::SetString("GameAnalyticsEvents", "[{");
-    GameAnalyticsEventsStorage::Store({GameEvent("a").ToJson()});
-    GameAnalyticsEventsStorage::Store({GameEvent("b").ToJson()});
+    GameAnalyticsEventsStorage::Store({DesignGameEvent("a").ToJson()});
+    GameAnalyticsEventsStorage::Store({DesignGameEvent("b").ToJson()});
     EXPECT_EQ(Word(GameAnalyticsEventsStorage::Load()), "ab");
 }
 
@@ -168,6 +169,21 @@ TEST(AnalyticsSecret, IsStoredWithItsCharactersReversed) {
     for (const std::string_view key : {"", "k", "16c3b2f0e1d6a9c8", "ключ 日本"}) {
         EXPECT_EQ(GameAnalyticsUtils::Decrypt(GameAnalyticsUtils::Encrypt(key)), key);
     }
+}
+
+using AnalyticsLog = ClientTest;
+
+TEST_F(AnalyticsLog, MarksEachLineAsTheClientsWithItsTimeAndLevel) {
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    const LogListener listener([&](LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+    GameAnalyticsLogger::Log("Sending {0} events.", 3);
+    GameAnalyticsLogger::LogError("Lost {0}.", "all");
+
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].first, LogLevel::Info);
+    EXPECT_EQ(lines[1].first, LogLevel::Error);
+    EXPECT_THAT(lines[0].second, testing::MatchesRegex(R"(\[GameAnalytics\]\[[0-9][^]]*\] Sending 3 events\.)"));
+    EXPECT_THAT(lines[1].second, testing::MatchesRegex(R"(\[GameAnalytics\]\[[0-9][^]]*\] Lost all\.)"));
 }
 
 }  // namespace

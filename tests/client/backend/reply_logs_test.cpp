@@ -2,7 +2,12 @@
 
 #include "client/backend/competition/leaderboard_rest_api.h"
 #include "client/backend/competition/season_rest_api.h"
+#include "client/backend/general/utility_rest_api.h"
+#include "client/backend/player/auth_rest_api.h"
 #include "client/backend/player/rewards_rest_api.h"
+#include "client/backend/racing/arena_rest_api.h"
+#include "client/backend/racing/matchmaking_rest_api.h"
+#include "client/backend/racing/race_rest_api.h"
 #include "platform/engine/objects/object.h"
 #include "tests/support/client_test.h"
 
@@ -87,6 +92,74 @@ TEST_F(ReplyLogs, ARewardIsLoggedAsItCame) {
     EXPECT_EQ(log.Count(R"(RewardsRestAPI::GetRewardSuccess:: {"errorCode":0})"), 1);
     EXPECT_EQ(log.Count("RewardsRestAPI::GetRewardFail:: ERROR HTTP/1.1 500 Scripted"), 1);
     EXPECT_EQ(server.Requests().back().body, R"({"rewardId":"r1","playerId":"p"})");
+}
+
+TEST_F(ReplyLogs, TheRacesTheArenasTheTicketAndTheSignInAreLoggedAsTheyCame) {
+    const std::string race = R"({"errorCode":0,"data":{"id":"r1","status":"in_progress"}})";
+    const std::string refusal = R"({"errorCode":7,"description":"no"})";
+    const std::string arenas = R"({"errorCode":0,"data":[{"itemId":"arena_01"}]})";
+    const std::string account = R"({"errorCode":0,"data":{"tandorUserId":"u1","walletAddress":"w1"}})";
+    const BaseRestAPI::Exchange lost{false, "HTTP/1.1 500 Scripted", ""};
+    const auto came = [](const std::string& body) { return BaseRestAPI::Exchange{true, "", body}; };
+
+    RaceRestAPI::ReadRace(came(race));
+    RaceRestAPI::ReadRace(came(refusal));
+    RaceRestAPI::ReadActiveRace(came(refusal));
+    RaceRestAPI::ReadActiveRace(lost);
+    RaceRestAPI::ReadJoinRace(came(R"({"errorCode":0})"));
+    RaceRestAPI::ReadJoinRace(came(refusal));
+    RaceRestAPI::ReadJoinRace(lost);
+    RaceRestAPI::ReadSubmitRaceResult(came(R"({"errorCode":0})"));
+    RaceRestAPI::ReadSubmitRaceResult(came(refusal));
+    RaceRestAPI::ReadSubmitRaceResult(lost);
+    RaceRestAPI::ReadQuitRace(came(R"({"errorCode":0,"data":"gone"})"));
+    RaceRestAPI::ReadQuitRace(came(refusal));
+    RaceRestAPI::ReadQuitRace(lost);
+    EXPECT_EQ(log.Count("GetRace success: " + race), 1);
+    EXPECT_EQ(log.Count("Failed to get race " + refusal), 1);
+    EXPECT_EQ(log.Count("GetActiveRace() OK: " + refusal), 1);
+    EXPECT_EQ(log.Count("GetActiveRace() Failed:  HTTP/1.1 500 Scripted"), 1);
+    EXPECT_EQ(log.Count(R"(JoinRace: {"errorCode":0})"), 1);
+    EXPECT_EQ(log.Count("JoinRace Failed: " + refusal), 1);
+    EXPECT_EQ(log.Count("JoinRaceFail: HTTP/1.1 500 Scripted"), 1);
+    EXPECT_EQ(log.Count("SubmitRaceResult() Success"), 1);
+    EXPECT_EQ(log.Count("SubmitRaceResult failed: " + refusal), 1);
+    EXPECT_EQ(log.Count("SubmitRaceResult failed: HTTP/1.1 500 Scripted"), 1);
+    EXPECT_EQ(log.Count(R"(QuitRace successfully done: {"errorCode":0,"data":"gone"})"), 1);
+    EXPECT_EQ(log.Count("QuitRace NOT done: " + refusal), 1);
+    EXPECT_EQ(log.Count("QuitRace fail: HTTP/1.1 500 Scripted"), 1);
+
+    EXPECT_TRUE(ArenaRestAPI::ReadArenaConfig(came(arenas)).Success);
+    EXPECT_FALSE(ArenaRestAPI::ReadArenaConfig(lost).Success);
+    EXPECT_EQ(log.Count("Get Arena Config successfully done: " + arenas), 1);
+    EXPECT_EQ(log.Count("GetArenaConfig::GetArenasConfigAccessFailCallback: HTTP/1.1 500 Scripted"), 1);
+    ArenaRestAPI::ReadPlayerArenasAccess(lost);
+    EXPECT_EQ(log.Count("GetPlayerArenasAccessFailCallback: HTTP/1.1 500 Scripted"), 1);
+
+    const std::string window = R"({"errorCode":0,"data":{"startTime":1,"endTime":2}})";
+    const std::string wallet = R"({"errorCode":0,"data":{"walletAddress":"w"}})";
+    UtilityRestAPI::ReadAlphaTestWindow(came(window));
+    UtilityRestAPI::ReadAlphaTestWindow(lost);
+    UtilityRestAPI::ReadTreasuryWallet(came(wallet));
+    EXPECT_EQ(log.Count("Alpha Test Window successfully done: " + window), 1);
+    EXPECT_EQ(log.Count("Alpha Test Window: network error HTTP/1.1 500 Scripted"), 1);
+    EXPECT_EQ(log.Count("Get Treasury Wallet successfully done: " + wallet), 1);
+
+    MatchmakingRestAPI::ReadStartMatchmaking(came(refusal), {});
+    EXPECT_EQ(log.Count("[MatchmakingRestAPI]:StartMatchmakingSuccess > Error: " + refusal), 1);
+
+    // The session rides in a header, which no line shows.
+    const HttpResponse signedIn{
+        .outcome = HttpOutcome::Success, .headers = {{"set-cookie", "session=s3cret; Path=/"}}, .body = account};
+    EXPECT_TRUE(AuthRestAPI::ReadSignIn(signedIn, LoginService::Firebase).Success);
+    EXPECT_FALSE(
+        AuthRestAPI::ReadSignIn({.outcome = HttpOutcome::Success, .body = refusal}, LoginService::Firebase).Success);
+    EXPECT_FALSE(AuthRestAPI::ReadPlayerLogin({.outcome = HttpOutcome::Success, .body = refusal}).Success);
+    EXPECT_EQ(log.Count("SignIn response SUCCESS: " + account), 1);
+    EXPECT_EQ(log.Count("session token received: True"), 1);
+    EXPECT_EQ(log.Count("errorCode = 7 - " + refusal), 1);
+    EXPECT_EQ(log.Count("Player Login ERROR - Code=7 " + refusal), 1);
+    EXPECT_EQ(log.Count("s3cret"), 0);
 }
 
 }  // namespace

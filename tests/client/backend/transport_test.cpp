@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "client/app/account/custodial_wallet_services_manager.h"
+#include "client/backend/alert_constants.h"
 #include "client/backend/player/auth_rest_api.h"
+#include "client/backend/player/player_handle_rest_api.h"
+#include "client/backend/racing/arena_rest_api.h"
+#include "client/backend/rest_api_services_manager.h"
 #include "client/backend/transport/base_rest_api.h"
 #include "client/backend/transport/remote_config_rest_api.h"
 #include "platform/engine/objects/object.h"
@@ -83,6 +87,11 @@ TEST_F(Transport, NoFailureLooksLikeASuccessOrPutsTheReplyInTheLog) {
         EXPECT_FALSE(reply.ToResponse().Success);
     }
     EXPECT_EQ(log.Count("secret"), 0);
+    // Each exchange that failed is told twice: what went wrong, and where.
+    EXPECT_EQ(log.Count("There was an exception when calling API. Exception:HTTP/1.1 500"), 1);
+    EXPECT_EQ(log.Count("There was an exception when calling API. Exception:"), 2);
+    EXPECT_EQ(log.Count(server.Url("/fail") + " - HTTP/1.1 500"), 1);
+    EXPECT_EQ(log.Count(server.Url("/fail") + " - "), 2);
 }
 
 TEST_F(Transport, TheCallbackStyleKeepsTheAddressThatItStartedWithAndCallsOneListener) {
@@ -103,6 +112,7 @@ TEST_F(Transport, TheCallbackStyleKeepsTheAddressThatItStartedWithAndCallsOneLis
     EXPECT_EQ(heard[0], "ok fine");
     EXPECT_THAT(heard[1], testing::StartsWith("failed "));
     EXPECT_NE(heard[1], "failed ");
+    EXPECT_EQ(log.Count(server.Url("/call") + " - " + heard[1].substr(7)), 1);
     EXPECT_EQ(server.Requests().back().method, "GET");
 
     // A listener that is not set is not called, and the other is not called in its place.
@@ -131,6 +141,66 @@ TEST_F(Transport, ASignInKeepsTheCookieWithoutItsAttributesAndNothingWhenThereIs
                   "verified");
         EXPECT_EQ(CustodialWalletServicesManager::CustodialWallet()->TndToken(), token);
     }
+}
+
+TEST_F(Transport, AnIdThatIsNotKnownIsEmptyOrNullAsEachOperationExpectsIt) {
+    const Ref<RestApiServicesManager> api = Object::Create("Backend")->Add<RestApiServicesManager>();
+    Await(api->GetPlayersArenasAccess("", ""));
+    Await(api->GetPlayerProfile("", ""));
+    api->GetAllActiveTournaments("", "", {});
+    StepUntil([&] { return server.Requests().size() == 3; }, "the three requests");
+
+    const std::vector<ReceivedRequest> sent = server.Requests();
+    EXPECT_EQ(sent[0].body, R"({"playerId":"","walletAddress":""})");
+    EXPECT_EQ(sent[1].body, R"({"playerId":"","walletAddress":""})");
+    EXPECT_EQ(sent[2].body, R"({"playerId":null,"walletAddress":null})");
+}
+
+TEST_F(Transport, TheFacadeTellsOfEachOperationThatItPassesOnAndOfAFailedLogin) {
+    const Ref<RestApiServicesManager> api = Object::Create("Backend")->Add<RestApiServicesManager>();
+    Await(api->Nonce("K"));
+    Await(api->SignInWallet("s3cret", "K"));
+    Await(api->SignInGhostAI("ghost-api-key", "s3cret", "tandor", "g"));
+    EXPECT_FALSE(Await(api->PlayerLogin()).Success);
+    EXPECT_FALSE(Await(api->GetAccountInfo()).Success);
+    api->GetDecks("p", {});
+    api->DeleteDeck("p", "d", {});
+    Await(api->GetCurrentSeason({}));
+
+    EXPECT_EQ(log.Count("get nonce....publicKey=K"), 1);
+    EXPECT_EQ(log.Count("SignInWallet"), 1);
+    EXPECT_EQ(log.Count("SignInGhostAI...."), 1);
+    EXPECT_EQ(log.Count("Failed to login"), 1);
+    EXPECT_EQ(log.Count("GetAccountInfo failed with message: unknown error "), 1);
+    EXPECT_EQ(log.Count("GetDecks"), 1);
+    EXPECT_EQ(log.Count("DeleteDeck"), 1);
+    EXPECT_EQ(log.Count("GetCurrentSeason success:False - message:"), 1);
+    EXPECT_EQ(log.Count("s3cret"), 0);
+}
+
+TEST_F(Transport, EachReaderTellsALostReplyAndAnEmptyListInItsOwnWords) {
+    const HttpResponse lost{.outcome = HttpOutcome::ConnectionError, .error = "no route"};
+    EXPECT_EQ(AuthRestAPI::ReadNonce(lost).Message, "network error no route");
+    EXPECT_EQ(AuthRestAPI::ReadSignIn(lost, LoginService::Phantom).Message, "network error no route");
+    EXPECT_FALSE(AuthRestAPI::ReadNonce(lost).Success);
+
+    // No arena is still a catalogue, and no setting still a list.
+    const auto catalogue = ArenaRestAPI::ReadArenaConfig({true, "", R"({"errorCode":0,"data":[]})"});
+    EXPECT_TRUE(catalogue.Success);
+    EXPECT_TRUE(catalogue.Data.empty());
+    const auto settings = RemoteConfigRestAPI::ReadAllConfigs({true, "", R"({"errorCode":0,"data":{"Configs":[]}})"});
+    ASSERT_TRUE(settings.has_value());
+    EXPECT_TRUE(settings->empty());
+    EXPECT_FALSE(RemoteConfigRestAPI::ReadAllConfigs({true, "", R"({"errorCode":0,"data":null})"}).has_value());
+    EXPECT_FALSE(RemoteConfigRestAPI::ReadAllConfigs({true, "", R"({"errorCode":0,"data":{}})"}).has_value());
+
+    // The handle's acceptance tells of itself, not of the handle.
+    const auto accepted =
+        PlayerHandleRestAPI::ReadAcceptPlayerHandle({true, "", R"({"errorCode":0,"data":{"playerHandle":"Ann"}})"});
+    EXPECT_TRUE(accepted.Success);
+    EXPECT_EQ(accepted.Data, "Player Handle succeeded");
+
+    EXPECT_STREQ(AlertConstants::DefaultErrorMessage, "Sorry, something went wrong. Please, refresh the page.");
 }
 
 }  // namespace

@@ -77,6 +77,19 @@ TEST(JsonReader, ReadsCardsInOrderAndDelaysEffectsByVisualsAndWindup) {
     EXPECT_EQ(race.Config.CardsKeyData.at(1), (CardKeyData{3, {{-0.1_fx, 1}, {5, 1}}}));
 }
 
+TEST(JsonReader, AProjectilesLifetimeIsReadInSecondsAndItsSpeedAsItIs) {
+    RaceAssets race;
+    race.CreateCardDatabase(Json::Array({Card(R"({"LifetimeDurationInSeconds": 2.5, "ProjectileMaxSpeed": 0.75})"),
+                                         Card(R"({"Id": "b"})")}),
+                            Json::Array({Effect(), Effect(R"({"CardId": "b"})")}));
+    const auto& cards = race.Cards().CardDatas;
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].LifetimeDuration, 150);
+    EXPECT_EQ(cards[0].ProjectileMaxSpeed, 0.75_fx);
+    EXPECT_EQ(cards[1].LifetimeDuration, 0);
+    EXPECT_EQ(cards[1].ProjectileMaxSpeed, Fixed(0));
+}
+
 TEST(JsonReader, OnlyMinusOneItselfMeansUntilRemoved) {
     const std::pair<const char*, int> cases[] = {{"-1", -1},         {R"("-1")", -1}, {"-1.0", -60},
                                                  {R"("-1.0")", -60}, {"0", 0},        {"0.1", 6}};
@@ -292,16 +305,16 @@ TEST(JsonReader, EveryKeyOfTheShippedFilesReachesItsOwnField) {
         SCOPED_TRACE(key);
         const int value = valueOf(row);
         std::visit(
-            Overloaded{[&](std::int32_t C::* whole) {
+            Overloaded{[&](std::int32_t C::*whole) {
                            // A key in seconds that fills a field in frames is converted.
                            const bool inFrames =
                                std::string_view(key).ends_with("SECONDS") && !Contains(key, "RESET_TIME");
                            EXPECT_EQ(read.*whole, inFrames ? JsonReader::SecondsToFrames(value) : value);
                        },
-                       [&](std::uint32_t C::* frames) { EXPECT_EQ(read.*frames, static_cast<std::uint32_t>(value)); },
-                       [&](Fixed C::* number) { EXPECT_EQ(read.*number, Fixed(value)); },
-                       [&](bool C::* on) { EXPECT_FALSE(read.*on); },
-                       [&](std::vector<RangedValue> C::* ranges) {
+                       [&](std::uint32_t C::*frames) { EXPECT_EQ(read.*frames, static_cast<std::uint32_t>(value)); },
+                       [&](Fixed C::*number) { EXPECT_EQ(read.*number, Fixed(value)); },
+                       [&](bool C::*on) { EXPECT_FALSE(read.*on); },
+                       [&](std::vector<RangedValue> C::*ranges) {
                            EXPECT_THAT(read.*ranges, ElementsAre(RangedValue{value, -value, 2 * value}));
                        }},
             field);
