@@ -347,9 +347,9 @@ TEST_F(RelayRace, ARelayThatIsGoneForGoodIsGivenUpWhileTheInternetIsThere) {
     EXPECT_EQ(left, 1);
 }
 
-// The relay still counts the old link live, as somebody who keeps it alive there makes it do, and refuses the rejoin
-// with a code that the client does not act on: the next tries come at the times of the internet checks, and once
-// those are all spent the race is given up.
+// Somebody keeps the old link alive at the relay, which takes user ids on trust and so hands no live place over: it
+// refuses the rejoin with a code that the client does not act on. The next tries come at the times of the internet
+// checks, and once those are all spent the race is given up.
 TEST_F(RelayRace, ARejoinThatTheRoomRefusesIsTriedOnItsScheduleAndThenGivenUp) {
     ASSERT_TRUE(StartBothRaces());
     Race(5);
