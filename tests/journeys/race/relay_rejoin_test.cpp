@@ -16,6 +16,7 @@
 #include "client/race/relay/photon_room_service.h"
 #include "client/race/relay/relay_settings.h"
 #include "client/race/running/sim_runner.h"
+#include "client/race/start_simulation_service.h"
 #include "client/screens/tandor_screen_manager.h"
 #include "platform/base/json.h"
 #include "platform/base/text.h"
@@ -92,11 +93,11 @@ private:
 };
 
 /// The real client, matched through the sandbox with a rival, races it over a relay in memory on the journey's clock,
-/// with the sandbox's referee in the room. That relay takes user ids as the clients give them, so it hands no place
-/// that a live link holds to another link.
-class RefusedRejoin : public Journey {
+/// with the sandbox's referee in the room. The relay takes user ids from the backend's sessions, as the sandbox's does,
+/// or as the clients give them.
+class RelayInMemory : public Journey {
 protected:
-    RefusedRejoin() {
+    explicit RelayInMemory(bool checksCredentials) : relayServer(ServerOptions(checksCredentials)) {
         RelaySettings::UseNetwork(&links.Host("player"), relayServer.NameServerAddress());
         SignIn();
         sandbox.StartTournament(player.id, MatchmakingRival::ARENA);
@@ -114,10 +115,11 @@ protected:
         rivalObject->MakePersistent();
         rival = rivalObject->Add<Rival>();
         rival->client = std::make_unique<relay::RelayClient>(links.Host("rival"));
+        rival->client->AuthToken = matchmaking.account.cookie;
         rival->nameServer = relayServer.NameServerAddress();
     }
     /// The client must be gone before the links it talks through.
-    ~RefusedRejoin() override {
+    ~RelayInMemory() override {
         Quit();
         RelaySettings::UseNetwork(nullptr);
     }
@@ -180,26 +182,42 @@ protected:
     SandboxPlayer player = sandbox.AddPlayer();
     MatchmakingRival matchmaking{sandbox};
     relay::MemoryNetwork links{clock};
-    relay::RelayServer relayServer{
-        {.regions = {{"eu"}, {"us"}},
-         .plugins = [this](const std::string& name) -> std::unique_ptr<relay::RoomPlugin> {
-             if (name != sandbox::REFEREE_PLUGIN_NAME) return nullptr;
-             sandbox::Sandbox& desk = sandbox.Server();
-             return std::make_unique<sandbox::Referee>(sandbox::RefereeOptions{
-                 .assets =
-                     std::make_shared<const sim::AssetDatabase>(ServiceLocator::Get<BalancingManager>()->Assets()),
-                 .allowDebugCommands = true,
-                 .desk = {.reportResult =
-                              [&desk](const std::string& match, const std::optional<std::string>& winner) {
-                                  return desk.ReportMatchResult(match, winner);
-                              },
-                          .cancelMatch = [&desk](const std::string& match) { return desk.CancelMatch(match); },
-                          .membersOf = [&desk](const std::string& match) { return desk.MatchMembers(match); }}});
-         },
-         .clock = &clock,
-         .network = &links.Host("relay")}};
+    relay::RelayServerOptions ServerOptions(bool checksCredentials) {
+        relay::RelayServerOptions options{
+            .regions = {{"eu"}, {"us"}},
+            .plugins = [this](const std::string& name) -> std::unique_ptr<relay::RoomPlugin> {
+                if (name != sandbox::REFEREE_PLUGIN_NAME) return nullptr;
+                sandbox::Sandbox& desk = sandbox.Server();
+                return std::make_unique<sandbox::Referee>(sandbox::RefereeOptions{
+                    .assets =
+                        std::make_shared<const sim::AssetDatabase>(ServiceLocator::Get<BalancingManager>()->Assets()),
+                    .allowDebugCommands = true,
+                    .desk = {.reportResult =
+                                 [&desk](const std::string& match, const std::optional<std::string>& winner) {
+                                     return desk.ReportMatchResult(match, winner);
+                                 },
+                             .cancelMatch = [&desk](const std::string& match) { return desk.CancelMatch(match); },
+                             .membersOf = [&desk](const std::string& match) { return desk.MatchMembers(match); }}});
+            },
+            .clock = &clock,
+            .network = &links.Host("relay")};
+        if (checksCredentials) {
+            options.checkCredential = [this](const std::string& session) {
+                return sandbox.Server().SessionPlayer(session);
+            };
+        }
+        return options;
+    }
+
+    relay::RelayServer relayServer;
     Ref<Rival> rival;
     Tracked listener;
+};
+
+/// That relay hands no place that a live link holds to another link, since it cannot tell whose the new one is.
+class RefusedRejoin : public RelayInMemory {
+protected:
+    RefusedRejoin() : RelayInMemory(false) {}
 };
 
 TEST_F(RefusedRejoin, ThePlayerIsBackInTheMenuWithinTheReconnectionScheduleAndTheRaceIsSettledWithoutThem) {
@@ -238,6 +256,39 @@ TEST_F(RefusedRejoin, ThePlayerIsBackInTheMenuWithinTheReconnectionScheduleAndTh
     EXPECT_EQ(Refusals(), PhotonReconnectionService::MAX_RECOVERY_ATTEMPTS);
     EXPECT_EQ(sandbox.Races(player.id).back().result, mine);
     EXPECT_EQ(sandbox.Races(matchmaking.account.id).back().result, theirs);
+}
+
+class TakenOverRejoin : public RelayInMemory {
+protected:
+    TakenOverRejoin() : RelayInMemory(true) {}
+};
+
+TEST_F(TakenOverRejoin, ThePlayerWhoseOldLinkStillCountsAsLiveRacesOnAndTheRaceIsSettledWithThem) {
+    RaceTheRival();
+    driver.Wait(3);
+    const auto starter = ServiceLocator::Get<StartSimulationService>();
+    EXPECT_FALSE(starter->FromReconnection);
+
+    // The same as above, but this relay knows the player by the session, and gives the place to the new link.
+    links.StrandFarEnds("player");
+    driver.WaitUntil([] { return !SimRunner::Default(); }, "the race to stop", 1);
+    driver.WaitUntil(
+        [&] { return SimRunner::Default() && starter->FromReconnection && State() >= EGameplayState::Match; },
+        "the race back", relay::LINK_TIMEOUT_SECONDS);
+    EXPECT_EQ(Refusals(), 0);
+    EXPECT_EQ(log.Count("hands a player's place in a room to its new link"), 1);
+    driver.WaitUntil([this] { return !driver.Find("Reconnecting"); }, "the race to show again", 5);
+
+    rival->game->SendCommand(
+        rival->Slot(),
+        sim::DebugHelperCommand{ToText(sim::DebugHelperCommand::DebugCommandType::SendPlayersToEndOfRace), 0});
+    driver.WaitUntil([&] { return Settled(player) && Settled(matchmaking.account); }, "the verdict", 60);
+    EXPECT_EQ(log.Count(" ends, won by "), 1);
+    const bool won = log.Count(" ends, won by " + player.id) == 1;
+    EXPECT_EQ(sandbox.Races(player.id).back().result, won ? "won" : "lost");
+    EXPECT_EQ(sandbox.Races(matchmaking.account.id).back().result, won ? "lost" : "won");
+    driver.WaitUntil([] { return State() >= EGameplayState::MatchEnd; }, "the end on the player's screen", 30);
+    EXPECT_EQ(log.Count("Trying to reconnect"), 1);
 }
 
 }  // namespace
