@@ -136,6 +136,10 @@ bool RelayClient::OpJoinRandomRoom(const Properties& expected) {
     return Enter(EnterMode::JoinRandom, "", {}, expected, false);
 }
 
+bool RelayClient::OpRejoinRoom() {
+    return !_lastRoom.empty() && Enter(EnterMode::Join, _lastRoom, {}, {}, true);
+}
+
 bool RelayClient::OpLeaveRoom(bool becomeInactive) {
     if (_state != ClientState::Joined) return false;
     Send(wire::LeaveRoom{.becomeInactive = becomeInactive});

@@ -136,6 +136,8 @@ public:
     bool OpCreateRoom(const EnterRoomParams& params);
     bool OpJoinRoom(const EnterRoomParams& params);
     bool OpJoinRandomRoom(const Properties& expected = {});
+    /// From the master server into the last room as the same player, as after a rejoin that the room refused.
+    bool OpRejoinRoom();
     bool OpLeaveRoom(bool becomeInactive = false);
 
     /// The properties change here only when the server echoes them.

@@ -264,8 +264,19 @@ void RelayServer::Enter(Region& region, Peer& peer, const wire::EnterRoom& reque
         room = made.get();
         region.rooms.emplace(std::move(name), std::move(made));
         created = true;
-    } else if (const int code = room->CanEnter(peer.userId, request.rejoin, peer.spectator)) {
+    } else if (const int code = room->CanEnter(peer.userId, request.rejoin, peer.spectator, UsersAreProven())) {
         return refuse(code, code == error_code::USER_INACTIVE ? "User is inactive in the room" : "The room refused");
+    } else if (const int actor = peer.spectator ? 0 : room->LiveActorOf(peer.userId)) {
+        // The player is back on a new link while the old one still counts as live, as a link that somebody else keeps
+        // alive would: the new one takes its place, and the old one is sent away.
+        for (auto& other : region.peers) {
+            if (other.get() == &peer || other->room != room->RoomName() || other->actor != actor) continue;
+            Log::Info("The relay hands a player's place in a room to its new link");
+            other->room.clear();
+            other->actor = 0;
+            other->Send(wire::Closing{.cause = DisconnectCause::DisconnectByServerLogic});
+            other->link->Close();
+        }
     }
     peer.room = room->RoomName();
     peer.actor = room->Enter(*peer.link, peer.userId, peer.nickname, created, peer.spectator);

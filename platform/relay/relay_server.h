@@ -65,6 +65,8 @@ private:
     /// away, for a credential that is refused.
     bool SignIn(Peer& peer, const std::string& credential);
     static void LeaveRoom(Region* region, Peer& peer, bool mayReturn, double now);
+    /// Whether a user id is the one that a checked credential named, and not just what a client gave.
+    bool UsersAreProven() const { return static_cast<bool>(_options.checkCredential); }
 
     RelayServerOptions _options;
     std::unique_ptr<Network> _ownNetwork;

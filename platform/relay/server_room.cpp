@@ -46,12 +46,12 @@ bool ServerRoom::IsFull() const {
     return _state.maxPlayers > 0 && players >= _state.maxPlayers;
 }
 
-int ServerRoom::CanEnter(const std::string& userId, bool rejoin, bool spectator) const {
+int ServerRoom::CanEnter(const std::string& userId, bool rejoin, bool spectator, bool mayTakeOver) const {
     if (spectator) return _state.isOpen ? 0 : error_code::GAME_CLOSED;
     const auto member = std::ranges::find_if(
         _members, [&](const Member& each) { return !each.spectator && each.player.userId == userId; });
     const bool known = member != _members.end();
-    if (known && !member->player.isInactive) return error_code::USER_STILL_ACTIVE;
+    if (known && !member->player.isInactive && !(rejoin && mayTakeOver)) return error_code::USER_STILL_ACTIVE;
     if (rejoin) return known ? 0 : error_code::USER_NOT_IN_ROOM;
     if (known) return error_code::USER_INACTIVE;
     if (!_state.isOpen) return error_code::GAME_CLOSED;
@@ -59,9 +59,24 @@ int ServerRoom::CanEnter(const std::string& userId, bool rejoin, bool spectator)
     return 0;
 }
 
+int ServerRoom::LiveActorOf(const std::string& userId) const {
+    const auto member = std::ranges::find_if(
+        _members, [&](const Member& each) { return !each.spectator && each.player.userId == userId && each.link; });
+    return member == _members.end() ? 0 : member->player.actorNumber;
+}
+
 int ServerRoom::Enter(Connection& link, const std::string& userId, const std::string& nickname, bool created,
                       bool spectator) {
     Member* member = spectator ? nullptr : FindUser(userId);
+    if (member && member->link && member->link != &link) {
+        const int actor = member->player.actorNumber;
+        SendToAll(wire::PlayerLeft{.actorNumber = actor, .isInactive = true}, actor);
+        if (_plugin) {
+            RoomMember gone = Describe(*member);
+            gone.isInactive = true;
+            _plugin->OnMemberLeft(*this, gone);
+        }
+    }
     if (member) {
         member->player.isInactive = false;
         member->player.nickname = nickname;

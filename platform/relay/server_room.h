@@ -30,10 +30,16 @@ public:
     bool IsFull() const;
 
     /// 0 when the user may enter, else the error code. Spectators take no place, so they are never refused for one.
-    int CanEnter(const std::string& userId, bool rejoin, bool spectator = false) const;
+    /// With `mayTakeOver`, for a user whose identity is proven, a rejoin may take the place of a link that still counts
+    /// as live.
+    int CanEnter(const std::string& userId, bool rejoin, bool spectator = false, bool mayTakeOver = false) const;
+
+    /// The actor of the user's place while a link holds it, else 0.
+    int LiveActorOf(const std::string& userId) const;
 
     /// Admits a connection, which is told so, and returns its actor number. Check `CanEnter` first. A spectator is
-    /// always a new member, who watches the game and sends nothing into it.
+    /// always a new member, who watches the game and sends nothing into it. A place that another link still holds is
+    /// taken over: the others see the player leave and come back, as when that link drops.
     int Enter(Connection& link, const std::string& userId, const std::string& nickname, bool created,
               bool spectator = false);
 

@@ -24,8 +24,9 @@ Task<bool> InternetChecker::IsConnected() {
 }
 
 Task<> InternetChecker::WaitForConnection(CancellationToken cancellationToken, std::optional<int> maxCheckIntervalSec,
-                                          std::optional<int> maxAttempts, Callback<bool> onCheckInternet) {
-    for (int attempt = 0; !maxAttempts || attempt < *maxAttempts; ++attempt) {
+                                          std::optional<int> maxAttempts, Callback<bool> onCheckInternet,
+                                          int firstAttempt) {
+    for (int attempt = firstAttempt; !maxAttempts || attempt < *maxAttempts; ++attempt) {
         const bool connected = co_await IsConnected();
         ActionExtenstionHelpers::TryInvoke(onCheckInternet, connected);
         if (connected) co_return;

@@ -17,8 +17,10 @@ public:
     Task<bool> IsConnected();
 
     /// Checks at growing intervals. It also ends normally when the attempts run out; cancelling raises `Canceled`.
+    /// `firstAttempt` goes on with a schedule whose earlier checks were made already; `maxAttempts` counts those too.
     Task<> WaitForConnection(CancellationToken cancellationToken = {}, std::optional<int> maxCheckIntervalSec = {},
-                             std::optional<int> maxAttempts = {}, Callback<bool> onCheckInternet = {});
+                             std::optional<int> maxAttempts = {}, Callback<bool> onCheckInternet = {},
+                             int firstAttempt = 0);
 
     /// Seconds to wait after the check of that number, counted from 0.
     static double CalculateDelay(int attempt, std::optional<int> maxCheckIntervalSec);

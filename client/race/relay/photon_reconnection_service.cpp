@@ -62,6 +62,7 @@ void PhotonReconnectionService::OnDisconnected(relay::DisconnectCause cause) {
         Log::Info("[PhotonReconnectionService:IConnectionCallbacks]::OnDisconnected()::Can't reconnect, cause = {0}",
                   relay::NameOf(cause));
         const bool wasRecovering = std::exchange(_recovering, false);
+        _waiting.Stop();
         StopListeningToRoom();
         ConnectionLost.Raise();
         // A race that lost its relay for good would otherwise have no way out; one that ended itself is leaving.
@@ -85,15 +86,17 @@ void PhotonReconnectionService::OnDisconnected(relay::DisconnectCause cause) {
         _room->EventJoinRoomFailed.Subscribe(*this, &PhotonReconnectionService::OnJoinRoomFailed);
     }
     _recovering = true;
-    StartRoutine(WaitForInternet());
+    _checksMade = 0;
+    _waiting.Stop();
+    _waiting = StartRoutine(WaitForInternet(0));
 }
 
-Routine PhotonReconnectionService::WaitForInternet() {
+Routine PhotonReconnectionService::WaitForInternet(int firstCheck) {
     _internetFound = false;
     const auto checker = ServiceLocator::TryGet<InternetChecker>();
     if (checker) {
         co_await checker->WaitForConnection({}, std::nullopt, MAX_INTERNET_CHECKS,
-                                            {*this, &PhotonReconnectionService::OnInternetChecked});
+                                            {*this, &PhotonReconnectionService::OnInternetChecked}, firstCheck);
     }
     if (_internetFound) co_return;
     // Ten checks found no internet: the race is lost.
@@ -102,6 +105,7 @@ Routine PhotonReconnectionService::WaitForInternet() {
 }
 
 void PhotonReconnectionService::OnInternetChecked(bool connected) {
+    ++_checksMade;
     if (!connected) return ConnectionLost.Raise();
     _internetFound = true;
     StartRoutine(TryToReconnect());
@@ -109,6 +113,8 @@ void PhotonReconnectionService::OnInternetChecked(bool connected) {
 
 void PhotonReconnectionService::Recover() {
     if (!_client) return;
+    // A rejoin that the room refused leaves the client at the master server, which asks the room again.
+    if (_client->State() == relay::ClientState::ConnectedToMaster && _client->OpRejoinRoom()) return;
     if (_client->ReconnectAndRejoin()) return;
     Log::Error("ReconnectAndRejoin failed, trying Reconnect");
     if (_client->ReconnectToMaster()) return;
@@ -135,6 +141,7 @@ void PhotonReconnectionService::JoinRecordedRoom() {
 void PhotonReconnectionService::OnJoinedRoom() {
     StopListeningToRoom();
     _recovering = false;
+    _waiting.Stop();
     const relay::RoomState* room = _client ? _client->CurrentRoom() : nullptr;
     if (!room || !room->properties.contains(PhotonRoomService::MAP_GUID) ||
         !room->properties.contains(PhotonRoomService::STARTED)) {
@@ -148,7 +155,25 @@ void PhotonReconnectionService::OnJoinedRoom() {
 }
 
 void PhotonReconnectionService::OnJoinRoomFailed(std::int16_t code) {
-    if (code == relay::error_code::USER_NOT_IN_ROOM) JoinRecordedRoom();
+    if (code == relay::error_code::USER_NOT_IN_ROOM) return JoinRecordedRoom();
+    // The room service answers these.
+    if (code == relay::error_code::USER_INACTIVE || code == relay::error_code::GAME_DOES_NOT_EXIST) return;
+    if (!_recovering) return;
+    // Otherwise nothing would ever try again, and the player would wait for a race that goes on without them.
+    Log::Error("[PhotonReconnectionService]::OnJoinRoomFailed() => The room refused the way back, code {0}.", code);
+    if (++_recoveryAttempts >= MAX_RECOVERY_ATTEMPTS || _checksMade >= MAX_INTERNET_CHECKS) {
+        Log::Info(
+            "[PhotonReconnectionService]::OnJoinRoomFailed() => No try is left. Sending the player to the main "
+            "menu.");
+        return GiveUp();
+    }
+    _waiting.Stop();
+    _waiting = StartRoutine(TryAgainLater());
+}
+
+Routine PhotonReconnectionService::TryAgainLater() {
+    co_await Delay(InternetChecker::CalculateDelay(_checksMade - 1, std::nullopt));
+    if (_recovering) co_await WaitForInternet(_checksMade);
 }
 
 void PhotonReconnectionService::StopListeningToRoom() {

@@ -16,7 +16,8 @@ class PhotonReconnectionService : public Component, public relay::ConnectionCall
 public:
     static constexpr int MAX_INTERNET_CHECKS = 10;
     /// A relay that is gone while the internet is not would otherwise be tried for ever: each try times out as a
-    /// hiccup, and the backend still knows the race, which only the lost relay could have settled.
+    /// hiccup, and the backend still knows the race, which only the lost relay could have settled. A try that the
+    /// room refuses counts as well.
     static constexpr int MAX_RECOVERY_ATTEMPTS = 10;
 
     /// The race cannot be resumed.
@@ -39,7 +40,11 @@ protected:
 
 private:
     void Arm();
-    Routine WaitForInternet();
+    /// From that check of the schedule on.
+    Routine WaitForInternet(int firstCheck);
+    /// The room refused the way back with a code that nothing else answers: the next try comes at the time of the
+    /// next check.
+    Routine TryAgainLater();
     void OnInternetChecked(bool connected);
     Routine TryToReconnect();
     /// A cascade that got no further than the master server goes on into the room from there.
@@ -60,6 +65,10 @@ private:
     bool _recovering = false;
     bool _internetFound = false;
     int _recoveryAttempts = 0;
+    /// The internet checks made since the drop.
+    int _checksMade = 0;
+    /// The wait for the internet, or for the next try.
+    RoutineHandle _waiting;
 };
 
 }  // namespace tandor

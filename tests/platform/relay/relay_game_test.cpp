@@ -440,5 +440,43 @@ TEST_F(RelaySignInTest, OnlyThePlayerWhoseSessionItIsTakesBackASlot) {
     EXPECT_TRUE(plugin->ticks.back()[0].present);
 }
 
+TEST_F(RelaySignInTest, ARejoinTakesThePlaceOfAnOldLinkThatStillCountsAsLive) {
+    Racer& ann = SignedInRacer("ann");
+    Racer& bob = SignedInRacer("bob");
+    Race(3);
+    ASSERT_TRUE(ann.game && bob.game);
+    const int annActor = ann.probe.client.LocalActorNumber();
+    bob.probe.Heard();
+
+    // Ann's client gives its link up, while at the relay somebody keeps it alive.
+    network.StrandFarEnds("ann");
+    Race(0.5);
+    EXPECT_THAT(ann.probe.Heard(), Contains("disconnected ClientTimeout"));
+    ann.game->Shutdown();
+    EXPECT_THAT(bob.probe.Heard(), testing::Not(Contains("inactive ann")));
+    const auto failedWith = [](int code) {
+        return Contains(testing::VariantWith<wire::EnterFailed>(testing::Field(&wire::EnterFailed::code, code)));
+    };
+    // Nobody else's session takes the place over, and a plain join of her own is still refused.
+    EXPECT_THAT(Try("eve", "ann", "eve's session", /*rejoin=*/true), failedWith(error_code::USER_NOT_IN_ROOM));
+    EXPECT_THAT(Try("ann2", "ann", "ann's session", /*rejoin=*/false), failedWith(error_code::USER_STILL_ACTIVE));
+
+    ASSERT_TRUE(ann.probe.client.ReconnectAndRejoin());
+    Race(1);
+    ASSERT_TRUE(ann.probe.client.InRoom());
+    EXPECT_EQ(ann.probe.client.LocalActorNumber(), annActor);
+    EXPECT_THAT(bob.probe.Heard(), testing::IsSupersetOf({"inactive ann", "entered ann"}));
+    racers.push_back(std::make_unique<Racer>(ann.probe));
+    Racer& again = *racers.back();
+    again.Start(ann.Verified());
+    Race(2);
+    ASSERT_TRUE(again.game);
+    EXPECT_EQ(again.source->Slot(), PlayerSlot::FromIndex(0));
+    EXPECT_TRUE(plugin->ticks.back()[0].present);
+    // The old link, sent away, takes nothing with it.
+    EXPECT_TRUE(ann.probe.client.InRoom());
+    EXPECT_THAT(bob.probe.Heard(), testing::Not(Contains("inactive ann")));
+}
+
 }  // namespace
 }  // namespace tandor::relay::test

@@ -279,4 +279,15 @@ void MemoryNetwork::Cut(const std::string& host, double seconds) {
     }
 }
 
+void MemoryNetwork::StrandFarEnds(const std::string& host) {
+    const std::scoped_lock lock(_state->mutex);
+    std::erase_if(_state->pipes, [](const auto& pipe) { return pipe.expired(); });
+    for (const auto& weak : _state->pipes) {
+        const auto pipe = weak.lock();
+        if (pipe->ends[0].host != host || pipe->ends[0].state == LinkState::Closed) continue;
+        pipe->ends[0] = {.host = host, .state = LinkState::Closed, .reason = CloseReason::Timeout};
+        pipe->towards[0].inFlight.clear();
+    }
+}
+
 }  // namespace tandor::relay

@@ -29,6 +29,10 @@ public:
     /// Nothing crosses the machine's links for a while. A cut longer than the link time-out ends them.
     void Cut(const std::string& host, double seconds);
 
+    /// The machine's links time out at its own end at once, while their other ends stay open and hear nothing more, as
+    /// when somebody else keeps them alive there.
+    void StrandFarEnds(const std::string& host);
+
     struct State;
 
 private:

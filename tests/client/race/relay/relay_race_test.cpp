@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "client/accounts/players/players_data_manager.h"
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/backend/be_services_manager.h"
@@ -343,6 +345,43 @@ TEST_F(RelayRace, ARelayThatIsGoneForGoodIsGivenUpWhileTheInternetIsThere) {
     Race(30);
     EXPECT_EQ(log.Count("ReturnToMenu()"), 1);
     EXPECT_EQ(left, 1);
+}
+
+// Somebody keeps the old link alive at the relay, which takes user ids on trust and so hands no live place over: it
+// refuses the rejoin with a code that the client does not act on. The next tries come at the times of the internet
+// checks, and once those are all spent the race is given up.
+TEST_F(RelayRace, ARejoinThatTheRoomRefusesIsTriedOnItsScheduleAndThenGivenUp) {
+    ASSERT_TRUE(StartBothRaces());
+    Race(5);
+    int left = 0;
+    reconnection->MatchLostOutsideRace.Subscribe(listener, [&] { ++left; });
+    std::vector<std::pair<int, double>> refusals;
+    room->EventJoinRoomFailed.Subscribe(listener,
+                                        [&](std::int16_t code) { refusals.emplace_back(code, clock.Seconds()); });
+
+    server.On("/health", {});
+    network.StrandFarEnds("ann");
+    RaceUntil([this] { return log.Count("Trying to reconnect") > 0; }, "the reconnection", 1);
+    const double droppedAt = clock.Seconds();
+    // Bob's race is not what this is about, and minutes of it take long.
+    bob->game.reset();
+    RaceUntil([&] { return left > 0; }, "the way back to the menu", 1100);
+
+    ASSERT_EQ(refusals.size(), static_cast<std::size_t>(PhotonReconnectionService::MAX_INTERNET_CHECKS));
+    for (std::size_t each = 0; each < refusals.size(); ++each) {
+        SCOPED_TRACE(each);
+        EXPECT_EQ(refusals[each].first, relay::error_code::USER_STILL_ACTIVE);
+        // 0, 1, 3, 7 ... 511 s after the first.
+        EXPECT_NEAR(refusals[each].second - refusals[0].second, std::exp2(static_cast<double>(each)) - 1, 0.5);
+    }
+    EXPECT_LT(clock.Seconds() - droppedAt, 520);
+    EXPECT_EQ(log.Count("ReturnToMenu()"), 1);
+    EXPECT_EQ(log.Count("Trying to reconnect"), 1);
+    EXPECT_EQ(server.Requests("/race/v1/get-race").size(), refusals.size());
+    EXPECT_FALSE(SimRunner::Default());
+    Race(30);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(refusals.size(), static_cast<std::size_t>(PhotonReconnectionService::MAX_INTERNET_CHECKS));
 }
 
 TEST_F(RelayRace, OnlyTheServerMayEndTheGame) {
