@@ -146,13 +146,13 @@ TEST_F(AnalyticsQueue, ACorruptStoreIsOverwritten) {
 TEST_F(AnalyticsQueue, TheStoreKeepsTheNewestEventsUpToItsBound) {
     std::vector<Json> events;
     for (std::size_t i = 0; i < GameAnalyticsEventsStorage::MAX_STORED_EVENTS; ++i)
-        events.push_back(GameEvent(std::to_string(i)).ToJson());
+        events.push_back(DesignGameEvent(std::to_string(i)).ToJson());
     GameAnalyticsEventsStorage::Store(events);
     std::vector<std::string> errors;
     const LogListener listener([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error) errors.push_back(line);
     });
-    GameAnalyticsEventsStorage::Store({GameEvent("new").ToJson(), GameEvent("newer").ToJson()});
+    GameAnalyticsEventsStorage::Store({DesignGameEvent("new").ToJson(), DesignGameEvent("newer").ToJson()});
 
     const std::vector<Json> stored = GameAnalyticsEventsStorage::Load();
     ASSERT_EQ(stored.size(), GameAnalyticsEventsStorage::MAX_STORED_EVENTS);
