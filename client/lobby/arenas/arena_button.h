@@ -29,6 +29,8 @@ public:
     void SetArenaItemUI(ArenaCatalog& arenaData, bool isBlocked, bool isInSelectArenaScreen);
     void ArenaSelectedTriggered();
 
+    const std::string& ArenaID() const { return _arenaId; }
+
 private:
     std::string _arenaId;
     bool _isBlocked = false;

@@ -27,7 +27,7 @@ void SelectArenaScreen::ShowArenaItems() {
         if (!arena || arena->IsPVP() != isMultiplayer) continue;
 
         const auto card = arenasRoot->AddChild(arena->itemId, arenaItemTemplate)->Get<ArenaButton>();
-        card->OnArenaItemSelected.Subscribe(*this, &SelectArenaScreen::ContinueButtonTriggered);
+        card->OnArenaItemSelected.Subscribe(*this, &SelectArenaScreen::ArenaItemSelected);
         card->SetArenaItemUI(*arena, !EqualsIgnoreCase(availability.access, ArenaAvailability::ACCESS_AVAILABLE), true);
     }
 }
@@ -35,6 +35,10 @@ void SelectArenaScreen::ShowArenaItems() {
 /// The cards stay live, because the player may come back from the decks and pick again.
 void SelectArenaScreen::ContinueButtonTriggered() {
     TandorScreenManager::Open<SelectDeckScreen>(SelectDeckContext{.IsArenaFlow = true}, {.replaceExisting = true});
+}
+
+void SelectArenaScreen::ArenaItemSelected(const std::string&) {
+    ContinueButtonTriggered();
 }
 
 void SelectArenaScreen::OnGoToHome() {

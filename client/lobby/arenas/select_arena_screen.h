@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "client/screens/ui_screen.h"
 
 namespace tandor {
@@ -15,6 +17,8 @@ public:
     void OnGoToHome();
     void ShowHowToPlay();
     void ContinueButtonTriggered();
+    /// A card's notice: the card has selected its arena already.
+    void ArenaItemSelected(const std::string& arenaId);
 
 protected:
     Task<> Initialize() override;

@@ -415,7 +415,7 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
         const auto& card = *cards[i];
         EXPECT_EQ(card.arenaName_Text->Text(), bonuses[i].first);
         EXPECT_EQ(card.winAllRacesRewardValue_Text->Text(), bonuses[i].second);
-        EXPECT_EQ(card.winAllRacesExtraTextValue->Text(), bonuses[i].second);
+        EXPECT_EQ(card._winAllRacesExtraTextValue->Text(), bonuses[i].second);
     }
 }
 
