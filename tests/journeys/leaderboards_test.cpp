@@ -1,3 +1,4 @@
+#include <ctime>
 #include <set>
 
 #include "client/backend/backend_caches.h"
@@ -91,6 +92,17 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
     driver.TapWhenReady("Stormfray");
     driver.WaitForText("WEEK ENDS ON");
     driver.WaitForText("WINS");
+    // The day on which the cycle ends where the device is, its month in short capitals.
+    std::set<std::string> endings;
+    for (const auto& board : List()) {
+        const std::time_t end = board->Cycle.endTime;
+        std::tm local{};
+        localtime_r(&end, &local);
+        constexpr const char* MONTHS[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+        endings.insert(Format("WEEK ENDS ON {0} {1}", MONTHS[local.tm_mon], local.tm_mday));
+    }
+    EXPECT_THAT(endings, testing::Contains(driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->week->Text()));
     const auto isLoading = [](const Ref<LeaderboardItem>& row) { return row->maskLoadingIcon->IsActiveSelf(); };
     const Ref<Object> ranking = driver.Find("Ranking");
     driver.WaitUntil([&] { return std::ranges::none_of(ranking->GetAllInChildren<LeaderboardItem>(), isLoading); },

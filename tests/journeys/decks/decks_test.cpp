@@ -1,3 +1,5 @@
+#include <set>
+
 #include "client/app/service_locator.h"
 #include "client/competition/decks_service.h"
 #include "client/competition_view/card_views/card_content_new.h"
@@ -296,6 +298,41 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     driver.WaitUntil([&] { return !cardsOfThePlayer().empty(); }, "the deck in the race", 60);
     driver.Wait(1);
     EXPECT_EQ(cardsOfThePlayer(), expected);
+}
+
+// Each filter shows the cards of its type alone, and every filter but the one in force can be pressed.
+TEST_F(Decks, AFilterShowsOnlyTheCardsOfItsType) {
+    TandorScreenManager::Open<DeckBuilderScreen>(DeckBuilderScreenContext{CopyOfAlpha("Filtered")});
+    driver.WaitUntil([&] { return driver.CanTap("CLEAR"); }, "CLEAR");
+    const Ref<DeckBuilderScreen> builder = driver.Find("DeckBuilderScreen")->Get<DeckBuilderScreen>();
+    const auto shownTypes = [&] {
+        std::set<sim::ECardTypes> types;
+        std::size_t shown = 0;
+        for (const auto& card : builder->cardsInCollection) {
+            if (!card->GetObject().IsActiveSelf()) continue;
+            types.insert(card->CardData.CardType);
+            ++shown;
+        }
+        return std::pair{types, shown};
+    };
+    const auto all = builder->cardsInCollection.size();
+    EXPECT_EQ(shownTypes().second, all);
+    EXPECT_FALSE(driver.CanTap("Filters/ALL"));
+
+    using enum sim::ECardTypes;
+    for (const auto& [filter, type] :
+         {std::pair{"Filters/OFFENSIVE", Offensive}, {"Filters/DEFENSIVE", Defensive}, {"Filters/REMIX", Remix}}) {
+        SCOPED_TRACE(filter);
+        driver.Tap(filter);
+        const auto [types, shown] = shownTypes();
+        EXPECT_THAT(types, testing::ElementsAre(type));
+        EXPECT_LT(shown, all);
+        for (const char* other : {"Filters/ALL", "Filters/OFFENSIVE", "Filters/DEFENSIVE", "Filters/REMIX"})
+            EXPECT_EQ(driver.CanTap(other), std::string_view(other) != filter) << other;
+    }
+    driver.Tap("Filters/ALL");
+    EXPECT_EQ(shownTypes().second, all);
+    EXPECT_FALSE(driver.CanTap("Filters/ALL"));
 }
 
 TEST_F(Decks, RemovingFromAnOverFullDeckLeavesNoStaleCard) {
