@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "client/lobby/arenas/arena_button.h"
 #include "client/screens/ui_screen.h"
 
 namespace tandor {
@@ -25,6 +27,9 @@ protected:
 
 private:
     void ShowArenaItems();
+
+    /// The cards shown now.
+    std::vector<Ref<ArenaButton>> _arenas;
 };
 
 void BuildLayout(SelectArenaScreen& screen);
