@@ -103,7 +103,7 @@ void BuildBasics(HowToPlayScreen& screen, ui::Parent section) {
     kit::PrimaryButton<BasicButton>(poster, "WATCH A RACE", "play")
         .At(ui::Anchor::Center)
         .OnClick(video, &VideoPlayerController::PlayOnStart);
-    video->videoPlayer->Prepared.Subscribe(poster, [poster] { poster->SetActive(false); });
+    video->_videoPlayer->Prepared.Subscribe(poster, [poster] { poster->SetActive(false); });
 }
 
 void BuildDecks(HowToPlayScreen&, ui::Parent section) {
