@@ -32,6 +32,7 @@ public:
     const std::string& ArenaID() const { return _arenaId; }
 
 private:
+    ArenaCatalog _arenaData;
     std::string _arenaId;
     bool _isBlocked = false;
 };
