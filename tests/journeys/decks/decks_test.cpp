@@ -335,6 +335,27 @@ TEST_F(Decks, AFilterShowsOnlyTheCardsOfItsType) {
     EXPECT_FALSE(driver.CanTap("Filters/ALL"));
 }
 
+// Leaving asks only after a change: a deck that is as it came closes at once, and one put back as it was too.
+TEST_F(Decks, LeavingADeckAsItCameAsksNothing) {
+    const auto open = [&] {
+        TandorScreenManager::Open<DeckBuilderScreen>(DeckBuilderScreenContext{CopyOfAlpha("Kept")});
+        driver.WaitUntil([&] { return driver.CanTap("CLEAR"); }, "CLEAR");
+    };
+    open();
+    driver.Tap("DeckBuilderScreen/Back");
+    driver.WaitUntilGone("DeckBuilderScreen");
+    EXPECT_FALSE(driver.Find("ErrorPopup"));
+
+    open();
+    const Ref<DeckBuilderScreen> builder = driver.Find("DeckBuilderScreen")->Get<DeckBuilderScreen>();
+    const std::string last = builder->cardsInDeck.back()->CardData.Id;
+    driver.Tap(*builder->cardsInDeck.back()->removeButton);
+    driver.TapWhenReady(last + "/Add");
+    driver.Tap("DeckBuilderScreen/Back");
+    driver.WaitUntilGone("DeckBuilderScreen");
+    EXPECT_FALSE(driver.Find("ErrorPopup"));
+}
+
 TEST_F(Decks, RemovingFromAnOverFullDeckLeavesNoStaleCard) {
     const SharedDeck deck = CopyOfAlpha("Too many");
     deck->AddCard(*ServiceLocator::Get<BalancingManager>()->GetCardDatabase()->GetCardData("wormhole"));
