@@ -6,6 +6,7 @@
 #include "client/competition_view/leaderboards/leaderboard_item.h"
 #include "client/competition_view/leaderboards/leaderboard_popup.h"
 #include "client/competition_view/leaderboards/select_leaderboards_screen.h"
+#include "client/kit/theme.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/season/season_progress_badge.h"
 #include "client/screens/tandor_screen_manager.h"
@@ -111,6 +112,24 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
     EXPECT_FALSE(driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->loaderImage->IsActiveSelf());
     EXPECT_FALSE(driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->errorMessage->IsActiveSelf());
     Shot("LeaderboardPopup");
+
+    // A row shows a medal for the first three places, and how far it has climbed or fallen, if at all.
+    const Ref<LeaderboardItem> own = driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->currentPlayerStaticItem;
+    const struct {
+        int place, diff;
+        bool medal;
+        const char* change;
+        Color color;
+    } places[] = {{1, 2, true, "+2", theme::Green}, {3, -3, true, "-3", theme::Red}, {4, 0, false, "", theme::Muted}};
+    for (const auto& [place, diff, medal, change, color] : places) {
+        SCOPED_TRACE(place);
+        own->Configure(true, {.ranking = place, .nickName = player.handle, .playerId = player.id, .diff = diff});
+        EXPECT_EQ(own->position->Text(), ToText(place));
+        EXPECT_EQ(own->positionImage->GetObject().IsActiveSelf(), medal);
+        EXPECT_EQ(own->rankChangeCount->GetObject().IsActiveSelf(), diff != 0);
+        if (diff != 0) EXPECT_EQ(own->rankChangeCount->Text(), change);
+        EXPECT_EQ(own->rankChangeIcon->color, color);
+    }
 
     // An arena's ranking that arrives after the player has gone back to the campaign is not shown.
     const Ref<LeaderboardPopup> popup = driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>();
