@@ -10,6 +10,7 @@
 #include "client/content/balancing_manager.h"
 #include "client/content/sprites/sprite_database_manager.h"
 #include "client/lobby/deck_selection/deck_view_button.h"
+#include "client/lobby/how_to_play/how_to_play_screen.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/running/sim_runner.h"
 #include "client/screens/tandor_screen_manager.h"
@@ -18,6 +19,15 @@
 
 namespace tandor::test {
 namespace {
+
+/// The sections of the rules screen whose toggles are on.
+std::vector<int> SectionsShown(Driver& driver) {
+    std::vector<int> on;
+    const auto& toggles = driver.Find("HowToPlayScreen")->Get<HowToPlayScreen>()->toggles;
+    for (int section = 0; section < std::ssize(toggles); ++section)
+        if (toggles[section]->IsOn()) on.push_back(section);
+    return on;
+}
 
 class Decks : public Journey {
 protected:
@@ -98,6 +108,13 @@ TEST_F(Decks, ThePlayerPreviewsAndPicksABuiltInDeck) {
     Use("Alpha", "Preview");
     driver.WaitForText("Alpha DECK");
     EXPECT_EQ(CountShown<CardContent_New>("DeckContentsPopup"), 10u);
+
+    // The help tells of decks.
+    driver.Tap("DeckContentsPopup/Back");
+    WaitForTiles();
+    driver.Tap("SelectDeckScreen/Help");
+    driver.WaitUntil([&] { return driver.Find("HowToPlayScreen") != nullptr; }, "the rules");
+    EXPECT_THAT(SectionsShown(driver), testing::ElementsAre(static_cast<int>(HowToPlaySection::Deck)));
 }
 
 TEST_F(Decks, AFingersTapLeavesTheActionsOfATileInReach) {
