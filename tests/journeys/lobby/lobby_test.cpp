@@ -380,6 +380,8 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
     driver.Tap("Next");
     EXPECT_EQ(slides->CurrentSlide(), 1);
 
+    const auto audio = ServiceLocator::Get<AudioManager>();
+    audio->SetMusicVolume(0.4f);
     driver.Tap("WATCH A RACE");
     driver.WaitUntilGone("WATCH A RACE");
     driver.Hover("VideoPlayer");
@@ -393,8 +395,15 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
     driver.Tap("VideoPlayer/PlayPause");
     EXPECT_TRUE(video->IsPlaying());
 
-    // The faces show what a press would do; full screen takes the whole screen and gives the place back.
+    // The video plays as loud as the music, and not at all while the game is muted.
     const auto player = driver.Find("VideoPlayer")->Get<VideoPlayerController>();
+    EXPECT_FLOAT_EQ(video->Volume(), 0.4f);
+    audio->SetMuted(true);
+    player->UpdateVideoVolume();
+    EXPECT_EQ(video->Volume(), 0);
+    audio->SetMuted(false);
+
+    // The faces show what a press would do; full screen takes the whole screen and gives the place back.
     driver.Step();
     EXPECT_EQ(player->_playPauseImage->sprite, player->_pauseSprite);
     driver.Tap("VideoPlayer/PlayPause");
