@@ -40,6 +40,80 @@ public:
     virtual DeckRuleVerdict FilterCardHack(const sim::CardData& card, const DeckView* deck) const = 0;
 };
 
+/// Every rule allows a deck only so many cards of some kind.
+class LimitDeckRule : public IDeckRule {
+public:
+    const std::string& RuleTitle() const override { return _title; }
+    void SetRuleTitle(std::string title) { _title = std::move(title); }
+
+    DeckRuleVerdict FilterCard(const sim::CardData& card, const DeckView* deck) const override;
+    DeckRuleVerdict FilterCardHack(const sim::CardData& card, const DeckView* deck) const override;
+
+protected:
+    /// `buttonTitle` is the reason shown on a refused card.
+    LimitDeckRule(std::string title, std::string buttonTitle, int limit)
+        : _title(std::move(title)), _buttonTitle(std::move(buttonTitle)), _limit(limit) {}
+
+private:
+    /// Whether a card of the deck takes up room that `card` would need.
+    virtual bool Competes(const sim::CardData& held, const sim::CardData& card) const = 0;
+    virtual std::optional<DeckBuilderMessageDTO> Message(const std::string& text) const {
+        return DeckBuilderMessageDTO{text};
+    }
+
+    std::ptrdiff_t CountRivals(const sim::CardData& card, const DeckView& deck) const;
+
+    std::string _title;
+    std::string _buttonTitle;
+    int _limit;
+};
+
+/// No card twice. It has no message for the strip.
+class UniqueDeckRule final : public LimitDeckRule {
+public:
+    UniqueDeckRule(std::string title, std::string buttonTitle)
+        : LimitDeckRule(std::move(title), std::move(buttonTitle), 1) {}
+
+private:
+    bool Competes(const sim::CardData& held, const sim::CardData& card) const override {
+        return held.IntId == card.IntId;
+    }
+    std::optional<DeckBuilderMessageDTO> Message(const std::string&) const override { return std::nullopt; }
+};
+
+/// The size of a deck. Reaching it is good news, so its message is green, and a deck is never beyond it.
+class MaxCardsDeckRule final : public LimitDeckRule {
+public:
+    MaxCardsDeckRule(std::string title, std::string buttonTitle, int maxCards)
+        : LimitDeckRule(std::move(title), std::move(buttonTitle), maxCards) {}
+
+    DeckRuleVerdict FilterCardHack(const sim::CardData&, const DeckView*) const override {
+        return {.description = "all good"};
+    }
+
+private:
+    bool Competes(const sim::CardData&, const sim::CardData&) const override { return true; }
+    std::optional<DeckBuilderMessageDTO> Message(const std::string& text) const override;
+};
+
+/// Only so many cards with one value in one field. Without a text of its own, a refused card shows the title.
+template <class Kind, Kind sim::CardData::*FIELD>
+class KindLimitDeckRule final : public LimitDeckRule {
+public:
+    KindLimitDeckRule(std::string title, std::optional<std::string> buttonTitle, Kind kind, int maxTypedCards)
+        : LimitDeckRule(title, buttonTitle.value_or(title), maxTypedCards), _kind(kind) {}
+
+private:
+    bool Competes(const sim::CardData& held, const sim::CardData& card) const override {
+        return held.*FIELD == _kind && card.*FIELD == _kind;
+    }
+
+    Kind _kind;
+};
+
+using TargetingTypeLimitDeckRule = KindLimitDeckRule<sim::ETargetingType, &sim::CardData::TargetingType>;
+using FractionLimitDeckRule = KindLimitDeckRule<sim::EFactionTypes, &sim::CardData::FactionType>;
+
 using DeckRules = std::vector<std::shared_ptr<const IDeckRule>>;
 
 /// Builds the sets of rules, each in the order in which it is asked and shown.

@@ -28,21 +28,17 @@ void RemoveFirst(std::vector<T>& list, const T& value) {
     if (const auto found = std::ranges::find(list, value); found != list.end()) list.erase(found);
 }
 
-SharedDeck Processed(DeckView deck) {
-    return std::make_shared<DeckView>(std::move(deck.ProcessDeck()));
-}
-
 }  // namespace
 
 SharedDeck DeckView::Parse(const sim::DeckDatabase::DeckData& record) {
-    return Processed(
-        {.Id = record.Id, .DisplayName = record.DisplayName, .CardIds = record.CardIds, .NoneMutable = true});
+    DeckView deck{.Id = record.Id, .DisplayName = record.DisplayName, .CardIds = record.CardIds, .NoneMutable = true};
+    return std::make_shared<DeckView>(std::move(deck.ProcessDeck()));
 }
 
 SharedDeck DeckView::Parse(const DeckDataObject& dto) {
     DeckView deck{.Id = dto.id, .IconId = dto.iconId, .FactionId = dto.factionId, .DisplayName = dto.deckName};
     for (const CardsDataObject& card : dto.cards) deck.CardIds.push_back(card.id);
-    return Processed(std::move(deck));
+    return std::make_shared<DeckView>(std::move(deck.ProcessDeck(!deck.CardIds.empty())));
 }
 
 SharedDeck DeckView::Parse() {
@@ -50,17 +46,22 @@ SharedDeck DeckView::Parse() {
 }
 
 SharedDeck DeckView::Clone() const {
-    SharedDeck copy = Processed(*this);
+    SharedDeck copy = std::make_shared<DeckView>(*this);
+    copy->ProcessDeck();
     copy->NoneMutable = false;
     return copy;
 }
 
 DeckView& DeckView::ProcessDeck() {
+    return ProcessDeck(true);
+}
+
+DeckView& DeckView::ProcessDeck(bool cardIntIdsGiven) {
     if (CardIds.empty()) std::ranges::transform(CardIntIds, std::back_inserter(CardIds), TextIdOf);
     if (CardIntIds.empty()) std::ranges::transform(CardIds, std::back_inserter(CardIntIds), IntIdOf);
 
-    // 0 is a real card, but it is also what an unknown one becomes.
-    if (!CardIntIds.empty() && std::ranges::count(CardIntIds, 0) == std::ssize(CardIntIds)) {
+    // 0 is a real card, but it is also what an unknown one becomes. No cards at all are no better.
+    if (cardIntIdsGiven && std::ranges::count(CardIntIds, 0) == std::ssize(CardIntIds)) {
         Log::Error("!!! Card data is not valid [{0}] [{1}]",
                    Join(std::vector<std::string>(CardIntIds.size(), "0"), ","), Join(CardIds, ","));
     }
@@ -87,7 +88,7 @@ std::vector<sim::CardData> DeckView::Cards() const {
     return ServiceLocator::Get<BalancingManager>()->GetCardDatabase()->GetCardDatas(CardIds);
 }
 
-int DeckView::Sum(std::int32_t sim::CardData::* value) const {
+int DeckView::Sum(std::int32_t sim::CardData::*value) const {
     int sum = 0;
     for (const sim::CardData& card : Cards()) sum += card.*value;
     return sum;

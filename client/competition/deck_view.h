@@ -76,7 +76,11 @@ public:
     std::size_t GetHashCode() const;
 
 private:
-    int Sum(std::int32_t sim::CardData::* value) const;
+    /// A deck read from the backend has no numbers until it has cards; only a list of numbers that was given, empty
+    /// or not, can be found wanting.
+    DeckView& ProcessDeck(bool cardIntIdsGiven);
+
+    int Sum(std::int32_t sim::CardData::*value) const;
 };
 
 /// The deck as the backend stores it and enters arenas with.

@@ -1,3 +1,4 @@
+#include <ctime>
 #include <set>
 
 #include "client/backend/backend_caches.h"
@@ -5,6 +6,7 @@
 #include "client/competition_view/leaderboards/leaderboard_item.h"
 #include "client/competition_view/leaderboards/leaderboard_popup.h"
 #include "client/competition_view/leaderboards/select_leaderboards_screen.h"
+#include "client/kit/theme.h"
 #include "client/lobby/choose_game_screen.h"
 #include "client/lobby/season/season_progress_badge.h"
 #include "client/screens/tandor_screen_manager.h"
@@ -91,6 +93,17 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
     driver.TapWhenReady("Stormfray");
     driver.WaitForText("WEEK ENDS ON");
     driver.WaitForText("WINS");
+    // The day on which the cycle ends where the device is, its month in short capitals.
+    std::set<std::string> endings;
+    for (const auto& board : List()) {
+        const std::time_t end = board->Cycle.endTime;
+        std::tm local{};
+        localtime_r(&end, &local);
+        constexpr const char* MONTHS[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+        endings.insert(Format("WEEK ENDS ON {0} {1}", MONTHS[local.tm_mon], local.tm_mday));
+    }
+    EXPECT_THAT(endings, testing::Contains(driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->week->Text()));
     const auto isLoading = [](const Ref<LeaderboardItem>& row) { return row->maskLoadingIcon->IsActiveSelf(); };
     const Ref<Object> ranking = driver.Find("Ranking");
     driver.WaitUntil([&] { return std::ranges::none_of(ranking->GetAllInChildren<LeaderboardItem>(), isLoading); },
@@ -99,6 +112,24 @@ TEST_F(Leaderboards, ATileOpensItsRankingAndAFailedOneShowsTheErrorWithAWayOut) 
     EXPECT_FALSE(driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->loaderImage->IsActiveSelf());
     EXPECT_FALSE(driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->errorMessage->IsActiveSelf());
     Shot("LeaderboardPopup");
+
+    // A row shows a medal for the first three places, and how far it has climbed or fallen, if at all.
+    const Ref<LeaderboardItem> own = driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>()->currentPlayerStaticItem;
+    const struct {
+        int place, diff;
+        bool medal;
+        const char* change;
+        Color color;
+    } places[] = {{1, 2, true, "+2", theme::Green}, {3, -3, true, "-3", theme::Red}, {4, 0, false, "", theme::Muted}};
+    for (const auto& [place, diff, medal, change, color] : places) {
+        SCOPED_TRACE(place);
+        own->Configure(true, {.ranking = place, .nickName = player.handle, .playerId = player.id, .diff = diff});
+        EXPECT_EQ(own->position->Text(), ToText(place));
+        EXPECT_EQ(own->positionImage->GetObject().IsActiveSelf(), medal);
+        EXPECT_EQ(own->rankChangeCount->GetObject().IsActiveSelf(), diff != 0);
+        if (diff != 0) EXPECT_EQ(own->rankChangeCount->Text(), change);
+        EXPECT_EQ(own->rankChangeIcon->color, color);
+    }
 
     // An arena's ranking that arrives after the player has gone back to the campaign is not shown.
     const Ref<LeaderboardPopup> popup = driver.Find("LeaderboardPopup")->Get<LeaderboardPopup>();

@@ -48,7 +48,7 @@ SharedDeck NewDeck() {
 Task<> DeckBuilderScreen::Initialize(std::shared_ptr<DeckBuilderScreenContext> context) {
     SetDeck(context ? context->Deck : nullptr);
     cardInfoPopup->HidePopup();
-    OnFilter(std::nullopt);
+    OnFilterAll();
     return {};
 }
 

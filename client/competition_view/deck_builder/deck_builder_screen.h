@@ -57,7 +57,10 @@ public:
     void OnIconChange();
     void OnShowDeckRules() { rulesHolder->SetActive(true); }
     void OnHideDeckRules() { rulesHolder->SetActive(false); }
-    void OnFilter(CardFilter filter);
+    void OnFilterAll() { OnFilter(std::nullopt); }
+    void OnFilterOffensive() { OnFilter(sim::ECardTypes::Offensive); }
+    void OnFilterDefensive() { OnFilter(sim::ECardTypes::Defensive); }
+    void OnFilterRemix() { OnFilter(sim::ECardTypes::Remix); }
     void SaveDeck();
     void GoBackTriggered();
 
@@ -66,6 +69,8 @@ protected:
     Task<> OnHidden() override;
 
 private:
+    /// Shows the cards of one type, or all, and lets every other filter be pressed.
+    void OnFilter(CardFilter filter);
     void SetDeck(const SharedDeck& deck);
     void ListRules();
     void AddMissingSlots();

@@ -14,14 +14,19 @@ constexpr std::size_t MAX_NAME_LENGTH = 24;
 
 void BuildCollection(DeckBuilderScreen& screen, ui::Parent parent) {
     using enum sim::ECardTypes;
-    const std::pair<const char*, DeckBuilderScreen::CardFilter> FILTERS[] = {
-        {"ALL", std::nullopt}, {"OFFENSIVE", Offensive}, {"DEFENSIVE", Defensive}, {"REMIX", Remix}};
+    const struct {
+        const char* caption;
+        DeckBuilderScreen::CardFilter filter;
+        void (DeckBuilderScreen::*pressed)();
+    } FILTERS[] = {{"ALL", std::nullopt, &DeckBuilderScreen::OnFilterAll},
+                   {"OFFENSIVE", Offensive, &DeckBuilderScreen::OnFilterOffensive},
+                   {"DEFENSIVE", Defensive, &DeckBuilderScreen::OnFilterDefensive},
+                   {"REMIX", Remix, &DeckBuilderScreen::OnFilterRemix}};
 
     const auto column = kit::Column(parent).Flex();
     const auto row = kit::Row(column).Named("Filters");
-    for (const auto& [caption, filter] : FILTERS) {
-        const auto button =
-            kit::FilterButton(row, caption).OnClick(screen, [&screen, chosen = filter] { screen.OnFilter(chosen); });
+    for (const auto& [caption, filter, pressed] : FILTERS) {
+        const auto button = kit::FilterButton(row, caption).OnClick(screen, pressed);
         screen.filters.push_back(
             {filter, button, kit::Badge(button, "", theme::Line, 36).AlignSelf(Align::Center).Tint(theme::Text)});
     }

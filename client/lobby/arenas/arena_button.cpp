@@ -10,6 +10,7 @@
 namespace tandor {
 
 void ArenaButton::SetArenaItemUI(ArenaCatalog& arenaData, bool isBlocked, bool isInSelectArenaScreen) {
+    _arenaData = arenaData;
     _arenaId = arenaData.itemId;
     _isBlocked = isBlocked;
     arenaBlockedBackground->SetActive(isBlocked);

@@ -29,7 +29,10 @@ public:
     void SetArenaItemUI(ArenaCatalog& arenaData, bool isBlocked, bool isInSelectArenaScreen);
     void ArenaSelectedTriggered();
 
+    const std::string& ArenaID() const { return _arenaId; }
+
 private:
+    ArenaCatalog _arenaData;
     std::string _arenaId;
     bool _isBlocked = false;
 };

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/engine/animation/tween.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/layout/box.h"
 #include "platform/engine/ui/widgets/label.h"
+#include "platform/engine/ui/widgets/shape.h"
 
 namespace tandor {
 
@@ -27,10 +27,18 @@ protected:
     void OnCreate() override;
 
 private:
-    Tween Animate(float y, float alpha);
+    Tween Animate(float y, Color color);
+    /// Tints the image and the text, as laid out, by `color`.
+    void SetColor(Color color);
 
-    Ref<ui::Group> _group;
+    /// The image on the tooltip's own object.
+    Ref<ui::Shape> _bgImage;
     float _initialLocalYPos = 0;
+    Color _invisibleColor = WHITE.WithAlpha(0);
+    Color _visibleColor = WHITE;
+
+    Color _color = WHITE;
+    Color _bgColor, _borderColor, _textColor;
 };
 
 }  // namespace tandor

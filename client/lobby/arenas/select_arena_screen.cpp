@@ -3,7 +3,6 @@
 #include "client/app/service_locator.h"
 #include "client/backend/backend_caches.h"
 #include "client/backend/records/arena_availability.h"
-#include "client/lobby/arenas/arena_button.h"
 #include "client/lobby/deck_selection/select_deck_screen.h"
 #include "client/lobby/how_to_play/how_to_play_screen.h"
 #include "client/race/game_manager.h"
@@ -21,20 +20,28 @@ void SelectArenaScreen::ShowArenaItems() {
     const auto backend = ServiceLocator::Get<BackendCaches>();
     const bool isMultiplayer = ServiceLocator::Get<GameManager>()->IsMultiplayer();
 
-    arenasRoot->DestroyChildren();
+    for (const Ref<ArenaButton>& card : _arenas) {
+        if (card) card->GetObject().Destroy();
+    }
+    _arenas.clear();
     for (const ArenaAvailability& availability : backend->ArenasAvailabilities) {
         const auto arena = backend->TryGetArenaCatalog(availability.itemId);
         if (!arena || arena->IsPVP() != isMultiplayer) continue;
 
         const auto card = arenasRoot->AddChild(arena->itemId, arenaItemTemplate)->Get<ArenaButton>();
-        card->OnArenaItemSelected.Subscribe(*this, &SelectArenaScreen::ContinueButtonTriggered);
+        card->OnArenaItemSelected.Subscribe(*this, &SelectArenaScreen::ArenaItemSelected);
         card->SetArenaItemUI(*arena, !EqualsIgnoreCase(availability.access, ArenaAvailability::ACCESS_AVAILABLE), true);
+        _arenas.push_back(card);
     }
 }
 
 /// The cards stay live, because the player may come back from the decks and pick again.
 void SelectArenaScreen::ContinueButtonTriggered() {
     TandorScreenManager::Open<SelectDeckScreen>(SelectDeckContext{.IsArenaFlow = true}, {.replaceExisting = true});
+}
+
+void SelectArenaScreen::ArenaItemSelected(const std::string&) {
+    ContinueButtonTriggered();
 }
 
 void SelectArenaScreen::OnGoToHome() {

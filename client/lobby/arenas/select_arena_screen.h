@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "client/lobby/arenas/arena_button.h"
 #include "client/screens/ui_screen.h"
 
 namespace tandor {
@@ -15,12 +19,17 @@ public:
     void OnGoToHome();
     void ShowHowToPlay();
     void ContinueButtonTriggered();
+    /// A card's notice: the card has selected its arena already.
+    void ArenaItemSelected(const std::string& arenaId);
 
 protected:
     Task<> Initialize() override;
 
 private:
     void ShowArenaItems();
+
+    /// The cards shown now.
+    std::vector<Ref<ArenaButton>> _arenas;
 };
 
 void BuildLayout(SelectArenaScreen& screen);

@@ -65,7 +65,7 @@ void SelectDeckScreen::SetDecksElements(const DeckList& decks) {
     InitialSetup(static_cast<int>(decks.size()) + (slotsLeft != 0 ? 1 : 0));
     if (slotsLeft > 0) {
         DeckViewButton& tile = AddTile("New deck");
-        tile.SetAddDeckState({*this, &SelectDeckScreen::ShowScreenAndUpdateDeckAfter});
+        tile.SetAddDeckState({*this, &SelectDeckScreen::OnUpdateDeckClicked});
         tile.SetInteractable(true);
     }
     for (const SharedDeck& deck : decks) AddDeckTile(deck);
@@ -86,7 +86,7 @@ void SelectDeckScreen::AddDeckTile(const SharedDeck& deck) {
                                     .onPreview = {*this, &SelectDeckScreen::OnPreviewDeckClicked},
                                     .onTouched = {*this, &SelectDeckScreen::OnTouched}};
     if (deck->Mutable()) {
-        actions.onUpdate = {*this, &SelectDeckScreen::ShowScreenAndUpdateDeckAfter};
+        actions.onUpdate = {*this, &SelectDeckScreen::OnUpdateDeckClicked};
         actions.onDelete = {*this, &SelectDeckScreen::OnDeleteDeckClicked};
     }
     AddTile(deck->DisplayName).SetDeck(deck, std::move(actions), _context.IsArenaFlow);

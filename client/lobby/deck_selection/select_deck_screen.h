@@ -46,6 +46,8 @@ private:
     void OnTouched();
     void OnDeckSelected(SharedDeck deck);
     void OnPreviewDeckClicked(SharedDeck deck);
+    /// A tile's edit, or the new deck's tile without a deck: the builder opens, and the screen goes on meanwhile.
+    void OnUpdateDeckClicked(SharedDeck deck) { ShowScreenAndUpdateDeckAfter(std::move(deck)); }
     void OnDeleteDeckClicked(SharedDeck deck);
     void DeleteDeck(SharedDeck deck);
     void OnDeleteAnswered(bool success, const std::string& message);

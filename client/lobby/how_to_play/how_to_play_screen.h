@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/lobby/how_to_play/how_to_play_screen_arena_data.h"
+#include "client/lobby/media/video_player_controller.h"
 #include "client/screens/ui_screen.h"
 #include "platform/engine/ui/widgets/label.h"
 #include "platform/engine/ui/widgets/toggle.h"
@@ -30,6 +31,7 @@ public:
     /// Their texts are patterns, until the figures have been filled in.
     Ref<ui::Label> factionPowersBoffActive, factionPowersBoffPassive, factionPowersTekActive, factionPowersTekPassive;
     std::vector<Ref<Object>> objectsToHideOnIOSProd;
+    Ref<VideoPlayerController> videoPlayerController;
 
     void SetToggle(int index);
     void OpenBuyACapsuleLink();

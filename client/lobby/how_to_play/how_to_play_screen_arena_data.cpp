@@ -14,11 +14,11 @@ void HowToPlayScreenArenaData::Init(const std::string& arenaId) {
     // The catalogue gives even a free arena a fee, which nobody pays.
     const int fee = arena->FreeToPlay() ? 0 : arena->GetEntryFee();
     entryFeeValue_Text->SetText(Format("<color=#637381>COST</color> <sprite=0> {0}", fee));
-    entryFeeValueExtraTextValue->SetText(ToText(fee));
-    winOneRaceValueExtraTextValue->SetText(ToText(arena->GetTournamentWinReward()));
-    winAllRacesExtraTextTitle->SetText(Format("WIN {0} RACES = BONUS", arena->GetTournamentRules().w));
+    _entryFeeValueExtraTextValue->SetText(ToText(fee));
+    _winOneRaceValueExtraTextValue->SetText(ToText(arena->GetTournamentWinReward()));
+    _winAllRacesExtraTextTitle->SetText(Format("WIN {0} RACES = BONUS", arena->GetTournamentRules().w));
     winAllRacesRewardValue_Text->SetText(ToText(arena->WinAllRacesReward()));
-    winAllRacesExtraTextValue->SetText(ToText(arena->WinAllRacesReward()));
+    _winAllRacesExtraTextValue->SetText(ToText(arena->WinAllRacesReward()));
     winsAndLossesBar->Show(0, 0, arena->GetTournamentRules());
 
     const ArenaLook look = ArenaLook::Of(*arena);

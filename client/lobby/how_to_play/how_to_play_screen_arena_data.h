@@ -14,8 +14,8 @@ class HowToPlayScreenArenaData : public Component {
 public:
     Ref<WinsAndLosses_Bar> winsAndLossesBar;
     Ref<ui::Label> arenaName_Text, winAllRacesRewardValue_Text, entryFeeValue_Text;
-    Ref<ui::Label> winAllRacesExtraTextTitle, winAllRacesExtraTextValue, entryFeeValueExtraTextValue;
-    Ref<ui::Label> winOneRaceValueExtraTextValue;
+    Ref<ui::Label> _winAllRacesExtraTextTitle, _winAllRacesExtraTextValue, _entryFeeValueExtraTextValue;
+    Ref<ui::Label> _winOneRaceValueExtraTextValue;
     Ref<ui::Image> nameTrackImage, isometricTrackImage;
     Ref<ui::Graphic> backgroundImage;
 

@@ -39,11 +39,11 @@ void BuildLayout(HowToPlayScreenArenaData& card) {
 
     card.winsAndLossesBar = AddWinsAndLossesBar(card, 22);
     kit::Divider(card);
-    card.entryFeeValueExtraTextValue = AddAmount(card, "ENTRY FEE").value;
-    card.winOneRaceValueExtraTextValue = AddAmount(card, "EACH RACE WON").value;
+    card._entryFeeValueExtraTextValue = AddAmount(card, "ENTRY FEE").value;
+    card._winOneRaceValueExtraTextValue = AddAmount(card, "EACH RACE WON").value;
     const AmountRow bonus = AddAmount(card, "");
-    card.winAllRacesExtraTextTitle = bonus.title;
-    card.winAllRacesExtraTextValue = bonus.value;
+    card._winAllRacesExtraTextTitle = bonus.title;
+    card._winAllRacesExtraTextValue = bonus.value;
 }
 
 }  // namespace tandor

@@ -99,11 +99,12 @@ void BuildBasics(HowToPlayScreen& screen, ui::Parent section) {
     BuildSlides(kit::Panel(section).Flex(), BASICS);
 
     const auto video = AddVideoPlayer(screen.sections.back(), frame);
+    screen.videoPlayerController = video;
     const auto poster = kit::Picture(video, ui::Sprite::Load("art/ui/night_city.svg"), ui::Fit::Cover);
     kit::PrimaryButton<BasicButton>(poster, "WATCH A RACE", "play")
         .At(ui::Anchor::Center)
         .OnClick(video, &VideoPlayerController::PlayOnStart);
-    video->videoPlayer->Prepared.Subscribe(poster, [poster] { poster->SetActive(false); });
+    video->_videoPlayer->Prepared.Subscribe(poster, [poster] { poster->SetActive(false); });
 }
 
 void BuildDecks(HowToPlayScreen&, ui::Parent section) {

@@ -10,10 +10,10 @@ namespace tandor {
 
 void VideoPlayerController::OnCreate() {
     const std::string cdn = ServiceLocator::Get<EnvironmentSettingsProvider>()->GetCdnUrl();
-    videoPlayer->url = UriUtils::Concat(cdn, "race/stream-videos/HowToPlayMobile.mp4");
-    videoPlayer->Prepared.Subscribe(*this, &VideoPlayerController::ShowPicture);
-    videoPlayerSliderController->OnSliderValueChanged.Subscribe(*this, &VideoPlayerController::SetVideoFrame);
-    videoPlayerSliderController->OnSliderDragEvent.Subscribe(*this, &VideoPlayerController::SetUpdateSlider);
+    _videoPlayer->url = UriUtils::Concat(cdn, "race/stream-videos/HowToPlayMobile.mp4");
+    _videoPlayer->Prepared.Subscribe(*this, &VideoPlayerController::ShowPicture);
+    _videoPlayerSliderController->OnSliderValueChanged.Subscribe(*this, &VideoPlayerController::SetVideoFrame);
+    _videoPlayerSliderController->OnSliderDragEvent.Subscribe(*this, &VideoPlayerController::SetUpdateSlider);
 }
 
 void VideoPlayerController::OnEnable() {
@@ -23,10 +23,10 @@ void VideoPlayerController::OnEnable() {
 
 void VideoPlayerController::OnLateUpdate() {
     TakePlace();
-    if (!videoPlayer->IsPlaying())
-        playPauseImage->sprite = playSprite;
-    else if (!_updatingSlider && videoPlayer->FrameCount() > 0)
-        videoSlider->fillAmount = static_cast<float>(videoPlayer->Frame()) / videoPlayer->FrameCount();
+    if (!_videoPlayer->IsPlaying())
+        _playPauseImage->sprite = _playSprite;
+    else if (!_updatingSlider && _videoPlayer->FrameCount() > 0)
+        _videoSlider->fillAmount = static_cast<float>(_videoPlayer->Frame()) / _videoPlayer->FrameCount();
 }
 
 void VideoPlayerController::PlayOnStart() {
@@ -36,26 +36,26 @@ void VideoPlayerController::PlayOnStart() {
 
 void VideoPlayerController::UpdateVideoVolume() {
     const auto audio = ServiceLocator::Get<AudioManager>();
-    videoPlayer->SetVolume(audio->Muted() ? 0 : audio->MusicVolume());
+    _videoPlayer->SetVolume(audio->Muted() ? 0 : audio->MusicVolume());
 }
 
 void VideoPlayerController::PlayVideo() {
-    playPauseImage->sprite = pauseSprite;
-    videoPlayer->Play();
+    _playPauseImage->sprite = _pauseSprite;
+    _videoPlayer->Play();
 }
 
 void VideoPlayerController::PauseVideo() {
-    playPauseImage->sprite = playSprite;
-    videoPlayer->Pause();
+    _playPauseImage->sprite = _playSprite;
+    _videoPlayer->Pause();
 }
 
 void VideoPlayerController::StopVideo() {
-    playPauseImage->sprite = playSprite;
-    videoPlayer->Stop();
+    _playPauseImage->sprite = _playSprite;
+    _videoPlayer->Stop();
 }
 
 void VideoPlayerController::OnPlayPauseButtonClick() {
-    if (videoPlayer->IsPlaying())
+    if (_videoPlayer->IsPlaying())
         PauseVideo();
     else
         PlayVideo();
@@ -63,18 +63,18 @@ void VideoPlayerController::OnPlayPauseButtonClick() {
 
 void VideoPlayerController::OnFullScreenClick() {
     if (_isFullScreen) return OnExitFullScreenClick();
-    fullscreenCloseImage->sprite = closeSprite;
+    _fullscreenCloseImage->sprite = _closeSprite;
     _isFullScreen = true;
 }
 
 void VideoPlayerController::OnExitFullScreenClick() {
-    fullscreenCloseImage->sprite = fullscreenSprite;
+    _fullscreenCloseImage->sprite = _fullscreenSprite;
     _isFullScreen = false;
 }
 
 void VideoPlayerController::SetVideoFrame(float value) {
-    videoPlayer->SetFrame(static_cast<int>(videoPlayer->FrameCount() * value));
-    videoSlider->fillAmount = value;
+    _videoPlayer->SetFrame(static_cast<int>(_videoPlayer->FrameCount() * value));
+    _videoSlider->fillAmount = value;
     WakeControls();
 }
 
@@ -85,12 +85,12 @@ void VideoPlayerController::WakeControls() {
 
 void VideoPlayerController::CountIdleTime() {
     _timeSinceLastMouseMovement += Time::Delta();
-    if (_timeSinceLastMouseMovement > timeUntilFadeOutControls) controls->SetActive(false);
+    if (_timeSinceLastMouseMovement > _timeUntilFadeOutControls) controls->SetActive(false);
 }
 
 // Every frame, because both places move when the window is resized.
 void VideoPlayerController::TakePlace() {
-    ui::Box& place = *(_isFullScreen ? fullScreen : normalScreen);
+    ui::Box& place = *(_isFullScreen ? _fullScreen : _normalScreen);
     GetBox().width = place.Size().x;
     GetBox().height = place.Size().y;
     GetBox().MovePivotTo(place.Bounds().Center());

@@ -10,17 +10,17 @@ namespace tandor {
 /// The player of the how-to-play video: play and pause, a scrubbing bar, and a full-screen view.
 class VideoPlayerController : public ui::Widget, public ui::PointerHandler {
 public:
-    Ref<VideoPlayer> videoPlayer;
+    Ref<VideoPlayer> _videoPlayer;
     Ref<ui::Image> picture;
-    Ref<ui::Fillable> videoSlider;
-    Ref<VideoPlayerSliderController> videoPlayerSliderController;
-    Ref<ui::Image> playPauseImage, fullscreenCloseImage;
-    ui::Sprite playSprite, pauseSprite, closeSprite, fullscreenSprite;
+    Ref<ui::Fillable> _videoSlider;
+    Ref<VideoPlayerSliderController> _videoPlayerSliderController;
+    Ref<ui::Image> _playPauseImage, _fullscreenCloseImage;
+    ui::Sprite _playSprite, _pauseSprite, _closeSprite, _fullscreenSprite;
     Ref<Object> controls;
     /// The two places that the player's own box can take.
-    Ref<ui::Box> normalScreen, fullScreen;
+    Ref<ui::Box> _normalScreen, _fullScreen;
     /// Seconds.
-    float timeUntilFadeOutControls = 2.5f;
+    float _timeUntilFadeOutControls = 2.5f;
 
     void PlayOnStart();
     void UpdateVideoVolume();
@@ -48,7 +48,7 @@ protected:
 private:
     void SetUpdateSlider(bool dragging) { _updatingSlider = dragging; }
     void SetVideoFrame(float value);
-    void ShowPicture() { picture->sprite = ui::Sprite::FromTexture(videoPlayer->Texture()); }
+    void ShowPicture() { picture->sprite = ui::Sprite::FromTexture(_videoPlayer->Texture()); }
     void WakeControls();
     void CountIdleTime();
     void TakePlace();

@@ -23,6 +23,8 @@ public:
     Ref<NetworkSignalWidget> networkSignal;
     Ref<ui::Label> wellcomeText;
     Ref<ui::Graphic> burgerMenuImage;
+    /// The mute button is worked by its own behaviour.
+    Ref<BasicButton> muteButton, openMenuButton;
 
     /// The first take the navigation colour, and the second the other one.
     std::vector<Ref<ui::Graphic>> ChangeableElements, ChangeableElementsOpposite;

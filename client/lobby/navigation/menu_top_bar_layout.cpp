@@ -29,6 +29,7 @@ void BuildMuteButton(MenuTopBar_New& bar, ui::Parent row) {
     mute->unmuteImage = button->icon->sprite;
     mute->muteImage = ui::Sprite::FromIcon("volume-off");
     bar.ChangeableElements.push_back(button->icon);
+    bar.muteButton = button;
 }
 
 void BuildNetworkSignal(MenuTopBar_New& bar, ui::Parent row) {
@@ -108,6 +109,7 @@ void BuildLayout(MenuTopBar_New& bar) {
     const auto menu =
         kit::IconButton<BasicButton>(row, "menu").Named("OpenMenu").OnClick(bar, &MenuTopBar_New::OpenMenuTriggered);
     OnHover(menu, bar, &MenuTopBar_New::OnHoverEnter, &MenuTopBar_New::OnHoverExit);
+    bar.openMenuButton = menu;
     bar.burgerMenuImage = menu->icon;
     bar.ChangeableElements.push_back(menu->icon);
 }

@@ -13,11 +13,23 @@ namespace tandor {
 
 void PromoPopupController::TryShow() const {
     const auto config = RemoteConfigs::TryGet<TournamentPromoPopupConfig>();
-    if (!config || !IsPromoActive(*config) || Preferences::GetInt(PopupShownKey) == 1) return;
+    if (!config || !IsPromoActive(*config) || WasPopupShownBefore()) return;
 
+    ShowPopup(*config);
+    MarkPopupAsShown();
+}
+
+bool PromoPopupController::WasPopupShownBefore() {
+    return Preferences::GetInt(PopupShownKey) == 1;
+}
+
+void PromoPopupController::ShowPopup(const TournamentPromoPopupConfig& config) {
     TandorScreenManager::Enqueue<TournamentPromoPopup>(
-        TournamentPromoPopupContext{config->Title, config->Description, config->PrizePoolDescription},
+        TournamentPromoPopupContext{config.Title, config.Description, config.PrizePoolDescription},
         TandorScreenManager::Home());
+}
+
+void PromoPopupController::MarkPopupAsShown() {
     Preferences::SetInt(PopupShownKey, 1);
     Preferences::Save();
 }

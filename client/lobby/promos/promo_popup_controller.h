@@ -11,6 +11,12 @@ public:
 
     void TryShow() const;
     static bool IsPromoActive(const TournamentPromoPopupConfig& config);
+
+    /// One flag for every promotion.
+    static bool WasPopupShownBefore();
+    /// Queued over the lobby, so that it shows once the lobby is on top.
+    static void ShowPopup(const TournamentPromoPopupConfig& config);
+    static void MarkPopupAsShown();
 };
 
 }  // namespace tandor

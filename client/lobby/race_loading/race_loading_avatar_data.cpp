@@ -21,6 +21,7 @@ void RaceLoadingBaseAvatarData::ShowAvatar(const std::string& deckIconId) {
 Task<> RaceLoadingUserAvatarData::SetData(std::optional<PlayerMask> avatarMask, std::string playerHandle,
                                           std::string deckIconId) {
     playerHandleText->SetLiteralText(playerHandle);
+    if (rankGO) rankGO->SetActive(false);
     ShowAvatar(deckIconId);
     if (!avatarMask) co_return;
     avatarImage->SetActive(true);
@@ -32,6 +33,7 @@ Task<> RaceLoadingOpponentAvatarData::SetData(std::optional<PlayerMask> avatarMa
     avatarImage->SetActive(false);
     avatarDownloading->SetActive(true);
     playerHandleText->SetLiteralText(playerHandle);
+    if (rankGO) rankGO->SetActive(false);
     ShowAvatar(deckIconId);
 
     const bool isLoaded =

@@ -27,6 +27,8 @@ class RaceLoadingUserAvatarData : public RaceLoadingBaseAvatarData {
 public:
     Ref<RemoteRawImage> avatarImage;
     Ref<ui::Label> playerHandleText;
+    /// Optional: hidden whenever the side is filled.
+    Ref<Object> rankGO;
 
     Task<> SetData(std::optional<PlayerMask> avatarMask, std::string playerHandle, std::string deckIconId) override;
 };

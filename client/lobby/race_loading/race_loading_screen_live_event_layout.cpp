@@ -25,12 +25,13 @@ Task<> RaceLoadingScreenLiveEventLayout::ShowLayout(std::shared_ptr<LiveEventDat
     // A showing that was not hidden first ends here too.
     HideLayout();
     const int showing = ++_showing;
+    _liveEventData = std::move(liveEventData);
     SetActive(true);
     SetTexts();
     SetTimerText(0);
     const std::shared_ptr<LiveEventData> held = ServiceLocator::Get<BackendCaches>()->LiveEventData;
-    StartRoutine(Countdown((held ? *held : *liveEventData).preraceEndAt));
-    return CallGetBettingRound(liveEventData->id, showing);
+    StartRoutine(Countdown((held ? *held : *_liveEventData).preraceEndAt));
+    return CallGetBettingRound(_liveEventData->id, showing);
 }
 
 void RaceLoadingScreenLiveEventLayout::HideLayout() {

@@ -37,6 +37,8 @@ private:
     void SetTexts(const std::string& pool = {}, const std::string& priceGet = {}, const std::string& odds = {});
     void SetTimerText(std::int64_t seconds);
 
+    /// The live event being raced.
+    std::shared_ptr<LiveEventData> _liveEventData;
     BettingRoundData _bettingRoundData;
     /// Counts the showings, so that a hidden one's late answers are dropped.
     int _showing = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/kit/theme.h"
 #include "client/screens/buttons/basic_button.h"
 #include "platform/engine/ui/widgets/graphic.h"
 #include "platform/engine/ui/widgets/label.h"
@@ -13,10 +14,12 @@ public:
 
     /// "All", or the name of a type or of a faction.
     std::string filterType;
-    Ref<ui::Label> number;
-    Ref<ui::Graphic> circle;
-    Ref<Object> selector;
+    Color _colorWhite = theme::Text, _colorMagenta = theme::Pink, _colorGray = theme::Muted, _colorDark = theme::Night;
+    Ref<ui::Label> _text, _number;
+    Ref<ui::Graphic> _circle;
+    Ref<Object> _Selector;
 
+    const std::string& FilterType() const { return filterType; }
     /// A filter that would leave nothing cannot be pressed.
     void SetFilter(int count);
     void ToggleSelection(bool isSelected);

@@ -14,6 +14,7 @@ void SelectDrivonButton::OnEnable() {
     _isOffered = RemoteConfigs::Get<GeneralSettings>().DrivonsEnabled;
     SetInteractable(_isOffered);
     comingSoonLayout->SetActive(!_isOffered);
+    if (buttonTooltip) buttonTooltip->SetActive(false);
     editButton->SetActive(_isOffered);
     downloadingLayout->SetActive(_isOffered);
     errorLayout->SetActive(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "client/content/racers/bot_wrapper.h"
 #include "client/screens/buttons/basic_button.h"
 #include "client/screens/widgets/remote_raw_image.h"
@@ -11,6 +13,9 @@ class SelectDrivonButton : public BasicButton {
 public:
     Ref<Object> downloadingLayout, errorLayout, drivonLayout, comingSoonLayout, editButton;
     Ref<RemoteRawImage> drivonImage;
+    /// Optional, as is the note's text, which only the layout reads.
+    Ref<Object> buttonTooltip;
+    std::string tooltipMessage;
     bool isOnArena = false;
 
     void OpenDrivonScreen();

@@ -86,13 +86,13 @@ void SelectDrivonScreen::ShowCounts() {
 void SelectDrivonScreen::SetFilters() {
     filterSection->SetActive(true);
     for (const auto& filter : drivonFilters) {
-        const auto passes = [&](const Racer& racer) { return Passes(racer, filter->filterType); };
+        const auto passes = [&](const Racer& racer) { return Passes(racer, filter->FilterType()); };
         filter->SetFilter(static_cast<int>(std::ranges::count_if(_playerData->drivonDataList, passes)));
     }
 }
 
 void SelectDrivonScreen::OnFilterSelected(const std::string& type) {
-    for (const auto& filter : drivonFilters) filter->ToggleSelection(filter->filterType == type);
+    for (const auto& filter : drivonFilters) filter->ToggleSelection(filter->FilterType() == type);
 
     _playerDrivons = InShownOrder(*_playerData);
     std::erase_if(_playerDrivons, [&](const Racer& racer) { return !Passes(racer, type); });

@@ -39,15 +39,15 @@ Ref<DrivonFilterElementButton> AddFilter(ui::Parent row, const std::string& type
     kit::AddFace(*filter, theme::Pill);
     filter.OnClick(filter, &DrivonFilterElementButton::OnSelected);
     filter->filterType = type;
-    filter->selector =
+    filter->_Selector =
         kit::Surface(filter, theme::Round(theme::Deep(theme::Pink), {theme::Pink, 3})).Fill().GetObject();
-    filter->caption = kit::Text(filter, type, theme::Pill.text);
-    filter->caption->style.uppercase = true;
+    filter->_text = kit::Text(filter, type, theme::Pill.text);
+    filter->_text->style.uppercase = true;
 
     const auto circle =
         kit::Surface(filter, theme::Round(WHITE)).Height(40).MinWidth(40).AsRow().Pad({8, 0}).CenterItems();
-    filter->circle = circle;
-    filter->number = kit::Text(circle, theme::Caption.Centered());
+    filter->_circle = circle;
+    filter->_number = kit::Text(circle, theme::Caption.Centered());
     return filter;
 }
 

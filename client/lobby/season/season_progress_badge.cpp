@@ -77,8 +77,9 @@ Routine SeasonProgressBadge::Timer(std::int64_t startAt) {
 
 void SeasonProgressBadge::SetTimerText(std::int64_t secondsToStart) {
     const TimeLeft left = TimeLeft::Of(secondsToStart);
-    const std::string days = left.days > 0 ? Format("{0:D2}d : ", left.days) : "";
-    comingSoonTime->SetText(days + Format("{0:D2}h : {1:D2}m : {2:D2}s", left.hours, left.minutes, left.seconds));
+    comingSoonTime->SetText(left.days > 0
+                                ? Format(_opensInTextWithDays, left.days, left.hours, left.minutes, left.seconds)
+                                : Format(_opensInTextWithoutDays, left.hours, left.minutes, left.seconds));
 }
 
 void SeasonProgressBadge::OnSeasonReloaded(bool success, const std::optional<SeasonData>& season) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "client/backend/records/season_data.h"
 #include "platform/engine/ui/widgets/graphic.h"
@@ -30,6 +31,9 @@ private:
     void OnSeasonReloaded(bool success, const std::optional<SeasonData>& season);
     void OnPlayerSeasonStatsCallback(bool success, const PlayerSeasonStats& stats);
     void OnSeasonFinished();
+
+    std::string _opensInTextWithDays = "{0:D2}d : {1:D2}h : {2:D2}m : {3:D2}s";
+    std::string _opensInTextWithoutDays = "{0:D2}h : {1:D2}m : {2:D2}s";
 };
 
 void BuildLayout(SeasonProgressBadge& badge);

@@ -73,9 +73,15 @@ Routine TournamentResultsScreen::AwaitReward() {
                                                                     {*this, [answered] { answered.Complete(); }});
         co_await answered.GetTask();
 
-        if (const std::string rarity = RewardRarity(*SelectedRun()); !rarity.empty()) co_return ShowReward(rarity);
+        if (GetTournamentByIdCallback()) co_return;
         co_await Delay(SECONDS_BETWEEN_TRIES);
     }
+}
+
+bool TournamentResultsScreen::GetTournamentByIdCallback() {
+    const std::string rarity = RewardRarity(*SelectedRun());
+    if (!rarity.empty()) ShowReward(rarity);
+    return !rarity.empty();
 }
 
 void TournamentResultsScreen::ShowReward(const std::string& rarity) {

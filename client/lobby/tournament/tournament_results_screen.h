@@ -31,8 +31,11 @@ protected:
 
 private:
     void SetLayout(bool tournamentWon);
-    /// Asks until the backend has assigned the pod.
+    /// Asks until the backend has assigned the pod, pausing between answer and question so that a failing backend
+    /// is not asked once a frame.
     Routine AwaitReward();
+    /// After each answer: shows the pod once it is assigned, and says whether it was.
+    bool GetTournamentByIdCallback();
     void ShowReward(const std::string& rarity);
 
     RoutineHandle _awaitReward;

@@ -44,6 +44,15 @@ TEST_F(Decks, EitherListOfCardsIsRebuiltFromTheOther) {
     EXPECT_EQ(log.Count("!!! Card data is not valid"), 0);
     DeckView::Parse(DeckDataObject{.cards = {{"a"}, {"b"}}});
     EXPECT_EQ(log.Count("!!! Card data is not valid [0,0] [a,b]"), 1);
+
+    // A backend deck without cards has no numbers to be wrong; a record given none, or a copy, counts as all zero.
+    const SharedDeck none = DeckView::Parse(DeckDataObject{.id = "bare"});
+    EXPECT_EQ(none->IconId, "bare");
+    EXPECT_EQ(log.Count("!!! Card data is not valid [] []"), 0);
+    DeckView::Parse(sim::DeckDatabase::DeckData{"void", "Void", {}, {}});
+    EXPECT_EQ(log.Count("!!! Card data is not valid [] []"), 1);
+    none->Clone();
+    EXPECT_EQ(log.Count("!!! Card data is not valid [] []"), 2);
 }
 
 TEST_F(Decks, SortingPutsTheCustomDecksFirst) {
@@ -144,9 +153,31 @@ TEST_F(Decks, AFullDeckRefusesItsOwnCardsQuietlyAndOthersInGreen) {
     EXPECT_EQ(size.FilterCardHack(Card("wormhole"), nullptr).description, "all good");
 }
 
+// A rule made with texts of its own shows them; a limit given no reason shows its title on a refused card.
+TEST_F(Decks, ARuleShowsTheTextsItWasMadeWith) {
+    const auto homing = [](const sim::CardData& card) { return card.TargetingType == sim::ETargetingType::Homing; };
+    const DeckView full = DeckOf(1, homing);
+    const sim::CardData card = DeckOf(2, homing).Cards().back();
+
+    TargetingTypeLimitDeckRule untold("Title", std::nullopt, sim::ETargetingType::Homing, 1);
+    const TargetingTypeLimitDeckRule told("Title", "Reason", sim::ETargetingType::Homing, 1);
+    EXPECT_EQ(untold.FilterCard(card, &full).description, "Title");
+    EXPECT_EQ(told.FilterCard(card, &full).description, "Reason");
+    EXPECT_EQ(told.FilterCard(card, &full).message, DeckBuilderMessageDTO{"Reason"});
+    untold.SetRuleTitle("Renamed");
+    EXPECT_EQ(untold.RuleTitle(), "Renamed");
+    EXPECT_EQ(untold.FilterCard(card, &full).description, "Title") << "the reason was fixed when it was made";
+
+    const UniqueDeckRule unique("Once", "Taken");
+    EXPECT_EQ(unique.RuleTitle(), "Once");
+    EXPECT_EQ(unique.FilterCard(full.Cards().front(), &full).description, "Taken");
+    const MaxCardsDeckRule size("Exactly one", "Full", 1);
+    EXPECT_EQ(size.FilterCard(card, &full).message.value().Text, "Full");
+}
+
 TEST_F(Decks, TheRadarShowsTacticsOffenseSpeedAndDefenseInThatOrder) {
     const DeckView deck = DeckOf(4, [](const sim::CardData&) { return true; });
-    const auto sum = [&](std::int32_t sim::CardData::* value) {
+    const auto sum = [&](std::int32_t sim::CardData::*value) {
         int total = 0;
         for (const sim::CardData& card : deck.Cards()) total += card.*value;
         return total;

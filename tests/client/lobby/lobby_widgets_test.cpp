@@ -1,4 +1,6 @@
 #include "client/kit/kit.h"
+#include "client/lobby/arenas/arena_button.h"
+#include "client/lobby/arenas/arena_item_tooltip_ui.h"
 #include "client/lobby/navigation/network_signal_widget.h"
 #include "client/lobby/navigation/region_signal.h"
 #include "client/lobby/sprites/text_widgets.h"
@@ -27,6 +29,35 @@ TEST_F(LobbyWidgets, TheSignalLightsTheBarsUpToItsQualityAndNamesIt) {
         EXPECT_EQ(widget->networkSignalText->Text(), word);
         for (int bar = 0; bar < 7; ++bar) EXPECT_EQ(widget->networkSignalBars[bar]->color, bar < lit ? LIT : GREY);
     }
+}
+
+// The note fades by the colours of its panel and its text, each as laid out, and is gone once it has faded.
+TEST_F(LobbyWidgets, AnArenaCardsNoteFadesInOverItsBonusAndOutAgain) {
+    const auto card = canvas->GetObject().AddChild("Card", [](Object& root) { BuildLayout(*root.Add<ArenaButton>()); });
+    card->Get<ArenaButton>()->arenaBlockedBackground->SetActive(false);
+    const auto note = canvas->GetObject().GetInChildren<ArenaItemTooltipUI>(Search::All);
+    ASSERT_TRUE(note);
+    const auto panel = note->GetObject().Get<ui::Shape>();
+    const auto looks = [&] {
+        return std::tuple{note->IsActiveAndEnabled(), panel->color, panel->border.color, note->textToShow->color};
+    };
+    const auto laidOut = [&](float alpha) {
+        return std::tuple{alpha > 0, theme::Glass.color * WHITE.WithAlpha(alpha),
+                          theme::Glass.border.color * WHITE.WithAlpha(alpha), theme::Text * WHITE.WithAlpha(alpha)};
+    };
+    EXPECT_EQ(looks(), laidOut(0));
+
+    driver.Hover("Bonus");
+    driver.Wait(note->animationTime + 0.1);
+    EXPECT_EQ(looks(), laidOut(1));
+
+    driver.MoveTo({4, 4});
+    driver.Wait(note->animationTime / 2);
+    EXPECT_TRUE(note->IsActiveAndEnabled());
+    EXPECT_GT(panel->color.a, 0);
+    EXPECT_LT(panel->color.a, theme::Glass.color.a);
+    driver.Wait(note->animationTime);
+    EXPECT_EQ(looks(), laidOut(0));
 }
 
 TEST(RegionSignal, TheNearestRegionDecidesAndOneTooFarIsNoSignal) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "client/app/service_locator.h"
 #include "client/competition/decks_service.h"
 #include "client/competition_view/card_views/card_content_new.h"
@@ -8,6 +10,7 @@
 #include "client/content/balancing_manager.h"
 #include "client/content/sprites/sprite_database_manager.h"
 #include "client/lobby/deck_selection/deck_view_button.h"
+#include "client/lobby/how_to_play/how_to_play_screen.h"
 #include "client/race/participants/players_ref_container.h"
 #include "client/race/running/sim_runner.h"
 #include "client/screens/tandor_screen_manager.h"
@@ -16,6 +19,15 @@
 
 namespace tandor::test {
 namespace {
+
+/// The sections of the rules screen whose toggles are on.
+std::vector<int> SectionsShown(Driver& driver) {
+    std::vector<int> on;
+    const auto& toggles = driver.Find("HowToPlayScreen")->Get<HowToPlayScreen>()->toggles;
+    for (int section = 0; section < std::ssize(toggles); ++section)
+        if (toggles[section]->IsOn()) on.push_back(section);
+    return on;
+}
 
 class Decks : public Journey {
 protected:
@@ -96,6 +108,13 @@ TEST_F(Decks, ThePlayerPreviewsAndPicksABuiltInDeck) {
     Use("Alpha", "Preview");
     driver.WaitForText("Alpha DECK");
     EXPECT_EQ(CountShown<CardContent_New>("DeckContentsPopup"), 10u);
+
+    // The help tells of decks.
+    driver.Tap("DeckContentsPopup/Back");
+    WaitForTiles();
+    driver.Tap("SelectDeckScreen/Help");
+    driver.WaitUntil([&] { return driver.Find("HowToPlayScreen") != nullptr; }, "the rules");
+    EXPECT_THAT(SectionsShown(driver), testing::ElementsAre(static_cast<int>(HowToPlaySection::Deck)));
 }
 
 TEST_F(Decks, AFingersTapLeavesTheActionsOfATileInReach) {
@@ -296,6 +315,62 @@ TEST_F(Decks, ADeckIsBuiltWithinTheRulesAndSurvivesAFailedSaveAndARestart) {
     driver.WaitUntil([&] { return !cardsOfThePlayer().empty(); }, "the deck in the race", 60);
     driver.Wait(1);
     EXPECT_EQ(cardsOfThePlayer(), expected);
+}
+
+// Each filter shows the cards of its type alone, and every filter but the one in force can be pressed.
+TEST_F(Decks, AFilterShowsOnlyTheCardsOfItsType) {
+    TandorScreenManager::Open<DeckBuilderScreen>(DeckBuilderScreenContext{CopyOfAlpha("Filtered")});
+    driver.WaitUntil([&] { return driver.CanTap("CLEAR"); }, "CLEAR");
+    const Ref<DeckBuilderScreen> builder = driver.Find("DeckBuilderScreen")->Get<DeckBuilderScreen>();
+    const auto shownTypes = [&] {
+        std::set<sim::ECardTypes> types;
+        std::size_t shown = 0;
+        for (const auto& card : builder->cardsInCollection) {
+            if (!card->GetObject().IsActiveSelf()) continue;
+            types.insert(card->CardData.CardType);
+            ++shown;
+        }
+        return std::pair{types, shown};
+    };
+    const auto all = builder->cardsInCollection.size();
+    EXPECT_EQ(shownTypes().second, all);
+    EXPECT_FALSE(driver.CanTap("Filters/ALL"));
+
+    using enum sim::ECardTypes;
+    for (const auto& [filter, type] :
+         {std::pair{"Filters/OFFENSIVE", Offensive}, {"Filters/DEFENSIVE", Defensive}, {"Filters/REMIX", Remix}}) {
+        SCOPED_TRACE(filter);
+        driver.Tap(filter);
+        const auto [types, shown] = shownTypes();
+        EXPECT_THAT(types, testing::ElementsAre(type));
+        EXPECT_LT(shown, all);
+        for (const char* other : {"Filters/ALL", "Filters/OFFENSIVE", "Filters/DEFENSIVE", "Filters/REMIX"})
+            EXPECT_EQ(driver.CanTap(other), std::string_view(other) != filter) << other;
+    }
+    driver.Tap("Filters/ALL");
+    EXPECT_EQ(shownTypes().second, all);
+    EXPECT_FALSE(driver.CanTap("Filters/ALL"));
+}
+
+// Leaving asks only after a change: a deck that is as it came closes at once, and one put back as it was too.
+TEST_F(Decks, LeavingADeckAsItCameAsksNothing) {
+    const auto open = [&] {
+        TandorScreenManager::Open<DeckBuilderScreen>(DeckBuilderScreenContext{CopyOfAlpha("Kept")});
+        driver.WaitUntil([&] { return driver.CanTap("CLEAR"); }, "CLEAR");
+    };
+    open();
+    driver.Tap("DeckBuilderScreen/Back");
+    driver.WaitUntilGone("DeckBuilderScreen");
+    EXPECT_FALSE(driver.Find("ErrorPopup"));
+
+    open();
+    const Ref<DeckBuilderScreen> builder = driver.Find("DeckBuilderScreen")->Get<DeckBuilderScreen>();
+    const std::string last = builder->cardsInDeck.back()->CardData.Id;
+    driver.Tap(*builder->cardsInDeck.back()->removeButton);
+    driver.TapWhenReady(last + "/Add");
+    driver.Tap("DeckBuilderScreen/Back");
+    driver.WaitUntilGone("DeckBuilderScreen");
+    EXPECT_FALSE(driver.Find("ErrorPopup"));
 }
 
 TEST_F(Decks, RemovingFromAnOverFullDeckLeavesNoStaleCard) {

@@ -2,6 +2,7 @@
 #include "client/app/settings/environment_settings_provider.h"
 #include "client/content/avatars/custom_drivon_data_container.h"
 #include "client/content/racers/drivon_data.h"
+#include "client/lobby/how_to_play/how_to_play_screen.h"
 #include "client/lobby/masks/mask_selection_mask_button.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"
 #include "client/lobby/race_loading/race_loading_avatar_data.h"
@@ -23,6 +24,15 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// The sections of the rules screen whose toggles are on.
+std::vector<int> SectionsShown(Driver& driver) {
+    std::vector<int> on;
+    const auto& toggles = driver.Find("HowToPlayScreen")->Get<HowToPlayScreen>()->toggles;
+    for (int section = 0; section < std::ssize(toggles); ++section)
+        if (toggles[section]->IsOn()) on.push_back(section);
+    return on;
+}
 
 class Collection : public Journey {
 protected:
@@ -214,6 +224,13 @@ TEST_F(Collection, RacersArePagedFilteredAndLedByTheChosenOne) {
 
     // The list outlives a screen that covers it.
     driver.Tap("FACTION POWERS");
+    driver.WaitUntil([&] { return driver.Find("HowToPlayScreen") != nullptr; }, "the rules");
+    EXPECT_THAT(SectionsShown(driver), ElementsAre(static_cast<int>(HowToPlaySection::Factions)));
+    driver.TapWhenReady("HowToPlayScreen/Back");
+    driver.WaitUntilGone("HowToPlayScreen");
+    driver.Tap("SelectDrivonScreen/Help");
+    driver.WaitUntil([&] { return driver.Find("HowToPlayScreen") != nullptr; }, "the rules");
+    EXPECT_THAT(SectionsShown(driver), ElementsAre(static_cast<int>(HowToPlaySection::Drivons)));
     driver.TapWhenReady("HowToPlayScreen/Back");
     driver.TapWhenReady("SelectDrivonScreen/Next");
     EXPECT_THAT(ShownRacers(), ElementsAre("Snitch", "P.I.M"));

@@ -11,6 +11,7 @@
 #include "client/lobby/how_to_play/how_to_play_screen.h"
 #include "client/lobby/how_to_play/how_to_play_slides.h"
 #include "client/lobby/masks/select_avatar_mask_screen.h"
+#include "client/lobby/media/video_player_controller.h"
 #include "client/lobby/navigation/menu_top_bar.h"
 #include "client/lobby/navigation/mute_sounds_behaviour.h"
 #include "client/lobby/navigation/nav_menu.h"
@@ -391,6 +392,8 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
     driver.Tap("Next");
     EXPECT_EQ(slides->CurrentSlide(), 1);
 
+    const auto audio = ServiceLocator::Get<AudioManager>();
+    audio->SetMusicVolume(0.4f);
     driver.Tap("WATCH A RACE");
     driver.WaitUntilGone("WATCH A RACE");
     driver.Hover("VideoPlayer");
@@ -403,6 +406,41 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
     EXPECT_EQ(video->Frame(), 0);
     driver.Tap("VideoPlayer/PlayPause");
     EXPECT_TRUE(video->IsPlaying());
+
+    // The video plays as loud as the music, and not at all while the game is muted.
+    const auto player = driver.Find("VideoPlayer")->Get<VideoPlayerController>();
+    EXPECT_FLOAT_EQ(video->Volume(), 0.4f);
+    audio->SetMuted(true);
+    player->UpdateVideoVolume();
+    EXPECT_EQ(video->Volume(), 0);
+    audio->SetMuted(false);
+
+    // The faces show what a press would do; full screen takes the whole screen and gives the place back.
+    driver.Step();
+    EXPECT_EQ(player->_playPauseImage->sprite, player->_pauseSprite);
+    driver.Tap("VideoPlayer/PlayPause");
+    driver.Step();
+    EXPECT_FALSE(video->IsPlaying());
+    EXPECT_EQ(player->_playPauseImage->sprite, player->_playSprite);
+    const Vec2 normal = player->GetBox().Size(), whole = player->_fullScreen->Size();
+    ASSERT_LT(normal.x, whole.x);
+    driver.Tap("VideoPlayer/FullScreen");
+    driver.Step(2);
+    EXPECT_EQ(player->GetBox().Size(), whole);
+    EXPECT_EQ(player->_fullscreenCloseImage->sprite, player->_closeSprite);
+    driver.Tap("VideoPlayer/FullScreen");
+    driver.Step(2);
+    EXPECT_EQ(player->GetBox().Size(), normal);
+    EXPECT_EQ(player->_fullscreenCloseImage->sprite, player->_fullscreenSprite);
+
+    // The controls go once the pointer has rested long enough over the video, and come back when it moves.
+    driver.Wait(player->_timeUntilFadeOutControls - 0.5);
+    EXPECT_TRUE(player->controls->IsActiveSelf());
+    driver.Wait(1);
+    EXPECT_FALSE(player->controls->IsActiveSelf());
+    driver.Hover("VideoPlayer");
+    EXPECT_TRUE(player->controls->IsActiveSelf());
+    driver.Tap("VideoPlayer/PlayPause");
 
     const std::pair<std::string, std::string> pages[] = {
         {"DECKS", "MIND THE COST"},
@@ -427,7 +465,7 @@ TEST_F(Lobby, TheRulesShowTheFiguresInForce) {
         const auto& card = *cards[i];
         EXPECT_EQ(card.arenaName_Text->Text(), bonuses[i].first);
         EXPECT_EQ(card.winAllRacesRewardValue_Text->Text(), bonuses[i].second);
-        EXPECT_EQ(card.winAllRacesExtraTextValue->Text(), bonuses[i].second);
+        EXPECT_EQ(card._winAllRacesExtraTextValue->Text(), bonuses[i].second);
     }
 }
 

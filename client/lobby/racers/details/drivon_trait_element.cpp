@@ -19,7 +19,7 @@ std::string PowerCostOf(sim::EFactionTypes faction) {
 
 void DrivonTraitElement::ConfigureBotData(const BotData& data) {
     SetBackground(data.FactionType());
-    factionImage->sprite = FactionLogoOf(data);
+    _factionImage->sprite = FactionLogoOf(data);
     drivonType->sprite = TypeIconOf(data);
 
     const auto* drivon = dynamic_cast<const DrivonData*>(&data);

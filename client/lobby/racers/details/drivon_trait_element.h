@@ -18,7 +18,7 @@ public:
     };
 
     std::vector<FactionElementToggle> backgrounds;
-    Ref<ui::Image> factionImage, drivonType;
+    Ref<ui::Image> _factionImage, drivonType;
     Ref<ui::Label> drivonName;
     Ref<RemoteRawImage> drivonImage;
     Ref<Object> loading, errorPanel, performancePanel;

@@ -27,7 +27,7 @@ void BuildPicture(DrivonTraitElement& view, ui::Parent parent) {
     view.drivonImage = portrait.image;
     view.loading = portrait.loading;
     view.errorPanel = portrait.error;
-    view.factionImage = kit::Picture(portrait.frame).At(Anchor::TopLeft, {20, -20}).Size(80);
+    view._factionImage = kit::Picture(portrait.frame).At(Anchor::TopLeft, {20, -20}).Size(80);
     view.drivonType = kit::Picture(portrait.frame).At(Anchor::TopRight, {-20, -20}).Size(80);
 
     using enum sim::EFactionTypes;
