@@ -97,7 +97,7 @@ private:
 };
 
 /// Only so many cards with one value in one field. Without a text of its own, a refused card shows the title.
-template <class Kind, Kind sim::CardData::*FIELD>
+template <class Kind, Kind sim::CardData::* FIELD>
 class KindLimitDeckRule final : public LimitDeckRule {
 public:
     KindLimitDeckRule(std::string title, std::optional<std::string> buttonTitle, Kind kind, int maxTypedCards)

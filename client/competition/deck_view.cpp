@@ -88,7 +88,7 @@ std::vector<sim::CardData> DeckView::Cards() const {
     return ServiceLocator::Get<BalancingManager>()->GetCardDatabase()->GetCardDatas(CardIds);
 }
 
-int DeckView::Sum(std::int32_t sim::CardData::*value) const {
+int DeckView::Sum(std::int32_t sim::CardData::* value) const {
     int sum = 0;
     for (const sim::CardData& card : Cards()) sum += card.*value;
     return sum;

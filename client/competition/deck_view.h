@@ -80,7 +80,7 @@ private:
     /// or not, can be found wanting.
     DeckView& ProcessDeck(bool cardIntIdsGiven);
 
-    int Sum(std::int32_t sim::CardData::*value) const;
+    int Sum(std::int32_t sim::CardData::* value) const;
 };
 
 /// The deck as the backend stores it and enters arenas with.

@@ -177,7 +177,7 @@ TEST_F(Decks, ARuleShowsTheTextsItWasMadeWith) {
 
 TEST_F(Decks, TheRadarShowsTacticsOffenseSpeedAndDefenseInThatOrder) {
     const DeckView deck = DeckOf(4, [](const sim::CardData&) { return true; });
-    const auto sum = [&](std::int32_t sim::CardData::*value) {
+    const auto sum = [&](std::int32_t sim::CardData::* value) {
         int total = 0;
         for (const sim::CardData& card : deck.Cards()) total += card.*value;
         return total;

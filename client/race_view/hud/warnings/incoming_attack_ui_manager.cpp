@@ -136,7 +136,7 @@ Ref<IncomingAttackElementUI> IncomingAttackUIManager::PanelFor(const TargetingDa
 }
 
 template <class Key>
-void IncomingAttackUIManager::RemoveIncomingAttack(Key TargetingData::*field, Key key, bool reachedTarget) {
+void IncomingAttackUIManager::RemoveIncomingAttack(Key TargetingData::* field, Key key, bool reachedTarget) {
     const auto attack = std::ranges::find(_incomingAttacks, key, field);
     if (attack == _incomingAttacks.end()) return;
     if (attack->panel) attack->panel->RemoveIncomingAttack(attack->cardUniqueId, reachedTarget);

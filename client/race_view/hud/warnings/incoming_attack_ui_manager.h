@@ -45,7 +45,7 @@ private:
     void WarnOfDirectional(const sim::SimFrame& frame, const sim::Projectile& projectile, bool logsHeading = false);
     void CreateIncomingAttack(const sim::CardData& card, TargetingData attack, float secondsToHit = 0);
     template <class Key>
-    void RemoveIncomingAttack(Key TargetingData::*field, Key key, bool reachedTarget);
+    void RemoveIncomingAttack(Key TargetingData::* field, Key key, bool reachedTarget);
     /// Empty, with a warning, when there is none.
     Ref<IncomingAttackElementUI> PanelFor(const TargetingData& attack) const;
     void FollowLane(const sim::SimFrame& frame);

@@ -305,16 +305,16 @@ TEST(JsonReader, EveryKeyOfTheShippedFilesReachesItsOwnField) {
         SCOPED_TRACE(key);
         const int value = valueOf(row);
         std::visit(
-            Overloaded{[&](std::int32_t C::*whole) {
+            Overloaded{[&](std::int32_t C::* whole) {
                            // A key in seconds that fills a field in frames is converted.
                            const bool inFrames =
                                std::string_view(key).ends_with("SECONDS") && !Contains(key, "RESET_TIME");
                            EXPECT_EQ(read.*whole, inFrames ? JsonReader::SecondsToFrames(value) : value);
                        },
-                       [&](std::uint32_t C::*frames) { EXPECT_EQ(read.*frames, static_cast<std::uint32_t>(value)); },
-                       [&](Fixed C::*number) { EXPECT_EQ(read.*number, Fixed(value)); },
-                       [&](bool C::*on) { EXPECT_FALSE(read.*on); },
-                       [&](std::vector<RangedValue> C::*ranges) {
+                       [&](std::uint32_t C::* frames) { EXPECT_EQ(read.*frames, static_cast<std::uint32_t>(value)); },
+                       [&](Fixed C::* number) { EXPECT_EQ(read.*number, Fixed(value)); },
+                       [&](bool C::* on) { EXPECT_FALSE(read.*on); },
+                       [&](std::vector<RangedValue> C::* ranges) {
                            EXPECT_THAT(read.*ranges, ElementsAre(RangedValue{value, -value, 2 * value}));
                        }},
             field);
