@@ -43,6 +43,8 @@ Ref<DrivonFilterElementButton> AddFilter(ui::Parent row, const std::string& type
         kit::Surface(filter, theme::Round(theme::Deep(theme::Pink), {theme::Pink, 3})).Fill().GetObject();
     filter->_text = kit::Text(filter, type, theme::Pill.text);
     filter->_text->style.uppercase = true;
+    // The button's face dims its caption while it cannot be pressed.
+    filter->caption = filter->_text;
 
     const auto circle =
         kit::Surface(filter, theme::Round(WHITE)).Height(40).MinWidth(40).AsRow().Pad({8, 0}).CenterItems();
