@@ -67,8 +67,13 @@ const std::string& BEServicesManager::DailyClaimYourGLIMS() const {
     return _tandorObject->tandorData.user.rewardAmount;
 }
 
+IInteraction& BEServicesManager::Interaction() const {
+    // A scene that never initialises the services, as the spectator's, still has the phone's.
+    return _interaction ? *_interaction : *mobileInteraction;
+}
+
 void BEServicesManager::EndAlphaPreview() {
-    _interaction->EndAlphaPreview();
+    Interaction().EndAlphaPreview();
 }
 
 void BEServicesManager::UpdateTandorObjectWebGL() {
@@ -86,12 +91,12 @@ void BEServicesManager::UpdateTandorObjectWebGL() {
 
 void BEServicesManager::LogOut() {
     PlayerLoggingOut.Raise();
-    _interaction->LogOutUserFromWallet();
+    Interaction().LogOutUserFromWallet();
     PlayerLoggedOut.Raise();
 }
 
 void BEServicesManager::UpdateVersion() {
-    _interaction->UpdateVersion();
+    Interaction().UpdateVersion();
 }
 
 std::string BEServicesManager::PublicKey() const {

@@ -209,6 +209,8 @@ private:
     ReplyCallback<int, std::shared_ptr<tandor::LiveEventData>> LiveEventReader(std::string operation,
                                                                                Callback<bool> callback);
 
+    IInteraction& Interaction() const;
+
     /// The host interaction in use, the phone's from `Initialize` on.
     Ref<IInteraction> _interaction;
     std::unique_ptr<TandorObject> _tandorObject;

@@ -88,16 +88,25 @@ void BalancingManager::OnInternetStatusUpdate(bool available) {
 
 void BalancingManager::InitializeWebData() {
     const BalancingDatabase& names = BalancingDatabase::Get();
-    DownloadAllConfigs({
-        .deckURL = GetConfigURL(names.DecksFileName),
-        .cardsURL = GetConfigURL(names.CardsFileName),
-        .cardEffectsURL = GetConfigURL(names.CardEffectsFileName),
-        .constantsURL = GetConfigURL(names.ConstantsFileName),
-        .initEffectsURL = GetConfigURL(names.InitialEffectsFileName),
-        .aiPrioritiesURL = GetConfigURL(names.AICardPriorityFileName),
-        .slipstreamURL = GetConfigURL(names.SlipstreamFileName),
-        .drivonAttributesURL = GetConfigURL(names.DrivonsAttributesFileName),
-    });
+    ConfigURLsContainer urls;
+    try {
+        urls = {
+            .deckURL = GetConfigURL(names.DecksFileName),
+            .cardsURL = GetConfigURL(names.CardsFileName),
+            .cardEffectsURL = GetConfigURL(names.CardEffectsFileName),
+            .constantsURL = GetConfigURL(names.ConstantsFileName),
+            .initEffectsURL = GetConfigURL(names.InitialEffectsFileName),
+            .aiPrioritiesURL = GetConfigURL(names.AICardPriorityFileName),
+            .slipstreamURL = GetConfigURL(names.SlipstreamFileName),
+            .drivonAttributesURL = GetConfigURL(names.DrivonsAttributesFileName),
+        };
+    } catch (const std::invalid_argument& unusableAddress) {
+        // An environment without a content server: the client's own files are all there is.
+        Log::Error("{0}", unusableAddress.what());
+        Log::Error("Failed to download the configurations from BEServices. Defaulting to local data.");
+        return InitializeLocalData();
+    }
+    DownloadAllConfigs(urls);
 }
 
 void BalancingManager::DownloadAllConfigs(const ConfigURLsContainer& urls) {

@@ -6,6 +6,7 @@
 #include "client/app/account/custodial_wallet_services_manager.h"
 #include "client/app/account/interaction.h"
 #include "client/app/settings/application_settings.h"
+#include "client/backend/be_services_manager.h"
 #include "platform/base/files.h"
 #include "platform/engine/http/system_browser.h"
 #include "platform/engine/objects/object.h"
@@ -72,6 +73,13 @@ TEST_F(Account, AnUpdateIsFetchedFromTheAppsOwnPageInTheStore) {
     Object::Create("Host")->Add<MobileInteraction>()->UpdateVersion();
     ASSERT_THAT(opened.links,
                 testing::ElementsAre("https://play.google.com/store/apps/details?id=example.tandor.client"));
+
+    // Services that were never initialised, as the spectator's, still reach the phone's host.
+    const Ref<Object> services = Object::Create("Services");
+    const Ref<BEServicesManager> backend = services->Add<BEServicesManager>();
+    backend->mobileInteraction = services->Add<MobileInteraction>();
+    backend->UpdateVersion();
+    EXPECT_EQ(opened.links.size(), 2u);
 }
 
 TEST_F(Account, ASessionInThePlainPreferencesIsMovedToTheProtectedStore) {

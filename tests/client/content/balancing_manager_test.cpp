@@ -56,6 +56,16 @@ TEST_F(Balancing, OnceThereIsInternetEveryConfigurationIsAskedOfTheContentServer
                     folder + names.SlipstreamFileName + ".txt", folder + names.DrivonsAttributesFileName + ".txt"));
 }
 
+TEST_F(Balancing, WithoutAContentServerEveryConfigurationIsTheClientsOwn) {
+    environment->SetEnvironment(EnvironmentConfig{.Environment = EnvironmentKind::RC});
+    ASSERT_EQ(environment->GetCdnUrl(), "");
+    balancing->StartOnceThereIsInternet();
+    Await(balancing->WaitForAllConfigs());
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(log.Count("Failed to download the configurations from BEServices. Defaulting to local data."), 1);
+    EXPECT_EQ(log.Count("Data is local"), BalancingManager::CONFIG_COUNT + 2);
+}
+
 TEST_F(Balancing, ASecondManagerGoesAndTheFirstKeepsItsPlaceAndWhatItLoaded) {
     balancing->InitializeLocalData();
     const Ref<Object> again = Object::Create("Balancing again");
