@@ -63,6 +63,7 @@ void PhotonReconnectionService::OnDisconnected(relay::DisconnectCause cause) {
                   relay::NameOf(cause));
         const bool wasRecovering = std::exchange(_recovering, false);
         _waiting.Stop();
+        _reconnecting.Stop();
         StopListeningToRoom();
         ConnectionLost.Raise();
         // A race that lost its relay for good would otherwise have no way out; one that ended itself is leaving.
@@ -88,6 +89,8 @@ void PhotonReconnectionService::OnDisconnected(relay::DisconnectCause cause) {
     _recovering = true;
     _checksMade = 0;
     _waiting.Stop();
+    // A try still waiting for the backend's answer belongs to the link that has just gone.
+    _reconnecting.Stop();
     _waiting = StartRoutine(WaitForInternet(0));
 }
 
@@ -108,11 +111,12 @@ void PhotonReconnectionService::OnInternetChecked(bool connected) {
     ++_checksMade;
     if (!connected) return ConnectionLost.Raise();
     _internetFound = true;
-    StartRoutine(TryToReconnect());
+    _reconnecting.Stop();
+    _reconnecting = StartRoutine(TryToReconnect());
 }
 
 void PhotonReconnectionService::Recover() {
-    if (!_client) return;
+    if (!_recovering || !_client) return;
     // A rejoin that the room refused leaves the client at the master server, which asks the room again.
     if (_client->State() == relay::ClientState::ConnectedToMaster && _client->OpRejoinRoom()) return;
     if (_client->ReconnectAndRejoin()) return;
@@ -142,6 +146,7 @@ void PhotonReconnectionService::OnJoinedRoom() {
     StopListeningToRoom();
     _recovering = false;
     _waiting.Stop();
+    _reconnecting.Stop();
     const relay::RoomState* room = _client ? _client->CurrentRoom() : nullptr;
     if (!room || !room->properties.contains(PhotonRoomService::MAP_GUID) ||
         !room->properties.contains(PhotonRoomService::STARTED)) {
@@ -184,6 +189,8 @@ void PhotonReconnectionService::StopListeningToRoom() {
 
 void PhotonReconnectionService::GiveUp() {
     _recovering = false;
+    _waiting.Stop();
+    _reconnecting.Stop();
     _recoveryAttempts = 0;
     StopListeningToRoom();
     ReturnToMenu();

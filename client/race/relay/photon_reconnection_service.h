@@ -69,6 +69,8 @@ private:
     int _checksMade = 0;
     /// The wait for the internet, or for the next try.
     RoutineHandle _waiting;
+    /// A try that waits for the backend to say whether the race still runs.
+    RoutineHandle _reconnecting;
 };
 
 }  // namespace tandor

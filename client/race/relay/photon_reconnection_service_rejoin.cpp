@@ -13,6 +13,8 @@ Routine PhotonReconnectionService::TryToReconnect() {
 
     const auto backend = ServiceLocator::Get<RaceBackend>();
     const auto answer = co_await backend->CheckRaceReconnection(ServiceLocator::Get<MatchmakingService>()->MatchId());
+    // The player may have left while the backend was asked.
+    if (!_recovering) co_return;
     if (answer.Success) co_return Recover();
 
     _recovering = false;

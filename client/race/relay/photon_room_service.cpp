@@ -160,7 +160,13 @@ void PhotonRoomService::OnJoinRoomFailed(int code, const std::string& message) {
 
     if (code == relay::error_code::USER_INACTIVE) {
         Log::Info("[PhotonRoomService]::OnJoinRoomFailed() => ReconnectAndRejoin()");
-        if (relay::RelayClient* client = Client()) client->ReconnectAndRejoin();
+        // A refused join leaves the client at the master server, from where it goes back in as the same player.
+        if (relay::RelayClient* client = Client()) {
+            if (client->State() == relay::ClientState::ConnectedToMaster)
+                client->OpRejoinRoom();
+            else
+                client->ReconnectAndRejoin();
+        }
     } else if (code == relay::error_code::GAME_DOES_NOT_EXIST) {
         Log::Info(
             "[PhotonRoomService]::OnJoinRoomFailed() => Game does not exist. Sending the player to the main menu.");

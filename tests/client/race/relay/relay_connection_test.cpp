@@ -111,6 +111,17 @@ TEST_F(RelayConnection, JoinFailuresAreReportedAndTheInactiveRejoin) {
     EXPECT_TRUE(Client().InRoom());
 }
 
+TEST_F(RelayConnection, AnInactivePlayerRefusedAtTheMasterServerGoesBackInAsItself) {
+    JoinMatch();
+    const int actor = Client().LocalActorNumber();
+    ASSERT_TRUE(Client().OpLeaveRoom(/*becomeInactive=*/true));
+    FramesUntil([this] { return Client().State() == relay::ClientState::ConnectedToMaster; }, "the master server");
+
+    room->OnJoinRoomFailed(relay::error_code::USER_INACTIVE, "inactive");
+    FramesUntil([this] { return Client().InRoom(); }, "the room again");
+    EXPECT_EQ(Client().LocalActorNumber(), actor);
+}
+
 TEST_F(RelayConnection, TheRoomsTimesToLiveHaveDefaults) {
     const relay::EnterRoomParams zero = PhotonRoomService::GetEnterRoomParams("m", 7, {});
     EXPECT_EQ(zero.options.playerTtlMs, 30000);

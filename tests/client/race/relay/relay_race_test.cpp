@@ -384,6 +384,36 @@ TEST_F(RelayRace, ARejoinThatTheRoomRefusesIsTriedOnItsScheduleAndThenGivenUp) {
     EXPECT_EQ(refusals.size(), static_cast<std::size_t>(PhotonReconnectionService::MAX_INTERNET_CHECKS));
 }
 
+TEST_F(RelayRace, ALinkThatDropsWhileTheBackendIsAskedLeavesOneTryUnderWay) {
+    ASSERT_TRUE(StartBothRaces());
+    Race(5);
+    int left = 0;
+    reconnection->MatchLostOutsideRace.Subscribe(listener, [&] { ++left; });
+    int refusals = 0;
+    room->EventJoinRoomFailed.Subscribe(listener, [&](std::int16_t) { ++refusals; });
+
+    server.On("/health", {});
+    network.StrandFarEnds("ann");
+    RaceUntil([&] { return refusals > 0; }, "the first refusal", 60);
+    bob->game.reset();
+    // The next try asks the backend, which keeps its answer until the client's link to the master server is gone.
+    const std::string running = R"({"errorCode":0,"data":{"status":"in_progress"}})";
+    const std::size_t asked = server.Requests("/race/v1/get-race").size();
+    server.On("/race/v1/get-race", {.body = running, .fault = ScriptedReply::Fault::Hold});
+    RaceUntil([&] { return server.Requests("/race/v1/get-race").size() > asked; }, "the backend asked", 30);
+    network.Cut("ann", relay::LINK_TIMEOUT_SECONDS + 2);
+    RaceUntil([&] { return log.Count("Trying to reconnect") > 1; }, "the second drop", 30);
+    RaceUntil([&] { return server.Requests("/race/v1/get-race").size() > asked + 1; }, "the backend asked again", 30);
+
+    server.On("/race/v1/get-race", {.body = running});
+    server.ReleaseHeldReplies();
+    Race(5);
+    // Only the try of the link that is still there goes on; the other one's answer comes to nothing.
+    EXPECT_EQ(log.Count("ConnectUsingSettings failed"), 0);
+    EXPECT_EQ(log.Count("ReturnToMenu()"), 0);
+    EXPECT_EQ(left, 0);
+}
+
 TEST_F(RelayRace, OnlyTheServerMayEndTheGame) {
     JoinMatch();
     starter->OnEvent(111, 2);
