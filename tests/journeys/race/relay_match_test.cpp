@@ -25,63 +25,13 @@
 #include "simulation/model/sim_game.h"
 #include "tests/support/journey.h"
 #include "tests/support/matchmaking_rival.h"
-#include "tests/support/relay_machine.h"
+#include "tests/support/rival_machine.h"
 
 namespace tandor::test {
 namespace {
 
 using sim::EGameplayState;
 using sim::PlayerSlot;
-
-/// The rival's machine: a plain relay client over UDP that joins the match's room, counts itself loaded and races the
-/// shipped simulation beside the client, serviced once a frame of the client's own.
-class RivalMachine : public Component, public RelayMachine {
-public:
-    relay::Address nameServer;
-    std::string room;
-
-    relay::RelayClient& Client() { return *client; }
-
-protected:
-    void OnUpdate() override {
-        if (room.empty()) return;
-        if (!_connecting) {
-            _connecting = true;
-            client->UserId = playerId;
-            client->StateChanged = [](relay::ClientState, relay::ClientState to) {
-                Log::Info("[RivalMachine] {0}", relay::NameOf(to));
-            };
-            client->ConnectUsingSettings({.nameServer = nameServer, .appId = "tandor", .fixedRegion = "eu"});
-        }
-        client->Service();
-        // The client makes the room; until then a join finds none, and is tried again.
-        if (client->State() == relay::ClientState::ConnectedToMaster &&
-            ServiceLocator::Get<PhotonRoomService>()->PlayerCount() > 0) {
-            client->OpJoinRoom({.roomName = room});
-        }
-        if (const relay::RoomState* joined = client->CurrentRoom()) Take(*joined);
-        if (game) game->Update(Time::RealDelta());
-        if (game && !_skipped && State() == EGameplayState::IntroCinematics) {
-            _skipped = game->SendCommand(sim::EndedCurrentCinematicCommand{
-                .PlayerId = static_cast<std::uint8_t>(Slot().Index()), .Skipped = true});
-        }
-    }
-
-private:
-    EGameplayState State() const { return game->Verified().Singleton<sim::GameplayState>().state; }
-
-    void Take(const relay::RoomState& joined) {
-        const auto loaded = joined.properties.find("PLAYERS_WITH_LOADED_SCENE");
-        if (loaded != joined.properties.end() && !_counted) {
-            _counted = client->OpSetRoomProperties({{loaded->first, std::get<std::int64_t>(loaded->second) + 1}});
-        }
-        if (joined.properties.contains("STARTED") && !TicksStarted()) {
-            StartTicks();
-        }
-    }
-
-    bool _connecting = false, _counted = false, _skipped = false;
-};
 
 /// The real client, matched through the sandbox with a rival, racing it over a relay server on UDP.
 class RelayMatch : public Journey {
@@ -104,6 +54,7 @@ protected:
         const Ref<Object> rivalObject = Object::Create("RivalMachine");
         rivalObject->MakePersistent();
         machine = rivalObject->Add<RivalMachine>();
+        machine->realTime = true;
         machine->nameServer = relayServer.NameServerAddress();
         RaceDispatcher().On<sim::EventRaceEnded>().Subscribe(
             listener, [this](const sim::EventRaceEnded& event) { winners.push_back(event.winner); });

@@ -31,7 +31,7 @@
 #include "tests/support/journey.h"
 #include "tests/support/links/memory_network.h"
 #include "tests/support/matchmaking_rival.h"
-#include "tests/support/relay_machine.h"
+#include "tests/support/rival_machine.h"
 
 namespace tandor::test {
 namespace {
@@ -47,49 +47,6 @@ protected:
     void OnUpdate() override {
         if (server) server->Step();
     }
-};
-
-/// The rival's machine: a plain relay client that joins the match's room, counts itself loaded and races the shipped
-/// simulation beside the client, serviced once a frame of the client's own.
-class Rival : public Component, public RelayMachine {
-public:
-    relay::Address nameServer;
-    std::string room;
-
-    EGameplayState State() const { return game->Verified().Singleton<sim::GameplayState>().state; }
-
-protected:
-    void OnUpdate() override {
-        if (room.empty()) return;
-        if (!_connecting) {
-            _connecting = true;
-            client->UserId = playerId;
-            client->ConnectUsingSettings({.nameServer = nameServer, .appId = "tandor", .fixedRegion = "eu"});
-        }
-        client->Service();
-        // The client makes the room; until then a join finds none, and is tried again.
-        if (client->State() == relay::ClientState::ConnectedToMaster &&
-            ServiceLocator::Get<PhotonRoomService>()->PlayerCount() > 0) {
-            client->OpJoinRoom({.roomName = room});
-        }
-        if (const relay::RoomState* joined = client->CurrentRoom()) Take(*joined);
-        if (game) game->Update(Time::Delta());
-        if (game && !_skipped && State() == EGameplayState::IntroCinematics) {
-            _skipped = game->SendCommand(sim::EndedCurrentCinematicCommand{
-                .PlayerId = static_cast<std::uint8_t>(Slot().Index()), .Skipped = true});
-        }
-    }
-
-private:
-    void Take(const relay::RoomState& joined) {
-        const auto loaded = joined.properties.find("PLAYERS_WITH_LOADED_SCENE");
-        if (loaded != joined.properties.end() && !_counted) {
-            _counted = client->OpSetRoomProperties({{loaded->first, std::get<std::int64_t>(loaded->second) + 1}});
-        }
-        if (joined.properties.contains("STARTED") && !TicksStarted()) StartTicks();
-    }
-
-    bool _connecting = false, _counted = false, _skipped = false;
 };
 
 /// The real client, matched through the sandbox with a rival, races it over a relay in memory on the journey's clock,
@@ -113,7 +70,7 @@ protected:
         relayObject->Add<RelayOnTheClock>()->server = &relayServer;
         const Ref<Object> rivalObject = Object::Create("Rival");
         rivalObject->MakePersistent();
-        rival = rivalObject->Add<Rival>();
+        rival = rivalObject->Add<RivalMachine>();
         rival->client = std::make_unique<relay::RelayClient>(links.Host("rival"));
         rival->client->AuthToken = matchmaking.account.cookie;
         rival->nameServer = relayServer.NameServerAddress();
@@ -210,7 +167,7 @@ protected:
     }
 
     relay::RelayServer relayServer;
-    Ref<Rival> rival;
+    Ref<RivalMachine> rival;
     Tracked listener;
 };
 
