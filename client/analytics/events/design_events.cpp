@@ -78,17 +78,8 @@ LoginFinishedEvent::LoginFinishedEvent(std::string_view platform, bool success)
 
 LogOutEvent::LogOutEvent() : DesignGameEvent("logout") {}
 
-ArenaPurchaseStartedEvent::ArenaPurchaseStartedEvent(std::string_view arenaId)
-    : DesignGameEvent(Format("{0}:purchase:started", arenaId)), _arenaId(arenaId) {}
-
-ArenaPurchaseConfirmedEvent::ArenaPurchaseConfirmedEvent(std::string_view arenaId)
-    : DesignGameEvent(Format("{0}:purchase:confirmed", arenaId)), _arenaId(arenaId) {}
-
-ArenaPurchaseDoneEvent::ArenaPurchaseDoneEvent(std::string_view arenaId)
-    : DesignGameEvent(Format("{0}:purchase:done", arenaId)), _arenaId(arenaId) {}
-
-ArenaPurchaseFailedEvent::ArenaPurchaseFailedEvent(std::string_view arenaId)
-    : DesignGameEvent(Format("{0}:purchase:failed", arenaId)), _arenaId(arenaId) {}
+ArenaPurchaseEvent::ArenaPurchaseEvent(std::string_view arenaId, std::string_view step)
+    : DesignGameEvent(Format("{0}:purchase:{1}", arenaId, step)), _arenaId(arenaId) {}
 
 MatchmakingEvent::MatchmakingEvent(std::string_view arenaId, std::string_view step, std::optional<std::string> botId,
                                    std::vector<JsonMember> keys)

@@ -150,41 +150,36 @@ public:
     LogOutEvent();
 };
 
-/// The steps of an arena's purchase, each an event of its own.
-class ArenaPurchaseStartedEvent : public DesignGameEvent {
+/// A step of an arena's purchase: its id is the arena's and the step's.
+class ArenaPurchaseEvent : public DesignGameEvent {
 public:
-    explicit ArenaPurchaseStartedEvent(std::string_view arenaId);
     const std::string& ArenaId() const { return _arenaId; }
+
+protected:
+    ArenaPurchaseEvent(std::string_view arenaId, std::string_view step);
 
 private:
     std::string _arenaId;
 };
 
-class ArenaPurchaseConfirmedEvent : public DesignGameEvent {
+class ArenaPurchaseStartedEvent : public ArenaPurchaseEvent {
 public:
-    explicit ArenaPurchaseConfirmedEvent(std::string_view arenaId);
-    const std::string& ArenaId() const { return _arenaId; }
-
-private:
-    std::string _arenaId;
+    explicit ArenaPurchaseStartedEvent(std::string_view arenaId) : ArenaPurchaseEvent(arenaId, "started") {}
 };
 
-class ArenaPurchaseDoneEvent : public DesignGameEvent {
+class ArenaPurchaseConfirmedEvent : public ArenaPurchaseEvent {
 public:
-    explicit ArenaPurchaseDoneEvent(std::string_view arenaId);
-    const std::string& ArenaId() const { return _arenaId; }
-
-private:
-    std::string _arenaId;
+    explicit ArenaPurchaseConfirmedEvent(std::string_view arenaId) : ArenaPurchaseEvent(arenaId, "confirmed") {}
 };
 
-class ArenaPurchaseFailedEvent : public DesignGameEvent {
+class ArenaPurchaseDoneEvent : public ArenaPurchaseEvent {
 public:
-    explicit ArenaPurchaseFailedEvent(std::string_view arenaId);
-    const std::string& ArenaId() const { return _arenaId; }
+    explicit ArenaPurchaseDoneEvent(std::string_view arenaId) : ArenaPurchaseEvent(arenaId, "done") {}
+};
 
-private:
-    std::string _arenaId;
+class ArenaPurchaseFailedEvent : public ArenaPurchaseEvent {
+public:
+    explicit ArenaPurchaseFailedEvent(std::string_view arenaId) : ArenaPurchaseEvent(arenaId, "failed") {}
 };
 
 /// A step of the matchmaking in an arena, told with the local racer.

@@ -16,18 +16,10 @@
 #include "client/screens/tandor_screen_manager.h"
 #include "simulation/rules/cards/deck_rules.h"
 #include "tests/support/journey.h"
+#include "tests/support/rules_sections.h"
 
 namespace tandor::test {
 namespace {
-
-/// The sections of the rules screen whose toggles are on.
-std::vector<int> SectionsShown(Driver& driver) {
-    std::vector<int> on;
-    const auto& toggles = driver.Find("HowToPlayScreen")->Get<HowToPlayScreen>()->toggles;
-    for (int section = 0; section < std::ssize(toggles); ++section)
-        if (toggles[section]->IsOn()) on.push_back(section);
-    return on;
-}
 
 class Decks : public Journey {
 protected:

@@ -18,21 +18,13 @@
 #include "platform/engine/objects/scenes.h"
 #include "simulation/rules/racers.h"
 #include "tests/support/journey.h"
+#include "tests/support/rules_sections.h"
 
 namespace tandor::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// The sections of the rules screen whose toggles are on.
-std::vector<int> SectionsShown(Driver& driver) {
-    std::vector<int> on;
-    const auto& toggles = driver.Find("HowToPlayScreen")->Get<HowToPlayScreen>()->toggles;
-    for (int section = 0; section < std::ssize(toggles); ++section)
-        if (toggles[section]->IsOn()) on.push_back(section);
-    return on;
-}
 
 class Collection : public Journey {
 protected:
